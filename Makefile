@@ -1,0 +1,51 @@
+# Coil's entry points. `make demo` and `make test` do all the set-up themselves.
+JOBS ?= $(shell nproc)
+GENERATOR := -G Ninja
+BUILD := build
+BUILD_ASAN := build-asan
+BUILD_TSAN := build-tsan
+CTEST_FLAGS := --output-on-failure -j $(JOBS)
+
+.PHONY: all deps configure build demo test test-release test-asan test-tsan bench clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo: build
+	./$(BUILD)/src/app/coil $(DEMO_ARGS)
+
+# The whole suite in the release build, then under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the threaded suites under ThreadSanitizer.
+test: test-release test-asan test-tsan
+
+test-release: build
+	cd $(BUILD) && ctest $(CTEST_FLAGS)
+
+test-asan: deps
+	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCOIL_SANITIZE=address,undefined -DCOIL_BUILD_BENCH=OFF
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest $(CTEST_FLAGS)
+
+test-tsan: deps
+	cmake -S . -B $(BUILD_TSAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCOIL_SANITIZE=thread -DCOIL_BUILD_BENCH=OFF -DCOIL_BUILD_APP=OFF -DCOIL_THREADED_TESTS_ONLY=ON
+	cmake --build $(BUILD_TSAN) -j $(JOBS)
+	cd $(BUILD_TSAN) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest $(CTEST_FLAGS) -L threaded --no-tests=ignore
+
+bench: build
+	cmake --build $(BUILD) --target coil_run_benchmarks
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

@@ -1,0 +1,99 @@
+# Build helpers shared by every subsystem, test folder and benchmark folder.
+
+set(COIL_WARNINGS -Wall -Wextra)
+if(COIL_WERROR)
+  list(APPEND COIL_WARNINGS -Werror)
+endif()
+
+if(COIL_SANITIZE)
+  add_compile_options(-fsanitize=${COIL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${COIL_SANITIZE})
+endif()
+
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# coil_subsystem(NAME [DEPS targets...])
+# Builds src/<NAME>/ as the static library coil_<NAME> from every .cpp below the
+# folder except lua/, and src/<NAME>/lua/ as coil_<NAME>_lua, the subsystem's
+# script bindings (which alone may include Lua headers).
+function(coil_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/lua/")
+  if(sources)
+    add_library(coil_${name} STATIC ${sources})
+    target_compile_options(coil_${name} PRIVATE ${COIL_WARNINGS})
+    target_include_directories(coil_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(coil_${name} PUBLIC ${ARG_DEPS} Threads::Threads)
+  else()
+    add_library(coil_${name} INTERFACE)
+    target_include_directories(coil_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(coil_${name} INTERFACE ${ARG_DEPS} Threads::Threads)
+  endif()
+
+  file(GLOB_RECURSE bindings CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lua/*.cpp)
+  if(bindings)
+    add_library(coil_${name}_lua STATIC ${bindings})
+    target_compile_options(coil_${name}_lua PRIVATE ${COIL_WARNINGS})
+    target_link_libraries(coil_${name}_lua PUBLIC coil_${name} coil_script)
+  endif()
+endfunction()
+
+# coil_test_suite(NAME LIBS targets... [SOURCES files...] [THREADED])
+# One GoogleTest executable coil_test_<NAME>; SOURCES default to every .cpp in
+# the current folder. THREADED suites also run under ThreadSanitizer.
+function(coil_test_suite name)
+  cmake_parse_arguments(ARG "THREADED" "" "LIBS;SOURCES" ${ARGN})
+  if(COIL_THREADED_TESTS_ONLY AND NOT ARG_THREADED)
+    return()
+  endif()
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(coil_test_${name} ${ARG_SOURCES})
+  target_compile_options(coil_test_${name} PRIVATE ${COIL_WARNINGS})
+  target_include_directories(coil_test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(coil_test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(labels ${name})
+  if(ARG_THREADED)
+    list(APPEND labels threaded)
+  endif()
+  gtest_discover_tests(coil_test_${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS "${labels}" TIMEOUT 300)
+endfunction()
+
+# coil_bench(NAME LIBS targets... [SOURCES files...])
+# One Google Benchmark executable coil_bench_<NAME>, with the allocation counter.
+function(coil_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(coil_bench_${name} ${ARG_SOURCES})
+  target_compile_options(coil_bench_${name} PRIVATE ${COIL_WARNINGS})
+  target_link_libraries(coil_bench_${name} PRIVATE ${ARG_LIBS} coil_bench_support benchmark::benchmark)
+  set_property(GLOBAL APPEND PROPERTY COIL_BENCHMARKS coil_bench_${name})
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt.
+function(coil_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+macro(coil_add_folder_if_present folder)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    add_subdirectory(${folder})
+  endif()
+endmacro()
