@@ -1,0 +1,223 @@
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/EngineLog.h"
+#include "res/ZipUtility.h"
+
+namespace fs = std::filesystem;
+
+namespace coil {
+namespace {
+
+constexpr std::string_view kPrefix = "[ZipUtility.UnzipFile]: ";
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using EntryFile = std::unique_ptr<zip_file_t, EntryCloser>;
+
+bool Fail(ZipUtility::UnzipCallback* callback, const std::string& error) {
+  EngineLog::Error(std::string(kPrefix) + error);
+  if (callback) callback->OnFinished(false);
+  return false;
+}
+
+std::string ErrorText(zip_error_t* error) { return zip_error_strerror(error); }
+
+// True when path is root or lies below it; both must be normalised alike.
+bool IsInside(const fs::path& root, const fs::path& path) {
+  const fs::path relative = path.lexically_relative(root);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// weakly_canonical leaves a dangling symbolic link as the last step
+// unresolved, yet writing to it would create the file it points to.
+fs::path FollowLinks(fs::path path, std::error_code& error) {
+  for (int hops = 0; hops < 40 && !error; ++hops) {
+    std::error_code missing;
+    if (!fs::is_symlink(fs::symlink_status(path, missing))) return path;
+    const fs::path link = fs::read_symlink(path, error);
+    path = fs::weakly_canonical(link.is_absolute() ? link : path.parent_path() / link, error);
+  }
+  if (!error) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return path;
+}
+
+// Where an entry goes, or an error text when it would leave the output folder.
+bool ResolveTarget(const fs::path& root, const std::string& name, fs::path& target, std::string& error) {
+  if (name.front() == '/' || fs::path(name).is_absolute()) {
+    error = "refused the entry \"" + name + "\": its name is an absolute path";
+    return false;
+  }
+  const fs::path lexical = (root / name).lexically_normal();
+  if (!IsInside(root, lexical)) {
+    error = "refused the entry \"" + name + "\": it would be written outside the output folder";
+    return false;
+  }
+  std::error_code resolveError;
+  target = FollowLinks(fs::weakly_canonical(lexical, resolveError), resolveError);
+  if (resolveError) {
+    error = "cannot resolve the target of \"" + name + "\": " + resolveError.message();
+    return false;
+  }
+  if (!IsInside(root, target)) {
+    error = "refused the entry \"" + name + "\": a symbolic link in the output folder leads outside it";
+    return false;
+  }
+  return true;
+}
+
+bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, const std::string& name,
+                std::string& error) {
+  EntryFile entry(zip_fopen_index(archive, index, 0));
+  if (!entry) {
+    error = "cannot read the entry \"" + name + "\": " + zip_strerror(archive);
+    return false;
+  }
+  std::ofstream output(target, std::ios::binary | std::ios::trunc);
+  if (!output) {
+    error = "cannot create \"" + target.string() + "\": " + std::strerror(errno);
+    return false;
+  }
+  char buffer[1024];
+  for (;;) {
+    const zip_int64_t count = zip_fread(entry.get(), buffer, sizeof buffer);
+    if (count < 0) {
+      error = "cannot read the entry \"" + name + "\": " + zip_file_strerror(entry.get());
+      return false;
+    }
+    if (count == 0) break;
+    output.write(buffer, count);
+    if (!output) {
+      error = "cannot write \"" + target.string() + "\": " + std::strerror(errno);
+      return false;
+    }
+  }
+  output.close();
+  if (!output) {
+    error = "cannot write \"" + target.string() + "\": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// Extracts every entry of an open archive; reports OnFinished itself.
+bool Extract(Archive archive, const std::string& outputPath, const std::string& password,
+             ZipUtility::UnzipCallback* callback) {
+  if (!password.empty() && zip_set_default_password(archive.get(), password.c_str()) != 0) {
+    return Fail(callback, std::string("cannot set the password: ") + zip_strerror(archive.get()));
+  }
+  std::error_code pathError;
+  fs::create_directories(outputPath, pathError);
+  if (pathError) return Fail(callback, "cannot create \"" + outputPath + "\": " + pathError.message());
+  const fs::path root = fs::weakly_canonical(fs::absolute(outputPath), pathError);
+  if (pathError) return Fail(callback, "cannot resolve \"" + outputPath + "\": " + pathError.message());
+
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {
+      return Fail(callback, std::string("cannot read the archive: ") + zip_strerror(archive.get()));
+    }
+    const std::string name = (stat.valid & ZIP_STAT_NAME) && stat.name ? stat.name : "";
+    if (name.empty()) continue;
+    const ZipEntry entry{name, (stat.valid & ZIP_STAT_MTIME) ? stat.mtime : 0,
+                         (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0,
+                         (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0, name.back() == '/'};
+    if (callback && !callback->OnPreUnzip(entry)) continue;
+
+    fs::path target;
+    std::string error;
+    if (!ResolveTarget(root, name, target, error)) return Fail(callback, error);
+    if (entry.IsDirectory) {
+      fs::create_directories(target, pathError);
+      if (pathError) return Fail(callback, "cannot create \"" + target.string() + "\": " + pathError.message());
+      continue;
+    }
+    if (!WriteEntry(archive.get(), index, target, name, error)) return Fail(callback, error);
+    if (callback) callback->OnPostUnzip(entry);
+  }
+  if (callback) callback->OnFinished(true);
+  return true;
+}
+
+bool ExtractBuffer(const void* data, std::size_t size, const std::string& outputPath, const std::string& password,
+                   ZipUtility::UnzipCallback* callback) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
+  if (!source) {
+    const std::string text = ErrorText(&error);
+    zip_error_fini(&error);
+    return Fail(callback, "cannot read the archive: " + text);
+  }
+  Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+  if (!archive) {
+    zip_source_free(source);
+    const std::string text = ErrorText(&error);
+    zip_error_fini(&error);
+    return Fail(callback, "cannot open the archive: " + text);
+  }
+  zip_error_fini(&error);
+  return Extract(std::move(archive), outputPath, password, callback);
+}
+
+}  // namespace
+
+bool ZipUtility::UnzipFile(const std::string& _filePathName, const std::string& _outputPath,
+                           const std::string& _password, UnzipCallback* _unzipCallback) {
+  if (_filePathName.empty() || _outputPath.empty()) {
+    return Fail(_unzipCallback, "the archive path or the output path is empty");
+  }
+  int code = 0;
+  Archive archive(zip_open(_filePathName.c_str(), ZIP_RDONLY, &code));
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string text = ErrorText(&error);
+    zip_error_fini(&error);
+    return Fail(_unzipCallback, "cannot open \"" + _filePathName + "\": " + text);
+  }
+  return Extract(std::move(archive), _outputPath, _password, _unzipCallback);
+}
+
+bool ZipUtility::UnzipFile(std::span<const std::uint8_t> _fileBytes, const std::string& _outputPath,
+                           const std::string& _password, UnzipCallback* _unzipCallback) {
+  if (_fileBytes.empty() || _outputPath.empty()) {
+    return Fail(_unzipCallback, "the archive bytes or the output path are empty");
+  }
+  return ExtractBuffer(_fileBytes.data(), _fileBytes.size(), _outputPath, _password, _unzipCallback);
+}
+
+bool ZipUtility::UnzipFile(std::istream* _inputStream, const std::string& _outputPath, const std::string& _password,
+                           UnzipCallback* _unzipCallback) {
+  if (!_inputStream || _outputPath.empty()) return Fail(_unzipCallback, "the stream or the output path is absent");
+  const std::string bytes{std::istreambuf_iterator<char>(*_inputStream), std::istreambuf_iterator<char>()};
+  if (_inputStream->bad()) return Fail(_unzipCallback, "cannot read the stream");
+  return ExtractBuffer(bytes.data(), bytes.size(), _outputPath, _password, _unzipCallback);
+}
+
+bool ZipUtility::UnzipFileByLua(const std::string& _filePathName, const std::string& _outputPath,
+                                const std::string& _password, UnzipLuaCallback* _unzipCallback) {
+  return UnzipFile(_filePathName, _outputPath, _password, _unzipCallback);
+}
+
+bool ZipUtility::UnzipFileByLua(std::span<const std::uint8_t> _fileBytes, const std::string& _outputPath,
+                                const std::string& _password, UnzipLuaCallback* _unzipCallback) {
+  return UnzipFile(_fileBytes, _outputPath, _password, _unzipCallback);
+}
+
+}  // namespace coil

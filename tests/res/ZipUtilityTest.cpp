@@ -1,0 +1,295 @@
+#include "res/ZipUtility.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/EngineLogCapture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace coil {
+namespace {
+
+struct ArchiveEntry {
+  std::string name;
+  std::time_t mtime;
+  std::uint16_t compression;
+  std::uint16_t encryption;
+};
+
+std::vector<ArchiveEntry> ListArchive(const fs::path& path) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (!archive) return {};
+  std::vector<ArchiveEntry> entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+    entries.push_back({stat.name, stat.mtime, stat.comp_method, stat.encryption_method});
+  }
+  zip_discard(archive);
+  return entries;
+}
+
+std::vector<std::string> Names(const std::vector<ArchiveEntry>& entries) {
+  std::vector<std::string> names;
+  for (const auto& entry : entries) names.push_back(entry.name);
+  return names;
+}
+
+// Writes an archive with exactly the given entry names (a trailing "/" makes a folder).
+fs::path WriteRawArchive(const fs::path& path, const std::vector<std::string>& names) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  for (const auto& name : names) {
+    if (name.ends_with("/")) {
+      zip_dir_add(archive, name.c_str(), 0);
+    } else {
+      static const char kContent[] = "payload";
+      zip_source_t* source = zip_source_buffer(archive, kContent, sizeof kContent - 1, 0);
+      zip_file_add(archive, name.c_str(), source, 0);
+    }
+  }
+  zip_close(archive);
+  return path;
+}
+
+// Records every callback, and skips entries whose name is in skip.
+struct RecordingUnzip : ZipUtility::UnzipCallback {
+  std::vector<std::string> skip;
+  std::vector<std::string> pre;
+  std::vector<std::string> post;
+  std::vector<bool> finished;
+
+  bool OnPreUnzip(const ZipEntry& entry) override {
+    pre.push_back(entry.Name);
+    return std::find(skip.begin(), skip.end(), entry.Name) == skip.end();
+  }
+  void OnPostUnzip(const ZipEntry& entry) override { post.push_back(entry.Name); }
+  void OnFinished(bool result) override { finished.push_back(result); }
+};
+
+class ZipUtilityTest : public ::testing::Test {
+protected:
+  ZipUtilityTest() {
+    folder.Write("pack/a.txt", "alpha");
+    folder.Write("pack/b.meta", "meta");
+    folder.Write("pack/e.DS_Store", "store");
+    folder.Write("pack/f.manifest", "manifest");
+    folder.Write("pack/c/d.txt", std::string(5000, 'd'));
+  }
+
+  fs::path Pack() const { return folder / "pack"; }
+
+  test::TempFolder folder;
+  test::EngineLogCapture log;
+};
+
+TEST_F(ZipUtilityTest, FolderArchiveHoldsItsTreeWithoutSkippedNamesAllWithTheFixedDate) {
+  ZipUtility::ZipLuaCallback callback;
+  std::vector<std::string> posted;
+  std::vector<bool> finished;
+  callback.OnPostZipCB = [&](const ZipEntry& entry) { posted.push_back(entry.Name); };
+  callback.OnFinishedCB = [&](bool result) { finished.push_back(result); };
+
+  const auto archive = folder / "out.zip";
+  ASSERT_TRUE(ZipUtility::ZipByLua({Pack().string()}, archive.string(), "", &callback));
+  const auto entries = ListArchive(archive);
+  EXPECT_EQ(Names(entries), (std::vector<std::string>{"pack/", "pack/a.txt", "pack/c/", "pack/c/d.txt"}));
+  std::tm expected{};
+  expected.tm_year = 117;
+  expected.tm_mon = 11;
+  expected.tm_mday = 1;
+  expected.tm_isdst = -1;
+  EXPECT_EQ(ZipUtility::EntryDate(), std::mktime(&expected));
+  for (const auto& entry : entries) {
+    EXPECT_EQ(entry.mtime, ZipUtility::EntryDate()) << entry.name;
+    if (!entry.name.ends_with("/")) {
+      EXPECT_EQ(entry.compression, ZIP_CM_DEFLATE) << entry.name;
+    }
+  }
+  EXPECT_EQ(posted, (std::vector<std::string>{"pack/a.txt", "pack/c/d.txt", "pack/c/", "pack/"}));
+  EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(ZipUtilityTest, RoundTripsWithAndWithoutPassword) {
+  for (const std::string password : {"", "s3cret"}) {
+    const auto archive = folder / ("round" + password + ".zip");
+    ASSERT_TRUE(ZipUtility::Zip({Pack().string()}, archive.string(), password));
+    for (const auto& entry : ListArchive(archive)) {
+      if (entry.name.ends_with("/")) continue;
+      EXPECT_EQ(entry.encryption, password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256) << entry.name;
+    }
+    const auto output = folder / ("unpacked" + password);
+    RecordingUnzip callback;
+    ASSERT_TRUE(ZipUtility::UnzipFile(archive.string(), output.string(), password, &callback));
+    EXPECT_EQ(test::TempFolder::Read(output / "pack/a.txt"), "alpha");
+    EXPECT_EQ(test::TempFolder::Read(output / "pack/c/d.txt"), std::string(5000, 'd'));
+    EXPECT_FALSE(fs::exists(output / "pack/b.meta"));
+    EXPECT_EQ(callback.post, (std::vector<std::string>{"pack/a.txt", "pack/c/d.txt"}));
+    EXPECT_EQ(callback.finished, std::vector<bool>{true});
+  }
+}
+
+TEST_F(ZipUtilityTest, ProtectedArchiveNeedsItsPassword) {
+  const auto archive = folder / "locked.zip";
+  ASSERT_TRUE(ZipUtility::Zip({Pack().string()}, archive.string(), "right"));
+  for (const std::string password : {"", "wrong"}) {
+    RecordingUnzip callback;
+    EXPECT_FALSE(ZipUtility::UnzipFile(archive.string(), (folder / "out").string(), password, &callback));
+    EXPECT_EQ(callback.finished, std::vector<bool>{false}) << password;
+    EXPECT_FALSE(fs::exists(folder / "out/pack/a.txt")) << password;
+  }
+  EXPECT_TRUE(log.HasErrorStartingWith("[ZipUtility.UnzipFile]: "));
+}
+
+TEST_F(ZipUtilityTest, SkippingAFolderLeavesOutEverythingUnderIt) {
+  ZipUtility::ZipLuaCallback callback;
+  callback.OnPreZipCB = [](const ZipEntry& entry) { return entry.Name != "pack/c/"; };
+  const auto archive = folder / "partial.zip";
+  ASSERT_TRUE(ZipUtility::ZipByLua({Pack().string()}, archive.string(), "", &callback));
+  EXPECT_EQ(Names(ListArchive(archive)), (std::vector<std::string>{"pack/", "pack/a.txt"}));
+}
+
+TEST_F(ZipUtilityTest, ArchiveWithEveryEntrySkippedIsStillWritten) {
+  ZipUtility::ZipLuaCallback callback;
+  callback.OnPreZipCB = [](const ZipEntry&) { return false; };
+  const auto archive = folder / "empty.zip";
+  ASSERT_TRUE(ZipUtility::ZipByLua({Pack().string()}, archive.string(), "", &callback));
+  ASSERT_TRUE(fs::exists(archive));
+  RecordingUnzip unzip;
+  EXPECT_TRUE(ZipUtility::UnzipFile(archive.string(), (folder / "out").string(), "", &unzip));
+  EXPECT_TRUE(unzip.pre.empty());
+}
+
+TEST_F(ZipUtilityTest, BadTopLevelPathsFailTheCall) {
+  const auto manifest = folder.Write("x.manifest", "m");
+  for (const auto& path : {manifest, folder / "missing"}) {
+    ZipUtility::ZipLuaCallback callback;
+    int finishedFalse = 0;
+    callback.OnFinishedCB = [&](bool result) { finishedFalse += result ? 100 : 1; };
+    EXPECT_FALSE(ZipUtility::ZipByLua({path.string()}, (folder / "bad.zip").string(), "", &callback)) << path;
+    EXPECT_EQ(finishedFalse, 1) << path;
+  }
+  ZipUtility::ZipLuaCallback callback;
+  int finishedFalse = 0;
+  callback.OnFinishedCB = [&](bool result) { finishedFalse += result ? 100 : 1; };
+  EXPECT_FALSE(ZipUtility::ZipByLua({Pack().string()}, "", "", &callback));
+  EXPECT_EQ(finishedFalse, 1);
+}
+
+TEST_F(ZipUtilityTest, TopLevelFileGetsARootedNameThatExtractionRefuses) {
+  const auto file = folder.Write("single.txt", "one");
+  const auto archive = folder / "single.zip";
+  ASSERT_TRUE(ZipUtility::Zip({file.string()}, archive.string(), ""));
+  EXPECT_EQ(Names(ListArchive(archive)), std::vector<std::string>{"/single.txt"});
+
+  RecordingUnzip callback;
+  EXPECT_FALSE(ZipUtility::UnzipFile(archive.string(), (folder / "out").string(), "", &callback));
+  EXPECT_EQ(callback.finished, std::vector<bool>{false});
+  EXPECT_TRUE(log.HasErrorStartingWith("[ZipUtility.UnzipFile]: refused the entry \"/single.txt\""));
+}
+
+TEST_F(ZipUtilityTest, EntriesThatWouldLeaveTheOutputFolderAreRefused) {
+  const auto output = folder / "out";
+  const auto outside = folder / "outside";
+  fs::create_directories(output);
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, output / "link");
+  fs::create_symlink(outside / "victim.txt", output / "victim.txt");
+  fs::create_symlink(outside / "newdir", output / "dangling");
+
+  const std::vector<std::vector<std::string>> hostile = {
+      {"/etc-evil.txt"},
+      {"../evil.txt"},
+      {"inner/", "inner/../../evil.txt"},
+      {"link/evil.txt"},
+      {"link/deeper/"},
+      {"victim.txt"},
+      {"dangling/"},
+      {"dangling/x.txt"},
+  };
+  for (const auto& names : hostile) {
+    const auto archive = WriteRawArchive(folder / "hostile.zip", names);
+    RecordingUnzip callback;
+    EXPECT_FALSE(ZipUtility::UnzipFile(archive.string(), output.string(), "", &callback)) << names.back();
+    EXPECT_EQ(callback.finished, std::vector<bool>{false}) << names.back();
+    EXPECT_TRUE(fs::is_empty(outside)) << names.back();
+    EXPECT_FALSE(fs::exists(folder / "evil.txt")) << names.back();
+  }
+
+  // Parent steps that stay inside are fine.
+  const auto archive = WriteRawArchive(folder / "tame.zip", {"inner/", "inner/../tame.txt"});
+  EXPECT_TRUE(ZipUtility::UnzipFile(archive.string(), output.string(), ""));
+  EXPECT_EQ(test::TempFolder::Read(output / "tame.txt"), "payload");
+}
+
+TEST_F(ZipUtilityTest, FileEntryWithoutItsFolderFails) {
+  const auto archive = WriteRawArchive(folder / "nofolder.zip", {"missing/x.txt"});
+  RecordingUnzip callback;
+  EXPECT_FALSE(ZipUtility::UnzipFile(archive.string(), (folder / "out").string(), "", &callback));
+  EXPECT_EQ(callback.finished, std::vector<bool>{false});
+}
+
+TEST_F(ZipUtilityTest, UnzipCallbackSkipsEntries) {
+  const auto archive = folder / "all.zip";
+  ASSERT_TRUE(ZipUtility::Zip({Pack().string()}, archive.string(), ""));
+  ZipUtility::UnzipLuaCallback callback;
+  std::vector<std::string> posted;
+  callback.OnPreUnzipCB = [](const ZipEntry& entry) { return !entry.Name.starts_with("pack/c/"); };
+  callback.OnPostUnzipCB = [&](const ZipEntry& entry) { posted.push_back(entry.Name); };
+  const auto output = folder / "out";
+  ASSERT_TRUE(ZipUtility::UnzipFileByLua(archive.string(), output.string(), "", &callback));
+  EXPECT_EQ(posted, std::vector<std::string>{"pack/a.txt"});
+  EXPECT_TRUE(fs::exists(output / "pack/a.txt"));
+  EXPECT_FALSE(fs::exists(output / "pack/c"));
+}
+
+TEST_F(ZipUtilityTest, BytesAndStreamFormsExtractLikeTheFileForm) {
+  const auto archive = folder / "mem.zip";
+  ASSERT_TRUE(ZipUtility::Zip({Pack().string()}, archive.string(), "pw"));
+  const std::string bytes = test::TempFolder::Read(archive);
+  const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+
+  ASSERT_TRUE(ZipUtility::UnzipFile(span, (folder / "from-bytes").string(), "pw"));
+  EXPECT_EQ(test::TempFolder::Read(folder / "from-bytes/pack/c/d.txt"), std::string(5000, 'd'));
+
+  std::istringstream stream(bytes);
+  ASSERT_TRUE(ZipUtility::UnzipFile(&stream, (folder / "from-stream").string(), "pw"));
+  EXPECT_EQ(test::TempFolder::Read(folder / "from-stream/pack/a.txt"), "alpha");
+}
+
+TEST_F(ZipUtilityTest, EveryFormReportsBadInputOnceAndLogs) {
+  const auto archive = folder / "ok.zip";
+  ASSERT_TRUE(ZipUtility::Zip({Pack().string()}, archive.string(), ""));
+  const std::string garbage = "this is not a zip archive";
+  const std::span<const std::uint8_t> garbageBytes(reinterpret_cast<const std::uint8_t*>(garbage.data()),
+                                                   garbage.size());
+  std::istringstream garbageStream(garbage);
+  const std::string out = (folder / "out").string();
+
+  const std::vector<std::pair<const char*, std::function<bool(ZipUtility::UnzipCallback*)>>> calls = {
+      {"file, empty output", [&](auto* cb) { return ZipUtility::UnzipFile(archive.string(), "", "", cb); }},
+      {"file, empty archive path", [&](auto* cb) { return ZipUtility::UnzipFile(std::string(), out, "", cb); }},
+      {"file, missing", [&](auto* cb) { return ZipUtility::UnzipFile((folder / "no.zip").string(), out, "", cb); }},
+      {"bytes, empty output", [&](auto* cb) { return ZipUtility::UnzipFile(garbageBytes, "", "", cb); }},
+      {"bytes, garbage", [&](auto* cb) { return ZipUtility::UnzipFile(garbageBytes, out, "", cb); }},
+      {"stream, absent", [&](auto* cb) { return ZipUtility::UnzipFile(static_cast<std::istream*>(nullptr), out, "", cb); }},
+      {"stream, garbage", [&](auto* cb) { return ZipUtility::UnzipFile(&garbageStream, out, "", cb); }},
+  };
+  for (const auto& [name, call] : calls) {
+    test::EngineLogCapture captured;
+    RecordingUnzip callback;
+    EXPECT_FALSE(call(&callback)) << name;
+    EXPECT_EQ(callback.finished, std::vector<bool>{false}) << name;
+    EXPECT_TRUE(captured.HasErrorStartingWith("[ZipUtility.UnzipFile]: ")) << name;
+  }
+}
+
+}  // namespace
+}  // namespace coil
