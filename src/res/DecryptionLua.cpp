@@ -34,22 +34,30 @@ void DecryptionLua::SetKey(const KeyTable& key) { KEY = key; }
 void DecryptionLua::ResetKey() { KEY = kDefaultKey; }
 const DecryptionLua::KeyTable& DecryptionLua::DefaultKey() { return kDefaultKey; }
 
+namespace {
+
+// A fixed trip count and unaliased pointers let the compiler vectorise this
+// at -O2, which it does not do for loops that need an epilogue or run-time
+// overlap checks.
+void XorBlock(const std::uint8_t* __restrict input, const std::uint8_t* __restrict key,
+              std::uint8_t* __restrict output) {
+  for (std::size_t i = 0; i < 256; ++i) output[i] = input[i] ^ key[i];
+}
+
+}  // namespace
+
 void DecryptionLua::Apply(const KeyTable& key, std::uint8_t start, std::span<const std::uint8_t> input,
                           std::span<std::uint8_t> output) {
   // The table rotated to the start index, so that each 256-byte block is a
-  // plain element-wise XOR the compiler can vectorise.
+  // plain element-wise XOR.
   alignas(64) std::uint8_t rotated[256];
   std::copy(key.begin() + start, key.end(), rotated);
   std::copy(key.begin(), key.begin() + start, rotated + (256 - start));
 
   const std::size_t size = std::min(input.size(), output.size());
-  const std::uint8_t* in = input.data();
-  std::uint8_t* out = output.data();
   std::size_t done = 0;
-  for (; done + 256 <= size; done += 256) {
-    for (std::size_t j = 0; j < 256; ++j) out[done + j] = in[done + j] ^ rotated[j];
-  }
-  for (std::size_t j = 0; done + j < size; ++j) out[done + j] = in[done + j] ^ rotated[j];
+  for (; done + 256 <= size; done += 256) XorBlock(input.data() + done, rotated, output.data() + done);
+  for (std::size_t j = 0; done + j < size; ++j) output[done + j] = input[done + j] ^ rotated[j];
 }
 
 std::vector<std::uint8_t> DecryptionLua::DecryptionByteArray(std::span<const std::uint8_t> content) {

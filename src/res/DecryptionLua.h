@@ -31,8 +31,8 @@ public:
   // Enciphers a plain script with the given start index.
   static std::vector<std::uint8_t> EncryptionByteArray(std::span<const std::uint8_t> plain, std::uint8_t start);
 
-  // XORs input with the table from index start on into output (same size),
-  // without allocating.
+  // XORs input with the table from index start on into output, which must
+  // not overlap it, without allocating.
   static void Apply(const KeyTable& key, std::uint8_t start, std::span<const std::uint8_t> input,
                     std::span<std::uint8_t> output);
 
