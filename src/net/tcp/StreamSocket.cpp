@@ -1,0 +1,107 @@
+#include "net/tcp/StreamSocket.h"
+
+#include <boost/asio/write.hpp>
+
+#include <utility>
+
+#include "net/tcp/IoService.h"
+
+namespace coil::Zephly::Tcp {
+namespace {
+
+bool IsFailure(const boost::system::error_code& error) {
+  return error && error != boost::asio::error::eof;
+}
+
+}  // namespace
+
+StreamSocket::StreamSocket(const boost::asio::ip::tcp& protocol) : m_socket(IoService::Context()) {
+  m_socket.open(protocol);
+}
+
+StreamSocket::~StreamSocket() {
+  boost::system::error_code ignored;
+  m_socket.close(ignored);
+}
+
+bool StreamSocket::IsOpen() const {
+  std::lock_guard lock(m_mutex);
+  return m_socket.is_open();
+}
+
+void StreamSocket::AsyncConnect(const Endpoint& endpoint, ConnectHandler handler) {
+  std::lock_guard lock(m_mutex);
+  m_socket.async_connect(endpoint, [self = shared_from_this(), handler = std::move(handler)](const boost::system::error_code& error) {
+    if (!error) self->m_connected.store(true, std::memory_order_release);
+    handler(error);
+  });
+}
+
+void StreamSocket::AsyncReceive(std::uint8_t* data, std::size_t size, TransferHandler handler) {
+  std::lock_guard lock(m_mutex);
+  m_socket.async_read_some(boost::asio::buffer(data, size),
+                           [self = shared_from_this(), handler = std::move(handler)](const boost::system::error_code& error,
+                                                                std::size_t transferred) {
+                             handler(error, transferred);
+                             if (IsFailure(error)) self->m_connected.store(false, std::memory_order_release);
+                           });
+}
+
+void StreamSocket::AsyncSend(std::shared_ptr<const Zephcore::Bytes> data, std::size_t offset, std::size_t length,
+                             TransferHandler handler) {
+  std::lock_guard lock(m_mutex);
+  if (!m_socket.is_open() || !Connected()) {
+    throw boost::system::system_error(boost::asio::error::not_connected, "send");
+  }
+  m_sends.push_back(PendingSend{std::move(data), offset, length, std::move(handler)});
+  if (!m_sending) StartNextSendLocked();
+}
+
+void StreamSocket::StartNextSendLocked() {
+  m_sending = true;
+  const PendingSend& next = m_sends.front();
+  boost::asio::async_write(
+      m_socket, boost::asio::buffer(next.data->data() + next.offset, next.length),
+      [self = shared_from_this()](const boost::system::error_code& error, std::size_t transferred) {
+        self->OnSendDone(error, transferred);
+      });
+}
+
+void StreamSocket::OnSendDone(const boost::system::error_code& error, std::size_t transferred) {
+  TransferHandler handler;
+  {
+    std::lock_guard lock(m_mutex);
+    handler = std::move(m_sends.front().handler);
+    m_sends.pop_front();
+    if (m_sends.empty()) {
+      m_sending = false;
+    } else {
+      StartNextSendLocked();
+    }
+  }
+  handler(error, transferred);
+  if (error) m_connected.store(false, std::memory_order_release);
+}
+
+void StreamSocket::Shutdown() {
+  std::lock_guard lock(m_mutex);
+  m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both);
+}
+
+void StreamSocket::Close() {
+  std::lock_guard lock(m_mutex);
+  m_connected.store(false, std::memory_order_release);
+  m_socket.close();
+}
+
+StreamSocket::Endpoint StreamSocket::RemoteEndpoint() const {
+  std::lock_guard lock(m_mutex);
+  return m_socket.remote_endpoint();
+}
+
+StreamSocket::Endpoint StreamSocket::LocalEndpoint() const {
+  std::lock_guard lock(m_mutex);
+  return m_socket.local_endpoint();
+}
+
+}  // namespace coil::Zephly::Tcp

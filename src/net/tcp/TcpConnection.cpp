@@ -1,0 +1,46 @@
+#include "net/tcp/TcpConnection.h"
+
+namespace coil::Zephly::Tcp {
+
+TcpConnection::TcpConnection(std::shared_ptr<IPackage> package) : TcpSocket(BufferSize), _package(std::move(package)) {
+  if (!_package) throw Zephcore::ArgumentNullError("TcpConnection: package is null");
+  OnReceiveBytes().Add([this](const Zephcore::Bytes& bytes) { SocketReceiveHandler(bytes); });
+}
+
+void TcpConnection::Send(const Zephcore::Bytes& bytes) {
+  SendEvent(bytes);
+  _package->Pack(bytes, [this](const Zephcore::Bytes& packed) { TcpSocket::Send(packed); });
+}
+
+void TcpConnection::SocketReceiveHandler(const Zephcore::Bytes& bytes) {
+  _package->Unpack(bytes, [this](const Zephcore::Bytes& message) { ReceiveEvent(message); });
+}
+
+void TcpConnection::SendEvent(const Zephcore::Bytes& bytes) {
+  if (m_onSendMessage.HasSubscribers()) m_onSendMessage.Raise(bytes);
+}
+
+void TcpConnection::ReceiveEvent(const Zephcore::Bytes& bytes) {
+  if (m_onReceiveMessage.HasSubscribers()) m_onReceiveMessage.Raise(bytes);
+}
+
+void TcpConnection::AddPlugin(const std::shared_ptr<IPlugin>& plugin) {
+  if (!plugin) throw Zephcore::ArgumentNullError("TcpConnection.AddPlugin: plugin is null");
+  plugin->TcpConnection(std::dynamic_pointer_cast<ITcpConnection>(shared_from_this()));
+  if (!_plugins.emplace(plugin->Name(), plugin).second) {
+    throw Zephcore::ArgumentError("TcpConnection.AddPlugin: a plugin named \"" + plugin->Name() +
+                                  "\" was already added");
+  }
+}
+
+void TcpConnection::RemovePlugin(const std::string& name) { _plugins.erase(name); }
+
+bool TcpConnection::IsPluginExist(const std::string& name) const { return _plugins.contains(name); }
+
+std::shared_ptr<IPlugin> TcpConnection::GetPlugin(const std::string& name) const {
+  auto it = _plugins.find(name);
+  if (it == _plugins.end()) throw Zephcore::KeyNotFoundError("TcpConnection.GetPlugin: no plugin named \"" + name + "\"");
+  return it->second;
+}
+
+}  // namespace coil::Zephly::Tcp

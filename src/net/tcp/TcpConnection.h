@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "net/tcp/IPackage.h"
+#include "net/tcp/ITcpConnection.h"
+#include "net/tcp/TcpSocket.h"
+
+namespace coil::Zephly::Tcp {
+
+// A TcpSocket whose messages pass through a package: Send(bytes) raises
+// OnSendMessage and sends what the package packs, and every received chunk is
+// unpacked into OnReceiveMessage events on the completion thread, under the
+// receive-buffer lock, so messages arrive one at a time and in order.
+//
+// The plugin map has no lock of its own: add and remove plugins from one thread.
+class TcpConnection : public TcpSocket, public ITcpConnection {
+public:
+  static constexpr int BufferSize = 65536;
+
+  explicit TcpConnection(std::shared_ptr<IPackage> package);
+  static std::shared_ptr<TcpConnection> Create(std::shared_ptr<IPackage> package) {
+    return std::make_shared<TcpConnection>(std::move(package));
+  }
+
+  BytesEvent& OnSendMessage() override { return m_onSendMessage; }
+  BytesEvent& OnReceiveMessage() override { return m_onReceiveMessage; }
+
+  // Raises OnSendMessage on the caller's thread, then sends every array the
+  // package packs through the socket's own Send.
+  void Send(const Zephcore::Bytes& bytes) override;
+  // Sends raw bytes: no package and no OnSendMessage.
+  using TcpSocket::Send;
+
+  // Sets the plugin's connection, then adds it; a name already present fails
+  // with ArgumentError (the plugin's connection is set by then).
+  void AddPlugin(const std::shared_ptr<IPlugin>& plugin) override;
+  // Removes the name if present; the plugin keeps its connection.
+  void RemovePlugin(const std::string& name) override;
+  bool IsPluginExist(const std::string& name) const override;
+  // Fails with KeyNotFoundError for a name that is not present.
+  std::shared_ptr<IPlugin> GetPlugin(const std::string& name) const override;
+
+protected:
+  void SocketReceiveHandler(const Zephcore::Bytes& bytes);
+  void SendEvent(const Zephcore::Bytes& bytes);
+  void ReceiveEvent(const Zephcore::Bytes& bytes);
+
+private:
+  BytesEvent m_onSendMessage;
+  BytesEvent m_onReceiveMessage;
+  const std::shared_ptr<IPackage> _package;
+  std::unordered_map<std::string, std::shared_ptr<IPlugin>> _plugins;
+};
+
+}  // namespace coil::Zephly::Tcp

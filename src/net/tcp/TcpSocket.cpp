@@ -1,0 +1,275 @@
+#include "net/tcp/TcpSocket.h"
+
+#include <boost/asio/ip/address.hpp>
+
+#include <utility>
+
+#include "diag/Log.h"
+#include "net/tcp/IoService.h"
+
+namespace coil::Zephly::Tcp {
+namespace {
+
+void CloseQuietly(const std::shared_ptr<StreamSocket>& socket) {
+  try {
+    socket->Close();
+  } catch (const std::exception&) {
+    // The socket is being dropped; there is nobody left to tell.
+  }
+}
+
+}  // namespace
+
+TcpSocket::TcpSocket(int bufferSize) {
+  if (bufferSize < 1) {
+    throw Zephcore::ArgumentError("TcpSocket: bufferSize must be at least 1, got " + std::to_string(bufferSize));
+  }
+  m_sendBuffer = std::make_shared<ByteBuffer>(bufferSize);
+  m_receiveBuffer = std::make_shared<ByteBuffer>(bufferSize);
+}
+
+TcpSocket::~TcpSocket() {
+  if (auto socket = m_socket.exchange(nullptr)) CloseQuietly(socket);
+}
+
+bool TcpSocket::IsConnected() const {
+  auto socket = Socket();
+  return socket && socket->Connected();
+}
+
+TcpSocket::Endpoint TcpSocket::MakeEndpoint(const Address& ip, int port) {
+  if (port < 0 || port > 65535) {
+    throw Zephcore::ArgumentError("TcpSocket: port must lie in 0-65535, got " + std::to_string(port));
+  }
+  return Endpoint(ip, static_cast<unsigned short>(port));
+}
+
+std::weak_ptr<TcpSocket> TcpSocket::SelfForCompletions() {
+  std::weak_ptr<TcpSocket> self = weak_from_this();
+  if (self.expired()) throw std::logic_error("TcpSocket must be owned by a std::shared_ptr to connect or send");
+  return self;
+}
+
+void TcpSocket::Connect(const Endpoint& endpoint) {
+  std::lock_guard lock(_locker);
+  std::weak_ptr<TcpSocket> self = SelfForCompletions();
+  ConnectingEvent();
+  try {
+    auto socket = std::make_shared<StreamSocket>(endpoint.protocol());
+    // A socket still connecting or connected would keep receiving into the
+    // shared buffer, so the one it replaces is closed.
+    if (auto previous = m_socket.exchange(socket, std::memory_order_acq_rel)) CloseQuietly(previous);
+    socket->AsyncConnect(endpoint, [self, socket](const boost::system::error_code& error) {
+      if (auto owner = self.lock()) owner->OnConnectDone(socket, error);
+    });
+  } catch (const std::exception& error) {
+    throw TcpSocketError(Zephcore::DescribeException(error));
+  }
+}
+
+void TcpSocket::Connect(const std::string& ip, int port) {
+  std::lock_guard lock(_locker);
+  Connect(MakeEndpoint(boost::asio::ip::make_address(ip), port));
+}
+
+void TcpSocket::Connect(const Address& ip, int port) {
+  std::lock_guard lock(_locker);
+  Connect(MakeEndpoint(ip, port));
+}
+
+void TcpSocket::ConnectWWW(const std::string& www, int port) {
+  MakeEndpoint(Address(), port);
+  boost::asio::ip::tcp::resolver resolver(IoService::Context());
+  auto results = resolver.resolve(www, std::to_string(port), boost::asio::ip::resolver_base::numeric_service);
+  if (results.empty()) return;
+  Connect(MakeEndpoint(results.begin()->endpoint().address(), port));
+}
+
+void TcpSocket::OnConnectDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error) {
+  try {
+    if (!error) {
+      auto socket = Socket();
+      if (socket && socket == carried && socket->Connected()) {
+        ConnectedEvent();
+        StartReceive();
+      }
+      return;
+    }
+    // An attempt superseded by a later Connect or ended by Dispose has nobody waiting for it.
+    if (Socket() != carried) return;
+    boost::system::system_error failure(error);
+    {
+      std::lock_guard lock(_locker);
+      ErrorEvnet(std::make_exception_ptr(failure));
+    }
+    throw failure;
+  } catch (...) {
+    LogCompletionFailure("connect", std::current_exception());
+  }
+}
+
+void TcpSocket::StartReceive() {
+  std::lock_guard lock(m_receiveBufferLock);
+  auto socket = Socket();
+  if (!socket || !socket->Connected()) return;
+  std::shared_ptr<std::vector<std::uint8_t>> storage = m_receiveBuffer->Buffer();
+  if (!storage) return;
+  const int writePosition = m_receiveBuffer->WritePosition();
+  const int free = m_receiveBuffer->Size() - writePosition;
+  // The landing array travels with the receive so that it outlives a Dispose
+  // that happens while the receive is outstanding.
+  socket->AsyncReceive(storage->data() + writePosition, static_cast<std::size_t>(free),
+                       [self = SelfForCompletions(), socket, storage](const boost::system::error_code& error,
+                                                                      std::size_t transferred) {
+                         if (auto owner = self.lock()) owner->OnReceiveDone(socket, error, transferred);
+                       });
+}
+
+void TcpSocket::OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
+                              std::size_t transferred) {
+  try {
+    std::lock_guard lock(m_receiveBufferLock);
+    auto socket = Socket();
+    if (!socket || socket != carried || !socket->Connected()) return;
+    if (error && error != boost::asio::error::eof) throw boost::system::system_error(error, "receive");
+    const int count = error ? 0 : static_cast<int>(transferred);
+    m_receiveBuffer->MoveWritePosition(count);
+    Zephcore::Bytes bytes = m_receiveBuffer->Read(m_receiveBuffer->WritePosition());
+    m_receiveBuffer->ResetIndex();
+    SocketReceiveEvent(bytes);
+    if (count >= 1) {
+      StartReceive();
+    } else {
+      DisconnectedEvnet();
+    }
+  } catch (...) {
+    LogCompletionFailure("receive", std::current_exception());
+  }
+}
+
+void TcpSocket::Send(const Zephcore::Bytes& bytes) {
+  std::lock_guard lock(m_sendBufferLock);
+  Send(bytes, 0, static_cast<int>(bytes.size()));
+}
+
+void TcpSocket::Send(const Zephcore::Bytes& bytes, int index, int length) {
+  std::lock_guard lock(m_sendBufferLock);
+  m_sendBuffer->Write(bytes, index, length);
+  try {
+    auto socket = Socket();
+    if (!socket) throw Zephcore::NullReferenceError("TcpSocket.Send: there is no socket; connect first");
+    auto data = std::make_shared<const Zephcore::Bytes>(bytes.begin() + index, bytes.begin() + index + length);
+    socket->AsyncSend(std::move(data), 0, static_cast<std::size_t>(length),
+                      [self = SelfForCompletions()](const boost::system::error_code& error, std::size_t transferred) {
+                        if (auto owner = self.lock()) owner->OnSendDone(error, transferred);
+                      });
+  } catch (const std::exception& error) {
+    // These bytes never reached the network, so they must not stay in the record of sends in flight.
+    m_sendBuffer->SetWritePosition(m_sendBuffer->WritePosition() - length);
+    throw TcpSocketError(Zephcore::DescribeException(error));
+  }
+}
+
+void TcpSocket::OnSendDone(const boost::system::error_code& error, std::size_t transferred) {
+  try {
+    std::lock_guard lock(m_sendBufferLock);
+    auto socket = Socket();
+    if (!socket || !socket->Connected()) return;
+    if (error) throw boost::system::system_error(error, "send");
+    Zephcore::Bytes bytes = m_sendBuffer->Read(static_cast<int>(transferred));
+    m_sendBuffer->ResetIndex();
+    SocketSendEvent(bytes);
+  } catch (...) {
+    LogCompletionFailure("send", std::current_exception());
+  }
+}
+
+void TcpSocket::Disconnect() {
+  std::lock_guard lock(_locker);
+  auto socket = Socket();
+  if (!socket || !socket->Connected()) return;
+  // The socket is shut down and closed even when a subscriber fails.
+  std::exception_ptr subscriberFailure;
+  try {
+    DisconnectedEvnet();
+  } catch (...) {
+    subscriberFailure = std::current_exception();
+  }
+  std::string failure;
+  try {
+    socket->Shutdown();
+  } catch (const std::exception& error) {
+    failure = Zephcore::DescribeException(error);
+  }
+  try {
+    socket->Close();
+  } catch (const std::exception& error) {
+    if (failure.empty()) failure = Zephcore::DescribeException(error);
+  }
+  if (subscriberFailure) std::rethrow_exception(subscriberFailure);
+  if (!failure.empty()) throw TcpSocketError(failure);
+}
+
+void TcpSocket::Dispose() {
+  std::exception_ptr failure;
+  {
+    std::lock_guard lock(_locker);
+    try {
+      Disconnect();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (auto socket = m_socket.exchange(nullptr)) CloseQuietly(socket);
+    m_onConnecting.Clear();
+    m_onConnected.Clear();
+    m_onDisconnected.Clear();
+    m_onError.Clear();
+    m_onReceiveBytes.Clear();
+    m_onSendBytes.Clear();
+  }
+  {
+    std::lock_guard lock(m_sendBufferLock);
+    m_sendBuffer->Dispose();
+  }
+  {
+    std::lock_guard lock(m_receiveBufferLock);
+    m_receiveBuffer->Dispose();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TcpSocket::ConnectingEvent() {
+  if (m_onConnecting.HasSubscribers()) m_onConnecting.Raise();
+}
+
+void TcpSocket::ConnectedEvent() {
+  if (m_onConnected.HasSubscribers()) m_onConnected.Raise();
+}
+
+void TcpSocket::DisconnectedEvnet() {
+  if (m_onDisconnected.HasSubscribers()) m_onDisconnected.Raise();
+}
+
+void TcpSocket::ErrorEvnet(const std::exception_ptr& error) {
+  if (m_onError.HasSubscribers()) m_onError.Raise(error);
+}
+
+void TcpSocket::SocketReceiveEvent(const Zephcore::Bytes& bytes) {
+  if (m_onReceiveBytes.HasSubscribers()) m_onReceiveBytes.Raise(bytes);
+}
+
+void TcpSocket::SocketSendEvent(const Zephcore::Bytes& bytes) {
+  if (m_onSendBytes.HasSubscribers()) m_onSendBytes.Raise(bytes);
+}
+
+void TcpSocket::LogCompletionFailure(const char* completion, const std::exception_ptr& failure) {
+  try {
+    Halden::Log::Error(std::string("TcpSocket ") + completion +
+                           " completion failed: " + Zephcore::DescribeException(failure),
+                       "Net");
+  } catch (...) {
+    // Logging must not end a completion thread either.
+  }
+}
+
+}  // namespace coil::Zephly::Tcp

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "net/tcp/BlockBuffer.h"
+#include "net/tcp/ITcpSocket.h"
+#include "net/tcp/StreamSocket.h"
+
+namespace coil::Zephly::Tcp {
+
+// A failure of a socket operation, carrying the full text of the underlying one.
+class TcpSocketError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The asynchronous TCP client. It opens one connection, sends without blocking
+// the caller, keeps one receive outstanding while connected and reports
+// everything through six events. Completions run on the IoService threads, so
+// OnConnected, OnError, OnReceiveBytes, OnSendBytes and the peer-close
+// OnDisconnected are raised there.
+//
+// Three re-entrant locks, never nested: _locker (lifecycle: the Connect
+// overloads, Disconnect, Dispose and the connect completion's OnError), the
+// send-buffer lock (Send and the send completion) and the receive-buffer lock
+// (starting a receive and the receive completion, which holds it while
+// OnReceiveBytes subscribers run).
+//
+// Completions reach the socket through a weak reference, so it must be owned by
+// a std::shared_ptr; destroying it closes the connection without raising events.
+class TcpSocket : public virtual ITcpSocket, public std::enable_shared_from_this<TcpSocket> {
+public:
+  using ByteBuffer = Zephcore::BlockBuffer<std::uint8_t>;
+
+  explicit TcpSocket(int bufferSize);
+  ~TcpSocket() override;
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+
+  std::shared_ptr<StreamSocket> Socket() const override { return m_socket.load(std::memory_order_acquire); }
+  bool IsConnected() const override;
+  ByteBuffer& SendBuffer() override { return *m_sendBuffer; }
+  ByteBuffer& ReceiveBuffer() override { return *m_receiveBuffer; }
+
+  Event<>& OnConnecting() override { return m_onConnecting; }
+  Event<>& OnConnected() override { return m_onConnected; }
+  Event<>& OnDisconnected() override { return m_onDisconnected; }
+  ErrorEvent& OnError() override { return m_onError; }
+  BytesEvent& OnReceiveBytes() override { return m_onReceiveBytes; }
+  BytesEvent& OnSendBytes() override { return m_onSendBytes; }
+
+  // Each returns once the connect is started. A non-numeric ip fails with
+  // boost::system::system_error before OnConnecting; a port outside 0-65535
+  // with ArgumentError; a failure to open the socket with TcpSocketError.
+  void Connect(const Endpoint& endpoint) override;
+  void Connect(const std::string& ip, int port) override;
+  void Connect(const Address& ip, int port) override;
+  // Resolves www on the calling thread and connects to its first address; a
+  // name that resolves to nothing does nothing, one that fails to resolve fails
+  // with boost::system::system_error.
+  void ConnectWWW(const std::string& www, int port) override;
+
+  // Records bytes[index, index + length) in SendBuffer and starts sending a
+  // copy of them; OnSendBytes follows once they are written. Fails with
+  // ArgumentError for a range outside bytes, and with TcpSocketError when the
+  // send cannot start (no socket, not connected), leaving SendBuffer as it was.
+  void Send(const Zephcore::Bytes& bytes) override;
+  void Send(const Zephcore::Bytes& bytes, int index, int length) override;
+
+  // When connected: raises OnDisconnected on the caller's thread, then shuts
+  // the socket down and closes it. Otherwise does nothing.
+  void Disconnect() override;
+
+  // Disconnects, closes any socket left, empties the six events and releases
+  // both buffers' arrays. The object must not be connected again.
+  void Dispose() override;
+
+protected:
+  void ConnectingEvent();
+  void ConnectedEvent();
+  void DisconnectedEvnet();
+  void ErrorEvnet(const std::exception_ptr& error);
+  void SocketReceiveEvent(const Zephcore::Bytes& bytes);
+  void SocketSendEvent(const Zephcore::Bytes& bytes);
+
+private:
+  void StartReceive();
+  void OnConnectDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error);
+  void OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
+                     std::size_t transferred);
+  void OnSendDone(const boost::system::error_code& error, std::size_t transferred);
+  std::weak_ptr<TcpSocket> SelfForCompletions();
+  static void LogCompletionFailure(const char* completion, const std::exception_ptr& failure);
+  static Endpoint MakeEndpoint(const Address& ip, int port);
+
+  Event<> m_onConnecting;
+  Event<> m_onConnected;
+  Event<> m_onDisconnected;
+  ErrorEvent m_onError;
+  BytesEvent m_onReceiveBytes;
+  BytesEvent m_onSendBytes;
+
+  std::atomic<std::shared_ptr<StreamSocket>> m_socket;
+  std::shared_ptr<ByteBuffer> m_sendBuffer;
+  std::shared_ptr<ByteBuffer> m_receiveBuffer;
+
+  std::recursive_mutex _locker;
+  std::recursive_mutex m_sendBufferLock;
+  std::recursive_mutex m_receiveBufferLock;
+};
+
+}  // namespace coil::Zephly::Tcp
