@@ -41,6 +41,7 @@ void Component::Activate() {
 void Component::NotifyEnable() {
   if (m_enabledNotified || IsDestroying()) return;
   m_enabledNotified = true;
+  RegisterWithEngine();
   OnEnable();
   // OnEnable may have disabled or destroyed this component again.
   if (m_enabledNotified && !IsDestroying()) GetEngine().Dispatcher().Add(*this);
@@ -50,6 +51,7 @@ void Component::NotifyDisable() {
   if (!m_enabledNotified) return;
   m_enabledNotified = false;
   GetEngine().Dispatcher().Remove(*this);
+  UnregisterFromEngine();
   OnDisable();
 }
 

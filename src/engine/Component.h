@@ -100,6 +100,12 @@ private:
   friend class TaskScheduler;
 
   // Awake if needed, then OnEnable when enabled and active.
+  // Book-keeping of the engine's own component kinds (camera, sprite
+  // renderer, ...) around OnEnable and OnDisable, so subclasses that override
+  // those need not call the base.
+  virtual void RegisterWithEngine() {}
+  virtual void UnregisterFromEngine() {}
+
   void Activate();
   void NotifyEnable();
   void NotifyDisable();

@@ -1,8 +1,13 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Component.h"
 #include "engine/EngineLog.h"
 #include "engine/Node.h"
@@ -306,15 +311,18 @@ void Engine::RunFrame(double deltaSeconds) {
   m_phase = FramePhase::Update;
   m_dispatcher.Dispatch(FrameDispatcher::kUpdate);
   m_tasks->ResumeAfterUpdate();
+  AdvanceAnimators();
 
   m_phase = FramePhase::LateUpdate;
   m_dispatcher.Dispatch(FrameDispatcher::kLateUpdate);
 
   m_phase = FramePhase::Render;
   EngineLog::DispatchPending();
+  RenderFrame();
 
   RunEndOfFrame();
   m_phase = FramePhase::Idle;
+  m_input.EndFrame();
   FreeBuried();
 }
 
@@ -353,6 +361,61 @@ void Engine::RunEndOfFrame() {
     m_pendingScene.reset();
     ApplySceneLoad(scene);
   }
+}
+
+void Engine::AdvanceAnimators() {
+  // State-exit listeners may disable animators: holes are skipped.
+  const auto& slots = m_animators.Slots();
+  const float delta = m_deltaTime;
+  for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
+    if (Animator* animator = slots[i]) animator->Advance(delta);
+  }
+  m_animators.Compact();
+}
+
+void Engine::RenderFrame() {
+  if (m_renderer != nullptr) m_renderer->Render(*this);
+  if (!m_overlays.empty()) {
+    m_nullCanvas.SetSize({static_cast<float>(m_input.ScreenWidth()), static_cast<float>(m_input.ScreenHeight())});
+    OverlayCanvas& canvas = m_renderer != nullptr ? m_renderer->Overlay() : m_nullCanvas;
+    for (std::size_t i = 0, count = m_overlays.size(); i < count; ++i) {
+      if (IOverlay* overlay = m_overlays[i]) overlay->DrawOverlay(canvas);
+    }
+    if (m_overlayHoles) {
+      std::erase(m_overlays, nullptr);
+      m_overlayHoles = false;
+    }
+  }
+  if (m_renderer != nullptr) m_renderer->Present();
+}
+
+void Engine::AddOverlay(IOverlay& overlay) {
+  if (std::find(m_overlays.begin(), m_overlays.end(), &overlay) == m_overlays.end()) m_overlays.push_back(&overlay);
+}
+
+void Engine::RemoveOverlay(IOverlay& overlay) {
+  auto it = std::find(m_overlays.begin(), m_overlays.end(), &overlay);
+  if (it == m_overlays.end()) return;
+  // Removal while overlays draw leaves a hole, closed after the pass.
+  *it = nullptr;
+  m_overlayHoles = true;
+  if (m_phase != FramePhase::Render) {
+    std::erase(m_overlays, nullptr);
+    m_overlayHoles = false;
+  }
+}
+
+const std::vector<Camera*>& Engine::Cameras() { return m_cameras.Items(); }
+const std::vector<SpriteRenderer*>& Engine::SpriteRenderers() { return m_spriteRenderers.Items(); }
+const std::vector<Canvas*>& Engine::Canvases() { return m_canvases.Items(); }
+const std::vector<Animator*>& Engine::Animators() { return m_animators.Items(); }
+
+Camera* Engine::MainCamera() {
+  const auto& cameras = m_cameras.Items();
+  for (Camera* camera : cameras) {
+    if (camera->IsMain()) return camera;
+  }
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 // --- Application state ---

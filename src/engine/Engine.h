@@ -10,13 +10,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentList.h"
 #include "engine/FrameDispatcher.h"
 #include "engine/Handle.h"
+#include "engine/IRenderer.h"
+#include "engine/Input.h"
 
 namespace coil {
 
+class Animator;
+class Camera;
+class Canvas;
 class Component;
 class Node;
+class SpriteRenderer;
 class Object;
 class TaskScheduler;
 
@@ -41,9 +48,10 @@ enum class FramePhase {
 //      holds fixed steps, at most MaxFixedStepsPerFrame (the excess is dropped);
 //      Start runs before each step for components enabled during the last;
 //   3. Start, then Update, then the tasks waiting for a frame, a time or a
-//      condition;
+//      condition, then the animators advance;
 //   4. LateUpdate;
-//   5. the renderer and the overlays, and the engine log's pending messages;
+//   5. the engine log's pending messages, then the renderer, the overlays and
+//      the renderer's present;
 //   6. the end-of-frame point: end-of-frame tasks, deferred destruction, then a
 //      scene load requested during the frame;
 //   7. per-frame input edges are cleared and destroyed objects are freed.
@@ -130,6 +138,27 @@ public:
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return m_paused; }
 
+  // --- Input, rendering ---
+  Input& GetInput() { return m_input; }
+  const Input& GetInput() const { return m_input; }
+  // The back end (not owned; null for none, as in tests and headless runs).
+  void SetRenderer(IRenderer* renderer) { m_renderer = renderer; }
+  IRenderer* Renderer() const { return m_renderer; }
+  // Overlays are not owned and draw in the order added.
+  void AddOverlay(IOverlay& overlay);
+  void RemoveOverlay(IOverlay& overlay);
+
+  // --- The engine's component kinds, enabled ones in enabling order ---
+  Camera* MainCamera();
+  const std::vector<Camera*>& Cameras();
+  const std::vector<SpriteRenderer*>& SpriteRenderers();
+  const std::vector<Canvas*>& Canvases();
+  const std::vector<Animator*>& Animators();
+  ComponentList<Camera>& CameraList() { return m_cameras; }
+  ComponentList<SpriteRenderer>& SpriteRendererList() { return m_spriteRenderers; }
+  ComponentList<Canvas>& CanvasList() { return m_canvases; }
+  ComponentList<Animator>& AnimatorList() { return m_animators; }
+
   FrameDispatcher& Dispatcher() { return m_dispatcher; }
   TaskScheduler& Tasks() { return *m_tasks; }
 
@@ -143,6 +172,8 @@ private:
   void FreeBuried();
   void RunFixedSteps();
   void RunEndOfFrame();
+  void AdvanceAnimators();
+  void RenderFrame();
   void RunDeferredDestruction();
   void ApplySceneLoad(const std::string& name);
   void DestroyAll();
@@ -168,6 +199,15 @@ private:
 
   FrameDispatcher m_dispatcher;
   std::unique_ptr<TaskScheduler> m_tasks;
+  Input m_input;
+  IRenderer* m_renderer = nullptr;
+  NullOverlayCanvas m_nullCanvas;
+  std::vector<IOverlay*> m_overlays;
+  bool m_overlayHoles = false;
+  ComponentList<Camera> m_cameras;
+  ComponentList<SpriteRenderer> m_spriteRenderers;
+  ComponentList<Canvas> m_canvases;
+  ComponentList<Animator> m_animators;
 
   FramePhase m_phase = FramePhase::Idle;
   bool m_inFixedStep = false;

@@ -1,6 +1,10 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/SpriteRenderer.h"
 
 namespace coil {
 
@@ -8,7 +12,11 @@ void RegisterEngineComponents() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Instance();
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Register<Camera>("Camera");
+  registry.Register<SpriteRenderer>("SpriteRenderer");
+  registry.Register<Animator>("Animator");
+  registry.Register<Canvas>("Canvas");
 }
 
 }  // namespace coil

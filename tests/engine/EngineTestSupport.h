@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ private:
     if (log != nullptr) log->Add(tag.empty() ? Name() : tag, what);
   }
 };
+
+inline void ExpectNearV(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 template <class T = Recorder>
 T* AddRecorder(Node& node, CallLog& log, const std::string& tag) {

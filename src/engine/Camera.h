@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/ComponentList.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
+namespace coil {
+
+// An orthographic camera looking along +z from its node. It sees a box of
+// OrthographicSize world units above and below its node's position and
+// OrthographicSize x Aspect to either side, turned with the node's rotation
+// about z. Viewport coordinates run from (0, 0) at the bottom left of the
+// camera's viewport rectangle to (1, 1) at its top right; screen coordinates
+// are pixels from the bottom left of the screen; the z of both is the
+// distance in front of the camera.
+class Camera : public Component {
+public:
+  // The enabled camera marked main that was enabled first, else the first
+  // enabled camera; null without one. Uses the current engine.
+  static Camera* Main();
+  // The camera on a node, or null.
+  static Camera* Of(const Node& node) { return node.GetComponent<Camera>(); }
+
+  float OrthographicSize() const { return m_orthographicSize; }
+  // Refused (logged) unless positive and finite.
+  void SetOrthographicSize(float halfHeight);
+  // Normalised rectangle of the screen the camera draws into.
+  const Rect& ViewportRect() const { return m_viewport; }
+  void SetViewportRect(const Rect& viewport);
+  const Color& BackgroundColor() const { return m_background; }
+  void SetBackgroundColor(const Color& color) { m_background = color; }
+  // Cameras draw in increasing depth.
+  float Depth() const { return m_depth; }
+  void SetDepth(float depth) { m_depth = depth; }
+  bool IsMain() const { return m_main; }
+  void SetMain(bool main) { m_main = main; }
+  bool ClearsBackground() const { return m_clears; }
+  void SetClearsBackground(bool clears) { m_clears = clears; }
+
+  // Width over height of the pixel rectangle, unless set explicitly.
+  float Aspect() const;
+  void SetAspect(float aspect);
+  void ResetAspect() { m_aspect.reset(); }
+  // The viewport rectangle in screen pixels.
+  Rect PixelRect() const;
+
+  Vector3 WorldToViewportPoint(const Vector3& world) const;
+  Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+
+private:
+  void RegisterWithEngine() override;
+  void UnregisterFromEngine() override;
+
+  template <class T>
+  friend class ComponentList;
+
+  float m_orthographicSize = 5.0f;
+  Rect m_viewport{0, 0, 1, 1};
+  Color m_background{0.19f, 0.3f, 0.47f, 1.0f};
+  float m_depth = 0.0f;
+  bool m_main = false;
+  bool m_clears = true;
+  std::optional<float> m_aspect;
+  std::int32_t m_registrySlot = -1;
+};
+
+}  // namespace coil
