@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <string>
 
 #include "support/LoopbackHttpServer.h"
+#include "support/TempFolder.h"
 
 namespace coil {
 namespace {
@@ -90,13 +90,12 @@ TEST(WebRequest, DisposeAbortsATransferInFlight) {
 }
 
 TEST(WebRequest, OnlyWebSchemesAreFetched) {
-  const auto file = std::filesystem::temp_directory_path() / "coil_web_request_scheme.txt";
-  std::ofstream(file) << "local secret";
+  test::TempFolder folder;
+  const auto file = folder.Write("local.txt", "local secret");
   WebRequest request("file://" + file.string());
   request.Wait();
   EXPECT_FALSE(request.Succeeded());
   EXPECT_TRUE(request.Body().empty());
-  std::filesystem::remove(file);
 }
 
 TEST(WebRequest, RedirectsAreFollowedWithinTheAllowedSchemes) {

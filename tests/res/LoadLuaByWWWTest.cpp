@@ -172,7 +172,7 @@ TEST(RemoteScriptAddress, AcceptsHttpsAndLoopbackHttpOnly) {
       {"http://127.0.0.1@example.com/a.lua", false},
       {"http://[::ffff:127.0.0.1]/a.lua", false},
       {"ftp://127.0.0.1/a.lua", false},
-      {"file:///tmp/a.lua", false},
+      {"file:///a.lua", false},
       {"127.0.0.1/a.lua", false},
       {"", false},
   };
