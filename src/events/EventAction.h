@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/AnyListener.h"
+#include "events/AtomicSharedPtr.h"
 #include "events/EventArgTraits.h"
 #include "events/EventEmitError.h"
 #include "events/IEventAction.h"
@@ -101,7 +102,7 @@ public:
     });
   }
 
-  void RemoveAllListeners() override { m_event.store(nullptr, std::memory_order_release); }
+  void RemoveAllListeners() override { m_event.Store(nullptr); }
 
   // Takes out every listener called on obj and every Once registration whose
   // listener has a part called on obj. A none target matches nothing.
@@ -120,7 +121,7 @@ public:
   // Calls the listeners in order of registration. The first listener error
   // stops the raise and comes out as EventEmitError.
   void Invoke(Args... args) {
-    const std::shared_ptr<const List> snapshot = m_event.load(std::memory_order_acquire);
+    const std::shared_ptr<const List> snapshot = m_event.Load();
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) {
       try {
@@ -144,7 +145,7 @@ public:
 
   // Entries in the list: one per part of each listener, one per Once registration.
   std::size_t ListenerCount() const {
-    const std::shared_ptr<const List> snapshot = m_event.load(std::memory_order_acquire);
+    const std::shared_ptr<const List> snapshot = m_event.Load();
     return snapshot ? snapshot->size() : 0;
   }
 
@@ -159,14 +160,12 @@ private:
   // change returns nullopt to leave the list as it is. False when it did.
   template <class Change>
   bool Update(Change change) {
-    std::shared_ptr<const List> current = m_event.load(std::memory_order_acquire);
+    std::shared_ptr<const List> current = m_event.Load();
     for (;;) {
       std::optional<List> next = current ? change(std::span<const Entry>(*current)) : change(std::span<const Entry>());
       if (!next) return false;
       std::shared_ptr<const List> replacement = next->empty() ? nullptr : std::make_shared<const List>(std::move(*next));
-      if (m_event.compare_exchange_weak(current, replacement, std::memory_order_acq_rel, std::memory_order_acquire)) {
-        return true;
-      }
+      if (m_event.CompareExchange(current, std::move(replacement))) return true;
     }
   }
 
@@ -233,7 +232,7 @@ private:
     }
   }
 
-  std::atomic<std::shared_ptr<const List>> m_event;
+  AtomicSharedPtr<const List> m_event;
 };
 
 }  // namespace coil

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 
+#include "events/AtomicSharedPtr.h"
 #include "events/SingletonManager.h"
 
 namespace coil {
@@ -19,20 +19,20 @@ template <class T>
 class SingletonBase {
 public:
   static std::shared_ptr<T> GetInstance() {
-    std::shared_ptr<T> instance = m_instance.load(std::memory_order_acquire);
+    std::shared_ptr<T> instance = m_instance.Load();
     if (instance) return instance;
     std::lock_guard guard(lockHelper);
-    instance = m_instance.load(std::memory_order_acquire);
+    instance = m_instance.Load();
     if (!instance) {
       instance = std::shared_ptr<T>(new T());
-      m_instance.store(instance, std::memory_order_release);
+      m_instance.Store(instance);
       if (!m_destroyCallback) m_destroyCallback = [] { Destroy(); };
       SingletonManager::RegSingleton(m_destroyCallback);
     }
     return instance;
   }
 
-  static void Destroy() { m_instance.store(nullptr, std::memory_order_release); }
+  static void Destroy() { m_instance.Store(nullptr); }
 
 protected:
   SingletonBase() = default;
@@ -40,7 +40,7 @@ protected:
 
 private:
   static inline std::mutex lockHelper;
-  static inline std::atomic<std::shared_ptr<T>> m_instance;
+  static inline AtomicSharedPtr<T> m_instance;
   // Made once, under lockHelper, and registered again for every creation.
   static inline SingletonManager::VoidDelegate m_destroyCallback;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
+
+#include "events/AtomicSharedPtr.h"
 
 namespace coil {
 
@@ -16,21 +17,21 @@ class SingletonProvider {
 public:
   static std::shared_ptr<T> Instance() {
     auto& holder = SingletonCreator::Instance();
-    std::shared_ptr<T> instance = holder.load(std::memory_order_acquire);
+    std::shared_ptr<T> instance = holder.Load();
     if (instance) return instance;
     std::shared_ptr<T> created(new T());
-    if (holder.compare_exchange_strong(instance, created, std::memory_order_acq_rel, std::memory_order_acquire)) {
+    if (holder.CompareExchange(instance, created)) {
       return created;
     }
     return instance;
   }
 
-  static void Clear() { SingletonCreator::Instance().store(nullptr, std::memory_order_release); }
+  static void Clear() { SingletonCreator::Instance().Store(nullptr); }
 
 private:
   struct SingletonCreator {
-    static std::atomic<std::shared_ptr<T>>& Instance() {
-      static std::atomic<std::shared_ptr<T>> instance{std::shared_ptr<T>(new T())};
+    static AtomicSharedPtr<T>& Instance() {
+      static AtomicSharedPtr<T> instance{std::shared_ptr<T>(new T())};
       return instance;
     }
   };
