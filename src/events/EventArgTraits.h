@@ -8,12 +8,15 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/Handle.h"
 #include "events/EventParams.h"
 #include "events/EventTypeError.h"
 #include "events/JsonObject.h"
 #include "events/Value.h"
 
 namespace coil {
+
+class Node;
 
 // How an event argument of type T is read from a Value (a type error when the
 // value is of another kind), what its empty value is (none, 0, false), and how
@@ -98,6 +101,22 @@ struct EventArgTraits<std::shared_ptr<U>> {
   static std::shared_ptr<U> FromValue(const Value& value) {
     if (value.IsNone()) return nullptr;
     if (std::shared_ptr<U> object = value.AsObject<U>()) return object;
+    throw EventTypeError(Name() + " expected, got " + value.KindName());
+  }
+};
+
+// A scene node (or component) travels as an object holding its handle; a
+// destroyed node arrives as a handle that answers null.
+template <class U>
+struct EventArgTraits<Handle<U>> {
+  static std::string Name() {
+    if constexpr (std::is_same_v<U, Node>) return "Node";
+    else return "Handle<" + std::string(typeid(U).name()) + ">";
+  }
+  static Handle<U> Empty() { return {}; }
+  static Handle<U> FromValue(const Value& value) {
+    if (value.IsNone()) return {};
+    if (std::shared_ptr<Handle<U>> handle = value.AsObject<Handle<U>>()) return *handle;
     throw EventTypeError(Name() + " expected, got " + value.KindName());
   }
 };

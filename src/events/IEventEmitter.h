@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Handle.h"
 #include "events/AnyListener.h"
 #include "events/EventAction.h"
 #include "events/EventParams.h"
@@ -15,13 +16,16 @@
 
 namespace coil {
 
+class Node;
+
 // The listener signatures an emitter accepts; each name's first registration
 // fixes which one that name's action takes.
 template <class... Args>
 concept EmitterListenerKind =
     sizeof...(Args) == 0 ||
     (sizeof...(Args) == 1 && (... && (std::same_as<Args, EventParamsPtr> || std::same_as<Args, int> ||
-                                      std::same_as<Args, std::string> || std::same_as<Args, JsonObjectPtr>)));
+                                      std::same_as<Args, std::string> || std::same_as<Args, Handle<Node>> ||
+                                      std::same_as<Args, JsonObjectPtr>)));
 
 // Event actions kept by name, made on first registration. Main thread only
 // (the actions themselves take registrations from any thread).

@@ -1,3 +1,5 @@
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "events/EventCenter.h"
 #include "events/IEventEmitter.h"
 #include "events/SingletonManager.h"
@@ -89,6 +91,22 @@ TEST(EventEmitterTest, ParamsAndJsonObjectsReachListenersAsTheSameObject) {
   EXPECT_THROW(emitter.Emit("config", args), EventTypeError);
   emitter.Emit("config");
   EXPECT_EQ(seen, nullptr);
+}
+
+TEST(EventEmitterTest, SceneNodesTravelAsHandles) {
+  Engine engine;
+  Node* head = engine.CreateNode("head");
+  IEventEmitter emitter;
+  std::vector<Handle<Node>> seen;
+  emitter.On("picked", Listener<Handle<Node>>([&](Handle<Node> node) { seen.push_back(node); }));
+  const Value args[] = {Value::FromObject(std::make_shared<Handle<Node>>(head->GetHandle()))};
+  emitter.Emit("picked", args);
+  emitter.Emit("picked");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Get(), head);
+  EXPECT_TRUE(seen[1].IsNull());
+  const Value wrong[] = {Value("head")};
+  EXPECT_THROW(emitter.Emit("picked", wrong), EventTypeError);
 }
 
 TEST(EventEmitterTest, ListenerMayClearTheEmitterWhileItIsRaised) {
