@@ -37,7 +37,8 @@ public:
     std::int32_t length = 0;
   };
 
-  // a / b rounded half away from zero.
+  // a / b rounded half away from zero. The rounding term a +- b / 2 wraps at
+  // the ends of the range like every other sum in these rules.
   static std::int64_t Divide(std::int64_t a, std::int64_t b) {
     const std::int64_t halfDivisor = (a ^ b) >= 0 ? b / 2 : -(b / 2);
     return wrap::Div(wrap::Add(a, halfDivisor), b);
