@@ -59,9 +59,9 @@ void NotificationManager::Update() {
     return;
   }
   // The due messages are taken out for the walk. Messages raised meanwhile
-  // are held back, since isInCalling is set; only a pump of another manager
-  // from inside a subscriber could clear it early, and then they go to the
-  // fresh due list instead of into the one being walked.
+  // are held back, since isInCalling is set; the flag is shared by all
+  // managers, so another manager's pump ending on another thread can clear
+  // it early, and then they go to the fresh due list, not the one walked.
   std::vector<MessageObject> due;
   due.swap(realCallbacks);
   struct DeliveryScope {
