@@ -67,13 +67,21 @@ void TaskScheduler::Suspend(Task::Handle suspended, TaskWait wait, double second
   if (wait == TaskWait::RealTime) record.until = m_engine.UnscaledTime() + seconds;
 }
 
+namespace {
+
+// Frame times that add up to the wait in decimal (60 frames of 1/60 s for
+// one second) must end it despite binary round-off.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
+
 bool TaskScheduler::Ready(const TaskRecord& record, bool endOfFrame) const {
   if (m_engine.FrameCount() < record.eligibleFrame) return false;
   switch (record.wait) {
     case TaskWait::EndOfFrame: return endOfFrame;
     case TaskWait::NextFrame: return !endOfFrame;
-    case TaskWait::GameTime: return !endOfFrame && m_engine.Time() >= record.until;
-    case TaskWait::RealTime: return !endOfFrame && m_engine.UnscaledTime() >= record.until;
+    case TaskWait::GameTime: return !endOfFrame && m_engine.Time() + kTimeSlack >= record.until;
+    case TaskWait::RealTime: return !endOfFrame && m_engine.UnscaledTime() + kTimeSlack >= record.until;
     case TaskWait::Condition: return !endOfFrame && record.poll(record.pollContext);
     case TaskWait::None: return false;
   }

@@ -34,7 +34,7 @@ struct EndOfFrame {
 };
 
 // Resumes after the Update pass of the first frame at which that much scaled
-// game time has passed.
+// game time has passed (to within a nanosecond of round-off).
 struct Seconds {
   explicit Seconds(double s) : seconds(s) {}
   double seconds;

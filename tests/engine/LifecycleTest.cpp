@@ -64,8 +64,10 @@ TEST_F(LifecycleTest, TimeScaleScalesGameTimeAndFixedSteps) {
   engine.RunFrame(0.02);
   EXPECT_EQ(log.Count("a.FixedUpdate"), 2);
   EXPECT_EQ(engine.FrameCount(), 5u);
+  LogCapture capture;
   engine.SetTimeScale(-1.0f);
   EXPECT_EQ(engine.TimeScale(), 0.0f);
+  EXPECT_EQ(capture.errors.size(), 1u);
 }
 
 TEST_F(LifecycleTest, LateUpdateFollowsEveryUpdateOfTheFrame) {
