@@ -85,6 +85,9 @@ void StreamSocket::OnSendDone(const boost::system::error_code& error, std::size_
 
 void StreamSocket::Shutdown() {
   std::lock_guard lock(m_mutex);
+  // Before the shutdown wakes a pending receive with an end of stream, so that
+  // its completion does not take the client's own shutdown for a peer close.
+  m_connected.store(false, std::memory_order_release);
   m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both);
 }
 

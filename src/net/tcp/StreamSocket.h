@@ -22,7 +22,7 @@ namespace coil::Zephly::Tcp {
 // std::shared_ptr (std::make_shared).
 //
 // Connected() is true as of the last operation: it turns true when a connect
-// completes, false when the socket is closed or a send or receive fails (once
+// completes, false when the socket is shut down or closed or a send or receive fails (once
 // that operation's handler has run, so the handler still sees the socket as it
 // was when the operation started). A receive that finds the peer's end of
 // stream leaves it as it was.
