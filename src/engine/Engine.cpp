@@ -15,21 +15,36 @@
 
 namespace coil {
 
-Engine* Engine::s_current = nullptr;
+namespace {
 
-Engine::Engine() : m_tasks(std::make_unique<TaskScheduler>(*this)) {
-  m_previous = s_current;
-  s_current = this;
+// Live engines, the current one last. Main thread only.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
 }
 
+}  // namespace
+
+Engine::Engine() : m_tasks(std::make_unique<TaskScheduler>(*this)) { LiveEngines().push_back(this); }
+
 Engine::~Engine() {
+  // Still current while its objects' OnDestroy callbacks run.
   DestroyAll();
   m_tasks.reset();
   FreeBuried();
-  if (s_current == this) s_current = m_previous;
+  std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return s_current; }
+Engine* Engine::Current() {
+  const auto& engines = LiveEngines();
+  return engines.empty() ? nullptr : engines.back();
+}
+
+void Engine::MakeCurrent() {
+  auto& engines = LiveEngines();
+  std::erase(engines, this);
+  engines.push_back(this);
+}
 
 void Engine::DestroyAll() {
   // OnDestroy callbacks may create root nodes; a few rounds take those too,
@@ -144,11 +159,11 @@ std::size_t Engine::ComponentCount() const {
 void Engine::Bury(std::unique_ptr<Object> object) { m_buried.push_back(std::move(object)); }
 
 void Engine::FreeBuried() {
-  // Freeing may run destructors that bury more; keep going until none is left.
+  // Freeing may run destructors that bury more; keep going until none is
+  // left. The two lists trade places and keep their capacity.
   while (!m_buried.empty()) {
-    std::vector<std::unique_ptr<Object>> batch;
-    batch.swap(m_buried);
-    batch.clear();
+    m_freeing.swap(m_buried);
+    m_freeing.clear();
   }
 }
 

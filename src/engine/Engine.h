@@ -39,8 +39,9 @@ enum class FramePhase {
 };
 
 // The engine: the scene (root nodes, scenes by name), the frame loop and its
-// clocks. One instance is current at a time (the most recently constructed,
-// until destroyed); managers reach it through Engine::Current().
+// clocks. One instance is current at a time: the most recently constructed
+// live one, or the last made current; managers reach it through
+// Engine::Current().
 //
 // A rendered frame (RunFrame) runs, in order:
 //   1. Start of components enabled since the last frame;
@@ -68,6 +69,7 @@ public:
 
   // The current engine, or null when none exists.
   static Engine* Current();
+  void MakeCurrent();
 
   // --- Scene graph ---
   // A new active node, last child of parent (or a new root node). Null, with a
@@ -183,11 +185,10 @@ private:
   void EndActivation();
   void DestroyNowObject(Object* object);
 
-  static Engine* s_current;
-  Engine* m_previous = nullptr;
 
   std::vector<std::unique_ptr<Node>> m_roots;
   std::vector<std::unique_ptr<Object>> m_buried;
+  std::vector<std::unique_ptr<Object>> m_freeing;
   std::vector<Handle<Object>> m_pendingDestroy;
   std::vector<Handle<Object>> m_destroyBatch;
   std::vector<Handle<Object>> m_deferredNow;

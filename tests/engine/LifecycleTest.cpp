@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,18 @@ TEST_F(LifecycleTest, ApplicationPauseReachesEnabledActiveComponents) {
   engine.SetApplicationPaused(true);
   engine.SetApplicationPaused(false);
   EXPECT_EQ(log.lines, (Lines{"a.Pause", "a.Resume"}));
+}
+
+TEST_F(LifecycleTest, CurrentEngineSurvivesOutOfOrderDestruction) {
+  auto first = std::make_unique<Engine>();
+  auto second = std::make_unique<Engine>();
+  EXPECT_EQ(Engine::Current(), second.get());
+  first->MakeCurrent();
+  EXPECT_EQ(Engine::Current(), first.get());
+  first.reset();
+  EXPECT_EQ(Engine::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(Engine::Current(), &engine);
 }
 
 TEST_F(LifecycleTest, EngineDestructionDestroysEverything) {
