@@ -78,7 +78,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   info.speedMultiplier = m_speed;
   if (layer != 0 || m_state == nullptr) return info;
   info.shortNameHash = m_state->nameHash;
-  info.fullPathHash = StringToHash("Base Layer." + m_state->name);
+  info.fullPathHash = m_state->fullPathHash;
   info.normalizedTime = m_normalizedTime;
   info.length = m_state->clip ? m_state->clip->Length() : 0.0f;
   info.speed = m_state->speed;

@@ -110,6 +110,7 @@ TEST_F(AnimatorTest, PlayAtNormalisedTime) {
   EXPECT_FLOAT_EQ(info.speed, 2.0f);
   EXPECT_TRUE(info.loop);
   EXPECT_EQ(info.shortNameHash, Animator::StringToHash("run"));
+  EXPECT_EQ(info.fullPathHash, Animator::StringToHash("Base Layer.run"));
   EXPECT_EQ(exits, (std::vector<std::string>{"walk@0"}));
   engine.RunFrame(0.125);  // speed 2
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.75f);

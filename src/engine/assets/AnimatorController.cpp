@@ -16,6 +16,7 @@ AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<An
   }
   AnimatorState state;
   state.nameHash = Animator::StringToHash(name);
+  state.fullPathHash = Animator::StringToHash("Base Layer." + name);
   state.name = std::move(name);
   state.clip = std::move(clip);
   state.speed = speed;

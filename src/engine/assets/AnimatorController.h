@@ -14,6 +14,8 @@ namespace coil {
 struct AnimatorState {
   std::string name;
   int nameHash = 0;
+  // "Base Layer.<name>", hashed.
+  int fullPathHash = 0;
   std::shared_ptr<AnimationClip> clip;
   float speed = 1.0f;
   std::string tag;
