@@ -27,7 +27,8 @@ public:
   // Returns the identity by which Remove finds this subscriber again.
   SubscriberId Add(Handler handler) {
     const SubscriberId id = s_nextId.fetch_add(1, std::memory_order_relaxed);
-    Update([&](List& list) { list.push_back(Entry{id, std::move(handler)}); });
+    // Copied, not moved: a failed compare-and-swap runs the edit again.
+    Update([&](List& list) { list.push_back(Entry{id, handler}); });
     return id;
   }
 

@@ -88,7 +88,10 @@ void StreamSocket::Shutdown() {
   // Before the shutdown wakes a pending receive with an end of stream, so that
   // its completion does not take the client's own shutdown for a peer close.
   m_connected.store(false, std::memory_order_release);
-  m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both);
+  boost::system::error_code error;
+  m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, error);
+  // A peer that reset the connection has already ended it: nothing is left to shut down.
+  if (error && error != boost::asio::error::not_connected) throw boost::system::system_error(error, "shutdown");
 }
 
 void StreamSocket::Close() {

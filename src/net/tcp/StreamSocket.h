@@ -55,7 +55,8 @@ public:
   void AsyncSend(std::shared_ptr<const Zephcore::Bytes> data, std::size_t offset, std::size_t length,
                  TransferHandler handler);
 
-  // Both fail with boost::system::system_error.
+  // Both fail with boost::system::system_error; shutting down a connection
+  // that the peer has reset succeeds.
   void Shutdown();
   void Close();
 
