@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace coil::Snake {
+
+// The food grid: cell -> food id -> position, cells row-major with the same
+// index rule as the snake grid (cx + cy x rowCount; an index outside the
+// cells has none). Entries are pooled per cell in insertion order, so adding
+// and removing food allocates nothing once the pool has grown, and scans are
+// repeatable.
+class FoodMapGride {
+public:
+  class CellView {
+  public:
+    explicit operator bool() const { return m_grid != nullptr; }
+    int Index() const { return m_index; }
+    int Count() const;
+    // f(int id, Vector2 pos) in scan order.
+    template <class F>
+    void ForEach(F&& f) const;
+
+  private:
+    friend class FoodMapGride;
+    CellView() = default;
+    CellView(const FoodMapGride* grid, int index) : m_grid(grid), m_index(index) {}
+    const FoodMapGride* m_grid = nullptr;
+    int m_index = -1;
+  };
+
+  // Cell sizes below 1 and grids of more than 2^26 cells are refused
+  // (std::invalid_argument).
+  FoodMapGride(float mapWidth, float mapHeight, int cellWidth, int cellHeight);
+
+  int RowCount() const { return rowCount; }
+  int ColumCount() const { return columCount; }
+  int CellIndex(Vector2 pos) const;
+  // The cell of pos; false when it has none or was never used.
+  CellView GetCell(Vector2 pos) const;
+  void Add(Vector2 pos, int id);
+  void Remove(Vector2 pos, int id);
+  // Ids of the food strictly inside the circle (pos, r), in scan order (cx
+  // outer, cy inner, ascending); bodyPos receives the position of the first
+  // of them whose static id is 1000 or more. The list is reused by the next call.
+  const std::vector<int>& Find(Vector2 pos, float r, Vector2& bodyPos);
+
+  std::size_t FoodTotal() const { return m_live; }
+
+private:
+  struct Entry {
+    int id;
+    Vector2 pos;
+    int next;
+  };
+
+  int cellWidth;
+  int cellHeight;
+  int rowCount;
+  int columCount;
+  int maxCellIndex;
+  Vector2 fpos;
+  std::vector<int> retVal;
+  // First and last entry of each cell (-1: none), and whether it was ever used.
+  std::vector<int> m_cellFirst;
+  std::vector<int> m_cellLast;
+  std::vector<std::uint8_t> m_cellUsed;
+  std::vector<Entry> m_entries;
+  int m_free = -1;
+  std::size_t m_live = 0;
+};
+
+template <class F>
+void FoodMapGride::CellView::ForEach(F&& f) const {
+  if (m_grid == nullptr) return;
+  for (int e = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; e >= 0;
+       e = m_grid->m_entries[static_cast<std::size_t>(e)].next) {
+    const Entry& entry = m_grid->m_entries[static_cast<std::size_t>(e)];
+    f(entry.id, entry.pos);
+  }
+}
+
+}  // namespace coil::Snake

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "match/PrefabCache.h"
+#include "match/PrefabCacheManager.h"
+
+namespace coil::Snake {
+
+// A named pool as held by the match managers: the pool lives as long as the
+// PrefabCacheManager that made it, so the pointer is only handed out while
+// that manager is alive (null afterwards, e.g. once its engine is gone).
+class PoolRef {
+public:
+  PoolRef() = default;
+  // The pool name of PrefabCacheManager::GetInstance(); empty without one.
+  static PoolRef Named(const std::string& name) {
+    PoolRef ref;
+    if (PrefabCacheManager* manager = PrefabCacheManager::GetInstance()) {
+      ref.m_owner = manager;
+      ref.m_pool = manager->Get(name);
+    }
+    return ref;
+  }
+
+  PrefabCache* Get() const { return m_owner.IsAlive() ? m_pool : nullptr; }
+  PrefabCache* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+
+private:
+  Handle<PrefabCacheManager> m_owner;
+  PrefabCache* m_pool = nullptr;
+};
+
+}  // namespace coil::Snake

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "match/GridCells.h"
+
+namespace coil::Snake {
+
+class SnakeCS;
+
+// The spatial grid of every snake's key nodes: cell -> snake id -> queue slot
+// -> (x, y, angle). Cells are row-major (index = cx + cy x rowCount); a
+// position whose index falls outside the cells has none, and cx is not checked
+// on its own, so a point just left of the map lands in the previous row.
+//
+// Storage is pooled: each cell heads a list of per-snake buckets and each
+// bucket a list of nodes, both drawn from free lists, so adding and removing
+// nodes allocates nothing once the pools have grown to the match's size.
+// Buckets and nodes are visited in insertion order, which makes every scan
+// repeatable. An emptied bucket is returned to its pool at once.
+class SnakeMapGride {
+public:
+  // Read-only view of one cell, as handed out by GetCell.
+  class CellView {
+  public:
+    explicit operator bool() const { return m_grid != nullptr; }
+    int Index() const { return m_index; }
+    // Snakes with at least one node in the cell.
+    int SnakeCount() const;
+    int NodeCount(int id) const;
+    // f(int id, int ptr, Vector3 node) for every node, in scan order.
+    template <class F>
+    void ForEach(F&& f) const;
+
+  private:
+    friend class SnakeMapGride;
+    CellView() = default;
+    CellView(const SnakeMapGride* grid, int index) : m_grid(grid), m_index(index) {}
+    const SnakeMapGride* m_grid = nullptr;
+    int m_index = -1;
+  };
+
+  // Cell sizes below 1 and grids of more than 2^26 cells are refused
+  // (std::invalid_argument).
+  SnakeMapGride(float mapWidth, float mapHeight, int cellWidth, int cellHeight);
+
+  int RowCount() const { return rowCount; }
+  int ColumCount() const { return columCount; }
+  int MaxCellIndex() const { return maxCellIndex; }
+  // The cell index of pos, or -1 when it has none.
+  int CellIndex(Vector2 pos) const;
+
+  // The cell of pos; false when it has none or was never used.
+  CellView GetCell(Vector2 pos) const;
+  // r is the node's heading in degrees.
+  void Add(Vector2 pos, int id, float r, int ptr);
+  void Remove(Vector2 pos, int id, int ptr);
+
+  // id of a snake whose body the head of self touches, -id of one whose body
+  // lies on the probe segment ahead, or 0. collidePos receives that node.
+  int TryCollideSnake(SnakeCS& self, Vector2& collidePos);
+
+  // type 2: the nearest key node of targetID to finderPos within dist, among
+  // the cells covering the square of half-side r around targetCenterPos;
+  // other types: the first such node whose slot is 26 or more away from
+  // targetHPtr. (x, y, angle), or (0, 0, 0) for none. ringSize 0 compares
+  // slots by their plain difference; a queue's ring size compares them the
+  // short way round the ring, so nodes just behind a wrapped head stay near.
+  Vector3 FindNode(Vector2 targetCenterPos, float r, int targetID, Vector2 finderPos, float dist, int type,
+                   int targetHPtr, int ringSize = 0) const;
+
+  static float PointToSegDist2(float x, float y, float x1, float y1, float x2, float y2);
+
+  // Empties every cell.
+  void Clear();
+
+  // Nodes held over all cells.
+  std::size_t NodeTotal() const { return m_liveNodes; }
+  // Bytes held by the cell array and the pools.
+  std::size_t MemoryBytes() const;
+
+  // Calls visit(cellIndex) for the non-empty cells with cx from
+  // floor(x0 / cellWidth) to floor(x1 / cellWidth) (outer, ascending) and cy
+  // from floor(y0 / cellHeight) to floor(y1 / cellHeight) (inner, ascending);
+  // stops when visit returns true.
+  template <class Visit>
+  bool ScanCells(float x0, float x1, float y0, float y1, Visit&& visit) const;
+
+private:
+  struct Bucket {
+    int id;
+    int first;
+    int last;
+    int count;
+    int next;
+  };
+  struct Entry {
+    float x;
+    float y;
+    float angle;
+    int ptr;
+    int next;
+  };
+
+  int NewBucket(int id);
+  int NewEntry(Vector2 pos, float r, int ptr);
+
+  Vector2 probePoint;
+  int cellWidth;
+  int cellHeight;
+  int rowCount;
+  int columCount;
+  int maxCellIndex;
+  // First bucket of each cell (-1: none), and whether the cell was ever used.
+  std::vector<int> m_cellFirst;
+  std::vector<std::uint8_t> m_cellUsed;
+  std::vector<Bucket> m_buckets;
+  std::vector<Entry> m_entries;
+  int m_freeBucket = -1;
+  int m_freeEntry = -1;
+  std::size_t m_liveNodes = 0;
+};
+
+template <class Visit>
+bool SnakeMapGride::ScanCells(float x0, float x1, float y0, float y1, Visit&& visit) const {
+  const GridCells::Shape shape{rowCount, columCount, maxCellIndex};
+  return GridCells::Scan(x0, x1, y0, y1, cellWidth, cellHeight, shape, [&](int index) {
+    return m_cellFirst[static_cast<std::size_t>(index)] >= 0 && visit(index);
+  });
+}
+
+template <class F>
+void SnakeMapGride::CellView::ForEach(F&& f) const {
+  if (m_grid == nullptr) return;
+  for (int b = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; b >= 0; b = m_grid->m_buckets[b].next) {
+    const Bucket& bucket = m_grid->m_buckets[static_cast<std::size_t>(b)];
+    for (int e = bucket.first; e >= 0; e = m_grid->m_entries[static_cast<std::size_t>(e)].next) {
+      const Entry& entry = m_grid->m_entries[static_cast<std::size_t>(e)];
+      f(bucket.id, entry.ptr, Vector3(entry.x, entry.y, entry.angle));
+    }
+  }
+}
+
+}  // namespace coil::Snake
