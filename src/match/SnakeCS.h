@@ -1,0 +1,196 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "match/CallbackSlot.h"
+#include "match/NodeQueue.h"
+#include "match/PoolRef.h"
+
+namespace coil::Snake {
+
+class SnakeMapGride;
+class VNodeCS;
+
+// One snake of the match, the component on its node "snake_<id>". The match
+// scripts move it once per logic frame (MoveTo); each logic frame it eats,
+// touches items, tests the map bound and other snakes' bodies and probes
+// ahead, and reports all of it through single-slot callbacks. Every rendered
+// frame it lays its pooled visual nodes out on its logic trail.
+//
+// Logic: SnakeCSLogic.cpp; layout and visuals: SnakeCSLayout.cpp. Made and
+// driven by SnakeManagerCS; main thread only.
+class SnakeCS : public Component {
+public:
+  using FoodDirCallback = std::function<void(float, float)>;
+  using CollideCallback = std::function<void(int)>;
+  using ObstacleCallback = std::function<void(int, int, float, float)>;
+  using Eate1Callback = std::function<void(int)>;
+  using Eate2Callback = std::function<void(int, int)>;
+  using Eate3Callback = std::function<void(int, int, int)>;
+  using Eate4Callback = std::function<void(int, int, int, int)>;
+
+  // Off-screen snakes and segments are not laid out.
+  static bool IsCutSnake;
+  // Seeds BecomeFood's scatter instead of the clock when set (tests, replays).
+  static std::optional<std::uint32_t> foodSeedOverride;
+
+  SnakeCS();
+  ~SnakeCS() override;
+
+  // --- Logic (SnakeCSLogic.cpp) ---
+  // A key step below 1 is refused (std::invalid_argument).
+  void Init(SnakeMapGride* gride, int id, int keyStep, int groupID, int inItemMask);
+  void SetStatus(int status);
+  void SetPCoverEnable(bool enable);
+  void SetFlash(bool enable);
+  void SetTargetID(int targetID) { this->targetID = targetID; }
+  void SetGroupID(int groupID) { this->groupID = groupID; }
+  void SetItemMask(int mask) { itemMask = mask; }
+  void SetEatR(float r) { eatR = r; }
+  void SetSurroundDis(float distance) { surroundDis = distance; }
+  void SetNearSelfDis(float distance) { nearSelfDis = distance; }
+  // A frequency below 1 is refused (std::invalid_argument).
+  void SetObstacleProbeFrequency(int frameCount);
+  // Also restarts the probe cycle: the next logic frame probes.
+  void SetObstacleProbeDistance(float distance);
+
+  void SetOnFoodDir(FoodDirCallback callback) { OnFoodDir.Set(std::move(callback)); }
+  void SetOnCollide(CollideCallback callback) { OnCollide.Set(std::move(callback)); }
+  void SetOnObstacle(ObstacleCallback callback) { OnTriggerObstacle.Set(std::move(callback)); }
+  void SetOnEate1(Eate1Callback callback) { OnEate1.Set(std::move(callback)); }
+  void SetOnEate2(Eate2Callback callback) { OnEate2.Set(std::move(callback)); }
+  void SetOnEate3(Eate3Callback callback) { OnEate3.Set(std::move(callback)); }
+  void SetOnEate4(Eate4Callback callback) { OnEate4.Set(std::move(callback)); }
+  void SetOnEate(Eate1Callback onEate1, Eate2Callback onEate2, Eate3Callback onEate3, Eate4Callback onEate4);
+
+  void AddLogicNodeToHead(float x, float y, float r);
+  void AddLogicNodeToHeads(float x, float y, float r, int count);
+  void AddLogicNodeToTail(int count);
+  void RemoveLogicNode(int count);
+  void MoveTo(float x, float y, float dirx, float diry);
+  void FindWay() {}
+
+  void OnEnterFrame(int frameIndex);
+  bool TryCollideBound(Vector2 pos, Vector2& collidePos) const;
+  void TryCollideFood();
+  void TryCollideItem();
+  void RemoveFromGride();
+  void Die();
+  void BecomeFood(int startFoodID, int count, int foodStaticID);
+  void DropFood(int id, int foodStaticID);
+  bool IsNearSelfNode();
+  float FindSurroundRotate();
+
+  Vector2 hpos() const { return logicNodes.GetHead().pos; }
+  int hPtr() const { return logicNodes.Head(); }
+  const NodeQueue& LogicNodes() const { return logicNodes; }
+  NodeQueue& LogicNodes() { return logicNodes; }
+  int ObstacleProbeFrequency() const { return obstacleProbeFrequency; }
+
+  // --- Drawing (SnakeCSLayout.cpp) ---
+  // skin: head template, tail template (0 or less: none), one or two body
+  // templates; other lengths are refused (std::invalid_argument).
+  void SetSkin(const std::vector<int>& skin, int vKeyStep);
+  // A size that is not positive and finite is refused (std::invalid_argument).
+  void SetSize(float size);
+  void SetSizeAndEatR(float inSize, float r);
+  int GetVNodeCount() const { return logicNodes.GetVNodeCount(size); }
+  void OnUpdate();
+  VNodeCS* GetFlashNode();
+  void HideVNode();
+  void BackVNode();
+  // Gives every pooled node back (head, tail, cover, segments, boost marks);
+  // the registry calls it before the snake's node is destroyed.
+  void ReleaseVisuals();
+
+  // Segments of body list k placed in the last layout, and made so far.
+  int BodyReadIndex(int k) const { return bodyVNodeReadIndexes[static_cast<std::size_t>(k)]; }
+  const std::vector<Handle<VNodeCS>>& BodyVNodes(int k) const { return bodyVNodes[static_cast<std::size_t>(k)]; }
+  int FlashReadIndex() const { return flashVNodeReadIndex; }
+  const std::vector<Handle<VNodeCS>>& FlashVNodes() const { return flashVNodes; }
+  int FlashNodeIndex() const { return flashNodeIndex; }
+  void SetFlashNodeIndex(int index) { flashNodeIndex = index; }
+  bool IsHidden() const { return isHide; }
+  const std::string& CurAnimName() const { return curAnimName; }
+  int BodySkinCount() const { return bodySkinCount; }
+
+private:
+  SnakeMapGride* gride = nullptr;
+  PoolRef cache;
+  PoolRef commonCache;
+  // A one-slot queue (always full, so empty) until Init makes the real one.
+  NodeQueue logicNodes{0, 1};
+
+public:
+  Handle<Node> parentGO;
+  Handle<Node> VHead;
+  Handle<Node> VTail;
+  Handle<Node> VPCover;
+
+private:
+  std::array<std::vector<Handle<VNodeCS>>, 2> bodyVNodes;
+  std::array<int, 2> bodyVNodeReadIndexes{0, 0};
+  std::vector<Handle<VNodeCS>> flashVNodes;
+  int flashVNodeReadIndex = 0;
+  int flashNodeIndex = 0;
+
+public:
+  int vNodeCountPerFlash = 8;
+  bool isFlash = false;
+
+private:
+  std::vector<int> bodySkin;
+  int bodySkinCount = 0;
+  int obstacleProbeFrequency = 1;
+  int obstacleFrame = 0;
+
+public:
+  bool isObstacleProbeFrame = false;
+  float obstacleProbeDistance = 1.5f;
+  float foodRandomRangeFactor = 0.75f;
+  int targetID = -1;
+  float surroundDis = 1.5f;
+  Vector3 surroundTargetPoint;
+  float nearSelfDis = 0.75f;
+  int id = 0;
+  int status = 1;
+  Vector2 hdir;
+  float size = 1.0f;
+  float eatR = 1.0f;
+  bool VPCoverEnable = false;
+  int groupID = 1;
+  int itemMask = 1;
+
+private:
+  float bornTime = 0.0f;
+  bool refreshAnim = true;
+  std::string curAnimName;
+  float curTime = 0.0f;
+  bool isHide = false;
+  CallbackSlot<float, float> OnFoodDir;
+  CallbackSlot<int> OnCollide;
+  CallbackSlot<int, int, float, float> OnTriggerObstacle;
+  CallbackSlot<int> OnEate1;
+  CallbackSlot<int, int> OnEate2;
+  CallbackSlot<int, int, int> OnEate3;
+  CallbackSlot<int, int, int, int> OnEate4;
+
+protected:
+  void OnDestroy() override;
+
+private:
+  Node* TakeFromPool(PoolRef& pool, int staticID);
+  void GiveBack(PoolRef& pool, Handle<Node>& node);
+  void PlaceFlash(const SnakeNode& node);
+};
+
+}  // namespace coil::Snake

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "match/PoolRef.h"
+#include "match/SnakeMapGride.h"
+
+namespace coil::Snake {
+
+class SnakeCS;
+
+// The snake registry of the match: every snake under its id, the grid they
+// share, the "Snake" pool, the snakes waiting to be destroyed, the largest
+// live size, and the sorting-order counters the layout pass draws from.
+//
+// Snakes are visited in the order they were added, by the logic pass and the
+// layout pass alike, so a frame is repeatable. The registry may be changed
+// while it is being walked (a script error): snakes added then wait for the
+// next pass, and snakes unregistered then are skipped.
+//
+// One per process; main thread only.
+class SnakeManagerCS {
+public:
+  int zOrder = 10000;
+  int tipZorder = 11000;
+  int coverZorder = 10950;
+  int flashZorder = 10900;
+
+  static SnakeManagerCS* GetInstance();
+
+  // Needs GameCS's map data; cell sizes below 1 are refused (std::invalid_argument).
+  void Init(int gridWidth, int gridHeight);
+  void Reg(int staticID, const std::string& resName, int count);
+  // Registers a new snake (node "snake_<id>" under "SRoot/SnakeRoot" with its
+  // child "vsnake"), or re-skins and resizes the one registered under id.
+  // Ids below 1, key or visual steps below 1 and bad skins or sizes are
+  // refused (std::invalid_argument) before anything is made.
+  SnakeCS* Add(int id, const std::vector<int>& skin, float size, int keyStep, int vKeyStep, int groupID,
+               int itemMask);
+  SnakeCS* Find(int id) const;
+  void Remove(int id);
+  void RemoveImmediate(int id);
+  void SnakeGC();
+  void Clear();
+  void Destroy();
+  void OnUpdate();
+  void OnEnterFrame(int frameIndex);
+  void RefreshMaxSnakeSize(float newSize);
+  float GetMaxSnakeSize() const { return maxSnakeSize; }
+
+  SnakeMapGride* Gride() const { return gride.get(); }
+  Node* SnakeRoot() const { return snakeRoot.Get(); }
+  // Registered snakes, and their ids in registry order.
+  std::size_t Count() const { return snakeList.size(); }
+  void Ids(std::vector<int>& out) const;
+  const std::vector<int>& DestoryList() const { return destoryList; }
+  // Called by a snake whose node is being destroyed by someone else.
+  void Forget(int id, const SnakeCS* snake);
+
+private:
+  struct Entry {
+    int id;
+    Handle<SnakeCS> snake;
+  };
+
+  SnakeManagerCS();
+  void Unregister(int id);
+  void DestroySnake(SnakeCS& snake);
+  void Compact();
+
+  std::unique_ptr<SnakeMapGride> gride;
+  PoolRef cache;
+  // id -> index into m_order.
+  std::unordered_map<int, std::size_t> snakeList;
+  Handle<Node> snakeRoot;
+  std::vector<int> destoryList;
+  float maxSnakeSize = 1.0f;
+  static std::unique_ptr<SnakeManagerCS> m_instance;
+
+  // Registry order; unregistered entries are holes until the walk ends.
+  std::vector<Entry> m_order;
+  int m_walking = 0;
+  bool m_holes = false;
+};
+
+}  // namespace coil::Snake
