@@ -8,6 +8,11 @@ endif()
 if(COIL_SANITIZE)
   add_compile_options(-fsanitize=${COIL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${COIL_SANITIZE})
+  if(COIL_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC warns about every std::atomic_thread_fence it meets (Boost.Asio uses
+    # them); ThreadSanitizer still checks the accesses around them.
+    list(APPEND COIL_WARNINGS -Wno-tsan)
+  endif()
 endif()
 
 find_package(Threads REQUIRED)
