@@ -62,15 +62,13 @@ function(coil_test_suite name)
   target_compile_options(coil_test_${name} PRIVATE ${COIL_WARNINGS})
   target_include_directories(coil_test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(coil_test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(labels ${name})
-  if(ARG_THREADED)
-    list(APPEND labels threaded)
-  endif()
+  # One label per test: the suite's name. (A list would be split into separate
+  # properties by the discovery script.)
   gtest_discover_tests(coil_test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
 
 # coil_bench(NAME LIBS targets... [SOURCES files...])
