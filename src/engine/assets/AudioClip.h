@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace coil {
+
+// An audio clip as an asset: its length and the encoded file, either as a
+// path (clips among the built-in resources) or as bytes (clips inside a
+// resource package). Decoding is the audio back end's business.
+struct AudioFormat {
+  int frequency = 0;  // samples per second, 0 when unknown
+  int channels = 0;   // 0 when unknown
+};
+
+class AudioClip : public Asset {
+public:
+  using Format = AudioFormat;
+
+  AudioClip(std::string name, float lengthSeconds, std::string filePath, std::vector<std::uint8_t> bytes,
+            Format format = {})
+      : Asset(std::move(name)),
+        m_length(lengthSeconds),
+        m_filePath(std::move(filePath)),
+        m_bytes(std::move(bytes)),
+        m_format(format) {}
+
+  float Length() const { return m_length; }
+  int Frequency() const { return m_format.frequency; }
+  int Channels() const { return m_format.channels; }
+  // Empty for a clip held as bytes.
+  const std::string& FilePath() const { return m_filePath; }
+  // Empty for a clip held as a path.
+  const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+  float m_length;
+  std::string m_filePath;
+  std::vector<std::uint8_t> m_bytes;
+  Format m_format;
+};
+
+}  // namespace coil

@@ -1,0 +1,109 @@
+#include "engine/assets/EngineAssetReaders.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/assets/JsonValues.h"
+#include "engine/assets/Sprite.h"
+
+namespace coil::detail {
+namespace {
+
+bool ReadSettings(const AssetSource& source, rapidjson::Document& settings, std::string& error) {
+  if (source.settings.empty()) {
+    settings.SetObject();
+    return true;
+  }
+  if (!json::Parse(source.settings, settings, error)) return false;
+  if (!settings.IsObject()) {
+    error = "the settings file is not a JSON object";
+    return false;
+  }
+  return true;
+}
+
+bool ApplyTextureSettings(const rapidjson::Value& settings, Texture& texture, std::string& error) {
+  if (const auto* wrap = json::Member(settings, "wrap")) {
+    const std::string_view mode = json::ToStringView(*wrap);
+    if (mode == "clamp") {
+      texture.SetWrapMode(TextureWrapMode::Clamp);
+    } else if (mode == "repeat") {
+      texture.SetWrapMode(TextureWrapMode::Repeat);
+    } else {
+      error = "\"wrap\" is \"clamp\" or \"repeat\"";
+      return false;
+    }
+  }
+  if (const auto* filter = json::Member(settings, "filter")) {
+    const std::string_view mode = json::ToStringView(*filter);
+    if (mode == "point") {
+      texture.SetFilterMode(TextureFilterMode::Point);
+    } else if (mode == "bilinear") {
+      texture.SetFilterMode(TextureFilterMode::Bilinear);
+    } else {
+      error = "\"filter\" is \"point\" or \"bilinear\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> ReadTexture(const AssetSource& source, std::string& error) {
+  rapidjson::Document settings;
+  if (!ReadSettings(source, settings, error)) return nullptr;
+  auto texture = ImageCodec::Decode(source.name, source.bytes, error);
+  if (!texture || !ApplyTextureSettings(settings, *texture, error)) return nullptr;
+  return texture;
+}
+
+std::shared_ptr<Asset> ReadSprite(const AssetSource& source, std::string& error) {
+  rapidjson::Document settings;
+  if (!ReadSettings(source, settings, error)) return nullptr;
+  std::shared_ptr<Texture> texture = source.texture;
+  if (!texture) {
+    texture = ImageCodec::Decode(source.name, source.bytes, error);
+    if (!texture || !ApplyTextureSettings(settings, *texture, error)) return nullptr;
+  }
+
+  const float width = static_cast<float>(texture->Width());
+  const float height = static_cast<float>(texture->Height());
+  Rect rect{0, 0, width, height};
+  if (const auto* value = json::Member(settings, "rect")) {
+    const auto parsed = json::ToRect(*value);
+    if (!parsed || parsed->width <= 0 || parsed->height <= 0 || parsed->x < 0 || parsed->y < 0 ||
+        parsed->x + parsed->width > width || parsed->y + parsed->height > height) {
+      error = "\"rect\" is [x, y, width, height] inside the " + std::to_string(texture->Width()) + "x" +
+              std::to_string(texture->Height()) + " image";
+      return nullptr;
+    }
+    rect = *parsed;
+  }
+  Vector2 pivot{0.5f, 0.5f};
+  if (const auto* value = json::Member(settings, "pivot")) {
+    const auto parsed = json::ToVector2(*value);
+    if (!parsed) {
+      error = "\"pivot\" is [x, y]";
+      return nullptr;
+    }
+    pivot = *parsed;
+  }
+  float pixelsPerUnit = 100.0f;
+  if (const auto* value = json::Member(settings, "pixelsPerUnit")) {
+    const auto parsed = json::ToFloat(*value);
+    if (!parsed || *parsed <= 0) {
+      error = "\"pixelsPerUnit\" is a positive number";
+      return nullptr;
+    }
+    pixelsPerUnit = *parsed;
+  }
+  std::string name = source.name;
+  if (const auto* value = json::Member(settings, "name")) {
+    if (!value->IsString()) {
+      error = "\"name\" is a string";
+      return nullptr;
+    }
+    name = std::string(json::ToStringView(*value));
+  }
+  return std::make_shared<Sprite>(std::move(name), std::move(texture), rect, pivot, pixelsPerUnit);
+}
+
+}  // namespace coil::detail

@@ -1,0 +1,123 @@
+#include "engine/assets/TemplateFields.h"
+
+#include <optional>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/assets/AnimatorController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+
+namespace coil {
+namespace {
+
+void RegisterEngineKinds(TemplateFields& fields) {
+  fields.RegisterFor<SpriteRenderer>("SpriteRenderer", [](TemplateFieldReader& f) -> std::function<void(SpriteRenderer&)> {
+    auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
+    const auto color = f.ColorValue("color");
+    const auto order = f.Int("sortingOrder");
+    const auto flipX = f.Bool("flipX");
+    const auto flipY = f.Bool("flipY");
+    return [=](SpriteRenderer& renderer) {
+      if (sprite) renderer.SetSprite(sprite);
+      if (color) renderer.SetColor(*color);
+      if (order) renderer.SetSortingOrder(*order);
+      if (flipX) renderer.SetFlipX(*flipX);
+      if (flipY) renderer.SetFlipY(*flipY);
+    };
+  });
+
+  fields.RegisterFor<Animator>("Animator", [](TemplateFieldReader& f) -> std::function<void(Animator&)> {
+    auto controller = f.AssetRefAs<AnimatorController>("controller", AssetKind::AnimatorController);
+    const auto speed = f.Float("speed");
+    return [=](Animator& animator) {
+      if (controller) animator.SetController(controller);
+      if (speed) animator.SetSpeed(*speed);
+    };
+  });
+
+  fields.RegisterFor<Canvas>("Canvas", [](TemplateFieldReader& f) -> std::function<void(Canvas&)> {
+    const auto order = f.Int("sortingOrder");
+    std::optional<Canvas::RenderMode> mode;
+    if (const auto text = f.String("renderMode")) {
+      if (*text == "ScreenSpaceOverlay") {
+        mode = Canvas::RenderMode::ScreenSpaceOverlay;
+      } else if (*text == "ScreenSpaceCamera") {
+        mode = Canvas::RenderMode::ScreenSpaceCamera;
+      } else if (*text == "WorldSpace") {
+        mode = Canvas::RenderMode::WorldSpace;
+      } else {
+        f.Fail("renderMode", "\"ScreenSpaceOverlay\", \"ScreenSpaceCamera\" or \"WorldSpace\"");
+      }
+    }
+    return [=](Canvas& canvas) {
+      if (order) canvas.SetSortingOrder(*order);
+      if (mode) canvas.SetMode(*mode);
+    };
+  });
+
+  fields.RegisterFor<Camera>("Camera", [](TemplateFieldReader& f) -> std::function<void(Camera&)> {
+    const auto size = f.Float("orthographicSize");
+    if (size && *size <= 0) f.Fail("orthographicSize", "a positive number");
+    const auto depth = f.Float("depth");
+    const auto main = f.Bool("main");
+    const auto background = f.ColorValue("backgroundColor");
+    const auto clears = f.Bool("clearsBackground");
+    return [=](Camera& camera) {
+      if (size) camera.SetOrthographicSize(*size);
+      if (depth) camera.SetDepth(*depth);
+      if (main) camera.SetMain(*main);
+      if (background) camera.SetBackgroundColor(*background);
+      if (clears) camera.SetClearsBackground(*clears);
+    };
+  });
+
+  fields.RegisterFor<UI::Text>("UI.Text", [](TemplateFieldReader& f) -> std::function<void(UI::Text&)> {
+    const auto text = f.String("text");
+    const auto color = f.ColorValue("color");
+    const auto size = f.Int("fontSize");
+    if (size && *size <= 0) f.Fail("fontSize", "a positive whole number");
+    auto font = f.AssetRefAs<Font>("font", AssetKind::Font);
+    return [=](UI::Text& label) {
+      if (text) label.SetText(*text);
+      if (color) label.SetColor(*color);
+      if (size) label.SetFontSize(*size);
+      if (font) label.SetFont(font);
+    };
+  });
+
+  fields.RegisterFor<UI::Image>("UI.Image", [](TemplateFieldReader& f) -> std::function<void(UI::Image&)> {
+    auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
+    const auto color = f.ColorValue("color");
+    return [=](UI::Image& image) {
+      if (sprite) image.SetSprite(sprite);
+      if (color) image.SetColor(*color);
+    };
+  });
+}
+
+}  // namespace
+
+TemplateFields& TemplateFields::Instance() {
+  static TemplateFields instance;
+  return instance;
+}
+
+TemplateFields::TemplateFields() {
+  RegisterUiComponents();
+  RegisterEngineKinds(*this);
+}
+
+void TemplateFields::Register(std::string_view className, Decode decode) {
+  m_decoders.insert_or_assign(std::string(className), std::move(decode));
+}
+
+const TemplateFields::Decode* TemplateFields::Find(std::string_view className) const {
+  const auto found = m_decoders.find(className);
+  return found == m_decoders.end() ? nullptr : &found->second;
+}
+
+}  // namespace coil
