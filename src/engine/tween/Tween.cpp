@@ -1,0 +1,107 @@
+#include "engine/tween/Tween.h"
+
+#include <cmath>
+
+#include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenRecord.h"
+
+namespace coil {
+
+TweenManager* Tween::Manager() const {
+  TweenDriver* driver = m_driver.Get();
+  return driver != nullptr ? &driver->Manager() : nullptr;
+}
+
+detail::TweenRecord* Tween::Record() const {
+  TweenManager* manager = Manager();
+  if (manager == nullptr) return nullptr;
+  detail::TweenRecord* record = manager->Find(m_index, m_generation);
+  if (record == nullptr || (record->hasTarget && !record->target.IsAlive())) return nullptr;
+  return record;
+}
+
+bool Tween::IsAlive() const { return Record() != nullptr; }
+
+bool Tween::IsPlaying() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr && !record->paused;
+}
+
+bool Tween::IsStarted() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr && record->started;
+}
+
+void Tween::Kill(bool complete) {
+  if (TweenManager* manager = Manager()) manager->Kill(m_index, m_generation, complete);
+}
+
+void Tween::Pause() {
+  if (detail::TweenRecord* record = Record()) record->paused = true;
+}
+
+void Tween::Play() {
+  if (detail::TweenRecord* record = Record()) record->paused = false;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+  if (detail::TweenRecord* record = Record()) record->ease = ease;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->delayLeft = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+  return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  if (detail::TweenRecord* record = Record()) {
+    record->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    record->loopType = type;
+  }
+  return *this;
+}
+
+Tween& Tween::SetIgnoreTimeScale(bool ignore) {
+  if (detail::TweenRecord* record = Record()) record->ignoreTimeScale = ignore;
+  return *this;
+}
+
+Tween& Tween::OnComplete(TweenCallback callback) {
+  if (detail::TweenRecord* record = Record()) record->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnUpdate(TweenCallback callback) {
+  if (detail::TweenRecord* record = Record()) record->onUpdate = std::move(callback);
+  return *this;
+}
+
+float Tween::Duration() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->duration : 0.0f;
+}
+
+float Tween::Delay() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->delayLeft : 0.0f;
+}
+
+float Tween::Elapsed() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? static_cast<float>(record->elapsed) : 0.0f;
+}
+
+int Tween::CompletedLoops() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->completedLoops : 0;
+}
+
+int Tween::Loops() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->loops : 0;
+}
+
+}  // namespace coil

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenTypes.h"
+
+namespace coil {
+
+class TweenDriver;
+class TweenManager;
+
+namespace detail {
+struct TweenRecord;
+}
+
+// A handle to a running tween (see TweenManager). It cannot dangle: once the
+// tween completes, is killed, or its target is destroyed, the handle answers
+// dead and every call on it does nothing. Copies name the same tween; a
+// default-constructed handle names none.
+//
+// The setters return the handle so they chain:
+//
+//   Tweens::MoveTo(node, target, 0.5f).SetEase(Ease::OutQuad).OnComplete([] { ... });
+//
+// Settings made before the tween's first frame apply from its start; later
+// ones apply from the next frame. Main thread only.
+class Tween {
+public:
+  Tween() = default;
+
+  // Not completed, not killed, and its target (if any) not destroyed.
+  bool IsAlive() const;
+  explicit operator bool() const { return IsAlive(); }
+  // Alive and not paused.
+  bool IsPlaying() const;
+  // Alive, and past its delay (its start values are taken).
+  bool IsStarted() const;
+
+  // Stops the tween. With complete, it first jumps to its end (the final
+  // value of its last loop; the end of one forward play for endless loops)
+  // and calls its completion callback. A dead tween is left alone.
+  void Kill(bool complete = false);
+  void Complete() { Kill(true); }
+  void Pause();
+  void Play();
+
+  Tween& SetEase(Ease ease);
+  // Seconds before the tween starts; negative counts as none. Ignored once
+  // the tween has started.
+  Tween& SetDelay(float seconds);
+  // Number of plays: 1 (and 0) play once, negative plays endlessly.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  // Advance with real time instead of scaled game time.
+  Tween& SetIgnoreTimeScale(bool ignore);
+  // Called once when the tween completes (not when it is killed without
+  // completing). The tween is already dead when it runs.
+  Tween& OnComplete(TweenCallback callback);
+  // Called after every frame's new value is applied.
+  Tween& OnUpdate(TweenCallback callback);
+
+  float Duration() const;
+  // Seconds of delay left before it starts.
+  float Delay() const;
+  // Seconds played since the delay ended, all loops together.
+  float Elapsed() const;
+  int CompletedLoops() const;
+  int Loops() const;
+
+  bool operator==(const Tween& other) const = default;
+
+private:
+  friend class TweenManager;
+  Tween(Handle<TweenDriver> driver, std::uint32_t index, std::uint32_t generation)
+      : m_driver(driver), m_index(index), m_generation(generation) {}
+
+  // The record of this tween while it is alive, else null.
+  detail::TweenRecord* Record() const;
+  TweenManager* Manager() const;
+
+  Handle<TweenDriver> m_driver;
+  std::uint32_t m_index = 0;
+  std::uint32_t m_generation = 0;
+};
+
+}  // namespace coil

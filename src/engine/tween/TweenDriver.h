@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/tween/TweenManager.h"
+
+namespace coil {
+
+// Holds an engine's TweenManager and advances it in every Update with the
+// frame's game time. TweenManager::Of puts one on a persistent root node
+// named "TweenManager"; destroying it kills every tween of the engine.
+class TweenDriver : public Component {
+public:
+  TweenDriver();
+  TweenManager& Manager() { return m_manager; }
+
+protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+private:
+  TweenManager m_manager;
+};
+
+}  // namespace coil

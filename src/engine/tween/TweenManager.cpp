@@ -1,0 +1,459 @@
+#include "engine/tween/TweenManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/tween/LookRotation.h"
+#include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenRecord.h"
+
+namespace coil {
+
+using detail::TweenKind;
+using detail::TweenRecord;
+
+namespace {
+
+constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
+
+float SanitizeSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+
+// Exact at both ends, so a finished tween lands on its end value.
+Vector3 Interpolate(const Vector3& from, const Vector3& to, float eased) {
+  if (eased == 1.0f) return to;
+  if (eased == 0.0f) return from;
+  return from + (to - from) * eased;
+}
+Color Interpolate(const Color& from, const Color& to, float eased) {
+  if (eased == 1.0f) return to;
+  if (eased == 0.0f) return from;
+  return from + (to - from) * eased;
+}
+float Interpolate(float from, float to, float eased) {
+  if (eased == 1.0f) return to;
+  if (eased == 0.0f) return from;
+  return from + (to - from) * eased;
+}
+
+Node* NodeOf(const TweenRecord& record) { return static_cast<Node*>(record.target.Get()); }
+SpriteRenderer* RendererOf(const TweenRecord& record) { return static_cast<SpriteRenderer*>(record.target.Get()); }
+
+bool TargetLost(const TweenRecord& record) { return record.hasTarget && !record.target.IsAlive(); }
+
+}  // namespace
+
+// Counts calls into user code (callbacks, getters, setters) in progress, so
+// that callables are only destroyed when none of them can be running.
+class TweenManager::UserCall {
+public:
+  explicit UserCall(TweenManager& manager) : m_manager(manager) { ++m_manager.m_callDepth; }
+  ~UserCall() { --m_manager.m_callDepth; }
+  UserCall(const UserCall&) = delete;
+  UserCall& operator=(const UserCall&) = delete;
+
+private:
+  TweenManager& m_manager;
+};
+
+TweenManager::TweenManager() = default;
+TweenManager::~TweenManager() = default;
+
+TweenRecord& TweenManager::RecordAt(std::uint32_t index) const {
+  return m_chunks[index >> kChunkBits][index & (kChunkSize - 1)];
+}
+
+TweenRecord* TweenManager::Find(std::uint32_t index, std::uint32_t generation) const {
+  if (index >= m_recordCount) return nullptr;
+  TweenRecord& record = RecordAt(index);
+  return record.alive && record.generation == generation ? &record : nullptr;
+}
+
+Tween TweenManager::MakeHandle(std::uint32_t index) const {
+  return Tween(m_driver, index, RecordAt(index).generation);
+}
+
+std::uint32_t TweenManager::Acquire(const Object* target, float duration) {
+  if (m_closed || m_engine == nullptr) return kNoRecord;
+  if (target != nullptr && target->IsDestroyed()) return kNoRecord;
+  if (m_free.empty() && m_deadInActive > 0 && !m_advancing && m_callDepth == 0) Compact();
+  std::uint32_t index;
+  if (!m_free.empty()) {
+    index = m_free.back();
+    m_free.pop_back();
+  } else {
+    if ((m_recordCount & (kChunkSize - 1)) == 0) m_chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+    index = m_recordCount++;
+  }
+  TweenRecord& record = RecordAt(index);
+  record.Reset();
+  record.alive = true;
+  record.duration = SanitizeSeconds(duration);
+  record.firstFrame = m_engine->FrameCount() + 1;
+  record.target = Handle<Object>(target);
+  record.hasTarget = target != nullptr;
+  m_active.push_back(index);
+  ++m_aliveCount;
+  return index;
+}
+
+// --- Making tweens ---
+
+Tween TweenManager::MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::Position;
+  record.space = space;
+  record.toVector = to;
+  return MakeHandle(index);
+}
+
+Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space) {
+  if (points.empty()) {
+    EngineLog::Error("TweenManager.PathTo: a path needs at least one point");
+    return {};
+  }
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::Path;
+  record.space = space;
+  record.path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment);
+  return MakeHandle(index);
+}
+
+Tween TweenManager::LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::LookAt;
+  record.toVector = worldPoint;
+  record.up = up;
+  return MakeHandle(index);
+}
+
+Tween TweenManager::ScaleTo(Node& node, const Vector3& to, float duration) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::Scale;
+  record.toVector = to;
+  return MakeHandle(index);
+}
+
+Tween TweenManager::ColorTo(SpriteRenderer& renderer, const Color& to, float duration) {
+  const std::uint32_t index = Acquire(&renderer, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::SpriteColor;
+  record.toColor = to;
+  return MakeHandle(index);
+}
+
+Tween TweenManager::FadeTo(SpriteRenderer& renderer, float alpha, float duration) {
+  const std::uint32_t index = Acquire(&renderer, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::SpriteAlpha;
+  record.toFloat = alpha;
+  return MakeHandle(index);
+}
+
+Tween TweenManager::FloatTo(FloatGetter getter, FloatSetter setter, float to, float duration, const Object* target) {
+  if (!getter || !setter) {
+    EngineLog::Error("TweenManager.FloatTo: a value tween needs a getter and a setter");
+    return {};
+  }
+  const std::uint32_t index = Acquire(target, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::Float;
+  record.toFloat = to;
+  record.getFloat = std::move(getter);
+  record.setFloat = std::move(setter);
+  return MakeHandle(index);
+}
+
+Tween TweenManager::ColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
+                            const Object* target) {
+  if (!getter || !setter) {
+    EngineLog::Error("TweenManager.ColorTo: a colour tween needs a getter and a setter");
+    return {};
+  }
+  const std::uint32_t index = Acquire(target, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = TweenKind::Color;
+  record.toColor = to;
+  record.getColor = std::move(getter);
+  record.setColor = std::move(setter);
+  return MakeHandle(index);
+}
+
+Tween TweenManager::BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
+                                     const Object* target) {
+  Tween tween = ColorTo(std::move(getter), std::move(setter), to, duration, target);
+  if (TweenRecord* record = tween.Record()) {
+    record->kind = TweenKind::BlendableColor;
+    // Read now rather than at the start, so tweens made together do not see
+    // each other's first steps in their change.
+    UserCall call(*this);
+    record->fromColor = record->getColor();
+  }
+  return tween;
+}
+
+// --- Advancing ---
+
+void TweenManager::Start(TweenRecord& record) {
+  record.started = true;
+  switch (record.kind) {
+    case TweenKind::Position:
+      if (Node* node = NodeOf(record)) {
+        record.fromVector = record.space == TweenSpace::World ? node->Position() : node->LocalPosition();
+      }
+      break;
+    case TweenKind::Path:
+      break;
+    case TweenKind::LookAt:
+      if (Node* node = NodeOf(record)) {
+        record.fromRotation = node->Rotation();
+        const Vector3 forward = record.toVector - node->Position();
+        record.toRotation =
+            forward.SqrMagnitude() > 0.0f ? LookRotation(forward, record.up) : record.fromRotation;
+      }
+      break;
+    case TweenKind::Scale:
+      if (Node* node = NodeOf(record)) record.fromVector = node->LocalScale();
+      break;
+    case TweenKind::SpriteColor:
+      if (SpriteRenderer* renderer = RendererOf(record)) record.fromColor = renderer->GetColor();
+      break;
+    case TweenKind::SpriteAlpha:
+      if (SpriteRenderer* renderer = RendererOf(record)) record.fromFloat = renderer->GetColor().a;
+      break;
+    case TweenKind::Float: {
+      UserCall call(*this);
+      record.fromFloat = record.getFloat();
+      break;
+    }
+    case TweenKind::Color: {
+      UserCall call(*this);
+      record.fromColor = record.getColor();
+      break;
+    }
+    case TweenKind::BlendableColor:
+      record.appliedColor = Color::Clear();
+      break;
+  }
+}
+
+void TweenManager::Apply(TweenRecord& record, float eased) {
+  switch (record.kind) {
+    case TweenKind::Position:
+    case TweenKind::Path: {
+      Node* node = NodeOf(record);
+      if (node == nullptr) return;
+      const Vector3 value = record.kind == TweenKind::Path ? record.path.PointAt(eased)
+                                                           : Interpolate(record.fromVector, record.toVector, eased);
+      if (record.space == TweenSpace::World) {
+        node->SetPosition(value);
+      } else {
+        node->SetLocalPosition(value);
+      }
+      return;
+    }
+    case TweenKind::LookAt:
+      if (Node* node = NodeOf(record)) {
+        node->SetRotation(eased == 1.0f   ? record.toRotation
+                          : eased == 0.0f ? record.fromRotation
+                                          : Quaternion::Slerp(record.fromRotation, record.toRotation, eased));
+      }
+      return;
+    case TweenKind::Scale:
+      if (Node* node = NodeOf(record)) node->SetLocalScale(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    case TweenKind::SpriteColor:
+      if (SpriteRenderer* renderer = RendererOf(record)) {
+        renderer->SetColor(Interpolate(record.fromColor, record.toColor, eased));
+      }
+      return;
+    case TweenKind::SpriteAlpha:
+      if (SpriteRenderer* renderer = RendererOf(record)) {
+        Color color = renderer->GetColor();
+        color.a = Interpolate(record.fromFloat, record.toFloat, eased);
+        renderer->SetColor(color);
+      }
+      return;
+    case TweenKind::Float: {
+      UserCall call(*this);
+      record.setFloat(Interpolate(record.fromFloat, record.toFloat, eased));
+      return;
+    }
+    case TweenKind::Color: {
+      UserCall call(*this);
+      record.setColor(Interpolate(record.fromColor, record.toColor, eased));
+      return;
+    }
+    case TweenKind::BlendableColor: {
+      UserCall call(*this);
+      const Color change = (record.toColor - record.fromColor) * eased;
+      const Color current = record.getColor();
+      const Color applied = record.appliedColor;
+      record.appliedColor = change;
+      record.setColor(current + (change - applied));
+      return;
+    }
+  }
+}
+
+void TweenManager::ApplyFinal(TweenRecord& record) {
+  const bool endless = record.loops < 0;
+  if (!endless) record.completedLoops = record.loops;
+  const bool backwards = !endless && record.loopType == LoopType::Yoyo && record.loops % 2 == 0;
+  Apply(record, backwards ? 0.0f : 1.0f);
+}
+
+void TweenManager::Step(std::uint32_t index, double delta) {
+  TweenRecord& record = RecordAt(index);
+  const std::uint32_t generation = record.generation;
+  const auto alive = [&] { return record.alive && record.generation == generation; };
+  if (!(delta > 0.0)) delta = 0.0;
+  if (!record.started) {
+    const double left = static_cast<double>(record.delayLeft) - delta;
+    if (left > 0.0) {
+      record.delayLeft = static_cast<float>(left);
+      return;
+    }
+    record.delayLeft = 0.0f;
+    delta = -left;
+    Start(record);
+    if (!alive()) return;
+  }
+  record.elapsed += delta;
+  const double duration = record.duration;
+  const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
+  if (finished) {
+    ApplyFinal(record);
+  } else {
+    const double loop = std::floor(record.elapsed / duration);
+    const float t = static_cast<float>((record.elapsed - loop * duration) / duration);
+    record.completedLoops = loop < std::numeric_limits<int>::max() ? static_cast<int>(loop) : std::numeric_limits<int>::max();
+    const bool backwards = record.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) == 1.0;
+    Apply(record, EaseValue(record.ease, backwards ? 1.0f - t : t));
+  }
+  if (!alive()) return;
+  if (record.onUpdate) {
+    // Moved out while it runs, so that it may replace itself or kill the tween.
+    TweenCallback callback = std::move(record.onUpdate);
+    record.onUpdate = nullptr;
+    {
+      UserCall call(*this);
+      callback();
+    }
+    if (!alive()) return;
+    if (!record.onUpdate) record.onUpdate = std::move(callback);
+  }
+  if (finished) Finish(index, true);
+}
+
+void TweenManager::Finish(std::uint32_t index, bool complete) {
+  TweenRecord& record = RecordAt(index);
+  if (!record.alive) return;
+  record.alive = false;
+  if (++record.generation == 0) record.generation = 1;
+  --m_aliveCount;
+  ++m_deadInActive;
+  TweenCallback done = complete ? std::move(record.onComplete) : nullptr;
+  // A getter, setter or callback of this tween may be the code that killed it.
+  if (m_callDepth == 0) record.ReleaseCallables();
+  if (done) {
+    UserCall call(*this);
+    done();
+  }
+}
+
+void TweenManager::Kill(std::uint32_t index, std::uint32_t generation, bool complete) {
+  TweenRecord* record = Find(index, generation);
+  if (record == nullptr) return;
+  if (complete && !TargetLost(*record)) {
+    if (!record->started) {
+      Start(*record);
+      if (Find(index, generation) == nullptr) return;
+    }
+    ApplyFinal(*record);
+    if (Find(index, generation) == nullptr) return;
+    Finish(index, true);
+    return;
+  }
+  Finish(index, false);
+}
+
+int TweenManager::KillAll(const Object& target, bool complete) {
+  const Handle<Object> key(&target);
+  if (key.IsNull()) return 0;
+  int killed = 0;
+  // Callbacks may make tweens: those are not visited.
+  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
+    const std::uint32_t index = m_active[i];
+    TweenRecord& record = RecordAt(index);
+    if (!record.alive || !(record.target == key)) continue;
+    Kill(index, record.generation, complete);
+    ++killed;
+  }
+  return killed;
+}
+
+int TweenManager::KillAll(bool complete) {
+  int killed = 0;
+  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
+    const std::uint32_t index = m_active[i];
+    TweenRecord& record = RecordAt(index);
+    if (!record.alive) continue;
+    Kill(index, record.generation, complete);
+    ++killed;
+  }
+  return killed;
+}
+
+void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame) {
+  if (m_closed || m_advancing) return;
+  m_advancing = true;
+  // Tweens made during the pass start next frame, so the count is fixed here.
+  for (std::size_t i = 0, count = m_active.size(); i < count && !m_closed; ++i) {
+    const std::uint32_t index = m_active[i];
+    TweenRecord& record = RecordAt(index);
+    if (!record.alive) continue;
+    if (TargetLost(record)) {
+      Finish(index, false);
+      continue;
+    }
+    if (record.paused || frame < record.firstFrame) continue;
+    Step(index, record.ignoreTimeScale ? unscaledDelta : scaledDelta);
+  }
+  m_advancing = false;
+  if (m_deadInActive > 0 && m_callDepth == 0) Compact();
+}
+
+// Runs only while no pass and no user code is running: a record freed here
+// may be reused and reset at once.
+void TweenManager::Compact() {
+  std::size_t kept = 0;
+  for (const std::uint32_t index : m_active) {
+    TweenRecord& record = RecordAt(index);
+    if (record.alive) {
+      m_active[kept++] = index;
+    } else {
+      record.ReleaseCallables();
+      m_free.push_back(index);
+    }
+  }
+  m_active.resize(kept);
+  m_deadInActive = 0;
+}
+
+}  // namespace coil

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/math/Color.h"
+
+namespace coil {
+
+// How a tween with more than one loop plays the later loops: again from the
+// start, or alternately backwards and forwards.
+enum class LoopType : std::uint8_t { Restart, Yoyo };
+
+// Whether a node tween drives the world or the local value.
+enum class TweenSpace : std::uint8_t { World, Local };
+
+using TweenCallback = std::function<void()>;
+using FloatGetter = std::function<float()>;
+using FloatSetter = std::function<void(float)>;
+using ColorGetter = std::function<Color()>;
+using ColorSetter = std::function<void(const Color&)>;
+
+}  // namespace coil

@@ -1,0 +1,79 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+
+namespace coil::Tweens {
+
+namespace {
+
+Engine* EngineOf(const Object* target) {
+  if (const auto* node = dynamic_cast<const Node*>(target)) return &node->GetEngine();
+  if (const auto* component = dynamic_cast<const Component*>(target)) return &component->GetEngine();
+  return Engine::Current();
+}
+
+TweenManager* ManagerOf(const Object* target) {
+  Engine* engine = EngineOf(target);
+  return engine != nullptr ? TweenManager::Of(*engine) : nullptr;
+}
+
+}  // namespace
+
+Tween MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->MoveTo(node, to, duration, space) : Tween{};
+}
+
+Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->PathTo(node, points, duration, space) : Tween{};
+}
+
+Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->LookAt(node, worldPoint, duration, up) : Tween{};
+}
+
+Tween ScaleTo(Node& node, const Vector3& to, float duration) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->ScaleTo(node, to, duration) : Tween{};
+}
+
+Tween ColorTo(SpriteRenderer& renderer, const Color& to, float duration) {
+  TweenManager* manager = ManagerOf(&renderer);
+  return manager != nullptr ? manager->ColorTo(renderer, to, duration) : Tween{};
+}
+
+Tween FadeTo(SpriteRenderer& renderer, float alpha, float duration) {
+  TweenManager* manager = ManagerOf(&renderer);
+  return manager != nullptr ? manager->FadeTo(renderer, alpha, duration) : Tween{};
+}
+
+Tween FloatTo(FloatGetter getter, FloatSetter setter, float to, float duration, const Object* target) {
+  TweenManager* manager = ManagerOf(target);
+  return manager != nullptr ? manager->FloatTo(std::move(getter), std::move(setter), to, duration, target) : Tween{};
+}
+
+Tween ColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration, const Object* target) {
+  TweenManager* manager = ManagerOf(target);
+  return manager != nullptr ? manager->ColorTo(std::move(getter), std::move(setter), to, duration, target) : Tween{};
+}
+
+Tween BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
+                       const Object* target) {
+  TweenManager* manager = ManagerOf(target);
+  return manager != nullptr
+             ? manager->BlendableColorTo(std::move(getter), std::move(setter), to, duration, target)
+             : Tween{};
+}
+
+int KillAll(const Object& target, bool complete) {
+  TweenManager* manager = ManagerOf(&target);
+  return manager != nullptr ? manager->KillAll(target, complete) : 0;
+}
+
+}  // namespace coil::Tweens
