@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/tcp/SharedSlot.h"
+
 namespace coil::Zephly::Tcp {
 
 // A multicast event whose subscribers may be added and removed while another
@@ -48,22 +50,22 @@ public:
     return removed;
   }
 
-  void Clear() { m_subscribers.store(nullptr, std::memory_order_release); }
+  void Clear() { m_subscribers.Store(nullptr); }
 
   bool HasSubscribers() const {
-    auto list = m_subscribers.load(std::memory_order_acquire);
+    auto list = m_subscribers.Load();
     return list && !list->empty();
   }
 
   std::size_t Count() const {
-    auto list = m_subscribers.load(std::memory_order_acquire);
+    auto list = m_subscribers.Load();
     return list ? list->size() : 0;
   }
 
   // Runs every subscriber of the current list in the order they were added. A
   // subscriber's failure propagates to the raiser and skips the rest.
   void Raise(Args... args) const {
-    auto list = m_subscribers.load(std::memory_order_acquire);
+    auto list = m_subscribers.Load();
     if (!list) return;
     for (const Entry& entry : *list) entry.handler(args...);
   }
@@ -77,19 +79,16 @@ private:
 
   template <class Edit>
   void Update(Edit edit) {
-    auto current = m_subscribers.load(std::memory_order_acquire);
+    auto current = m_subscribers.Load();
     for (;;) {
       auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
       edit(*next);
       std::shared_ptr<const List> replacement = next->empty() ? nullptr : std::move(next);
-      if (m_subscribers.compare_exchange_weak(current, replacement, std::memory_order_acq_rel,
-                                              std::memory_order_acquire)) {
-        return;
-      }
+      if (m_subscribers.CompareExchange(current, std::move(replacement))) return;
     }
   }
 
-  std::atomic<std::shared_ptr<const List>> m_subscribers;
+  SharedSlot<const List> m_subscribers;
   static inline std::atomic<SubscriberId> s_nextId{1};
 };
 

@@ -29,7 +29,7 @@ TcpSocket::TcpSocket(int bufferSize) {
 }
 
 TcpSocket::~TcpSocket() {
-  if (auto socket = m_socket.exchange(nullptr)) CloseQuietly(socket);
+  if (auto socket = m_socket.Exchange(nullptr)) CloseQuietly(socket);
 }
 
 bool TcpSocket::IsConnected() const {
@@ -58,7 +58,7 @@ void TcpSocket::Connect(const Endpoint& endpoint) {
     auto socket = std::make_shared<StreamSocket>(endpoint.protocol());
     // A socket still connecting or connected would keep receiving into the
     // shared buffer, so the one it replaces is closed.
-    if (auto previous = m_socket.exchange(socket, std::memory_order_acq_rel)) CloseQuietly(previous);
+    if (auto previous = m_socket.Exchange(socket)) CloseQuietly(previous);
     socket->AsyncConnect(endpoint, [self, socket](const boost::system::error_code& error) {
       if (auto owner = self.lock()) owner->OnConnectDone(socket, error);
     });
@@ -219,7 +219,7 @@ void TcpSocket::Dispose() {
     } catch (...) {
       failure = std::current_exception();
     }
-    if (auto socket = m_socket.exchange(nullptr)) CloseQuietly(socket);
+    if (auto socket = m_socket.Exchange(nullptr)) CloseQuietly(socket);
     m_onConnecting.Clear();
     m_onConnected.Clear();
     m_onDisconnected.Clear();

@@ -8,6 +8,7 @@
 
 #include "net/tcp/BlockBuffer.h"
 #include "net/tcp/ITcpSocket.h"
+#include "net/tcp/SharedSlot.h"
 #include "net/tcp/StreamSocket.h"
 
 namespace coil::Zephly::Tcp {
@@ -41,7 +42,7 @@ public:
   TcpSocket(const TcpSocket&) = delete;
   TcpSocket& operator=(const TcpSocket&) = delete;
 
-  std::shared_ptr<StreamSocket> Socket() const override { return m_socket.load(std::memory_order_acquire); }
+  std::shared_ptr<StreamSocket> Socket() const override { return m_socket.Load(); }
   bool IsConnected() const override;
   ByteBuffer& SendBuffer() override { return *m_sendBuffer; }
   ByteBuffer& ReceiveBuffer() override { return *m_receiveBuffer; }
@@ -104,7 +105,7 @@ private:
   BytesEvent m_onReceiveBytes;
   BytesEvent m_onSendBytes;
 
-  std::atomic<std::shared_ptr<StreamSocket>> m_socket;
+  SharedSlot<StreamSocket> m_socket;
   std::shared_ptr<ByteBuffer> m_sendBuffer;
   std::shared_ptr<ByteBuffer> m_receiveBuffer;
 
