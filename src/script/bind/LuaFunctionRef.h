@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "script/bind/FunctionIdentity.h"
+#include "script/bind/Lua.h"
+#include "script/bind/LuaRef.h"
+
+namespace coil::Script {
+
+template <class R>
+using CallResult = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
+
+// A held script function: the RAII type native code keeps for every script
+// callback. It owns registry references to the function and, optionally, to
+// a target value passed as the first argument (a script table's method).
+// Calls run protected: a script error is reported through the error sink
+// with its traceback and the call yields no result, so the caller goes on.
+// After Reset, or once the environment is gone, it refuses to call.
+class LuaFunctionRef {
+public:
+  LuaFunctionRef() = default;
+  // Throws std::invalid_argument when the value at `function` is not a function.
+  LuaFunctionRef(lua_State* L, int function, int target = 0);
+
+  void Reset();
+  bool IsSet() const { return m_function.IsSet(); }
+  bool IsCallable() const { return m_function.IsAlive(); }
+
+  FunctionIdentity Identity() const;
+  const LuaRef& Function() const { return m_function; }
+  const LuaRef& Target() const { return m_target; }
+
+  // Calls with the arguments converted to script values: class values are
+  // copied, pointers to bound objects become handles. Answers true (void R)
+  // or the converted result; false or nullopt when nothing could be called,
+  // the script raised an error or the result does not convert.
+  template <class R = void, class... A>
+  CallResult<R> Call(A&&... args) const;
+
+private:
+  int PrepareCall(lua_State* L, int args) const;
+  void ReportResultError(lua_State* L, const char* what) const;
+
+  LuaRef m_function;
+  LuaRef m_target;
+};
+
+// The message handler of protected calls: adds the traceback to the error.
+int TracebackHandler(lua_State* L);
+
+}  // namespace coil::Script
+
+// Call's conversions need LuaFunctionRef complete, so they follow it.
+#include "script/bind/ConvertFunction.h"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "script/bind/Lua.h"
+#include "script/bind/State.h"
+
+namespace coil::Script {
+
+class LuaFunctionRef;
+
+// Holds one script value through a registry reference of its environment.
+// The reference is released on Reset and in the destructor; once the
+// environment is gone the holder only answers "gone". Copies take their own
+// reference. Main thread only.
+class LuaRef {
+public:
+  LuaRef() = default;
+  // The value at `index` of L or of any thread of its environment; nil holds nothing.
+  LuaRef(lua_State* L, int index);
+  LuaRef(const LuaRef& other);
+  LuaRef(LuaRef&& other) noexcept;
+  LuaRef& operator=(const LuaRef& other);
+  LuaRef& operator=(LuaRef&& other) noexcept;
+  ~LuaRef() { Reset(); }
+
+  void Reset();
+  bool IsSet() const { return m_ref != LUA_NOREF; }
+  bool IsAlive() const { return IsSet() && m_env->IsAlive(); }
+
+  // Pushes the value onto L, a thread of the same environment; pushes nil and
+  // answers false when the value is gone or belongs to another environment.
+  bool Push(lua_State* L) const;
+
+  // The main thread of the environment while it lives and the value is held.
+  lua_State* LiveState() const { return IsAlive() ? m_env->L : nullptr; }
+  int Id() const { return m_ref; }
+  int Type() const { return m_type; }
+  const void* Pointer() const { return m_pointer; }
+  const EnvToken* Environment() const { return m_env.get(); }
+
+private:
+  void Take(lua_State* L, int index);
+
+  std::shared_ptr<EnvToken> m_env;
+  int m_ref = LUA_NOREF;
+  int m_type = LUA_TNIL;
+  const void* m_pointer = nullptr;
+};
+
+// A held script table, such as a component's script object.
+class LuaTableRef : public LuaRef {
+public:
+  LuaTableRef() = default;
+  // Throws std::invalid_argument when the value at `index` is neither a table nor nil.
+  LuaTableRef(lua_State* L, int index);
+
+  // The table's function `name`, held with the table as the value it is
+  // called on; empty when the table has no such function or is gone.
+  LuaFunctionRef Method(std::string_view name) const;
+};
+
+}  // namespace coil::Script

@@ -1,0 +1,90 @@
+#include "script/bind/ScriptError.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "script/bind/Box.h"
+
+namespace coil::Script {
+namespace {
+
+std::string ElementText(lua_State* L, const ArgRef& ref) {
+  std::vector<const ArgRef*> chain;
+  for (const ArgRef* r = &ref; r && r->parent; r = r->parent) chain.push_back(r);
+  std::string text;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const ArgRef& r = **it;
+    if (!r.elementIsKey) {
+      text += "[" + std::to_string(r.element) + "]";
+    } else if (lua_type(L, static_cast<int>(r.element)) == LUA_TSTRING) {
+      text += "[\"" + std::string(lua_tostring(L, static_cast<int>(r.element))) + "\"]";
+    } else if (lua_isinteger(L, static_cast<int>(r.element))) {
+      text += "[" + std::to_string(lua_tointeger(L, static_cast<int>(r.element))) + "]";
+    } else {
+      text += "[" + TypeNameAt(L, static_cast<int>(r.element)) + " key]";
+    }
+  }
+  return text;
+}
+
+const ArgRef& Root(const ArgRef& ref) {
+  const ArgRef* r = &ref;
+  while (r->parent) r = r->parent;
+  return *r;
+}
+
+}  // namespace
+
+std::string SiteName(const Site& site) {
+  std::string name = site.owner;
+  if (site.member && *site.member) {
+    if (!name.empty()) name += '.';
+    name += site.member;
+  }
+  return name;
+}
+
+std::string TypeNameAt(lua_State* L, int index) {
+  if (const Box* box = ToBox(L, index)) return box->cls->name;
+  return luaL_typename(L, index);
+}
+
+std::string TypeListAt(lua_State* L, int first) {
+  std::string list = "(";
+  int top = lua_gettop(L);
+  for (int i = first; i <= top; ++i) {
+    if (i > first) list += ", ";
+    list += TypeNameAt(L, i);
+  }
+  return list + ")";
+}
+
+std::string DescribeNumber(lua_State* L, int index) {
+  char text[64];
+  std::snprintf(text, sizeof text, "number %.14g", static_cast<double>(lua_tonumber(L, index)));
+  return text;
+}
+
+void ThrowArgError(lua_State* L, int index, const ArgRef& ref, std::string_view expected, std::string_view got) {
+  const ArgRef& root = Root(ref);
+  std::string message = SiteName(*root.site);
+  std::string elements = ElementText(L, ref);
+  if (root.position == ArgRef::kAssigned) {
+    message += elements + ": ";
+  } else if (root.position == ArgRef::kResult) {
+    message += ": result" + elements + " ";
+  } else {
+    message += ": argument " + std::to_string(root.position) + elements + " ";
+  }
+  message += "expected ";
+  message += expected;
+  message += ", got ";
+  message += got.empty() ? TypeNameAt(L, index) : std::string(got);
+  throw ScriptError(message);
+}
+
+void ThrowSiteError(const Site& site, std::string_view message) {
+  throw ScriptError(SiteName(site) + ": " + std::string(message));
+}
+
+}  // namespace coil::Script

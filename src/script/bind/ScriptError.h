@@ -1,0 +1,58 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "script/bind/Lua.h"
+
+namespace coil::Script {
+
+// Raised inside binding code and turned into a Lua error at the boundary of
+// the call, after every C++ object of the call has been destroyed.
+class ScriptError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The owner and member a conversion works for, for error messages:
+// "Snake.SnakeCS" and "MoveTo". Both point at strings that outlive the call.
+struct Site {
+  const char* owner = "";
+  const char* member = "";
+};
+
+std::string SiteName(const Site& site);
+
+// Which value a conversion reads: argument `position` (1-based, self not
+// counted), the value assigned to a field (0) or a callback's result (-1);
+// elements of sequences (by index) and of maps (by the key sitting at an
+// absolute stack index) chain onto their container.
+struct ArgRef {
+  static constexpr int kAssigned = 0;
+  static constexpr int kResult = -1;
+
+  const Site* site;
+  int position;
+  const ArgRef* parent = nullptr;
+  lua_Integer element = 0;
+  bool elementIsKey = false;
+
+  ArgRef Index(lua_Integer index) const { return ArgRef{site, position, this, index, false}; }
+  ArgRef KeyAt(int absoluteIndex) const { return ArgRef{site, position, this, absoluteIndex, true}; }
+};
+
+// "number", "nil", or the class name of a bound object ("Snake.SnakeCS").
+std::string TypeNameAt(lua_State* L, int index);
+
+// "(number, string)": the types of the values from `first` to the top.
+std::string TypeListAt(lua_State* L, int first);
+
+// "Snake.SnakeCS.MoveTo: argument 2 expected number, got string".
+[[noreturn]] void ThrowArgError(lua_State* L, int index, const ArgRef& ref, std::string_view expected,
+                                std::string_view got = {});
+
+// "Snake.SnakeCS.MoveTo: <message>".
+[[noreturn]] void ThrowSiteError(const Site& site, std::string_view message);
+
+}  // namespace coil::Script

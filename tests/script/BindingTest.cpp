@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ScriptFixture.h"
+#include "TestTypes.h"
+#include "script/bind/ApiReference.h"
+
+namespace coil::Script::Testing {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+enum class ResType { Prefab = 0, Sprite = 3, Text = 13 };
+
+// A plain native class with every kind of member, bound as "Snake.SnakeCS".
+class TestSnake {
+public:
+  TestSnake() { ++s_created; }
+  ~TestSnake() { ++s_destroyed; }
+
+  void MoveTo(float x, float y, float dx, float dy) {
+    head = {x, y};
+    dir = {dx, dy};
+  }
+  void MoveTo(const Vec2& position) { head = position; }
+  bool TryCollideBound(const Vec2& position, Vec2& at) const {
+    at = {std::max(position.x, 0.0f), position.y};
+    return position.x < 0;
+  }
+  void SwapTwo(int& a, int& b) const { std::swap(a, b); }
+  int Count(int n) const { return n * 10; }
+  int Count(const std::string& text) const { return static_cast<int>(text.size()); }
+  std::vector<std::uint8_t> Reverse(std::span<const std::uint8_t> bytes) const { return {bytes.rbegin(), bytes.rend()}; }
+  std::int64_t Twice(std::int64_t value) const { return value * 2; }
+  std::optional<int> Find(int key) const { return key == 1 ? std::optional<int>(100) : std::nullopt; }
+  int Sum(const std::vector<int>& values) const {
+    int total = 0;
+    for (int v : values) total += v;
+    return total;
+  }
+  std::vector<std::string> Names() const { return {"head", "tail"}; }
+  std::string Greet(std::string_view who, std::optional<int> times) const {
+    std::string text;
+    for (int i = 0; i < times.value_or(1); ++i) text += "hi " + std::string(who) + ";";
+    return text;
+  }
+  void SetOnCollide(std::function<void(int)> callback) { onCollide = std::move(callback); }
+  void Collide(int id) const {
+    if (onCollide) onCollide(id);
+  }
+  int Throws() const { throw std::runtime_error("boom"); }
+  const std::string& Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+
+  static TestSnake* GetInstance() { return s_instance; }
+
+  int size = 1;
+  std::string name = "snake";
+  float speed = 1.5f;
+  std::int64_t score = 0;
+  const int id = 7;
+  Vec2 head;
+  Vec2 dir;
+  TestSnake* next = nullptr;
+  ResType kind = ResType::Prefab;
+  std::function<void(int)> onCollide;
+  std::function<int(int, int)> combine;
+
+  static inline TestSnake* s_instance = nullptr;
+  static inline int s_created = 0;
+  static inline int s_destroyed = 0;
+  static inline int s_limit = 10;
+};
+
+void BindSnake(Binder& b) {
+  b.Enum<ResType>("ResType", "Kinds of resource.")
+      .Value("Prefab", ResType::Prefab, "A node template.")
+      .Value("Sprite", ResType::Sprite, "A sprite.")
+      .Value("Text", ResType::Text, "A text asset.");
+  b.Class<TestSnake>("Snake.SnakeCS", "A snake on the map.")
+      .Constructor<>("A new snake owned by the script.")
+      .Static("GetInstance", &TestSnake::GetInstance, "The current snake.")
+      .StaticField("limit", &TestSnake::s_limit, "How many snakes a map takes.")
+      .Method("MoveTo", static_cast<void (TestSnake::*)(float, float, float, float)>(&TestSnake::MoveTo),
+              "Moves the head to (x, y) heading (dx, dy).")
+      .Method("MoveTo", static_cast<void (TestSnake::*)(const Vec2&)>(&TestSnake::MoveTo), "Moves the head.")
+      .Method("TryCollideBound", &TestSnake::TryCollideBound, "Whether the point is outside; where it hits.", Out<2>{})
+      .Method("SwapTwo", &TestSnake::SwapTwo, "Swaps two integers.", Ref<1, 2>{})
+      .Method("Count", static_cast<int (TestSnake::*)(int) const>(&TestSnake::Count), "Ten times n.")
+      .Method("Count", static_cast<int (TestSnake::*)(const std::string&) const>(&TestSnake::Count), "Length.")
+      .Method("Reverse", &TestSnake::Reverse, "The bytes reversed.")
+      .Method("Twice", &TestSnake::Twice, "Doubles a 64-bit integer.")
+      .Method("Find", &TestSnake::Find, "The value for a key, or nil.")
+      .Method("Sum", &TestSnake::Sum, "Adds a sequence.")
+      .Method("Names", &TestSnake::Names, "Part names.")
+      .Method("Greet", &TestSnake::Greet, "Greets, times times.")
+      .Method("SetOnCollide", &TestSnake::SetOnCollide, "Sets the collision callback.")
+      .Method("Collide", &TestSnake::Collide, "Raises the collision callback.")
+      .Method("Throws", &TestSnake::Throws, "Always fails.")
+      .Method("Grow", [](TestSnake& s, int by) { return s.size += by; }, "Grows by some segments.")
+      .Field("size", &TestSnake::size, "Segments.")
+      .Field("speed", &TestSnake::speed, "Units per second.")
+      .Field("score", &TestSnake::score, "Points.")
+      .Field("id", &TestSnake::id, "Identifier.")
+      .Field("head", &TestSnake::head, "Head position.")
+      .Field("next", &TestSnake::next, "The next snake, or nil.")
+      .Field("kind", &TestSnake::kind, "Resource kind.")
+      .Field("onCollide", &TestSnake::onCollide, "The collision callback.")
+      .Field("combine", &TestSnake::combine, "A native combiner.")
+      .Property("Name", &TestSnake::Name, &TestSnake::SetName, "The display name.");
+}
+
+class BindingTest : public ScriptFixture {
+protected:
+  BindingTest() {
+    BindVec2(Bind());
+    BindSnake(Bind());
+    TestSnake::s_instance = &m_snake;
+    Run("s = Native.Snake.SnakeCS.GetInstance()");
+  }
+  ~BindingTest() override { TestSnake::s_instance = nullptr; }
+
+  std::string Error(std::string_view code) {
+    std::string message = Run(code);
+    EXPECT_FALSE(message.empty()) << code;
+    return message;
+  }
+
+  TestSnake m_snake;
+};
+
+TEST_F(BindingTest, MembersAreReachedUnderTheirQualifiedNames) {
+  EXPECT_EQ(Run("s:MoveTo(1, 2, 3, 4)"), "");
+  EXPECT_EQ(m_snake.head, (Vec2{1, 2}));
+  EXPECT_EQ(m_snake.dir, (Vec2{3, 4}));
+  EXPECT_EQ(Eval<int>("s:Grow(2)"), 3);
+  EXPECT_EQ(Eval<int>("Native.ResType.Sprite"), 3);
+  EXPECT_EQ(Run("Native.Snake.SnakeCS.limit = 12"), "");
+  EXPECT_EQ(TestSnake::s_limit, 12);
+  EXPECT_EQ(Eval<int>("Native.Snake.SnakeCS.limit"), 12);
+  EXPECT_EQ(Run("coroutine.wrap(function() s:MoveTo(5, 6, 0, 1) end)()"), "");
+  EXPECT_EQ(m_snake.head, (Vec2{5, 6}));
+}
+
+TEST_F(BindingTest, OverloadsAreChosenByCountAndTypes) {
+  EXPECT_EQ(Eval<int>("s:Count(4)"), 40);
+  EXPECT_EQ(Eval<int>("s:Count('abc')"), 3);
+  EXPECT_EQ(Run("s:MoveTo(Native.Vec2(7, 8))"), "");
+  EXPECT_EQ(m_snake.head, (Vec2{7, 8}));
+  EXPECT_THAT(Error("s:MoveTo(1, 'x')"), EndsWith("Snake.SnakeCS.MoveTo: no overload takes (number, string)"));
+  EXPECT_THAT(Error("s:Count(true)"), EndsWith("Snake.SnakeCS.Count: no overload takes (boolean)"));
+}
+
+TEST_F(BindingTest, BadArgumentsRaiseErrorsNamingClassMemberAndArgument) {
+  struct Case {
+    const char* code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"s:Twice('x')", "Snake.SnakeCS.Twice: argument 1 expected number, got string"},
+      {"s:Twice(1.5)", "Snake.SnakeCS.Twice: argument 1 expected integer, got number 1.5"},
+      {"s:Twice()", "Snake.SnakeCS.Twice: takes (integer), got ()"},
+      {"s:Sum({1, 'a'})", "Snake.SnakeCS.Sum: argument 1[2] expected number, got string"},
+      {"s:Greet(3)", "Snake.SnakeCS.Greet: argument 1 expected string, got number"},
+      {"s:Collide(s)", "Snake.SnakeCS.Collide: argument 1 expected number, got Snake.SnakeCS"},
+      {"s.MoveTo(1, 2, 3, 4)",
+       "Snake.SnakeCS.MoveTo: expected a Snake.SnakeCS as self, got number (call it with ':')"},
+      {"s.size = 'big'", "Snake.SnakeCS.size: expected number, got string"},
+      {"s.size = 2^40", "Snake.SnakeCS.size: expected integer in -2147483648..2147483647, got 1099511627776 (out of range)"},
+      {"s.head = 3", "Snake.SnakeCS.head: expected Vec2, got number"},
+      {"s.id = 3", "Snake.SnakeCS.id is read-only"},
+      {"s.MoveTo = 3", "Snake.SnakeCS: 'MoveTo' cannot be assigned"},
+      {"s.nope = 3", "Snake.SnakeCS has no field 'nope'"},
+      {"return s.nope", "Snake.SnakeCS has no member 'nope'"},
+      {"return Native.Snake.SnakeCS.nope", "Snake.SnakeCS has no static member 'nope'"},
+      {"return Native.ResType.Nope", "ResType has no member 'Nope'"},
+      {"s:Throws()", "Snake.SnakeCS.Throws: boom"},
+      {"return Native.Vec2(1, 'y')", "Vec2.new: no overload takes (number, string)"},
+  };
+  for (const Case& c : cases) EXPECT_THAT(Error(c.code), EndsWith(c.message)) << c.code;
+  EXPECT_EQ(Error("s:Twice('x')").rfind("test:1: ", 0), 0u) << "errors carry the script position";
+}
+
+TEST_F(BindingTest, FieldsAndPropertiesAreReadAndWrittenByName) {
+  EXPECT_EQ(Run("s.size = 3; s.speed = 2.5; s.score = 1 << 62; s.Name = 'viper'; s.kind = Native.ResType.Text"), "");
+  EXPECT_EQ(m_snake.size, 3);
+  EXPECT_EQ(m_snake.speed, 2.5f);
+  EXPECT_EQ(m_snake.score, std::int64_t{1} << 62);
+  EXPECT_EQ(m_snake.name, "viper");
+  EXPECT_EQ(m_snake.kind, ResType::Text);
+  EXPECT_EQ(Eval<std::string>("s.Name .. s.id"), "viper7");
+  EXPECT_TRUE(Eval<bool>("s.next == nil"));
+  // Value-type fields read as copies, as structs do.
+  EXPECT_EQ(Eval<float>("(function() local h = s.head; h.x = 9; return s.head.x end)()"), 0.0f);
+  EXPECT_EQ(Run("s.head = Native.Vec2(4, 5)"), "");
+  EXPECT_EQ(m_snake.head, (Vec2{4, 5}));
+}
+
+TEST_F(BindingTest, OutAndRefParametersFollowTheResult) {
+  EXPECT_EQ(Run("hit, at = s:TryCollideBound(Native.Vec2(-1, 2))"), "");
+  EXPECT_TRUE(Eval<bool>("hit"));
+  EXPECT_EQ(Eval<Vec2>("at"), (Vec2{0, 2}));
+  EXPECT_EQ(Eval<std::string>("table.concat({s:SwapTwo(1, 2)}, ',')"), "2,1");
+}
+
+TEST_F(BindingTest, StandardTypesCrossAsLuaValues) {
+  EXPECT_TRUE(Eval<bool>("s:Reverse('a\\0b') == 'b\\0a'"));
+  EXPECT_EQ(Eval<std::int64_t>("s:Twice(1 << 61)"), std::int64_t{1} << 62);
+  EXPECT_TRUE(Eval<bool>("math.type(s:Twice(3)) == 'integer'"));
+  EXPECT_EQ(Eval<int>("s:Find(1)"), 100);
+  EXPECT_TRUE(Eval<bool>("s:Find(2) == nil"));
+  EXPECT_EQ(Eval<int>("s:Sum({1, 2, 3})"), 6);
+  EXPECT_EQ(Eval<std::string>("table.concat(s:Names(), '+')"), "head+tail");
+  EXPECT_EQ(Eval<std::string>("s:Greet('bo')"), "hi bo;");
+  EXPECT_EQ(Eval<std::string>("s:Greet('bo', 2)"), "hi bo;hi bo;");
+}
+
+TEST_F(BindingTest, HandlesToTheSameObjectAreOneValue) {
+  EXPECT_TRUE(Eval<bool>("rawequal(s, Native.Snake.SnakeCS.GetInstance())"));
+  EXPECT_EQ(Eval<int>("(function() local t = {[s] = 5}; return t[Native.Snake.SnakeCS.GetInstance()] end)()"), 5);
+  EXPECT_THAT(Eval<std::string>("tostring(s)"), HasSubstr("Snake.SnakeCS: 0x"));
+  EXPECT_EQ(Eval<std::string>("getmetatable(s)"), "Snake.SnakeCS");
+}
+
+TEST_F(BindingTest, ObjectsBuiltByScriptsBelongToThem) {
+  int destroyed = TestSnake::s_destroyed;
+  EXPECT_EQ(Run("mine = Native.Snake.SnakeCS(); mine.size = 4; s.next = mine"), "");
+  ASSERT_NE(m_snake.next, nullptr);
+  EXPECT_EQ(m_snake.next->size, 4);
+  EXPECT_TRUE(Eval<bool>("rawequal(s.next, mine)")) << "a script-owned object keeps its handle";
+  EXPECT_EQ(Run("s.next = nil; mine = nil; s = nil"), "");
+  CollectGarbage();
+  EXPECT_EQ(TestSnake::s_destroyed, destroyed + 1) << "only the script-owned snake is destroyed";
+}
+
+TEST_F(BindingTest, ScriptFunctionsBecomeCallbacksAndComeBackUnchanged) {
+  EXPECT_EQ(Run("got = nil; f = function(id) got = id end; s:SetOnCollide(f)"), "");
+  m_snake.Collide(5);
+  EXPECT_EQ(Eval<int>("got"), 5);
+  EXPECT_TRUE(Eval<bool>("rawequal(s.onCollide, f)"));
+  EXPECT_TRUE(IdentityOf(m_snake.onCollide));
+  EXPECT_EQ(Run("s.onCollide = nil"), "");
+  EXPECT_FALSE(m_snake.onCollide);
+
+  m_snake.combine = [](int a, int b) { return a * 10 + b; };
+  EXPECT_EQ(Eval<int>("s.combine(4, 2)"), 42);
+  EXPECT_THAT(Error("s.combine('x', 2)"), EndsWith("native function: argument 1 expected number, got string"));
+}
+
+TEST_F(BindingTest, ApiReferenceListsMembersWithTheirSummaries) {
+  std::string markdown = ApiReferenceMarkdown(L());
+  EXPECT_THAT(markdown, HasSubstr("## Snake.SnakeCS\n\nA snake on the map."));
+  EXPECT_THAT(markdown, HasSubstr("| `MoveTo` | method | `(number, number, number, number)` | Moves the head to (x, y)"));
+  EXPECT_THAT(markdown, HasSubstr("| `TryCollideBound` | method | `(Vec2) -> boolean, Vec2` |"));
+  EXPECT_THAT(markdown, HasSubstr("| `id` | field | `integer` | Identifier. Read-only. |"));
+  EXPECT_THAT(markdown, HasSubstr("| `limit` | static field | `integer` |"));
+  EXPECT_THAT(markdown, HasSubstr("| `Sprite` | 3 | A sprite. |"));
+  EXPECT_THAT(markdown, HasSubstr("| `__add` | operator | `(Vec2, Vec2) -> Vec2` | Adds component-wise. |"));
+}
+
+}  // namespace
+}  // namespace coil::Script::Testing

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ScriptFixture.h"
+
+namespace coil::Script::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class LuaFunctionRefTest : public ScriptFixture {
+protected:
+  // The global `name` as a held function.
+  LuaFunctionRef Global(const char* name) {
+    lua_getglobal(L(), name);
+    LuaFunctionRef function(L(), -1);
+    lua_pop(L(), 1);
+    return function;
+  }
+  LuaTableRef Table(const char* name) {
+    lua_getglobal(L(), name);
+    LuaTableRef table(L(), -1);
+    lua_pop(L(), 1);
+    return table;
+  }
+  // Runs a chunk under a module-like name, as the script host does.
+  void RunChunk(const char* code, const char* name) {
+    ASSERT_EQ(luaL_loadbuffer(L(), code, std::string(code).size(), name), LUA_OK);
+    ASSERT_EQ(lua_pcall(L(), 0, 0, 0), LUA_OK);
+  }
+};
+
+TEST_F(LuaFunctionRefTest, CallsConvertArgumentsAndResults) {
+  Run("function add(a, b) return a + b end; function join(t) return table.concat(t, '-') end");
+  EXPECT_EQ(Global("add").Call<int>(2, 3), 5);
+  EXPECT_EQ(Global("join").Call<std::string>(std::vector<std::string>{"a", "b"}), "a-b");
+  EXPECT_TRUE(m_errors.empty());
+
+  auto callback = MakeFunction<int(int, int)>(Global("add"));
+  EXPECT_EQ(callback(40, 2), 42);
+}
+
+TEST_F(LuaFunctionRefTest, ScriptErrorsAreReportedWithTracebackAndTheCallerGoesOn) {
+  RunChunk("function fail(x)\n  error('bad ' .. x)\nend\nfunction three() return 3 end", "@ui.Main");
+  EXPECT_FALSE(Global("fail").Call(7));
+  ASSERT_EQ(m_errors.size(), 1u);
+  EXPECT_THAT(m_errors[0], HasSubstr("ui.Main:2: bad 7"));
+  EXPECT_THAT(m_errors[0], HasSubstr("stack traceback:"));
+  EXPECT_THAT(m_errors[0], HasSubstr("in function 'fail'"));
+  EXPECT_EQ(lua_gettop(L()), 0);
+
+  EXPECT_EQ(Global("three").Call<std::string>(), std::nullopt);
+  ASSERT_EQ(m_errors.size(), 2u);
+  EXPECT_THAT(m_errors[1], HasSubstr("script function: result expected string, got number"));
+  EXPECT_THAT(m_errors[1], HasSubstr("function defined at ui.Main:4"));
+
+  auto failing = MakeFunction<int(int)>(Global("fail"));
+  EXPECT_EQ(failing(1), 0) << "a failed callback yields the empty value";
+}
+
+TEST_F(LuaFunctionRefTest, ResetReleasesTheReference) {
+  Run("watch = setmetatable({}, {__mode = 'v'}); f = function() end; watch[1] = f");
+  LuaFunctionRef held = Global("f");
+  Run("f = nil");
+  CollectGarbage();
+  EXPECT_TRUE(Eval<bool>("watch[1] ~= nil")) << "the held reference keeps the function alive";
+  held.Reset();
+  EXPECT_FALSE(held.IsSet());
+  EXPECT_FALSE(held.Call());
+  CollectGarbage();
+  EXPECT_TRUE(Eval<bool>("watch[1] == nil"));
+}
+
+TEST_F(LuaFunctionRefTest, RefusesToCallOnceTheEnvironmentIsGone) {
+  Run("count = 0; function bump() count = count + 1 end; t = {}");
+  LuaFunctionRef held = Global("bump");
+  LuaTableRef table = Table("t");
+  auto callback = MakeFunction<void()>(Global("bump"));
+  DisposeState();
+  EXPECT_TRUE(held.IsSet());
+  EXPECT_FALSE(held.IsCallable());
+  EXPECT_FALSE(held.Call());
+  callback();
+  EXPECT_FALSE(table.Method("x").IsSet());
+  LuaFunctionRef copy = held;
+  EXPECT_FALSE(copy.IsSet());
+  held.Reset();
+  EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(LuaFunctionRefTest, MethodsCarryTheirTableAndIdentityIsFunctionPlusTarget) {
+  Run("enemy = {hits = 0}; function enemy:OnHit(n) self.hits = self.hits + n end; other = {hits = 0}");
+  LuaTableRef enemy = Table("enemy");
+  LuaFunctionRef onHit = enemy.Method("OnHit");
+  ASSERT_TRUE(onHit.IsCallable());
+  EXPECT_TRUE(onHit.Call(5));
+  EXPECT_EQ(Eval<int>("enemy.hits"), 5);
+  EXPECT_FALSE(enemy.Method("Missing").IsSet());
+
+  EXPECT_EQ(onHit.Identity(), Table("enemy").Method("OnHit").Identity());
+  lua_getglobal(L(), "enemy");
+  lua_getfield(L(), -1, "OnHit");
+  lua_getglobal(L(), "other");
+  LuaFunctionRef onOther(L(), -2, -1);
+  lua_pop(L(), 3);
+  EXPECT_NE(onHit.Identity(), onOther.Identity());
+  EXPECT_EQ(onHit.Identity().function, onOther.Identity().function);
+
+  static const Site site{"test", "listener"};
+  Run("function listener(x) end");
+  lua_getglobal(L(), "listener");
+  auto first = Convert<std::function<void(int)>>::Get(L(), -1, ArgRef{&site, 1});
+  auto second = Convert<std::function<void(int)>>::Get(L(), -1, ArgRef{&site, 1});
+  lua_pop(L(), 1);
+  EXPECT_TRUE(IdentityOf(first));
+  EXPECT_EQ(IdentityOf(first), IdentityOf(second));
+  EXPECT_FALSE(IdentityOf(std::function<void(int)>([](int) {})));
+}
+
+TEST(StackCheckTest, AnUnbalancedScopeAborts) {
+  if (!kStackChecks) GTEST_SKIP() << "stack checks are compiled into debug and sanitizer builds";
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  State state;
+  EXPECT_DEATH(
+      {
+        StackCheck check(state.L(), "leaky binding");
+        lua_pushnil(state.L());
+      },
+      "leaky binding left the Lua stack at 1, promised 0");
+}
+
+}  // namespace
+}  // namespace coil::Script::Testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/bind/Bind.h"
+
+namespace coil::Script::Testing {
+
+// One environment per test, with the error sink captured.
+class ScriptFixture : public ::testing::Test {
+protected:
+  ScriptFixture() {
+    m_previousSink = SetErrorSink([this](std::string_view message) { m_errors.emplace_back(message); });
+  }
+  ~ScriptFixture() override { SetErrorSink(std::move(m_previousSink)); }
+
+  lua_State* L() const { return m_state->L(); }
+  Binder& Bind() { return m_binder; }
+
+  // Runs a chunk named "test"; returns the error message, empty on success.
+  std::string Run(std::string_view code) {
+    StackCheck check(L(), "ScriptFixture::Run");
+    if (luaL_loadbuffer(L(), code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L(), 0, 0, 0) != LUA_OK) {
+      std::string message = lua_tostring(L(), -1);
+      lua_pop(L(), 1);
+      return message;
+    }
+    return {};
+  }
+
+  // Evaluates an expression and converts its value.
+  template <class T>
+  T Eval(std::string_view expression) {
+    std::string code = "return " + std::string(expression);
+    if (luaL_loadbuffer(L(), code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L(), 0, 1, 0) != LUA_OK) {
+      ADD_FAILURE() << lua_tostring(L(), -1);
+      lua_pop(L(), 1);
+      return T{};
+    }
+    static const Site site{"test", "Eval"};
+    T value = static_cast<T>(ConvertFor<T>::Get(L(), -1, ArgRef{&site, ArgRef::kResult}));
+    lua_pop(L(), 1);
+    return value;
+  }
+
+  void CollectGarbage() { lua_gc(L(), LUA_GCCOLLECT); }
+
+  // Disposes the environment, as a reset of the script host does.
+  void DisposeState() { m_state.reset(); }
+
+  std::vector<std::string> m_errors;
+
+private:
+  std::unique_ptr<State> m_state = std::make_unique<State>();
+  Binder m_binder{m_state->L()};
+  ErrorSink m_previousSink;
+};
+
+}  // namespace coil::Script::Testing
