@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "diag/NumberText.h"
 #include "engine/EngineLog.h"
 
 namespace coil::Halden {
@@ -11,11 +12,8 @@ std::string Log::deviceName;
 std::string Log::logIgnoreModule;
 std::atomic<int> Log::s_logLevel{0};
 
-LogArg::LogArg(double value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  m_text.assign(buffer, result.ptr);
-}
+LogArg::LogArg(float value) : m_text(NumberText(value)) {}
+LogArg::LogArg(double value) : m_text(NumberText(value)) {}
 
 void Log::Debug(std::string_view message, std::string_view module, const Component*) { WriteLog(1, module, message); }
 void Log::Info(std::string_view message, std::string_view module, const Component*) { WriteLog(2, module, message); }

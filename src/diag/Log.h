@@ -11,7 +11,8 @@ class Component;
 
 namespace coil::Halden {
 
-// One value for the formatted log variants: text, an integer or a number.
+// One value for the formatted log variants: text, a character, an integer or
+// a number (in the default number format, see NumberText).
 class LogArg {
 public:
   LogArg(std::string_view text) : m_text(text) {}
@@ -22,6 +23,9 @@ public:
   LogArg(long long value) : m_text(std::to_string(value)) {}
   LogArg(unsigned value) : m_text(std::to_string(value)) {}
   LogArg(unsigned long value) : m_text(std::to_string(value)) {}
+  LogArg(unsigned long long value) : m_text(std::to_string(value)) {}
+  LogArg(char value) : m_text(1, value) {}
+  LogArg(float value);
   LogArg(double value);
   LogArg(bool value) : m_text(value ? "True" : "False") {}
   const std::string& Text() const { return m_text; }

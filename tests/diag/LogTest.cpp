@@ -4,6 +4,7 @@
 
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineLog.h"
@@ -65,6 +66,44 @@ TEST_F(LogTest, FormattedVariants) {
   EXPECT_TRUE(m_lines[1].message.ends_with("[Net]{0} of {1}"));
   EXPECT_EQ(m_lines[2].type, LogType::Error);
   EXPECT_NE(m_lines[2].message.find("[Net]Index"), std::string::npos);
+}
+
+TEST_F(LogTest, FormattedValuesInTheDefaultFormat) {
+  Log::Debug("M", "{0}|{1}|{2}|{3}|{4}|{0}", {0.1f, 'x', 2.5, true, "text"});
+  Log::Waring("M", "{0:F2} {1,5}", {1, 2});
+  ASSERT_EQ(m_lines.size(), 2u);
+  EXPECT_TRUE(m_lines[0].message.ends_with("[M]0.1|x|2.5|True|text|0.1")) << m_lines[0].message;
+  EXPECT_TRUE(m_lines[1].message.ends_with("[M]1 2")) << m_lines[1].message;
+  EXPECT_EQ(m_lines[1].type, LogType::Warning);
+}
+
+TEST_F(LogTest, MalformedFormatsWriteTheFailureAsAnError) {
+  for (const char* format : {"{0", "{x}", "}", "{}"}) {
+    m_lines.clear();
+    Log::Debug("Fmt", format, {1});
+    ASSERT_EQ(m_lines.size(), 1u) << format;
+    EXPECT_EQ(m_lines[0].type, LogType::Error) << format;
+    EXPECT_TRUE(m_lines[0].message.ends_with("[Fmt]Input string was not in a correct format.")) << format;
+  }
+  m_lines.clear();
+  Log::Info("Fmt", "{{0}} {0}", {7});
+  ASSERT_EQ(m_lines.size(), 1u);
+  EXPECT_TRUE(m_lines[0].message.ends_with("[Fmt]{0} 7"));
+}
+
+TEST_F(LogTest, LinesFromManyThreadsArriveWholeOnTheMainThread) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 100; ++i) Log::Info("T", "{0}-{1}", {t, i});
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_TRUE(m_lines.empty());
+  EngineLog::DispatchPending();
+  ASSERT_EQ(m_lines.size(), 400u);
+  const std::regex line(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d\[T\]\d-\d+)");
+  for (const auto& captured : m_lines) EXPECT_TRUE(std::regex_match(captured.message, line)) << captured.message;
 }
 
 }  // namespace
