@@ -50,6 +50,12 @@ void PeerSocket::Close() {
   m_fd = -1;
 }
 
+void PeerSocket::Reset() {
+  const linger abort{1, 0};
+  ::setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  Close();
+}
+
 bool PeerSocket::WaitReadable(std::chrono::milliseconds timeout) {
   pollfd readable{m_fd, POLLIN, 0};
   for (;;) {

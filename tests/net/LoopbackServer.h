@@ -27,6 +27,8 @@ public:
   // True when the client's end of stream arrives in time; data before it is discarded.
   bool WaitForEndOfStream(std::chrono::milliseconds timeout = 10s);
   void Close();
+  // Closes with a reset instead of an orderly end of stream.
+  void Reset();
   int Handle() const { return m_fd; }
 
 private:

@@ -219,6 +219,20 @@ TEST_F(TcpSocketTest, FailingSubscriberEndsOnlyItsCompletion) {
   EXPECT_EQ(peer->ReadExactly(1), Bytes{9});
 }
 
+TEST_F(TcpSocketTest, ResetByThePeerLeavesTheConnectionSilent) {
+  LoopbackServer server;
+  auto peer = ConnectTo(server);
+  connection->Send(Bytes{1, 2, 3});  // unread by the peer, so closing it sends a reset
+  ASSERT_TRUE(log.WaitForTotal("OnSendBytes", 3));
+  peer->Reset();
+  std::this_thread::sleep_for(100ms);
+
+  EXPECT_EQ(log.Names(), (Names{"OnConnecting", "OnConnected", "OnSendMessage", "OnSendBytes"}));
+  EXPECT_FALSE(connection->IsConnected());
+  connection->Disconnect();
+  EXPECT_EQ(log.Entries().size(), 4u);
+}
+
 TEST_F(TcpSocketTest, DisposeEmptiesEventsAndReleasesBuffers) {
   LoopbackServer server;
   auto peer = ConnectTo(server);

@@ -53,10 +53,13 @@ public:
   // After something outside the buffer wrote directly into Buffer() at WritePosition.
   void MoveWritePosition(int length) override { m_writePosition += length; }
 
+  // Same as Read(array, 0, length) into a new array, built in one pass rather
+  // than zero-filled first: the receive path reads every chunk through here.
   std::vector<T> Read(int length) override {
-    if (length < 0) throw ArgumentError("BlockBuffer.Read: length must not be negative");
-    std::vector<T> result(static_cast<std::size_t>(length));
-    Read(result, 0, length);
+    const std::vector<T>& storage = Storage();
+    CheckRange(storage.size(), m_readPosition, length, "source");
+    std::vector<T> result(storage.begin() + m_readPosition, storage.begin() + m_readPosition + length);
+    m_readPosition += length;
     return result;
   }
 
