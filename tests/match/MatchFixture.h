@@ -28,6 +28,8 @@ inline constexpr int kHead = 1;
 inline constexpr int kTail = 2;
 inline constexpr int kBodyA = 3;
 inline constexpr int kBodyB = 4;
+// Food kinds registered in the "Food" pool; 1000 and more come from bodies.
+inline constexpr int kFoodKinds[] = {1, 2, 3, 4, 5, 1001, 1002, 1003};
 
 // A match scene: "RUV" with its UI camera, "SRoot" with the snake, food and
 // item roots, a main camera looking at (cameraX, cameraY) and the managers
@@ -97,9 +99,11 @@ protected:
     foods = FoodManagerCS::GetInstance();
     foods->Clear();
     foods->Init(1, map.cell, map.cell);
+    for (const int kind : kFoodKinds) PrefabCacheManager::GetInstance()->Get("Food")->Reg(kind, "Food/food", 0);
     items = ItemManagerCS::GetInstance();
     items->Clear();
     items->Init();
+    PrefabCacheManager::GetInstance()->Get("Item")->Reg(1, "Item/item", 0);
   }
 
   void TearDown() override {
@@ -179,6 +183,8 @@ private:
     m_resources.Write("Snake/bodyB.prefab", body("bodyB"));
     m_resources.Write("Common/cover.prefab", body("cover"));
     m_resources.Write("Common/flash.prefab", body("flash"));
+    m_resources.Write("Item/item.prefab", body("item"));
+    m_resources.Write("Food/food.prefab", R"({"name": "food", "components": [{"class": "SpriteRenderer"}]})");
     m_resources.Write("Snake/head.prefab", R"({"name": "head", "components": [{"class": "Snake.VSnakeNodeHeadCS"}],
       "children": [
         {"name": "node", "children": [{"name": "sprite", "components": [{"class": "SpriteRenderer"}]},
