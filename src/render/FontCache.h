@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <SDL_ttf.h>
+
+namespace coil {
+
+class Font;
+
+// TrueType faces opened at pixel sizes (one em is that many pixels): the
+// default font file, or a Font asset's own file or bytes. An asset's faces
+// keep the asset alive while they are open, and close once nothing else
+// holds it.
+class FontCache {
+public:
+  static constexpr int kMaxPixelSize = 512;
+
+  struct Face {
+    TTF_Font* font = nullptr;
+    // Unique over the cache's life, so that caches keyed by it never mistake
+    // a closed face for a new one.
+    std::uint64_t id = 0;
+    int ascent = 0;
+    int lineHeight = 0;
+  };
+
+  explicit FontCache(std::string defaultFontPath);
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // The face of asset (null: the default font) at a pixel size clamped into
+  // 1 .. kMaxPixelSize. An asset whose font does not open falls back to the
+  // default font; null when that does not open either (logged once).
+  const Face* Get(const std::shared_ptr<const Font>& asset, int pixelSize);
+  // Closes the faces of assets that nothing else holds any more.
+  void ReleaseUnused();
+
+  const std::string& DefaultFontPath() const { return m_defaultPath; }
+
+private:
+  struct Key {
+    const Font* asset;
+    int size;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(key.asset) * 31u + static_cast<std::size_t>(key.size);
+    }
+  };
+
+  TTF_Font* Open(const Font* asset, int pixelSize);
+  const Face* Fallback(int pixelSize);
+
+  std::string m_defaultPath;
+  bool m_ttfReady = false;
+  std::unordered_map<Key, Face, KeyHash> m_faces;
+  // One reference per asset with open faces; the faces go when it is the last.
+  std::unordered_map<const Font*, std::shared_ptr<const Font>> m_assets;
+  std::unordered_set<const Font*> m_reportedAssets;
+  bool m_reportedDefault = false;
+  std::uint64_t m_nextId = 1;
+};
+
+}  // namespace coil

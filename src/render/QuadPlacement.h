@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "render/Affine2D.h"
+#include "render/QuadBatch.h"
+
+namespace coil {
+
+// One textured quad to place: a rectangle in its node's local units, the part
+// of the texture it shows (normalised; v0 is the texture row at the rect's
+// bottom), and the map from local units to target pixels.
+struct QuadPlacement {
+  Rect local;
+  float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+  bool flipX = false;
+  bool flipY = false;
+  Affine2D localToTarget;
+
+  // Adds the quad to batch unless it has no area or lies wholly outside
+  // bounds (target pixels). True when added.
+  bool AddTo(QuadBatch& batch, SDL_Texture* texture, const Color& color, const SDL_Rect& bounds) const;
+};
+
+inline SDL_Color ToSdlColor(const Color& color) {
+  const Color32 c = color.ToColor32();
+  return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace coil

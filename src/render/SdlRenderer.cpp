@@ -1,0 +1,98 @@
+#include "render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "render/CameraProjection.h"
+#include "render/QuadPlacement.h"
+
+namespace coil {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings)
+    : m_renderer(renderer),
+      m_presentsToWindow(presentsToWindow),
+      m_settings(std::move(settings)),
+      m_textures(renderer),
+      m_fonts(m_settings.fontPath),
+      m_texts(renderer, m_settings.textIdleFrames, m_settings.maxCachedTextLines),
+      m_batch(renderer),
+      m_overlay(renderer, m_fonts, m_texts) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+Vector2 SdlRenderer::OutputSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(m_renderer, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlRenderer::Render(Engine& engine) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(m_renderer, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  // Cameras work from the engine's screen size; keep it that of the target.
+  Input& input = engine.GetInput();
+  if (input.ScreenWidth() != width || input.ScreenHeight() != height) input.SetScreenSize(width, height);
+
+  m_textures.ReleaseUnused();
+  m_fonts.ReleaseUnused();
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+
+  Camera* main = engine.MainCamera();
+  const SDL_Color clear = main != nullptr && main->ClearsBackground()
+                              ? ToSdlColor(main->BackgroundColor())
+                              : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(m_renderer);
+
+  m_stats.spritesDrawn = 0;
+  if (main != nullptr) {
+    const CameraProjection view = CameraProjection::Of(*main, width, height);
+    SDL_RenderSetClipRect(m_renderer, &view.viewport);
+    m_sprites.Draw(engine, view, m_textures, m_batch);
+    m_batch.Flush();
+    m_stats.spritesDrawn = m_sprites.DrawnCount();
+  }
+
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  m_canvases.Draw(engine, width, height, {m_textures, m_fonts, m_texts, m_batch});
+  m_stats.uiElementsDrawn = m_canvases.DrawnCount();
+  m_overlay.SetSize({static_cast<float>(width), static_cast<float>(height)});
+  m_stats.textureUploads = m_textures.UploadCount();
+  m_stats.cachedTextures = m_textures.Size();
+  m_stats.drawCalls = m_batch.DrawCalls();
+}
+
+void SdlRenderer::Present() {
+  if (!m_pendingScreenshot.empty()) {
+    SaveScreenshot(m_pendingScreenshot);
+    m_pendingScreenshot.clear();
+  }
+  if (m_presentsToWindow) {
+    SDL_RenderPresent(m_renderer);
+  } else {
+    SDL_RenderFlush(m_renderer);
+  }
+  m_texts.EndFrame();
+  m_stats.textRenders = m_texts.RenderCount();
+  m_stats.cachedTextLines = m_texts.Size();
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+    EngineLog::Error(std::string("SdlRenderer.SaveScreenshot: the target has no size: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  bool saved = shot != nullptr &&
+               SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+               IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!saved) EngineLog::Error("SdlRenderer.SaveScreenshot: cannot write \"" + path + "\": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+}  // namespace coil

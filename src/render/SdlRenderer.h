@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/IRenderer.h"
+#include "render/CanvasPass.h"
+#include "render/FontCache.h"
+#include "render/QuadBatch.h"
+#include "render/RenderSettings.h"
+#include "render/SdlOverlayCanvas.h"
+#include "render/SpritePass.h"
+#include "render/TextCache.h"
+#include "render/TextureCache.h"
+
+namespace coil {
+
+// What the back end did in its last frame and in total.
+struct RenderStats {
+  std::uint32_t spritesDrawn = 0;
+  std::uint32_t uiElementsDrawn = 0;
+  std::uint64_t textureUploads = 0;
+  std::size_t cachedTextures = 0;
+  std::size_t cachedTextLines = 0;
+  std::uint64_t textRenders = 0;
+  std::uint64_t drawCalls = 0;
+};
+
+// The SDL2 render back end. Each frame it
+//   1. makes the engine's screen size that of the render target;
+//   2. clears the target with the main camera's background colour (black
+//      without a main camera, or when it does not clear);
+//   3. draws the world's sprites through the main camera (SpritePass), clipped
+//      to its viewport; other cameras draw no sprites;
+//   4. draws the canvases' images and texts (CanvasPass);
+//   5. leaves the overlays the whole target, in screen pixels.
+// Textures, fonts and rendered text are cached between frames, so a frame
+// like the last allocates nothing. Main thread only; the SDL_Renderer is not
+// owned and must outlive this object.
+class SdlRenderer final : public IRenderer {
+public:
+  // presentsToWindow: Present shows the frame (a window's renderer); otherwise
+  // it only completes the frame's drawing (a surface).
+  SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings = {});
+  ~SdlRenderer() override;
+
+  void Render(Engine& engine) override;
+  OverlayCanvas& Overlay() override { return m_overlay; }
+  void Present() override;
+
+  SDL_Renderer* Native() const { return m_renderer; }
+  // The target's size in pixels.
+  Vector2 OutputSize() const;
+  const RenderStats& Stats() const { return m_stats; }
+  const RenderSettings& Settings() const { return m_settings; }
+
+  // Writes what the target holds now as a PNG file (false, logged, on
+  // failure). A surface keeps its last frame, so headless this works at any
+  // time; a window's contents are only defined between Render and Present.
+  bool SaveScreenshot(const std::string& path);
+  // Saves the next frame as a PNG file just before it is presented.
+  void RequestScreenshot(std::string path) { m_pendingScreenshot = std::move(path); }
+
+private:
+  SDL_Renderer* m_renderer;
+  bool m_presentsToWindow;
+  RenderSettings m_settings;
+  TextureCache m_textures;
+  FontCache m_fonts;
+  TextCache m_texts;
+  QuadBatch m_batch;
+  SpritePass m_sprites;
+  CanvasPass m_canvases;
+  SdlOverlayCanvas m_overlay;
+  RenderStats m_stats;
+  std::string m_pendingScreenshot;
+};
+
+}  // namespace coil

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include <SDL.h>
+
+namespace coil {
+
+class Texture;
+
+// The SDL copies of the engine's textures, keyed by texture identity. A
+// texture is uploaded when first drawn and again when its revision changes;
+// the copy is freed once the texture itself is gone.
+class TextureCache {
+public:
+  explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The SDL texture to draw texture with; null (logged once per revision)
+  // when the upload fails.
+  SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
+  // Frees the copies of textures that no longer exist.
+  void ReleaseUnused();
+
+  std::size_t Size() const { return m_entries.size(); }
+  // Uploads made so far, first ones and repeated ones.
+  std::uint64_t UploadCount() const { return m_uploads; }
+
+private:
+  struct Entry {
+    std::weak_ptr<const Texture> owner;
+    SDL_Texture* sdl = nullptr;
+    std::uint64_t revision = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  void Upload(Entry& entry, const Texture& texture);
+
+  SDL_Renderer* m_renderer;
+  std::unordered_map<const Texture*, Entry> m_entries;
+  const Texture* m_lastKey = nullptr;
+  Entry* m_lastEntry = nullptr;
+  std::uint64_t m_uploads = 0;
+};
+
+}  // namespace coil
