@@ -86,10 +86,11 @@ std::string Console::CachedLogString() {
   s_cachedLogStringBuilder += "#### GameUin:";
   s_cachedLogStringBuilder += "####\n";
   for (const std::string& cached : s_cachedLog) {
-    std::string_view text = cached;
+    const std::string_view text = cached;
     const std::size_t first = text.find_first_not_of('\0');
-    text = first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of('\0') - first + 1);
-    s_cachedLogStringBuilder += text;
+    if (first != std::string_view::npos) {
+      s_cachedLogStringBuilder += text.substr(first, text.find_last_not_of('\0') - first + 1);
+    }
     s_cachedLogStringBuilder += '\n';
   }
   return s_cachedLogStringBuilder;
@@ -112,7 +113,7 @@ void Console::SetVisible(bool visible) {
 }
 
 void Console::Awake() {
-  if (!s_instance.IsAlive()) s_instance = this;
+  if (Console* current = s_instance.Get(); current == nullptr || current->IsDestroying()) s_instance = this;
   const Input& input = GetEngine().GetInput();
   m_windowRect = {m_margin, m_margin, static_cast<float>(input.ScreenWidth() - 2 * m_margin),
                   static_cast<float>(input.ScreenHeight() - 2 * m_margin)};
@@ -267,7 +268,9 @@ void Console::ScrollToThumb(const ConsoleWindowModel& model, float pointerY) {
 }
 
 void Console::MoveWindow(Vector2 delta, Vector2 screenSize) {
-  m_windowRect.x = std::clamp(m_windowRect.x + delta.x, kDragGrip - m_windowRect.width, screenSize.x - kDragGrip);
+  const float rightmost = screenSize.x - kDragGrip;
+  const float leftmost = std::min(kDragGrip - m_windowRect.width, rightmost);
+  m_windowRect.x = std::clamp(m_windowRect.x + delta.x, leftmost, rightmost);
   m_windowRect.y = std::clamp(m_windowRect.y + delta.y, 0.0f, std::max(0.0f, screenSize.y - m_titleBarRect.height));
 }
 

@@ -34,7 +34,7 @@ const std::vector<std::string>& ConsoleTextLayout::Lines(std::string_view text, 
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
-    std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
     if (paragraph.ends_with('\r')) paragraph.remove_suffix(1);
     Wrap(paragraph, lines);
     if (end == std::string_view::npos) break;

@@ -13,7 +13,11 @@ constexpr Color kControlColor{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr Color kTrackColor{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color kThumbColor{0.55f, 0.55f, 0.55f, 1.0f};
 
-bool ShowsStackTrace(LogType type) { return type == LogType::Error || type == LogType::Exception; }
+// Errors and exceptions show their stack trace under the message; an empty
+// one adds no blank line.
+bool ShowsStackTrace(const Console::Log& log) {
+  return (log.type == LogType::Error || log.type == LogType::Exception) && !log.stackTrace.empty();
+}
 
 Rect Intersection(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x);
@@ -78,7 +82,7 @@ ConsoleWindowModel ConsoleWindow::Build(const Console& console, Vector2 screenSi
     const Console::Log& log = logs[i];
     if (model.collapseOn && i > 0 && log.message == logs[i - 1].message) continue;
     std::size_t lineCount = layout.Lines(log.message, rowWidth, kFontSize, measurer).size();
-    if (ShowsStackTrace(log.type)) lineCount += layout.Lines(log.stackTrace, rowWidth, kFontSize, measurer).size();
+    if (ShowsStackTrace(log)) lineCount += layout.Lines(log.stackTrace, rowWidth, kFontSize, measurer).size();
     const float height = static_cast<float>(lineCount) * kLineHeight;
     placed.push_back({i, contentHeight, height});
     contentHeight += height;
@@ -113,7 +117,7 @@ ConsoleWindowModel ConsoleWindow::Build(const Console& console, Vector2 screenSi
       }
     };
     addLines(layout.Lines(log.message, rowWidth, kFontSize, measurer));
-    if (ShowsStackTrace(log.type)) {
+    if (ShowsStackTrace(log)) {
       row.text += '\n';
       row.text += log.stackTrace;
       addLines(layout.Lines(log.stackTrace, rowWidth, kFontSize, measurer));

@@ -13,7 +13,8 @@
 namespace coil::Halden {
 
 // One entry of the list as shown: its text (message, and for errors and
-// exceptions a newline and the stack trace) in its severity's colour.
+// exceptions with a stack trace a newline and the trace) in its severity's
+// colour.
 struct ConsoleWindowRow {
   std::size_t logIndex = 0;
   std::string text;

@@ -74,7 +74,7 @@ TEST_F(ConsoleTest, GetInstanceWithoutRuvFailsAndAddLogStillKeepsTheEntry) {
   ruv->DestroyNow();
   test::EngineLogCapture log;
   EXPECT_EQ(Console::GetInstance(), nullptr);
-  EXPECT_TRUE(log.HasErrorStartingWith("[Console.GetInstance]: the root node \"RUV\" does not exist")) << log.Errors().size();
+  EXPECT_TRUE(log.HasErrorStartingWith("[Console.GetInstance]: the root node \"RUV\" does not exist"));
 
   Console::AddLog("kept", "", LogType::Log);
   EXPECT_EQ(Messages(), std::vector<std::string>{"kept"});

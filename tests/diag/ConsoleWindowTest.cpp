@@ -54,8 +54,10 @@ TEST_F(ConsoleWindowTest, ErrorsAndExceptionsShowTheirStackTraceUnderTheMessage)
   console.HandleLog("thrown", "at H()", LogType::Exception);
   console.HandleLog("careful", "at W()", LogType::Warning);
   console.HandleLog("asserted", "at A()", LogType::Assert);
+  console.HandleLog("untraced", "", LogType::Error);
   const ConsoleWindowModel model = Build();
-  EXPECT_EQ(RowTexts(model), (std::vector<std::string>{"boom\nat F()\nat G()", "thrown\nat H()", "careful", "asserted"}));
+  EXPECT_EQ(RowTexts(model),
+            (std::vector<std::string>{"boom\nat F()\nat G()", "thrown\nat H()", "careful", "asserted", "untraced"}));
   EXPECT_EQ(model.rows[0].color, Color::Red());
   EXPECT_EQ(model.rows[2].color, Console::LogTypeColor(LogType::Warning));
   EXPECT_EQ(model.rows[3].color, Color::White());
@@ -64,7 +66,9 @@ TEST_F(ConsoleWindowTest, ErrorsAndExceptionsShowTheirStackTraceUnderTheMessage)
 
   std::vector<std::string> lines;
   for (const ConsoleWindowLine& line : model.lines) lines.push_back(line.text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"boom", "at F()", "at G()", "thrown", "at H()", "careful", "asserted"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"boom", "at F()", "at G()", "thrown", "at H()", "careful", "asserted",
+                                             "untraced"}));
+  EXPECT_EQ(model.rows[4].rect.height, ConsoleWindow::kLineHeight);
   EXPECT_EQ(model.lines[1].topLeft.y, model.lines[0].topLeft.y + ConsoleWindow::kLineHeight);
 }
 
@@ -228,6 +232,10 @@ TEST_F(ConsoleWindowTest, TitleBarDragsTheWindowOnlyWhenEnabled) {
   // Elsewhere in the window a press does not drag it.
   drag({500, 300}, {30, 40});
   EXPECT_EQ(console.WindowRect(), Rect(35, 45, 990, 790));
+
+  // Part of the title bar stays on the screen.
+  drag({500, 50}, {-5000, -500});
+  EXPECT_EQ(console.WindowRect(), Rect(40 - 990, 0, 990, 790));
 }
 
 TEST_F(ConsoleWindowTest, ListScrollsWithWheelAndFinger) {
