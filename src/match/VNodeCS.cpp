@@ -14,7 +14,7 @@ namespace {
 
 using Halden::GameObjectExt;
 
-// The attachment "w" of a slot; one already on its way out does not count.
+// The attachment "w" of a slot; one destroyed already does not count.
 Node* AttachmentOf(const Node& slotNode) {
   for (std::size_t i = 0; i < slotNode.ChildCount(); ++i) {
     Node* child = slotNode.Child(i);
@@ -122,6 +122,9 @@ void VNodeCS::RemoveSlot(int slotID) {
   Node* slotNode = GetSlot(slotID);
   Node* attachment = slotNode != nullptr ? AttachmentOf(*slotNode) : nullptr;
   if (attachment == nullptr) return;
+  // Off the slot at once: a destruction at the end of the frame would leave
+  // it there for a RemoveSlot later in the same frame to find again.
+  attachment->SetParent(nullptr);
   if (PrefabCache* pool = CommonPool()) {
     pool->Back(attachment);
   } else {
