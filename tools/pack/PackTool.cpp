@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "PackageBuilder.h"
 #include "res/DecryptionLua.h"
 #include "res/ZipUtility.h"
 
@@ -167,6 +169,21 @@ int Unzip(const Arguments& arguments, std::ostream& out) {
   return PackTool::kSuccess;
 }
 
+int Package(const Arguments& arguments, std::ostream& out) {
+  std::optional<fs::path> layout;
+  if (const std::string* file = arguments.Option("--layout")) layout = *file;
+  const fs::path output = arguments.positional[1];
+  const PackageBuilder::Result result = PackageBuilder::Build(arguments.positional[0], output, layout);
+  out << "wrote " << result.packages << " packages with " << result.assets << " assets and the manifest \"res\" into "
+      << output.string() << "\n";
+  if (!result.unpackaged.empty()) {
+    out << result.unpackaged.size() << " assets stay built-in:";
+    for (const std::string& name : result.unpackaged) out << " " << name;
+    out << "\n";
+  }
+  return PackTool::kSuccess;
+}
+
 const std::vector<Verb>& Verbs() {
   static const std::vector<Verb> verbs = {
       {"encipher", "encipher [--key KEYFILE] [--start N] IN OUT",
@@ -180,6 +197,9 @@ const std::vector<Verb>& Verbs() {
        static_cast<std::size_t>(-1), &Zip},
       {"unzip", "unzip [--password-file FILE] ARCHIVE OUT_DIR", "extract a ZIP archive into a folder",
        {"--password-file"}, 2, 2, &Unzip},
+      {"package", "package [--layout FILE] SRC_DIR OUT_DIR",
+       "build resource packages and their manifest \"res\" from a resources folder (layout: SRC_DIR/packages.json)",
+       {"--layout"}, 2, 2, &Package},
   };
   return verbs;
 }
