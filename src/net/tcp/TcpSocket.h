@@ -77,7 +77,10 @@ public:
   void Disconnect() override;
 
   // Disconnects, closes any socket left, empties the six events and releases
-  // both buffers' arrays. The object must not be connected again.
+  // both buffers' arrays. Because it takes the send and receive locks to
+  // release the arrays, a completion that is raising OnSendBytes or
+  // OnReceiveBytes finishes first; only an OnConnected raised at that moment
+  // may still be running. The object must not be connected again.
   void Dispose() override;
 
 protected:
