@@ -7,18 +7,28 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/tween/Tweens.h"
 #include "match/GameCS.h"
+#include "match/UIFlight.h"
 
 namespace coil::Snake {
 
 std::unique_ptr<FoodManagerCS> FoodManagerCS::m_instance;
 
+namespace {
+
+Camera* FindUICamera() {
+  Engine* engine = Engine::Current();
+  Node* node = engine != nullptr ? engine->Find("RUV/UI/UICamera") : nullptr;
+  return node != nullptr ? Camera::Of(*node) : nullptr;
+}
+
+}  // namespace
+
 FoodManagerCS::FoodManagerCS() {
   foodList.reserve(1024);
   retVal.reserve(10);
-  if (Engine* engine = Engine::Current()) {
-    if (Node* node = engine->Find("RUV/UI/UICamera")) uiCamera = Camera::Of(*node);
-  }
+  uiCamera = FindUICamera();
 }
 
 FoodManagerCS* FoodManagerCS::GetInstance() {
@@ -26,27 +36,48 @@ FoodManagerCS* FoodManagerCS::GetInstance() {
   return m_instance.get();
 }
 
+PrefabCache* FoodManagerCS::Pool() {
+  if (!cache) cache = PoolRef::Named("Food");
+  return cache.Get();
+}
+
+Camera* FoodManagerCS::UICamera() {
+  // The camera found when the manager was made, unless it has gone since
+  // (a new scene, a new engine): then it is looked up again.
+  if (!uiCamera.IsAlive()) uiCamera = FindUICamera();
+  return uiCamera.Get();
+}
+
 void FoodManagerCS::Init(int inActType, int gridWidth, int gridHeight) {
+  cache = PoolRef::Named("Food");
+  Engine* engine = Engine::Current();
+  foodRoot = engine != nullptr ? engine->Find("SRoot/FoodRoot") : nullptr;
   const GameCS* game = GameCS::GetInstance();
   const Vector2 mapSize = game != nullptr ? game->mapSize : Vector2(100.0f, 100.0f);
   gride = std::make_unique<FoodMapGride>(mapSize.x, mapSize.y, gridWidth, gridHeight);
-  Engine* engine = Engine::Current();
-  foodRoot = engine != nullptr ? engine->Find("SRoot/FoodRoot") : nullptr;
   actType = inActType;
+}
+
+void FoodManagerCS::Reg(int staticID, const std::string& resName, int count) {
+  if (PrefabCache* pool = Pool()) pool->Reg(staticID, resName, count);
 }
 
 void FoodManagerCS::Add(int id, int staticID, float x, float y, float size) {
   if (foodList.contains(id)) {
     throw std::invalid_argument("FoodManagerCS.Add: the food " + std::to_string(id) + " exists already");
   }
-  Engine* engine = Engine::Current();
-  Node* node = engine != nullptr ? engine->CreateNode(std::to_string(staticID), foodRoot.Get()) : nullptr;
-  if (node != nullptr) {
-    node->SetLocalScale(Vector3(size, size, static_cast<float>(staticID)));
-    node->SetLocalPosition(Vector3(x, y, 0.0f));
+  if (!gride) throw std::logic_error("FoodManagerCS.Add: Init has not run");
+  PrefabCache* pool = Pool();
+  Node* node = pool != nullptr ? pool->Get(staticID) : nullptr;
+  if (node == nullptr) {
+    throw std::runtime_error("FoodManagerCS.Add: the pool \"Food\" has no template " + std::to_string(staticID));
   }
-  foodList.emplace(id, Handle<Node>(node));
-  if (gride) gride->Add(Vector2(x, y), id);
+  node->SetParent(foodRoot.Get());
+  node->SetLocalScale(Vector3(size, size, static_cast<float>(staticID)));
+  node->SetLocalPosition(Vector3(x, y, 0.0f));
+  const Vector2 pos(x, y);
+  foodList.emplace(id, Food{node, pos, staticID});
+  gride->Add(pos, id);
 }
 
 void FoodManagerCS::AddByList(const std::vector<std::vector<float>>& p) {
@@ -56,14 +87,27 @@ void FoodManagerCS::AddByList(const std::vector<std::vector<float>>& p) {
   }
 }
 
-void FoodManagerCS::Remove(int id) {
-  auto it = foodList.find(id);
-  if (it == foodList.end()) return;
-  if (Node* node = it->second.Get()) {
-    if (gride) gride->Remove(node->LocalPosition().XY(), id);
-    node->DestroyNow();
-  }
+Node* FoodManagerCS::Unregister(int id) {
+  const auto it = foodList.find(id);
+  if (it == foodList.end()) return nullptr;
+  Node* node = it->second.node.Get();
+  if (gride) gride->Remove(it->second.gridPos, id);
   foodList.erase(it);
+  return node;
+}
+
+void FoodManagerCS::BackToPool(Node* node) {
+  if (node == nullptr || node->IsDestroying()) return;
+  if (PrefabCache* pool = cache.Get()) {
+    pool->Back(node);
+  } else {
+    node->Destroy();
+  }
+}
+
+void FoodManagerCS::Remove(int id) {
+  if (!foodList.contains(id)) return;
+  BackToPool(Unregister(id));
 }
 
 void FoodManagerCS::RemoveByList(const std::vector<int>& ids) {
@@ -71,13 +115,17 @@ void FoodManagerCS::RemoveByList(const std::vector<int>& ids) {
 }
 
 void FoodManagerCS::Clear() {
-  for (auto& [id, handle] : foodList) {
-    if (Node* node = handle.Get()) node->DestroyNow();
+  for (auto& [id, food] : foodList) {
+    if (gride) gride->Remove(food.gridPos, id);
+    BackToPool(food.node.Get());
   }
   foodList.clear();
 }
 
-void FoodManagerCS::Destroy() { Clear(); }
+void FoodManagerCS::Destroy() {
+  Clear();
+  if (PrefabCache* pool = cache.Get()) pool->Clear();
+}
 
 void FoodManagerCS::SetFoodAniTargetTF(Node* tf) { foodTargetTF = tf; }
 
@@ -86,24 +134,50 @@ void FoodManagerCS::SetAniMiddlePostion(float x, float y) {
 }
 
 void FoodManagerCS::RemoveAndPlayAnimation(int id, Vector2 toPos, bool isMoveToUI) {
-  (void)toPos;
-  (void)isMoveToUI;
-  Remove(id);
+  if (!foodList.contains(id)) return;
+  Node* node = Unregister(id);
+  if (node == nullptr) return;
+  // The completion keeps only a handle and a flag, small enough for the
+  // callable's own storage, so eating allocates nothing.
+  const Handle<Node> handle(node);
+  Tween tween = Tweens::MoveTo(*node, Vector3(toPos.x, toPos.y, 0.0f), actFoodMoveToHeadDuration)
+                    .SetEase(Ease::Linear)
+                    .OnComplete([handle, isMoveToUI] { GetInstance()->OnReachedHead(handle.Get(), isMoveToUI); });
+  if (!tween.IsAlive()) BackToPool(node);
+}
+
+void FoodManagerCS::OnReachedHead(Node* node, bool isMoveToUI) {
+  if (node == nullptr) return;
+  Node* target = foodTargetTF.Get();
+  Camera* ui = UICamera();
+  Camera* main = node->GetEngine().MainCamera();
+  if (!isMoveToUI || actType != 2 || target == nullptr || ui == nullptr || main == nullptr) {
+    BackToPool(node);
+    return;
+  }
+  const Handle<Node> handle(node);
+  Tween flight = FlyToUITarget(*node, *target, *main, *ui, aniMiddlePostion, actHeadToUIDuration);
+  if (!flight.IsAlive()) {
+    BackToPool(node);
+    return;
+  }
+  flight.OnComplete([handle] { GetInstance()->BackToPool(handle.Get()); });
 }
 
 const std::vector<int>& FoodManagerCS::FindAndRemove(Vector2 pos, float r, Vector2& bodyPos, bool isMoveToUI) {
   retVal.clear();
   if (!gride) return retVal;
   retVal = gride->Find(pos, r, bodyPos);
-  for (const int id : retVal) RemoveAndPlayAnimation(id, pos, isMoveToUI);
+  for (std::size_t i = 0; i < retVal.size(); ++i) RemoveAndPlayAnimation(retVal[i], pos, isMoveToUI);
   return retVal;
 }
 
 int FoodManagerCS::GetFoodStaticID(int id) const {
-  auto it = foodList.find(id);
+  const auto it = foodList.find(id);
   if (it == foodList.end()) return -1;
-  const Node* node = it->second.Get();
-  return node != nullptr ? static_cast<int>(std::nearbyint(node->LocalScale().z)) : -1;
+  const Node* node = it->second.node.Get();
+  if (node == nullptr) return it->second.staticID;
+  return static_cast<int>(std::nearbyint(node->LocalScale().z));
 }
 
 }  // namespace coil::Snake

@@ -20,31 +20,43 @@ class ItemCS;
 class SnakeCS;
 
 // The items of a match: pick-ups placed, moved and removed by the scripts by
-// id, nodes of the pool "Item" under "SRoot/ItemRoot". Tells a snake which
-// items its head touches and plays the pick-up animation of a taken item.
-// Items are visited in the order they were added. One per process; main
-// thread only.
+// id, nodes of the pool "Item" under "SRoot/ItemRoot" (kept at the world
+// origin, unrotated, unscaled). Tells a snake which items its head touches
+// and plays the pick-up animation of a taken item, after which the node goes
+// back to the pool. Items are visited in the order they were added. One per
+// process; main thread only.
 class ItemManagerCS {
 public:
   static ItemManagerCS* GetInstance();
 
+  // Takes the pool "Item" and the node "SRoot/ItemRoot".
   void Init();
   void Reg(int staticID, const std::string& resName, int count);
-  // An id that is already registered is refused (std::invalid_argument)
-  // before anything is placed.
+  // Places an item of template staticID at local (x, y, 0) with scale size.
+  // Its pos is left as it was (zero for a new node): the caller sets it with
+  // MoveTo. An id that is already registered and a template the pool cannot
+  // make are refused (std::invalid_argument, std::runtime_error) before
+  // anything is registered.
   ItemCS* Add(int id, int staticID, float x, float y, float size, int inMask, int animType);
   ItemCS* Find(int id) const;
+  // Without animation: the item is released (a running move ends and calls
+  // its callback) and its node goes back to the pool.
   void Remove(int id);
   void RemoveByList(const std::vector<int>& ids);
+  // Takes the item and plays its pick-up animation; (x, y) is the taker's
+  // head. Unregistered ids are ignored.
   void RemoveAndPlayAnimation(int id, float x, float y);
   // Ids of the items whose mask shares a bit with the snake's item mask and
   // whose centre is closer to its head than (snake size + item size) / 2, in
   // registry order. The list is reused by the next call.
   const std::vector<int>& FindItems(const SnakeCS& snake);
+  // FindItems, then RemoveAndPlayAnimation of each at the snake's head.
   const std::vector<int>& FindAndRemove(const SnakeCS& snake);
   void SetItemAniTargetTF(Node* tf);
   void SetAniMiddlePostion(float x, float y);
+  // Releases every registered item (as Remove) and empties the registry.
   void Clear();
+  // Clear, then the pool's Clear.
   void Destroy();
 
   std::size_t Count() const { return itemList.size(); }
@@ -56,7 +68,13 @@ private:
   };
 
   ItemManagerCS();
-  void Unregister(int id);
+  PrefabCache* Pool();
+  Camera* UICamera();
+  // Takes the id out of the registry; its item, or null.
+  ItemCS* Unregister(int id);
+  void BackToPool(Node* node);
+  // The flight of animType 1 (and the second half of 2).
+  void FlyToTarget(Node* node);
 
   PoolRef cache;
   // id -> index into m_order.
@@ -67,6 +85,7 @@ public:
   float actItemMoveToHeadDuration = 0.1f;
   float actHeadToUIDuration = 1.0f;
   Handle<Node> itemTargetTF;
+  // Offset of the flight path's middle point, in itemTargetTF's space.
   Vector3 aniMiddlePostion{-100.0f, 150.0f, 0.0f};
 
 private:
@@ -76,6 +95,9 @@ private:
 
   // Registry order.
   std::vector<Entry> m_order;
+  // The ids FindAndRemove is taking, apart from retVal, which the scripts'
+  // callbacks may refill meanwhile.
+  std::vector<int> m_taking;
 };
 
 }  // namespace coil::Snake

@@ -1,0 +1,25 @@
+#include "match/UIFlight.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/Node.h"
+#include "engine/tween/Tweens.h"
+
+namespace coil::Snake {
+
+Tween FlyToUITarget(Node& node, Node& target, const Camera& mainCamera, const Camera& uiCamera,
+                    const Vector3& middleOffset, float duration) {
+  const Vector3 screen = mainCamera.WorldToScreenPoint(node.Position());
+  const Vector3 local = target.InverseTransformPoint(uiCamera.ScreenToWorldPoint(screen));
+  if (!std::isfinite(local.x) || !std::isfinite(local.y)) return {};
+  const Vector3 start(local.x, local.y, 0.0f);
+  node.SetParent(&target);
+  node.SetLocalPosition(start);
+  node.SetLocalScale(node.LocalScale() * (uiCamera.OrthographicSize() / mainCamera.OrthographicSize()));
+  const std::array<Vector3, 3> points = {start, start + middleOffset, Vector3::Zero()};
+  return Tweens::PathTo(node, points, duration, TweenSpace::Local).SetEase(Ease::Linear);
+}
+
+}  // namespace coil::Snake

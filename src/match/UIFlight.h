@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+
+namespace coil {
+class Camera;
+class Node;
+}  // namespace coil
+
+namespace coil::Snake {
+
+// The flight of a taken food or item from the map to a user-interface target:
+// the node is moved under target at the point of target's space where it shows
+// on screen (through mainCamera on the map, through uiCamera in the UI),
+// rescaled by uiCamera's orthographic size over mainCamera's so it keeps its
+// size on screen, and sent along the Catmull-Rom path from there through
+// there + middleOffset to target's origin, in target's space, with linear
+// easing over duration seconds.
+//
+// Answers the running tween, or a null tween when a screen conversion gives
+// no finite point (the node is left where it is) or no tween can be made;
+// the caller then gives the node back at once.
+Tween FlyToUITarget(Node& node, Node& target, const Camera& mainCamera, const Camera& uiCamera,
+                    const Vector3& middleOffset, float duration);
+
+}  // namespace coil::Snake
