@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/assets/Texture.h"
+#include "engine/tween/Tween.h"
 
 namespace coil {
 
@@ -56,6 +57,11 @@ public:
 
   // Does nothing: the host app ends the game.
   static void QuitGame() {}
+
+  // A tween that turns target to face the point towards over duration
+  // seconds (forward axis +z at the point, up towards +y); a null tween for
+  // a null target. Defined in CommonTween.cpp.
+  static Tween DOLookAt(Node* target, const Vector3& towards, float duration);
 };
 
 }  // namespace coil
