@@ -5,9 +5,7 @@
 #include <string>
 
 #include "diag/Log.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
+#include "engine/NodeSingleton.h"
 
 namespace coil {
 namespace {
@@ -136,30 +134,10 @@ bool HasBom(const Common::Bytes& buffer) {
 }  // namespace
 
 Component* Common::AddRUVGameObject(std::string_view objName, std::string_view compName) {
-  Engine* engine = Engine::Current();
-  Node* ruv = engine != nullptr ? engine->Find("RUV") : nullptr;
-  if (ruv == nullptr) {
-    Halden::Log::Error("[Common.AddRUVGameObject]: the persistent root \"RUV\" does not exist; cannot place \"" +
-                           std::string(objName) + "\"",
-                       kModule);
-    return nullptr;
-  }
-  const ComponentRegistry::Entry* entry = ComponentRegistry::Instance().Find(compName);
-  if (entry == nullptr) {
-    Halden::Log::Error("[Common.AddRUVGameObject]: no component class is named \"" + std::string(compName) + "\"",
-                       kModule);
-    return nullptr;
-  }
-  Node* node = ruv->FindChild(objName);
-  if (node == nullptr) {
-    node = engine->CreateNode(std::string(objName));
-    node->SetParent(ruv);
-  }
-  for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
-    Component* component = node->ComponentAt(i);
-    if (entry->isKind(*component)) return component;
-  }
-  return node->AddComponent(entry->name);
+  std::string error;
+  Component* component = FindOrAddChildComponent("RUV", objName, compName, &error);
+  if (component == nullptr) Halden::Log::Error("[Common.AddRUVGameObject]: " + error, kModule);
+  return component;
 }
 
 Common::Bytes Common::GetBytesUTF8(std::string_view str) { return Bytes(str.begin(), str.end()); }
