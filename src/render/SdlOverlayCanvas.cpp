@@ -29,6 +29,7 @@ const FontCache::Face* SdlOverlayCanvas::FaceFor(float size) const {
 
 void SdlOverlayCanvas::FillRect(const Rect& pixels, const Color& color) {
   if (!(pixels.width > 0.0f) || !(pixels.height > 0.0f)) return;
+  if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y)) return;
   const SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
@@ -38,7 +39,7 @@ void SdlOverlayCanvas::FillRect(const Rect& pixels, const Color& color) {
 
 void SdlOverlayCanvas::DrawText(Vector2 position, std::string_view text, const Color& color, float size) {
   const FontCache::Face* face = FaceFor(size);
-  if (face == nullptr || text.empty()) return;
+  if (face == nullptr || text.empty() || !std::isfinite(position.x) || !std::isfinite(position.y)) return;
   const SDL_Color c = ToSdlColor(color);
   ForEachLine(text, [&](std::string_view line, int index) {
     const TextCache::Line& rendered = m_texts.Get(*face, line);
@@ -49,6 +50,10 @@ void SdlOverlayCanvas::DrawText(Vector2 position, std::string_view text, const C
     SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(rendered.texture, c.a);
     SDL_RenderCopyF(m_renderer, rendered.texture, nullptr, &rect);
+    // Lines are shared with canvas texts, which tint through vertex colours;
+    // no tint is left behind for renderers that would apply it there too.
+    SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(rendered.texture, 255);
   });
 }
 
