@@ -100,10 +100,17 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweens) {
         self.OnUpdate([] {});
       })
       .OnComplete([&] { chained = Tweens::MoveTo(*node, {1, 5, 0}, 0.5f); });
+  int quiet = 0;
+  Tween silenced = Tweens::MoveTo(*other, {0, 3, 0}, 1.0f);
+  silenced.OnUpdate([&] {
+    ++quiet;
+    silenced.OnUpdate(nullptr);
+  });
   Tween killer = Tweens::ScaleTo(*other, {2, 2, 2}, 1.0f);
   killer.OnUpdate([&] { killer.Kill(true); });
   Frames(2);
   EXPECT_FALSE(victim.IsAlive());
+  EXPECT_EQ(quiet, 1);
   EXPECT_EQ(other->LocalScale(), Vector3(2, 2, 2));
   EXPECT_TRUE(chained.IsAlive());
   EXPECT_EQ(node->Position(), Vector3(1, 0, 0));

@@ -75,7 +75,11 @@ Tween& Tween::OnComplete(TweenCallback callback) {
 }
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
-  if (detail::TweenRecord* record = Record()) record->onUpdate = std::move(callback);
+  if (detail::TweenRecord* record = Record()) {
+    record->hasOnUpdate = static_cast<bool>(callback);
+    ++record->onUpdateVersion;
+    record->onUpdate = std::move(callback);
+  }
   return *this;
 }
 

@@ -39,10 +39,20 @@ float Interpolate(float from, float to, float eased) {
   return from + (to - from) * eased;
 }
 
-Node* NodeOf(const TweenRecord& record) { return static_cast<Node*>(record.target.Get()); }
-SpriteRenderer* RendererOf(const TweenRecord& record) { return static_cast<SpriteRenderer*>(record.target.Get()); }
+// The target resolved once per step; node and renderer tweens always have one.
+Node* NodeOf(Object* target) { return static_cast<Node*>(target); }
+SpriteRenderer* RendererOf(Object* target) { return static_cast<SpriteRenderer*>(target); }
 
-bool TargetLost(const TweenRecord& record) { return record.hasTarget && !record.target.IsAlive(); }
+// The live target, or null; lost is set when the tween had one that is gone.
+Object* ResolveTarget(const TweenRecord& record, bool& lost) {
+  if (!record.hasTarget) {
+    lost = false;
+    return nullptr;
+  }
+  Object* target = record.target.Get();
+  lost = target == nullptr;
+  return target;
+}
 
 }  // namespace
 
@@ -209,18 +219,18 @@ Tween TweenManager::BlendableColorTo(ColorGetter getter, ColorSetter setter, con
 
 // --- Advancing ---
 
-void TweenManager::Start(TweenRecord& record) {
+void TweenManager::Start(TweenRecord& record, Object* target) {
   record.started = true;
   switch (record.kind) {
     case TweenKind::Position:
-      if (Node* node = NodeOf(record)) {
+      if (Node* node = NodeOf(target)) {
         record.fromVector = record.space == TweenSpace::World ? node->Position() : node->LocalPosition();
       }
       break;
     case TweenKind::Path:
       break;
     case TweenKind::LookAt:
-      if (Node* node = NodeOf(record)) {
+      if (Node* node = NodeOf(target)) {
         record.fromRotation = node->Rotation();
         const Vector3 forward = record.toVector - node->Position();
         record.toRotation =
@@ -228,13 +238,13 @@ void TweenManager::Start(TweenRecord& record) {
       }
       break;
     case TweenKind::Scale:
-      if (Node* node = NodeOf(record)) record.fromVector = node->LocalScale();
+      if (Node* node = NodeOf(target)) record.fromVector = node->LocalScale();
       break;
     case TweenKind::SpriteColor:
-      if (SpriteRenderer* renderer = RendererOf(record)) record.fromColor = renderer->GetColor();
+      if (SpriteRenderer* renderer = RendererOf(target)) record.fromColor = renderer->GetColor();
       break;
     case TweenKind::SpriteAlpha:
-      if (SpriteRenderer* renderer = RendererOf(record)) record.fromFloat = renderer->GetColor().a;
+      if (SpriteRenderer* renderer = RendererOf(target)) record.fromFloat = renderer->GetColor().a;
       break;
     case TweenKind::Float: {
       UserCall call(*this);
@@ -252,11 +262,11 @@ void TweenManager::Start(TweenRecord& record) {
   }
 }
 
-void TweenManager::Apply(TweenRecord& record, float eased) {
+void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
   switch (record.kind) {
     case TweenKind::Position:
     case TweenKind::Path: {
-      Node* node = NodeOf(record);
+      Node* node = NodeOf(target);
       if (node == nullptr) return;
       const Vector3 value = record.kind == TweenKind::Path ? record.path.PointAt(eased)
                                                            : Interpolate(record.fromVector, record.toVector, eased);
@@ -268,22 +278,22 @@ void TweenManager::Apply(TweenRecord& record, float eased) {
       return;
     }
     case TweenKind::LookAt:
-      if (Node* node = NodeOf(record)) {
+      if (Node* node = NodeOf(target)) {
         node->SetRotation(eased == 1.0f   ? record.toRotation
                           : eased == 0.0f ? record.fromRotation
                                           : Quaternion::Slerp(record.fromRotation, record.toRotation, eased));
       }
       return;
     case TweenKind::Scale:
-      if (Node* node = NodeOf(record)) node->SetLocalScale(Interpolate(record.fromVector, record.toVector, eased));
+      if (Node* node = NodeOf(target)) node->SetLocalScale(Interpolate(record.fromVector, record.toVector, eased));
       return;
     case TweenKind::SpriteColor:
-      if (SpriteRenderer* renderer = RendererOf(record)) {
+      if (SpriteRenderer* renderer = RendererOf(target)) {
         renderer->SetColor(Interpolate(record.fromColor, record.toColor, eased));
       }
       return;
     case TweenKind::SpriteAlpha:
-      if (SpriteRenderer* renderer = RendererOf(record)) {
+      if (SpriteRenderer* renderer = RendererOf(target)) {
         Color color = renderer->GetColor();
         color.a = Interpolate(record.fromFloat, record.toFloat, eased);
         renderer->SetColor(color);
@@ -311,14 +321,14 @@ void TweenManager::Apply(TweenRecord& record, float eased) {
   }
 }
 
-void TweenManager::ApplyFinal(TweenRecord& record) {
+void TweenManager::ApplyFinal(TweenRecord& record, Object* target) {
   const bool endless = record.loops < 0;
   if (!endless) record.completedLoops = record.loops;
   const bool backwards = !endless && record.loopType == LoopType::Yoyo && record.loops % 2 == 0;
-  Apply(record, backwards ? 0.0f : 1.0f);
+  Apply(record, backwards ? 0.0f : 1.0f, target);
 }
 
-void TweenManager::Step(std::uint32_t index, double delta) {
+void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
   TweenRecord& record = RecordAt(index);
   const std::uint32_t generation = record.generation;
   const auto alive = [&] { return record.alive && record.generation == generation; };
@@ -331,32 +341,34 @@ void TweenManager::Step(std::uint32_t index, double delta) {
     }
     record.delayLeft = 0.0f;
     delta = -left;
-    Start(record);
+    Start(record, target);
     if (!alive()) return;
   }
   record.elapsed += delta;
   const double duration = record.duration;
   const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
   if (finished) {
-    ApplyFinal(record);
+    ApplyFinal(record, target);
   } else {
-    const double loop = std::floor(record.elapsed / duration);
-    const float t = static_cast<float>((record.elapsed - loop * duration) / duration);
+    const double loops = record.elapsed / duration;
+    const double loop = std::floor(loops);
+    const float t = static_cast<float>(loops - loop);
     record.completedLoops = loop < std::numeric_limits<int>::max() ? static_cast<int>(loop) : std::numeric_limits<int>::max();
-    const bool backwards = record.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) == 1.0;
-    Apply(record, EaseValue(record.ease, backwards ? 1.0f - t : t));
+    const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
+    Apply(record, EaseValue(record.ease, backwards ? 1.0f - t : t), target);
   }
   if (!alive()) return;
-  if (record.onUpdate) {
+  if (record.hasOnUpdate) {
     // Moved out while it runs, so that it may replace itself or kill the tween.
     TweenCallback callback = std::move(record.onUpdate);
     record.onUpdate = nullptr;
+    const std::uint32_t version = record.onUpdateVersion;
     {
       UserCall call(*this);
       callback();
     }
     if (!alive()) return;
-    if (!record.onUpdate) record.onUpdate = std::move(callback);
+    if (record.onUpdateVersion == version) record.onUpdate = std::move(callback);
   }
   if (finished) Finish(index, true);
 }
@@ -380,12 +392,15 @@ void TweenManager::Finish(std::uint32_t index, bool complete) {
 void TweenManager::Kill(std::uint32_t index, std::uint32_t generation, bool complete) {
   TweenRecord* record = Find(index, generation);
   if (record == nullptr) return;
-  if (complete && !TargetLost(*record)) {
+  bool lost = false;
+  Object* target = ResolveTarget(*record, lost);
+  if (complete && !lost) {
     if (!record->started) {
-      Start(*record);
+      Start(*record, target);
       if (Find(index, generation) == nullptr) return;
+      target = ResolveTarget(*record, lost);
     }
-    ApplyFinal(*record);
+    ApplyFinal(*record, target);
     if (Find(index, generation) == nullptr) return;
     Finish(index, true);
     return;
@@ -428,12 +443,14 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t
     const std::uint32_t index = m_active[i];
     TweenRecord& record = RecordAt(index);
     if (!record.alive) continue;
-    if (TargetLost(record)) {
+    bool lost = false;
+    Object* target = ResolveTarget(record, lost);
+    if (lost) {
       Finish(index, false);
       continue;
     }
     if (record.paused || frame < record.firstFrame) continue;
-    Step(index, record.ignoreTimeScale ? unscaledDelta : scaledDelta);
+    Step(index, record.ignoreTimeScale ? unscaledDelta : scaledDelta, target);
   }
   m_advancing = false;
   if (m_deadInActive > 0 && m_callDepth == 0) Compact();

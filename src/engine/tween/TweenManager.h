@@ -108,12 +108,12 @@ private:
   // A fresh live record for a tween of target; null when target is being destroyed.
   std::uint32_t Acquire(const Object* target, float duration);
   Tween MakeHandle(std::uint32_t index) const;
-  void Start(detail::TweenRecord& record);
-  void Apply(detail::TweenRecord& record, float eased);
-  // Advances one record; false when it died.
-  void Step(std::uint32_t index, double delta);
+  // target: the record's target, resolved by the caller (null for none).
+  void Start(detail::TweenRecord& record, Object* target);
+  void Apply(detail::TweenRecord& record, float eased, Object* target);
+  void Step(std::uint32_t index, double delta, Object* target);
   // The final value of the record, applied.
-  void ApplyFinal(detail::TweenRecord& record);
+  void ApplyFinal(detail::TweenRecord& record, Object* target);
   // Marks it dead; with complete, calls its completion callback afterwards.
   void Finish(std::uint32_t index, bool complete);
   void Kill(std::uint32_t index, std::uint32_t generation, bool complete);

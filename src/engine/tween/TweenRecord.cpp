@@ -7,6 +7,7 @@ void TweenRecord::Reset() {
   started = false;
   paused = false;
   ignoreTimeScale = false;
+  hasOnUpdate = false;
   kind = TweenKind::Position;
   space = TweenSpace::World;
   ease = Ease::Linear;
@@ -35,6 +36,7 @@ void TweenRecord::ReleaseCallables() {
   setColor = nullptr;
   onComplete = nullptr;
   onUpdate = nullptr;
+  hasOnUpdate = false;
 }
 
 }  // namespace coil::detail

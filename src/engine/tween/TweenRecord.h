@@ -33,6 +33,10 @@ struct TweenRecord {
   bool started = false;
   bool paused = false;
   bool ignoreTimeScale = false;
+  // onUpdate is set; kept here so that a pass need not read the callable.
+  bool hasOnUpdate = false;
+  // Counts OnUpdate calls, to tell whether an update callback replaced itself.
+  std::uint32_t onUpdateVersion = 0;
   TweenKind kind = TweenKind::Position;
   TweenSpace space = TweenSpace::World;
   Ease ease = Ease::Linear;
