@@ -38,7 +38,8 @@ Color32 HeadlessTarget::PixelAt(int x, int y) {
   if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
   SDL_Surface* surface = Surface();
   const int row = surface->h - 1 - y;
-  const auto* line = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch;
+  const auto* line =
+      static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch;
   Uint32 value = 0;
   SDL_memcpy(&value, line + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
   Color32 color;

@@ -67,7 +67,8 @@ Vector2 SdlOverlayCanvas::MeasureText(std::string_view text, float size) const {
     if (face != nullptr) {
       m_scratch.assign(line);
       int measured = 0;
-      lineWidth = TTF_SizeUTF8(face->font, m_scratch.c_str(), &measured, nullptr) == 0 ? static_cast<float>(measured) : 0.0f;
+      const bool ok = TTF_SizeUTF8(face->font, m_scratch.c_str(), &measured, nullptr) == 0;
+      lineWidth = ok ? static_cast<float>(measured) : 0.0f;
     }
     width = std::max(width, lineWidth);
   });

@@ -54,8 +54,8 @@ void TextureCache::Upload(Entry& entry, const Texture& texture) {
     entry.height = texture.Height();
     SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
   }
-  SDL_SetTextureScaleMode(entry.sdl,
-                          texture.FilterMode() == TextureFilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const bool point = texture.FilterMode() == TextureFilterMode::Point;
+  SDL_SetTextureScaleMode(entry.sdl, point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // Rows stay bottom-up as in the texture; draws flip them through their texture coordinates.
   SDL_UpdateTexture(entry.sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
 }

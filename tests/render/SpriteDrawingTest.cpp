@@ -14,7 +14,9 @@ TEST_F(SpriteDrawingTest, SpriteCoversItsWorldRectangle) {
   EXPECT_EQ(Pixel(96, 66), kRed);
   EXPECT_EQ(Pixel(104, 74), kRed);
   EXPECT_EQ(Pixel(100, 70), kRed);
-  for (auto [x, y] : {std::pair{93, 70}, {107, 70}, {100, 63}, {100, 77}}) EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+  for (auto [x, y] : {std::pair{93, 70}, {107, 70}, {100, 63}, {100, 77}}) {
+    EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+  }
   EXPECT_EQ(target.Renderer().Stats().spritesDrawn, 1u);
 }
 
