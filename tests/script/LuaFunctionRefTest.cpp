@@ -120,6 +120,29 @@ TEST_F(LuaFunctionRefTest, MethodsCarryTheirTableAndIdentityIsFunctionPlusTarget
   EXPECT_FALSE(IdentityOf(std::function<void(int)>([](int) {})));
 }
 
+TEST_F(LuaFunctionRefTest, CallbacksNestAndSurviveScriptsTamperingWithTheirThread) {
+  static std::function<int(int)> inner;
+  Bind().Class<LuaFunctionRefTest>("Test.Relay", "Calls back into scripts.")
+      .Static("Relay", [](int x) { return inner(x); }, "inner(x).");
+  Run("function inner(x) if x < 0 then error('negative') end return x * 2 end\n"
+      "function outer(x) return Native.Test.Relay.Relay(x) + 1 end\n"
+      "function grab() caller = coroutine.running() end");
+  inner = MakeFunction<int(int)>(Global("inner"));
+  LuaFunctionRef outer = Global("outer");
+  EXPECT_EQ(outer.Call<int>(5), 11);
+  EXPECT_EQ(outer.Call<int>(-1), 1) << "the inner error is reported and the outer call goes on";
+  ASSERT_EQ(m_errors.size(), 1u);
+  EXPECT_THAT(m_errors[0], HasSubstr("negative"));
+
+  EXPECT_TRUE(Global("grab").Call());
+  EXPECT_EQ(Run("coroutine.close(caller)"), "");
+  EXPECT_EQ(outer.Call<int>(2), 5);
+  EXPECT_EQ(outer.Call<int>(-2), 1);
+  ASSERT_EQ(m_errors.size(), 2u);
+  EXPECT_THAT(m_errors[1], HasSubstr("stack traceback:"));
+  inner = nullptr;
+}
+
 TEST(StackCheckTest, AnUnbalancedScopeAborts) {
   if (!kStackChecks) GTEST_SKIP() << "stack checks are compiled into debug and sanitizer builds";
   ::testing::FLAGS_gtest_death_test_style = "threadsafe";

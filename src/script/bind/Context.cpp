@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "script/bind/ConvertFunction.h"
+#include "script/bind/LuaFunctionRef.h"
 #include "script/bind/Registration.h"
 
 namespace coil::Script {
@@ -49,6 +50,13 @@ Context::Context(lua_State* L, std::shared_ptr<EnvToken> token) : m_L(L), m_toke
   m_functionMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
 
   m_native = OpenNativeTable(L);
+
+  // Held functions run on their own thread, whose bottom slot keeps the
+  // traceback handler: calls from native code need not push it each time.
+  lua_State* caller = lua_newthread(L);
+  m_callerThread = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_pushcfunction(caller, &TracebackHandler);
+  m_token->caller = caller;
 }
 
 Context::~Context() = default;

@@ -65,6 +65,7 @@ private:
   int m_identityCache = LUA_NOREF;
   int m_functionMetatable = LUA_NOREF;
   int m_native = LUA_NOREF;
+  int m_callerThread = LUA_NOREF;
 };
 
 // The bound class of T, or a ScriptError naming the unbound C++ type.

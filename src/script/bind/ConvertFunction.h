@@ -174,38 +174,35 @@ struct Convert<std::function<R(A...)>> {
 
 template <class R, class... A>
 CallResult<R> LuaFunctionRef::Call(A&&... args) const {
-  lua_State* L = m_function.LiveState();
-  if (!L) return CallResult<R>{};
-  StackCheck check(L, "LuaFunctionRef::Call");
-  int base = lua_gettop(L);
-  int count = PrepareCall(L, static_cast<int>(sizeof...(A)));
-  if (count < 0) return CallResult<R>{};
+  CallFrame frame;
+  if (!BeginCall(frame, static_cast<int>(sizeof...(A)))) return CallResult<R>{};
+  lua_State* T = frame.thread;  // EndCall restores its stack on every path
   try {
-    (PushAs<std::decay_t<A>>(L, std::forward<A>(args)), ...);
+    (PushAs<std::decay_t<A>>(T, std::forward<A>(args)), ...);
   } catch (const std::exception& error) {
-    lua_settop(L, base);
+    EndCall(frame);
     ReportScriptError(error.what());
     return CallResult<R>{};
   }
-  count += static_cast<int>(sizeof...(A));
-  if (lua_pcall(L, count, std::is_void_v<R> ? 0 : 1, base + 1) != LUA_OK) {
-    ReportScriptError(lua_tostring(L, -1));
-    lua_settop(L, base);
+  int count = frame.extra + static_cast<int>(sizeof...(A));
+  if (lua_pcall(T, count, std::is_void_v<R> ? 0 : 1, frame.handler) != LUA_OK) {
+    ReportScriptError(lua_tostring(T, -1));
+    EndCall(frame);
     return CallResult<R>{};
   }
   if constexpr (std::is_void_v<R>) {
-    lua_settop(L, base);
+    EndCall(frame);
     return true;
   } else {
     static_assert(!std::is_same_v<R, std::string_view>, "the result string would dangle once popped");
     static const Site site{"script function", ""};
     CallResult<R> result;
     try {
-      result.emplace(static_cast<R>(ConvertFor<R>::Get(L, -1, ArgRef{&site, ArgRef::kResult})));
+      result.emplace(static_cast<R>(ConvertFor<R>::Get(T, -1, ArgRef{&site, ArgRef::kResult})));
     } catch (const std::exception& error) {
-      ReportResultError(L, error.what());
+      ReportResultError(T, error.what());
     }
-    lua_settop(L, base);
+    EndCall(frame);
     return result;
   }
 }

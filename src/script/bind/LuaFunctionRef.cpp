@@ -25,16 +25,31 @@ FunctionIdentity LuaFunctionRef::Identity() const {
   return FunctionIdentity{m_function.Environment(), m_function.Pointer(), m_target.Pointer()};
 }
 
-int LuaFunctionRef::PrepareCall(lua_State* L, int args) const {
-  if (!lua_checkstack(L, 3 + args)) {
-    ReportScriptError("script function: the Lua stack is exhausted");
-    return -1;
+bool LuaFunctionRef::BeginNestedCall(CallFrame& frame, int args) const {
+  const EnvToken* env = m_function.Environment();
+  lua_State* T = env->caller;
+  int top = lua_gettop(T);
+  if (env->callDepth == 0 && top == 0) {
+    lua_pushcfunction(T, &TracebackHandler);  // a script emptied the idle thread; restore the handler slot
+    top = 1;
   }
-  lua_pushcfunction(L, &TracebackHandler);
-  lua_rawgeti(L, LUA_REGISTRYINDEX, m_function.Id());
-  if (!m_target.IsAlive()) return 0;
-  lua_rawgeti(L, LUA_REGISTRYINDEX, m_target.Id());
-  return 1;
+  if (!lua_checkstack(T, args + 3)) {
+    ReportScriptError("script function: the Lua stack is exhausted");
+    return false;
+  }
+  int handler = 1;
+  if (env->callDepth != 0 || top != 1) {
+    lua_pushcfunction(T, &TracebackHandler);
+    handler = top + 1;
+  }
+  frame = CallFrame{T, handler, top, 0, env};
+  ++env->callDepth;
+  lua_rawgeti(T, LUA_REGISTRYINDEX, m_function.Id());
+  if (m_target.IsAlive()) {
+    lua_rawgeti(T, LUA_REGISTRYINDEX, m_target.Id());
+    frame.extra = 1;
+  }
+  return true;
 }
 
 void LuaFunctionRef::ReportResultError(lua_State* L, const char* what) const {

@@ -41,7 +41,35 @@ public:
   CallResult<R> Call(A&&... args) const;
 
 private:
-  int PrepareCall(lua_State* L, int args) const;
+  // A call in progress on the environment's caller thread.
+  struct CallFrame {
+    lua_State* thread = nullptr;
+    int handler = 0;   // stack index of the traceback handler
+    int restore = 0;   // the top to restore afterwards
+    int extra = 0;     // 1 when the target was pushed before the arguments
+    const EnvToken* env = nullptr;
+  };
+  // Pushes the function (and target) for a call with `args` arguments; false
+  // when nothing can be called. Outermost calls use the handler kept at the
+  // bottom of the idle caller thread; nested calls (a callback calling native
+  // code calling a callback) push their own.
+  bool BeginCall(CallFrame& frame, int args) const {
+    const EnvToken* env = m_function.Environment();
+    if (!env || !env->IsAlive()) return false;
+    lua_State* T = env->caller;
+    if (env->callDepth != 0 || args + 2 > LUA_MINSTACK || lua_gettop(T) != 1 || m_target.IsSet()) {
+      return BeginNestedCall(frame, args);
+    }
+    ++env->callDepth;
+    frame = CallFrame{T, 1, 1, 0, env};
+    lua_rawgeti(T, LUA_REGISTRYINDEX, m_function.Id());
+    return true;
+  }
+  bool BeginNestedCall(CallFrame& frame, int args) const;
+  void EndCall(const CallFrame& frame) const {
+    if (lua_gettop(frame.thread) != frame.restore) lua_settop(frame.thread, frame.restore);
+    --frame.env->callDepth;
+  }
   void ReportResultError(lua_State* L, const char* what) const;
 
   LuaRef m_function;

@@ -18,6 +18,7 @@ State::~State() {
   // Finalizers run during lua_close: held functions must already see the
   // environment as gone, and the context must still exist for them.
   m_token->L = nullptr;
+  m_token->caller = nullptr;
   lua_close(m_L);
   m_context.reset();
 }

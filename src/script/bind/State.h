@@ -11,7 +11,9 @@ class Context;
 // The liveness token of one environment, shared by everything that holds a
 // reference into it. It outlives the environment and then answers "gone".
 struct EnvToken {
-  lua_State* L = nullptr;  // the main thread while alive, null afterwards
+  lua_State* L = nullptr;       // the main thread while alive, null afterwards
+  lua_State* caller = nullptr;  // the thread held functions run on (see LuaFunctionRef)
+  mutable int callDepth = 0;    // held-function calls running on `caller`
   bool IsAlive() const { return L != nullptr; }
 };
 
