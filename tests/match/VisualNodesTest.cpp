@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/AppPaths.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/SpriteRenderer.h"
@@ -167,6 +170,24 @@ TEST_F(VisualNodesTest, TailFindsItsSpriteAndSlot) {
   EXPECT_EQ(tail->Renderer()->SortingOrder(), 9);
   EXPECT_EQ(tail->GetSlot(4), tail->GetNode().Find("node/tailSlot"));
   EXPECT_EQ(tail->GetAnimator(), nullptr);
+}
+
+TEST_F(VisualNodesTest, TheDemoGamesTemplatesMakeWorkingVisualNodes) {
+  AppPaths::SetBuiltinResourcesPath((std::filesystem::current_path() / "games/demo/Resources").string());
+  auto* head = Instance<VSnakeNodeHeadCS>("Snake/Head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_NE(head->Renderer()->GetSprite(), nullptr);
+  EXPECT_NE(head->GetSlot(3), nullptr);
+  head->SetIconByID(2);
+  ASSERT_NE(head->Icon()->GetSprite(), nullptr);
+  EXPECT_EQ(head->Icon()->GetSprite()->Name(), "2");
+  auto* body = Instance<VNodeCS>("Snake/Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_NE(body->Renderer()->GetSprite(), nullptr);
+  auto* tail = Instance<VSnakeNodeTailCS>("Snake/Tail");
+  ASSERT_NE(tail, nullptr);
+  EXPECT_NE(tail->GetSlot(4), nullptr);
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(AtlasAssetTest, SpritesByNameFirstMatchWins) {
