@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -85,7 +86,10 @@ private:
 
   std::unique_ptr<FoodMapGride> gride;
   PoolRef cache;
-  std::unordered_map<int, Food> foodList;
+  // Keeps the registry's freed entries for the next food, so that food coming
+  // and going every logic frame allocates nothing once the match has warmed up.
+  std::pmr::unsynchronized_pool_resource m_foodMemory;
+  std::pmr::unordered_map<int, Food> foodList{&m_foodMemory};
   Handle<Node> foodRoot;
 
 public:
