@@ -149,7 +149,8 @@ TEST_F(FoodTest, OnlyTheLocalPlayersFoodWithActType2FliesOnToTheTarget) {
       {3, true, true, false}, {2, true, true, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "actType " << c.actType << ", to UI " << c.isMoveToUI << ", target " << c.target);
+    SCOPED_TRACE(testing::Message() << "actType " << c.actType << ", to UI " << c.isMoveToUI << ", target "
+                                    << c.target);
     foods->actType = c.actType;
     foods->SetFoodAniTargetTF(c.target ? score : nullptr);
     foods->Add(1, 2, 51, 50, 1);
@@ -217,7 +218,9 @@ TEST_F(FoodTest, SnakeHeadsEatThroughTheirLogicFrame) {
   SnakeCS* hero = MakeSnake(1, 50, 50, 1, 1);
   hero->SetEatR(2);
   std::vector<std::string> log;
-  hero->SetOnFoodDir([&](float x, float y) { log.push_back("dir " + std::to_string(int(x)) + "," + std::to_string(int(y))); });
+  hero->SetOnFoodDir([&](float x, float y) {
+    log.push_back("dir " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+  });
   hero->SetOnEate2([&](int a, int b) { log.push_back("eat " + std::to_string(a) + "," + std::to_string(b)); });
   foods->Add(10, 1001, 51, 50, 1);
   foods->Add(11, 5, 50, 51.9f, 1);

@@ -55,7 +55,8 @@ Vector3 CatmullRomPath::PointAt(float fraction) const {
   const float distance = fraction * total;
   // The first sample at or beyond the distance; the point lies on the span before it.
   const auto it = std::lower_bound(m_lengths.begin() + 1, m_lengths.end(), distance);
-  const std::size_t i = static_cast<std::size_t>(std::min<std::ptrdiff_t>(it - m_lengths.begin(), m_lengths.size() - 1));
+  std::size_t i = static_cast<std::size_t>(it - m_lengths.begin());
+  if (i >= m_lengths.size()) i = m_lengths.size() - 1;
   const float spanStart = m_lengths[i - 1];
   const float span = m_lengths[i] - spanStart;
   const float along = span > 0.0f ? (distance - spanStart) / span : 1.0f;

@@ -52,7 +52,9 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
   detail::TweenRecord* record = Record();
-  if (record != nullptr && !record->started) record->delayLeft = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+  if (record != nullptr && !record->started) {
+    record->delayLeft = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+  }
   return *this;
 }
 

@@ -353,7 +353,8 @@ void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
     const double loops = record.elapsed / duration;
     const double loop = std::floor(loops);
     const float t = static_cast<float>(loops - loop);
-    record.completedLoops = loop < std::numeric_limits<int>::max() ? static_cast<int>(loop) : std::numeric_limits<int>::max();
+    constexpr int kMaxLoops = std::numeric_limits<int>::max();
+    record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
     const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
     Apply(record, EaseValue(record.ease, backwards ? 1.0f - t : t), target);
   }
