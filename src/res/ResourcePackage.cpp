@@ -95,7 +95,9 @@ bool ResourcePackage::ReadEntry(std::string_view entry, std::vector<std::uint8_t
   }
   bytes.clear();
   // The recorded size is only a hint: a damaged archive may claim anything.
-  if ((stat.valid & ZIP_STAT_SIZE) != 0) bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 1u << 26)));
+  if ((stat.valid & ZIP_STAT_SIZE) != 0) {
+    bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 1u << 26)));
+  }
   std::uint8_t chunk[16384];
   zip_int64_t read = 0;
   while ((read = zip_fread(file, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + read);
@@ -222,7 +224,9 @@ void ResourcePackage::Unload(bool unloadAllLoadedObjects) {
     for (const auto& [name, asset] : m_loaded) {
       AssetLifetime::MarkDestroyed(asset);
       // A sprite's texture is part of it.
-      if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) AssetLifetime::MarkDestroyed(sprite->GetTexture());
+      if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
+        AssetLifetime::MarkDestroyed(sprite->GetTexture());
+      }
     }
   }
   m_loaded.clear();

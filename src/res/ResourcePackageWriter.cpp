@@ -122,7 +122,8 @@ bool ResourcePackageWriter::Write(const std::string& path, std::string& error) c
   for (const Pending& asset : m_assets) {
     if (!ok) break;
     ok = AddEntry(archive, asset.name, asset.data.data(), asset.data.size(), error) &&
-         (!asset.settings || AddEntry(archive, asset.name + ".json", asset.settings->data(), asset.settings->size(), error));
+         (!asset.settings ||
+          AddEntry(archive, asset.name + ".json", asset.settings->data(), asset.settings->size(), error));
   }
   if (!ok) {
     zip_discard(archive);

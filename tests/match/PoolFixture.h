@@ -37,8 +37,9 @@ protected:
     folders.WriteBuiltinPng("Sprites/body.png", 4, 4);
     folders.WriteBuiltin("Anim/walk.anim", R"({"length": 1.0, "loop": true})");
     folders.WriteBuiltin("Anim/hit-clip.anim", R"({"length": 0.5})");
-    folders.WriteBuiltin("Anim/body.controller",
-                         R"({"states": [{"name": "walk", "clip": "Anim/walk"}, {"name": "hit", "clip": "Anim/hit-clip"}]})");
+    folders.WriteBuiltin(
+        "Anim/body.controller",
+        R"({"states": [{"name": "walk", "clip": "Anim/walk"}, {"name": "hit", "clip": "Anim/hit-clip"}]})");
     folders.WriteBuiltin("Pool/Body.prefab", R"({
       "components": [{"class": "Snake.VNodeCS", "zorder": 1234}],
       "children": [{"name": "node", "components": [
@@ -49,7 +50,8 @@ protected:
       "components": [{"class": "Snake.VSnakeNodeHeadCS"}],
       "children": [
         {"name": "node", "children": [
-          {"name": "sprite", "components": [{"class": "SpriteRenderer"}, {"class": "Animator", "controller": "Anim/body"}]},
+          {"name": "sprite", "components": [
+            {"class": "SpriteRenderer"}, {"class": "Animator", "controller": "Anim/body"}]},
           {"name": "headSlot"}, {"name": "oneSlot", "position": [0, 1]}, {"name": "towSlot", "position": [0, 2]}]},
         {"name": "tip", "position": [0, 3], "components": [{"class": "Canvas"}], "children": [
           {"name": "name", "components": [{"class": "UI.Text"}], "children": [

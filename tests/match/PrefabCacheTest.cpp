@@ -108,7 +108,8 @@ TEST_F(PrefabCacheTest, ClearForgetsRegistrationsAndUnknownIdsAreCallerErrors) {
 
   pool->Reg(8, "Pool/Missing", 1);
   EXPECT_EQ(pool->SpareCount(8), 0u);
-  EXPECT_TRUE(log.HasErrorStartingWith("PrefabCache: \"Pool/Missing\" (template id 8) does not load as a node template"));
+  EXPECT_TRUE(
+      log.HasErrorStartingWith("PrefabCache: \"Pool/Missing\" (template id 8) does not load as a node template"));
 }
 
 TEST_F(PrefabCacheTest, ParkedInstancesDestroyedElsewhereAreSkipped) {

@@ -88,7 +88,9 @@ TEST_F(VisualNodesTest, SlotsAreMadeOnceAndCarryOneCommonAttachment) {
   body->RegSlot(7, 1, 2);
   body->RegSlot(7, 1, 2);
   int slotNodes = 0;
-  for (std::size_t i = 0; i < body->GetNode().ChildCount(); ++i) slotNodes += body->GetNode().Child(i)->Name() == "Slot_7";
+  for (std::size_t i = 0; i < body->GetNode().ChildCount(); ++i) {
+    slotNodes += body->GetNode().Child(i)->Name() == "Slot_7";
+  }
   EXPECT_EQ(slotNodes, 1);
   body->RegSlot(7, 3, 4);
   ASSERT_NE(body->GetSlot(7), nullptr);

@@ -81,8 +81,9 @@ TEST_F(AssetFilesTest, CachedUntilReleasedWhenNobodyHoldsThem) {
 
 TEST_F(AssetFilesTest, SpriteSettingsSetRectPivotPixelsPerUnitAndName) {
   folders.WriteBuiltinPng("Icons/sheet.png", 8, 4);
-  folders.WriteBuiltin("Icons/sheet.png.json",
-                       R"({"rect": [4, 0, 4, 4], "pivot": [0, 1], "pixelsPerUnit": 2, "name": "star", "filter": "point"})");
+  folders.WriteBuiltin(
+      "Icons/sheet.png.json",
+      R"({"rect": [4, 0, 4, 4], "pivot": [0, 1], "pixelsPerUnit": 2, "name": "star", "filter": "point"})");
   auto sprite = Resources().LoadAs<Sprite>(AssetKind::Sprite, "Icons/sheet");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->Name(), "star");

@@ -29,7 +29,8 @@ class NodeTemplateTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     ComponentRegistry::Instance().Register<Probe>("Test.Probe");
-    TemplateFields::Instance().RegisterFor<Probe>("Test.Probe", [](TemplateFieldReader& f) -> std::function<void(Probe&)> {
+    using Setter = std::function<void(Probe&)>;
+    TemplateFields::Instance().RegisterFor<Probe>("Test.Probe", [](TemplateFieldReader& f) -> Setter {
       const auto value = f.Int("value");
       return [=](Probe& probe) { probe.value = value.value_or(0); };
     });
@@ -108,11 +109,13 @@ TEST_F(NodeTemplateTest, MalformedTemplatesFailWithAMessage) {
   const Case cases[] = {
       {R"({"components": [)", "invalid JSON at offset"},
       {R"([1, 2])", "a node template is a JSON object"},
-      {R"({"components": [{"class": "No.Such"}]})", "the node \"Bad\" has a component of the unknown class \"No.Such\""},
+      {R"({"components": [{"class": "No.Such"}]})",
+       "the node \"Bad\" has a component of the unknown class \"No.Such\""},
       {R"({"components": [{"class": "SpriteRenderer", "sortingOrder": "high"}]})",
        "the node \"Bad\": the field \"sortingOrder\" of SpriteRenderer is a whole number"},
       {R"({"children": [{"active": true}]})", "child 0 of the node \"Bad\" has no \"name\""},
-      {R"({"children": [{"name": "a", "position": [1]}]})", "\"position\" of the node \"Bad/a\" is [x, y] or [x, y, z]"},
+      {R"({"children": [{"name": "a", "position": [1]}]})",
+       "\"position\" of the node \"Bad/a\" is [x, y] or [x, y, z]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -128,8 +131,8 @@ TEST_F(NodeTemplateTest, UnknownFieldsAndMissingReferencesOnlyWarn) {
   const auto id = EngineLog::Subscribe([&](const std::string& message, const std::string&, LogType type) {
     if (type == LogType::Warning) warnings.push_back(message);
   });
-  auto nodeTemplate =
-      Write("Lenient", R"({"components": [{"class": "SpriteRenderer", "sprite": "Sprites/missing", "colour": [1, 1, 1]}]})");
+  auto nodeTemplate = Write(
+      "Lenient", R"({"components": [{"class": "SpriteRenderer", "sprite": "Sprites/missing", "colour": [1, 1, 1]}]})");
   EngineLog::Unsubscribe(id);
   ASSERT_NE(nodeTemplate, nullptr);
   ASSERT_EQ(warnings.size(), 2u);

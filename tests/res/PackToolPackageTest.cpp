@@ -91,8 +91,10 @@ TEST_F(PackToolPackageTest, LayoutFaultsFailWithAMessage) {
        "form a cycle"},
       {R"({"packages": [{"name": "a", "assets": ["Sprites/icon"]}, {"name": "b", "assets": ["Sprites/"]}]})",
        "\"Sprites/icon\" is claimed by \"a\" and \"b\""},
-      {R"({"packages": [{"name": "a", "assets": ["Missing/"]}]})", "\"Missing/\" in the package \"a\" matches no asset"},
-      {R"({"packages": [{"name": "res", "assets": ["Sprites/"]}]})", "the package name \"res\" is kept for the manifest"},
+      {R"({"packages": [{"name": "a", "assets": ["Missing/"]}]})",
+       "\"Missing/\" in the package \"a\" matches no asset"},
+      {R"({"packages": [{"name": "res", "assets": ["Sprites/"]}]})",
+       "the package name \"res\" is kept for the manifest"},
       {R"({"packages": [{"name": "../up", "assets": ["Sprites/"]}]})", "\"../up\" cannot name a package"},
       {R"({"packages": [{"name": "empty"}]})", "the package \"empty\" holds no assets"},
   };

@@ -25,9 +25,10 @@ protected:
                  {{"assets/resources/prefabs/ui/login.prefab", "NodeTemplate", "Prefabs/UI/Login", login, {}}});
     WritePackage(folders.ShippedPackages() / "common", "common",
                  {{"assets/resources/sprites/icon.png", "Sprite", "Sprites/icon", Png(8, 8), {}}});
-    WritePackage(folders.ShippedPackages() / "atlas/snakeemot", "atlas/snakeemot",
-                 {{"assets/resources/atlas/snakeemot.prefab", "NodeTemplate", "Atlas/SnakeEmot", R"({"name": "Packed"})", {}},
-                  {"assets/resources/atlas/icons/1.png", "Sprite", "Atlas/Icons/1", Png(2, 2), {}}});
+    WritePackage(
+        folders.ShippedPackages() / "atlas/snakeemot", "atlas/snakeemot",
+        {{"assets/resources/atlas/snakeemot.prefab", "NodeTemplate", "Atlas/SnakeEmot", R"({"name": "Packed"})", {}},
+         {"assets/resources/atlas/icons/1.png", "Sprite", "Atlas/Icons/1", Png(2, 2), {}}});
     WriteManifest(folders.ShippedPackages(),
                   {{"prefabs/ui", {"common"}}, {"common", {}}, {"atlas/snakeemot", {}}});
     // Built-in resources of the same names, which the packages hide.
@@ -78,8 +79,9 @@ TEST_F(ResourcePackageTest, PackagesOpenFromFilesAndMemory) {
 }
 
 TEST_F(ResourcePackageTest, WithoutAManifestEveryAssetIsBuiltIn) {
-  WritePackage(folders.ShippedPackages() / "atlas/snakeemot", "atlas/snakeemot",
-               {{"assets/resources/atlas/snakeemot.prefab", "NodeTemplate", "Atlas/SnakeEmot", R"({"name": "Packed"})", {}}});
+  WritePackage(
+      folders.ShippedPackages() / "atlas/snakeemot", "atlas/snakeemot",
+      {{"assets/resources/atlas/snakeemot.prefab", "NodeTemplate", "Atlas/SnakeEmot", R"({"name": "Packed"})", {}}});
   folders.WriteBuiltin("Atlas/SnakeEmot.prefab", R"({"name": "BuiltIn"})");
   EXPECT_EQ(Manager().Manifest(), nullptr);
   EXPECT_TRUE(Manager().LoadFromBundleImmediate("Atlas/SnakeEmot").IsNone());
@@ -124,8 +126,9 @@ TEST_F(ResourcePackageTest, ANameWithoutAFolderAfterThePrefixNamesNoPackage) {
 
 TEST_F(ResourcePackageTest, TheUpdateFoldersCopyWinsAndIsReadIntoMemory) {
   WriteShippedGame();
-  WritePackage(folders.UpdatePackages() / "atlas/snakeemot", "atlas/snakeemot",
-               {{"assets/resources/atlas/snakeemot.prefab", "NodeTemplate", "Atlas/SnakeEmot", R"({"name": "Updated"})", {}}});
+  WritePackage(
+      folders.UpdatePackages() / "atlas/snakeemot", "atlas/snakeemot",
+      {{"assets/resources/atlas/snakeemot.prefab", "NodeTemplate", "Atlas/SnakeEmot", R"({"name": "Updated"})", {}}});
   const auto package = Manager().LoadAB("Atlas/SnakeEmot");
   ASSERT_NE(package, nullptr);
   std::filesystem::remove(folders.UpdatePackages() / "atlas/snakeemot");

@@ -51,7 +51,8 @@ public:
   }
 
   // A width x height PNG of one colour below the root.
-  std::filesystem::path WritePng(std::string_view relative, int width, int height, Color32 color = {255, 0, 0, 255}) const {
+  std::filesystem::path WritePng(std::string_view relative, int width, int height,
+                                 Color32 color = {255, 0, 0, 255}) const {
     const auto path = m_root / relative;
     std::filesystem::create_directories(path.parent_path());
     Texture texture("png", width, height);

@@ -53,8 +53,9 @@ struct PackagePlan {
 
 // The kind an extension gives; images are sprites unless the layout says otherwise.
 std::optional<AssetKind> KindOfExtension(std::string_view extension) {
-  for (AssetKind kind : {AssetKind::TextAsset, AssetKind::NodeTemplate, AssetKind::Sprite, AssetKind::Material,
-                         AssetKind::AnimationClip, AssetKind::AnimatorController, AssetKind::AudioClip, AssetKind::Font}) {
+  for (AssetKind kind :
+       {AssetKind::TextAsset, AssetKind::NodeTemplate, AssetKind::Sprite, AssetKind::Material, AssetKind::AnimationClip,
+        AssetKind::AnimatorController, AssetKind::AudioClip, AssetKind::Font}) {
     for (const std::string_view known : AssetKindExtensions(kind)) {
       if (!known.empty() && known == extension) return kind;
     }
@@ -198,7 +199,8 @@ private:
   }
 
   PackagePlan* Find(const std::string& name) {
-    const auto found = std::find_if(m_plans.begin(), m_plans.end(), [&](const PackagePlan& p) { return p.name == name; });
+    const auto found =
+        std::find_if(m_plans.begin(), m_plans.end(), [&](const PackagePlan& p) { return p.name == name; });
     return found == m_plans.end() ? nullptr : &*found;
   }
 

@@ -21,8 +21,8 @@ bool Parse(std::span<const std::uint8_t> bytes, rapidjson::Document& document, s
 
 const rapidjson::Value* Member(const rapidjson::Value& object, std::string_view key) {
   if (!object.IsObject()) return nullptr;
-  const auto found =
-      object.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), static_cast<rapidjson::SizeType>(key.size()))));
+  const auto found = object.FindMember(
+      rapidjson::Value(rapidjson::StringRef(key.data(), static_cast<rapidjson::SizeType>(key.size()))));
   return found == object.MemberEnd() ? nullptr : &found->value;
 }
 

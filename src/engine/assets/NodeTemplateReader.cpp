@@ -83,7 +83,8 @@ bool ReadNode(const Pending& pending, const AssetSource& source, NodeTemplate::N
     spec.active = active->GetBool();
   }
   if (!ReadTransform(node, "position", spec.position, path, error) ||
-      !ReadTransform(node, "euler", spec.euler, path, error) || !ReadTransform(node, "scale", spec.scale, path, error)) {
+      !ReadTransform(node, "euler", spec.euler, path, error) ||
+      !ReadTransform(node, "scale", spec.scale, path, error)) {
     return false;
   }
   if (const auto* components = json::Member(node, "components")) {

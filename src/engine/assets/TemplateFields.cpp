@@ -14,8 +14,11 @@
 namespace coil {
 namespace {
 
+template <class T>
+using Setter = std::function<void(T&)>;
+
 void RegisterEngineKinds(TemplateFields& fields) {
-  fields.RegisterFor<SpriteRenderer>("SpriteRenderer", [](TemplateFieldReader& f) -> std::function<void(SpriteRenderer&)> {
+  fields.RegisterFor<SpriteRenderer>("SpriteRenderer", [](TemplateFieldReader& f) -> Setter<SpriteRenderer> {
     auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
     const auto color = f.ColorValue("color");
     const auto order = f.Int("sortingOrder");
@@ -30,7 +33,7 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<Animator>("Animator", [](TemplateFieldReader& f) -> std::function<void(Animator&)> {
+  fields.RegisterFor<Animator>("Animator", [](TemplateFieldReader& f) -> Setter<Animator> {
     auto controller = f.AssetRefAs<AnimatorController>("controller", AssetKind::AnimatorController);
     const auto speed = f.Float("speed");
     return [=](Animator& animator) {
@@ -39,7 +42,7 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<Canvas>("Canvas", [](TemplateFieldReader& f) -> std::function<void(Canvas&)> {
+  fields.RegisterFor<Canvas>("Canvas", [](TemplateFieldReader& f) -> Setter<Canvas> {
     const auto order = f.Int("sortingOrder");
     std::optional<Canvas::RenderMode> mode;
     if (const auto text = f.String("renderMode")) {
@@ -59,7 +62,7 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<Camera>("Camera", [](TemplateFieldReader& f) -> std::function<void(Camera&)> {
+  fields.RegisterFor<Camera>("Camera", [](TemplateFieldReader& f) -> Setter<Camera> {
     const auto size = f.Float("orthographicSize");
     if (size && *size <= 0) f.Fail("orthographicSize", "a positive number");
     const auto depth = f.Float("depth");
@@ -75,7 +78,7 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<UI::Text>("UI.Text", [](TemplateFieldReader& f) -> std::function<void(UI::Text&)> {
+  fields.RegisterFor<UI::Text>("UI.Text", [](TemplateFieldReader& f) -> Setter<UI::Text> {
     const auto text = f.String("text");
     const auto color = f.ColorValue("color");
     const auto size = f.Int("fontSize");
@@ -89,7 +92,7 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<UI::Image>("UI.Image", [](TemplateFieldReader& f) -> std::function<void(UI::Image&)> {
+  fields.RegisterFor<UI::Image>("UI.Image", [](TemplateFieldReader& f) -> Setter<UI::Image> {
     auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
     const auto color = f.ColorValue("color");
     return [=](UI::Image& image) {
