@@ -82,6 +82,20 @@ public:
   static inline int s_limit = 10;
 };
 
+struct Unbound {};
+
+// A hand-written function using the typed checks.
+int Lerp(lua_State* L) {
+  static const Site site{"Snake.SnakeCS", "Lerp"};
+  return GuardedCall(L, site, [L] {
+    float a = Check<float>(L, 1, site, 1);
+    float b = Check<float>(L, 2, site, 2);
+    float t = Check<float>(L, 3, site, 3);
+    lua_pushnumber(L, a + (b - a) * t);
+    return 1;
+  });
+}
+
 void BindSnake(Binder& b) {
   b.Enum<ResType>("ResType", "Kinds of resource.")
       .Value("Prefab", ResType::Prefab, "A node template.")
@@ -117,7 +131,9 @@ void BindSnake(Binder& b) {
       .Field("kind", &TestSnake::kind, "Resource kind.")
       .Field("onCollide", &TestSnake::onCollide, "The collision callback.")
       .Field("combine", &TestSnake::combine, "A native combiner.")
-      .Property("Name", &TestSnake::Name, &TestSnake::SetName, "The display name.");
+      .Property("Name", &TestSnake::Name, &TestSnake::SetName, "The display name.")
+      .Static("Unbound", [] { static Unbound value; return &value; }, "Returns a type scripts do not know.")
+      .RawStatic("Lerp", &Lerp, "(number, number, number) -> number", "Interpolates.");
 }
 
 class BindingTest : public ScriptFixture {
@@ -144,6 +160,7 @@ TEST_F(BindingTest, MembersAreReachedUnderTheirQualifiedNames) {
   EXPECT_EQ(m_snake.head, (Vec2{1, 2}));
   EXPECT_EQ(m_snake.dir, (Vec2{3, 4}));
   EXPECT_EQ(Eval<int>("s:Grow(2)"), 3);
+  EXPECT_EQ(Eval<float>("Native.Snake.SnakeCS.Lerp(2, 4, 0.5)"), 3.0f);
   EXPECT_EQ(Eval<int>("Native.ResType.Sprite"), 3);
   EXPECT_EQ(Run("Native.Snake.SnakeCS.limit = 12"), "");
   EXPECT_EQ(TestSnake::s_limit, 12);
@@ -186,6 +203,11 @@ TEST_F(BindingTest, BadArgumentsRaiseErrorsNamingClassMemberAndArgument) {
       {"return Native.ResType.Nope", "ResType has no member 'Nope'"},
       {"s:Throws()", "Snake.SnakeCS.Throws: boom"},
       {"return Native.Vec2(1, 'y')", "Vec2.new: no overload takes (number, string)"},
+      {"Native.Snake.SnakeCS:GetInstance()", "Snake.SnakeCS.GetInstance: takes (), got (class Snake.SnakeCS)"},
+      {"Native.Snake.SnakeCS.Unbound()",
+       "Snake.SnakeCS.Unbound: the C++ type coil::Script::Testing::(anonymous namespace)::Unbound is not bound to "
+       "scripts"},
+      {"Native.Snake.SnakeCS.Lerp(1, 'x', 0)", "Snake.SnakeCS.Lerp: argument 2 expected number, got string"},
   };
   for (const Case& c : cases) EXPECT_THAT(Error(c.code), EndsWith(c.message)) << c.code;
   EXPECT_EQ(Error("s:Twice('x')").rfind("test:1: ", 0), 0u) << "errors carry the script position";

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "ScriptFixture.h"
@@ -41,6 +43,16 @@ TEST_F(LuaFunctionRefTest, CallsConvertArgumentsAndResults) {
 
   auto callback = MakeFunction<int(int, int)>(Global("add"));
   EXPECT_EQ(callback(40, 2), 42);
+}
+
+TEST_F(LuaFunctionRefTest, ScriptsReceiveNativeReplyCallables) {
+  using Bytes = std::vector<std::uint8_t>;
+  Run("function onRequest(body, reply) reply(body .. '\\0ok') end");
+  auto onRequest = MakeFunction<void(Bytes, std::function<void(Bytes)>)>(Global("onRequest"));
+  Bytes answer;
+  onRequest(Bytes{'h', 'i'}, [&answer](Bytes bytes) { answer = std::move(bytes); });
+  EXPECT_EQ(answer, (Bytes{'h', 'i', 0, 'o', 'k'}));
+  EXPECT_TRUE(m_errors.empty());
 }
 
 TEST_F(LuaFunctionRefTest, ScriptErrorsAreReportedWithTracebackAndTheCallerGoesOn) {

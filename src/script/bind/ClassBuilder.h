@@ -81,6 +81,13 @@ public:
   // Declaring a name again adds an overload. Out<n...>/Ref<n...> mark parameters.
   template <class F, class... M>
   ClassBuilder& Method(std::string name, F function, std::string summary, M...) {
+    if constexpr (!CallableTraits<F>::kIsMember) {
+      using Receiver = typename DropFirst<typename CallableTraits<F>::Params>::Head;
+      using Object = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<Receiver>>>;
+      static_assert(std::is_class_v<Object> && std::is_base_of_v<Object, T> &&
+                        (std::is_reference_v<Receiver> || std::is_pointer_v<Receiver>),
+                    "a free function used as a method takes T&, const T&, T* or const T* first");
+    }
     DeclareMember(m_L, *m_info, std::move(name), MemberKind::Method, std::move(summary),
                   MakeOverload<MethodInvoker<F, 2, false, M...>>(std::move(function)));
     return *this;

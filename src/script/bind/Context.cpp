@@ -92,7 +92,7 @@ ClassInfo& Context::Add(std::size_t typeIndex, const std::type_info& type, std::
 
 ClassInfo& RequireClass(lua_State* L, std::size_t typeIndex, const std::type_info& type) {
   if (ClassInfo* info = Context::Of(L).Find(typeIndex)) return *info;
-  throw ScriptError("the C++ type " + CppTypeName(type) + " is not bound to scripts");
+  throw std::runtime_error("the C++ type " + CppTypeName(type) + " is not bound to scripts");
 }
 
 std::string CppTypeName(const std::type_info& type) {

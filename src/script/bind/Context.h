@@ -68,7 +68,8 @@ private:
   int m_callerThread = LUA_NOREF;
 };
 
-// The bound class of T, or a ScriptError naming the unbound C++ type.
+// The bound class of T; throws std::runtime_error naming an unbound C++ type
+// (the call's thunk adds the member it happened in).
 ClassInfo& RequireClass(lua_State* L, std::size_t typeIndex, const std::type_info& type);
 template <class T>
 ClassInfo& RequireClass(lua_State* L) {

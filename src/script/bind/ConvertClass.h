@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
 
@@ -32,7 +33,7 @@ void PushObject(lua_State* L, T* object) {
       PushInline<Plain>(L, cls, *object);
       return;
     } else {
-      throw ScriptError(cls.name + ": value class without copy constructor");
+      throw std::runtime_error(cls.name + " has no copy constructor to cross as a value");
     }
   }
   void* address = const_cast<Plain*>(object);
@@ -70,7 +71,7 @@ struct Convert {
     if constexpr (std::is_copy_constructible_v<T>) {
       PushInline<T>(L, RequireClass<T>(L), value);
     } else {
-      throw ScriptError(RequireClass<T>(L).name + " cannot be copied to a script value");
+      throw std::runtime_error(RequireClass<T>(L).name + " cannot be copied to a script value");
     }
   }
   static void Push(lua_State* L, T&& value) {

@@ -243,3 +243,40 @@ std::unique_ptr<Overload> MakeOverload(Fn fn) {
 }
 
 }  // namespace coil::Script
+
+namespace coil::Script {
+
+// The typed check for hand-written functions: the value at `index` as the
+// parameter type P, or a ScriptError such as
+// "Snake.SnakeCS.MoveTo: argument 2 expected number, got string".
+template <class P>
+typename ConvertFor<P>::Holder Check(lua_State* L, int index, const Site& site, int position) {
+  return ConvertFor<P>::Get(L, index, ArgRef{&site, position});
+}
+
+// Runs the body of a hand-written lua_CFunction (returning its result count)
+// so that Check errors and C++ exceptions become Lua errors raised after the
+// body's objects are destroyed:
+//   int Lerp(lua_State* L) {
+//     return GuardedCall(L, kSite, [L] { ...; return 1; });
+//   }
+// The lambda must capture by reference or copy only trivially destructible values.
+int RaiseError(lua_State* L);
+
+template <class Body>
+int GuardedCall(lua_State* L, const Site& site, Body&& body) {
+  int results = -1;
+  try {
+    results = body();
+  } catch (const ScriptError& error) {
+    lua_pushstring(L, error.what());
+  } catch (const std::exception& error) {
+    PushNativeError(L, site, error.what());
+  } catch (...) {
+    PushNativeError(L, site, "unknown C++ exception");
+  }
+  if (results < 0) return RaiseError(L);
+  return results;
+}
+
+}  // namespace coil::Script

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/bind/Box.h"
+#include "script/bind/Registration.h"
 
 namespace coil::Script {
 namespace {
@@ -46,6 +47,7 @@ std::string SiteName(const Site& site) {
 
 std::string TypeNameAt(lua_State* L, int index) {
   if (const Box* box = ToBox(L, index)) return box->cls->name;
+  if (const ClassInfo* cls = ClassOfTable(L, index)) return "class " + cls->name;
   return luaL_typename(L, index);
 }
 
