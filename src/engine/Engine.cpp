@@ -338,6 +338,12 @@ void Engine::RunFrame(double deltaSeconds) {
   RunEndOfFrame();
   m_phase = FramePhase::Idle;
   m_input.EndFrame();
+  // Close the holes that disabled components left, so the lists stay bounded
+  // even when no back end reads them.
+  m_cameras.Compact();
+  m_spriteRenderers.Compact();
+  m_canvases.Compact();
+  m_animators.Compact();
   FreeBuried();
 }
 

@@ -171,5 +171,17 @@ TEST(DrawablesTest, EnabledRenderersAndCanvasesAreListed) {
   EXPECT_NE(AddComponent(*a, "Animator"), nullptr);
 }
 
+TEST(DrawablesTest, ListsStayBoundedWhenNothingReadsThem) {
+  // A headless run without a back end never reads the lists; the frame loop
+  // still closes the holes that toggling leaves.
+  Engine engine;
+  SpriteRenderer* renderer = engine.CreateNode("blink")->AddComponent<SpriteRenderer>();
+  for (int frame = 0; frame < 100; ++frame) {
+    renderer->SetEnabled(frame % 2 == 0);
+    engine.RunFrame(1.0 / 60);
+  }
+  EXPECT_LE(engine.SpriteRendererList().Slots().size(), 1u);
+}
+
 }  // namespace
 }  // namespace coil::test
