@@ -44,13 +44,4 @@ int Index(Vector2 pos, int cellWidth, int cellHeight, const Shape& shape) {
   return static_cast<int>(index);
 }
 
-bool Range(float low, float high, int cellSize, std::int64_t& first, std::int64_t& last) {
-  const float a = std::floor(low / static_cast<float>(cellSize));
-  const float b = std::floor(high / static_cast<float>(cellSize));
-  if (std::isnan(a) || std::isnan(b)) return false;
-  first = static_cast<std::int64_t>(ClampCoordinate(a));
-  last = static_cast<std::int64_t>(ClampCoordinate(b));
-  return true;
-}
-
 }  // namespace coil::Snake::GridCells

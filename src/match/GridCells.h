@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -27,7 +28,15 @@ int Index(Vector2 pos, int cellWidth, int cellHeight, const Shape& shape);
 
 // floor(low / cellSize) ... floor(high / cellSize), clamped to +-2^31 so the
 // index arithmetic cannot overflow; false for NaN bounds.
-bool Range(float low, float high, int cellSize, std::int64_t& first, std::int64_t& last);
+inline bool Range(float low, float high, int cellSize, std::int64_t& first, std::int64_t& last) {
+  constexpr float kLimit = 2147483648.0f;
+  const float a = std::floor(low / static_cast<float>(cellSize));
+  const float b = std::floor(high / static_cast<float>(cellSize));
+  if (std::isnan(a) || std::isnan(b)) return false;
+  first = static_cast<std::int64_t>(a < -kLimit ? -kLimit : (a > kLimit ? kLimit : a));
+  last = static_cast<std::int64_t>(b < -kLimit ? -kLimit : (b > kLimit ? kLimit : b));
+  return true;
+}
 
 // Calls visit(index) for every (cx, cy) of the ranges, cx outer and cy
 // inner, both ascending, whose index lands in the grid; stops and returns

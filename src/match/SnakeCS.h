@@ -105,6 +105,17 @@ public:
   void SetSizeAndEatR(float inSize, float r);
   int GetVNodeCount() const { return logicNodes.GetVNodeCount(size); }
   void OnUpdate();
+
+  // The main camera's view (the world corners of its viewport) and whether
+  // culling applies: only with IsCutSnake and a main camera. The registry
+  // takes it once per rendered frame for all snakes.
+  struct View {
+    Vector2 min;
+    Vector2 max;
+    bool cut = false;
+  };
+  static View MainView();
+  void OnUpdate(const View& view);
   VNodeCS* GetFlashNode();
   void HideVNode();
   void BackVNode();

@@ -126,20 +126,28 @@ void SnakeCS::PlaceFlash(const SnakeNode& node) {
   mark->SetSortingOrder(SnakeManagerCS::GetInstance()->flashZorder--);
 }
 
-void SnakeCS::OnUpdate() {
+SnakeCS::View SnakeCS::MainView() {
+  View view;
+  // Without a main camera nothing can be off screen.
+  if (Camera* camera = Camera::Main()) {
+    view.min = camera->ViewportToWorldPoint(Vector3(0.0f, 0.0f, 0.0f)).XY();
+    view.max = camera->ViewportToWorldPoint(Vector3(1.0f, 1.0f, 0.0f)).XY();
+    view.cut = IsCutSnake;
+  }
+  return view;
+}
+
+void SnakeCS::OnUpdate() { OnUpdate(MainView()); }
+
+void SnakeCS::OnUpdate(const View& view) {
   if (status == -1) return;
   const int n = GetVNodeCount();
   if (n < 1) return;
   SnakeManagerCS& registry = *SnakeManagerCS::GetInstance();
 
-  // Without a main camera nothing can be off screen.
-  Camera* camera = Camera::Main();
-  const bool cut = IsCutSnake && camera != nullptr;
-  Vector2 vmin, vmax;
-  if (camera != nullptr) {
-    vmin = camera->ViewportToWorldPoint(Vector3(0.0f, 0.0f, 0.0f)).XY();
-    vmax = camera->ViewportToWorldPoint(Vector3(1.0f, 1.0f, 0.0f)).XY();
-  }
+  const bool cut = view.cut;
+  const Vector2 vmin = view.min;
+  const Vector2 vmax = view.max;
   Node* parent = parentGO.Get();
   if (cut && SnakeCommon::IsCircleIntersectRectangle(logicNodes.VCenterPos(), logicNodes.R2(), (vmin + vmax) / 2.0f,
                                                      vmax - vmin)) {
@@ -304,7 +312,7 @@ void SnakeCS::ReleaseVisuals() {
 
 void SnakeCS::OnDestroy() {
   ReleaseVisuals();
-  SnakeManagerCS::GetInstance()->Forget(id, this);
+  if (SnakeManagerCS* registry = SnakeManagerCS::Current()) registry->Forget(id, this);
 }
 
 }  // namespace coil::Snake

@@ -76,7 +76,9 @@ bool SnakeCS::IsCutSnake = true;
 std::optional<std::uint32_t> SnakeCS::foodSeedOverride;
 
 SnakeCS::SnakeCS() = default;
-SnakeCS::~SnakeCS() = default;
+SnakeCS::~SnakeCS() {
+  if (SnakeManagerCS* registry = SnakeManagerCS::Current()) registry->Forget(id, this);
+}
 
 void SnakeCS::Init(SnakeMapGride* inGride, int inId, int keyStep, int inGroupID, int inItemMask) {
   NodeQueue queue(2048, keyStep);

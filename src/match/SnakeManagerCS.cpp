@@ -38,7 +38,6 @@ void CheckSkin(const std::vector<int>& skin) {
 
 SnakeManagerCS::SnakeManagerCS() {
   destoryList.reserve(10);
-  snakeList.reserve(64);
   m_order.reserve(64);
 }
 
@@ -85,19 +84,12 @@ SnakeCS* SnakeManagerCS::Add(int id, const std::vector<int>& skin, float size, i
     engine->CreateNode("vsnake", node);
     snake = node->AddComponent<SnakeCS>();
     snake->Init(gride.get(), id, keyStep, groupID, itemMask);
-    // A stale entry of a snake destroyed elsewhere gives way to the new one.
-    Unregister(id);
-    snakeList.emplace(id, m_order.size());
+    snakeList.Set(id, static_cast<int>(m_order.size()));
     m_order.push_back(Entry{id, snake});
   }
   snake->SetSkin(skin, vKeyStep);
   snake->SetSize(size);
   return snake;
-}
-
-SnakeCS* SnakeManagerCS::Find(int id) const {
-  auto it = snakeList.find(id);
-  return it != snakeList.end() ? m_order[it->second].snake.Get() : nullptr;
 }
 
 void SnakeManagerCS::Ids(std::vector<int>& out) const {
@@ -115,10 +107,10 @@ void SnakeManagerCS::Remove(int id) {
 }
 
 void SnakeManagerCS::Unregister(int id) {
-  auto it = snakeList.find(id);
-  if (it == snakeList.end()) return;
-  m_order[it->second] = Entry{0, Handle<SnakeCS>()};
-  snakeList.erase(it);
+  const int slot = snakeList.Get(id);
+  if (slot == IdIndex::kNone) return;
+  m_order[static_cast<std::size_t>(slot)] = Entry{0, nullptr};
+  snakeList.Erase(id);
   m_holes = true;
   Compact();
 }
@@ -128,7 +120,7 @@ void SnakeManagerCS::Compact() {
   std::size_t kept = 0;
   for (const Entry& entry : m_order) {
     if (entry.id == 0) continue;
-    snakeList[entry.id] = kept;
+    snakeList.Set(entry.id, static_cast<int>(kept));
     m_order[kept++] = entry;
   }
   m_order.resize(kept);
@@ -154,10 +146,7 @@ void SnakeManagerCS::RemoveImmediate(int id) {
 }
 
 void SnakeManagerCS::Forget(int id, const SnakeCS* snake) {
-  auto it = snakeList.find(id);
-  if (it == snakeList.end()) return;
-  const SnakeCS* registered = m_order[it->second].snake.Get();
-  if (registered == snake || registered == nullptr) Unregister(id);
+  if (Find(id) == snake) Unregister(id);
 }
 
 void SnakeManagerCS::SnakeGC() {
@@ -174,10 +163,10 @@ void SnakeManagerCS::SnakeGC() {
 void SnakeManagerCS::Clear() {
   for (std::size_t i = 0; i < m_order.size(); ++i) {
     const int id = m_order[i].id;
-    SnakeCS* snake = m_order[i].snake.Get();
+    SnakeCS* snake = m_order[i].snake;
     if (id == 0) continue;
-    m_order[i] = Entry{0, Handle<SnakeCS>()};
-    snakeList.erase(id);
+    m_order[i] = Entry{0, nullptr};
+    snakeList.Erase(id);
     m_holes = true;
     if (snake != nullptr) {
       snake->RemoveFromGride();
@@ -202,9 +191,10 @@ void SnakeManagerCS::OnUpdate() {
   flashZorder = 10900;
   {
     const Walk walk(m_walking);
+    const SnakeCS::View view = SnakeCS::MainView();
     const std::size_t count = m_order.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (SnakeCS* snake = m_order[i].snake.Get()) snake->OnUpdate();
+      if (SnakeCS* snake = m_order[i].snake) snake->OnUpdate(view);
     }
   }
   Compact();
@@ -215,7 +205,7 @@ void SnakeManagerCS::OnEnterFrame(int frameIndex) {
     const Walk walk(m_walking);
     const std::size_t count = m_order.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (SnakeCS* snake = m_order[i].snake.Get()) snake->OnEnterFrame(frameIndex);
+      if (SnakeCS* snake = m_order[i].snake) snake->OnEnterFrame(frameIndex);
     }
   }
   Compact();
@@ -230,7 +220,7 @@ void SnakeManagerCS::RefreshMaxSnakeSize(float newSize) {
   if (maxSnakeSize > -newSize) return;
   maxSnakeSize = 1.0f;
   for (const Entry& entry : m_order) {
-    const SnakeCS* snake = entry.snake.Get();
+    const SnakeCS* snake = entry.snake;
     if (snake != nullptr && snake->status != -1 && snake->size > maxSnakeSize) maxSnakeSize = snake->size;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "match/IdIndex.h"
 #include "match/PoolRef.h"
 #include "match/SnakeMapGride.h"
 
@@ -32,6 +33,8 @@ public:
   int flashZorder = 10900;
 
   static SnakeManagerCS* GetInstance();
+  // The instance if one was made, else null; never creates one.
+  static SnakeManagerCS* Current() { return m_instance.get(); }
 
   // Needs GameCS's map data; cell sizes below 1 are refused (std::invalid_argument).
   void Init(int gridWidth, int gridHeight);
@@ -42,7 +45,10 @@ public:
   // refused (std::invalid_argument) before anything is made.
   SnakeCS* Add(int id, const std::vector<int>& skin, float size, int keyStep, int vKeyStep, int groupID,
                int itemMask);
-  SnakeCS* Find(int id) const;
+  SnakeCS* Find(int id) const {
+    const int slot = snakeList.Get(id);
+    return slot != IdIndex::kNone ? m_order[static_cast<std::size_t>(slot)].snake : nullptr;
+  }
   void Remove(int id);
   void RemoveImmediate(int id);
   void SnakeGC();
@@ -56,16 +62,17 @@ public:
   SnakeMapGride* Gride() const { return gride.get(); }
   Node* SnakeRoot() const { return snakeRoot.Get(); }
   // Registered snakes, and their ids in registry order.
-  std::size_t Count() const { return snakeList.size(); }
+  std::size_t Count() const { return snakeList.Size(); }
   void Ids(std::vector<int>& out) const;
   const std::vector<int>& DestoryList() const { return destoryList; }
-  // Called by a snake whose node is being destroyed by someone else.
+  // Called by a snake that is being destroyed, by whoever: the registry
+  // keeps plain pointers and must not keep one to a snake that is gone.
   void Forget(int id, const SnakeCS* snake);
 
 private:
   struct Entry {
     int id;
-    Handle<SnakeCS> snake;
+    SnakeCS* snake;
   };
 
   SnakeManagerCS();
@@ -76,7 +83,7 @@ private:
   std::unique_ptr<SnakeMapGride> gride;
   PoolRef cache;
   // id -> index into m_order.
-  std::unordered_map<int, std::size_t> snakeList;
+  IdIndex snakeList;
   Handle<Node> snakeRoot;
   std::vector<int> destoryList;
   float maxSnakeSize = 1.0f;

@@ -60,15 +60,17 @@ int SnakeMapGride::NewBucket(int id) {
   return index;
 }
 
-int SnakeMapGride::NewEntry(Vector2 pos, float r, int ptr) {
-  int index = m_freeEntry;
+int SnakeMapGride::NewChunk() {
+  int index = m_freeChunk;
   if (index >= 0) {
-    m_freeEntry = m_entries[static_cast<std::size_t>(index)].next;
+    m_freeChunk = m_chunks[static_cast<std::size_t>(index)].next;
   } else {
-    index = static_cast<int>(m_entries.size());
-    m_entries.emplace_back();
+    index = static_cast<int>(m_chunks.size());
+    m_chunks.emplace_back();
   }
-  m_entries[static_cast<std::size_t>(index)] = Entry{pos.x, pos.y, r, ptr, -1};
+  Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
+  chunk.count = 0;
+  chunk.next = -1;
   return index;
 }
 
@@ -93,15 +95,22 @@ void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
       m_buckets[static_cast<std::size_t>(lastBucket)].next = found;
     }
   }
-  const int entry = NewEntry(pos, r, ptr);
-  Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
-  if (bucket.last < 0) {
-    bucket.first = entry;
-  } else {
-    m_entries[static_cast<std::size_t>(bucket.last)].next = entry;
+  // NewChunk may move the pools; index again afterwards.
+  int last = m_buckets[static_cast<std::size_t>(found)].lastChunk;
+  if (last < 0 || m_chunks[static_cast<std::size_t>(last)].count == kChunkEntries) {
+    const int chunk = NewChunk();
+    Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
+    if (last < 0) {
+      bucket.firstChunk = chunk;
+    } else {
+      m_chunks[static_cast<std::size_t>(last)].next = chunk;
+    }
+    bucket.lastChunk = chunk;
+    last = chunk;
   }
-  bucket.last = entry;
-  ++bucket.count;
+  Chunk& chunk = m_chunks[static_cast<std::size_t>(last)];
+  chunk.entries[chunk.count++] = Entry{pos.x, pos.y, r, ptr};
+  ++m_buckets[static_cast<std::size_t>(found)].count;
   ++m_liveNodes;
 }
 
@@ -115,23 +124,27 @@ void SnakeMapGride::Remove(Vector2 pos, int id, int ptr) {
       previousBucket = b;
       continue;
     }
-    int previous = -1;
-    for (int e = bucket.first; e >= 0; e = m_entries[static_cast<std::size_t>(e)].next) {
-      Entry& entry = m_entries[static_cast<std::size_t>(e)];
-      if (entry.ptr != ptr) {
-        previous = e;
-        continue;
-      }
-      if (previous < 0) {
-        bucket.first = entry.next;
-      } else {
-        m_entries[static_cast<std::size_t>(previous)].next = entry.next;
-      }
-      if (bucket.last == e) bucket.last = previous;
-      entry.next = m_freeEntry;
-      m_freeEntry = e;
+    int previousChunk = -1;
+    for (int c = bucket.firstChunk; c >= 0; previousChunk = c, c = m_chunks[static_cast<std::size_t>(c)].next) {
+      Chunk& chunk = m_chunks[static_cast<std::size_t>(c)];
+      int at = 0;
+      while (at < chunk.count && chunk.entries[at].ptr != ptr) ++at;
+      if (at == chunk.count) continue;
+      // Closing the gap keeps the insertion order.
+      for (int i = at + 1; i < chunk.count; ++i) chunk.entries[i - 1] = chunk.entries[i];
+      --chunk.count;
       --bucket.count;
       --m_liveNodes;
+      if (chunk.count == 0) {
+        if (previousChunk < 0) {
+          bucket.firstChunk = chunk.next;
+        } else {
+          m_chunks[static_cast<std::size_t>(previousChunk)].next = chunk.next;
+        }
+        if (bucket.lastChunk == c) bucket.lastChunk = previousChunk;
+        chunk.next = m_freeChunk;
+        m_freeChunk = c;
+      }
       break;
     }
     if (bucket.count == 0) {
@@ -164,21 +177,20 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
       const float u = (other->size + self.size) * 0.5f;
       const float u2 = u * u;
       const bool contact = selfNormal && other->status == 1;
-      for (int e = bucket.first; e >= 0; e = m_entries[static_cast<std::size_t>(e)].next) {
-        const Entry& entry = m_entries[static_cast<std::size_t>(e)];
+      const bool hit = ForEachEntry(m_chunks, bucket, [&](const Entry& entry) {
         const float dx = entry.x - h.x;
         const float dy = entry.y - h.y;
         if (contact && dx * dx + dy * dy < u2) {
-          collidePos = Vector2(entry.x, entry.y);
           result = bucket.id;
-          return true;
-        }
-        if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probePoint.x, probePoint.y) < u2) {
-          collidePos = Vector2(entry.x, entry.y);
+        } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probePoint.x, probePoint.y) < u2) {
           result = -bucket.id;
-          return true;
+        } else {
+          return false;
         }
-      }
+        collidePos = Vector2(entry.x, entry.y);
+        return true;
+      });
+      if (hit) return true;
     }
     return false;
   });
@@ -197,57 +209,44 @@ Vector3 SnakeMapGride::FindNode(Vector2 targetCenterPos, float r, int targetID, 
              b = m_buckets[static_cast<std::size_t>(b)].next) {
           const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
           if (bucket.id != targetID) continue;
-          for (int e = bucket.first; e >= 0; e = m_entries[static_cast<std::size_t>(e)].next) {
-            const Entry& entry = m_entries[static_cast<std::size_t>(e)];
+          // A snake has one bucket per cell.
+          return ForEachEntry(m_chunks, bucket, [&](const Entry& entry) {
             const float dx = entry.x - finderPos.x;
             const float dy = entry.y - finderPos.y;
             const float d2 = dx * dx + dy * dy;
-            if (!(d2 < dist2)) continue;
+            if (!(d2 < dist2)) return false;
             if (type == 2) {
               if (d2 < bestD2) {
                 bestD2 = d2;
                 best = Vector3(entry.x, entry.y, entry.angle);
               }
-              continue;
+              return false;
             }
             int apart = std::abs(targetHPtr - entry.ptr);
             if (ringSize > 0 && apart > ringSize - apart) apart = ringSize - apart;
-            if (apart < 26) continue;
+            if (apart < 26) return false;
             first = Vector3(entry.x, entry.y, entry.angle);
             return true;
-          }
-          // A snake has one bucket per cell.
-          break;
+          });
         }
         return false;
       });
   return found ? first : best;
 }
 
-float SnakeMapGride::PointToSegDist2(float x, float y, float x1, float y1, float x2, float y2) {
-  const float t = (x - x1) * (x2 - x1) + (y - y1) * (y2 - y1);
-  if (t <= 0.0f) return (x - x1) * (x - x1) + (y - y1) * (y - y1);
-  const float length2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
-  if (t >= length2) return (x - x2) * (x - x2) + (y - y2) * (y - y2);
-  const float k = t / length2;
-  const float fx = x1 + (x2 - x1) * k;
-  const float fy = y1 + (y2 - y1) * k;
-  return (x - fx) * (x - fx) + (y - fy) * (y - fy);
-}
-
 void SnakeMapGride::Clear() {
   m_cellFirst.assign(m_cellFirst.size(), -1);
   m_cellUsed.assign(m_cellUsed.size(), 0);
   m_buckets.clear();
-  m_entries.clear();
+  m_chunks.clear();
   m_freeBucket = -1;
-  m_freeEntry = -1;
+  m_freeChunk = -1;
   m_liveNodes = 0;
 }
 
 std::size_t SnakeMapGride::MemoryBytes() const {
   return m_cellFirst.capacity() * sizeof(int) + m_cellUsed.capacity() + m_buckets.capacity() * sizeof(Bucket) +
-         m_entries.capacity() * sizeof(Entry);
+         m_chunks.capacity() * sizeof(Chunk);
 }
 
 }  // namespace coil::Snake

@@ -18,10 +18,12 @@ class SnakeCS;
 // on its own, so a point just left of the map lands in the previous row.
 //
 // Storage is pooled: each cell heads a list of per-snake buckets and each
-// bucket a list of nodes, both drawn from free lists, so adding and removing
-// nodes allocates nothing once the pools have grown to the match's size.
-// Buckets and nodes are visited in insertion order, which makes every scan
-// repeatable. An emptied bucket is returned to its pool at once.
+// bucket a list of chunks of up to seven nodes (two cache lines), all drawn
+// from free lists, so adding and removing nodes allocates nothing once the
+// pools have grown to the match's size, and a scan reads a snake's nodes in
+// a cell from a few contiguous lines. Buckets and nodes are visited in
+// insertion order, which makes every scan repeatable. An emptied bucket or
+// chunk is returned to its pool at once.
 class SnakeMapGride {
 public:
   // Read-only view of one cell, as handed out by GetCell.
@@ -73,7 +75,16 @@ public:
   Vector3 FindNode(Vector2 targetCenterPos, float r, int targetID, Vector2 finderPos, float dist, int type,
                    int targetHPtr, int ringSize = 0) const;
 
-  static float PointToSegDist2(float x, float y, float x1, float y1, float x2, float y2);
+  static float PointToSegDist2(float x, float y, float x1, float y1, float x2, float y2) {
+    const float t = (x - x1) * (x2 - x1) + (y - y1) * (y2 - y1);
+    if (t <= 0.0f) return (x - x1) * (x - x1) + (y - y1) * (y - y1);
+    const float length2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+    if (t >= length2) return (x - x2) * (x - x2) + (y - y2) * (y - y2);
+    const float k = t / length2;
+    const float fx = x1 + (x2 - x1) * k;
+    const float fy = y1 + (y2 - y1) * k;
+    return (x - fx) * (x - fx) + (y - fy) * (y - fy);
+  }
 
   // Empties every cell.
   void Clear();
@@ -93,8 +104,8 @@ public:
 private:
   struct Bucket {
     int id;
-    int first;
-    int last;
+    int firstChunk;
+    int lastChunk;
     int count;
     int next;
   };
@@ -103,11 +114,18 @@ private:
     float y;
     float angle;
     int ptr;
+  };
+  static constexpr int kChunkEntries = 7;
+  struct alignas(64) Chunk {
+    Entry entries[kChunkEntries];
+    int count;
     int next;
   };
 
   int NewBucket(int id);
-  int NewEntry(Vector2 pos, float r, int ptr);
+  int NewChunk();
+  template <class F>
+  static bool ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f);
 
   Vector2 probePoint;
   int cellWidth;
@@ -119,9 +137,9 @@ private:
   std::vector<int> m_cellFirst;
   std::vector<std::uint8_t> m_cellUsed;
   std::vector<Bucket> m_buckets;
-  std::vector<Entry> m_entries;
+  std::vector<Chunk> m_chunks;
   int m_freeBucket = -1;
-  int m_freeEntry = -1;
+  int m_freeChunk = -1;
   std::size_t m_liveNodes = 0;
 };
 
@@ -133,15 +151,29 @@ bool SnakeMapGride::ScanCells(float x0, float x1, float y0, float y1, Visit&& vi
   });
 }
 
+// f(entry) for the bucket's nodes in insertion order; stops when f returns true.
+template <class F>
+bool SnakeMapGride::ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f) {
+  for (int c = bucket.firstChunk; c >= 0;) {
+    const Chunk& chunk = chunks[static_cast<std::size_t>(c)];
+    for (int i = 0; i < chunk.count; ++i) {
+      if (f(chunk.entries[i])) return true;
+    }
+    c = chunk.next;
+  }
+  return false;
+}
+
 template <class F>
 void SnakeMapGride::CellView::ForEach(F&& f) const {
   if (m_grid == nullptr) return;
-  for (int b = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; b >= 0; b = m_grid->m_buckets[b].next) {
+  for (int b = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; b >= 0;
+       b = m_grid->m_buckets[static_cast<std::size_t>(b)].next) {
     const Bucket& bucket = m_grid->m_buckets[static_cast<std::size_t>(b)];
-    for (int e = bucket.first; e >= 0; e = m_grid->m_entries[static_cast<std::size_t>(e)].next) {
-      const Entry& entry = m_grid->m_entries[static_cast<std::size_t>(e)];
+    ForEachEntry(m_grid->m_chunks, bucket, [&](const Entry& entry) {
       f(bucket.id, entry.ptr, Vector3(entry.x, entry.y, entry.angle));
-    }
+      return false;
+    });
   }
 }
 
