@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/math/Vector2.h"
+#include "match/SnakeCS.h"
+
+namespace coil::bench {
+
+// The benchmark match, built once with a fixed seed: a 2,000 x 2,000 map with
+// 10 x 10 cells, 500 snakes of size 1 to 3 with 2,000 logic nodes each (key
+// step 4, visual step 3), 50,000 food and 200 items, node templates written
+// as built-in resources to a temporary folder, and a 60 x 34 unit view.
+//
+// Snakes wander at 0.15 units per logic frame, turning a little each frame
+// and away from the walls; the callbacks only count, except that eaten food
+// is placed again elsewhere after the frame (as the scripts would in their
+// next step), so the field stays full.
+class MatchBenchScene {
+public:
+  static constexpr int kSnakes = 500;
+  static constexpr int kNodes = 2000;
+  static constexpr int kFood = 50000;
+  static constexpr int kItems = 200;
+  static constexpr float kMap = 2000.0f;
+  static constexpr float kStep = 0.15f;
+
+  struct Food {
+    int id;
+    int staticID;
+    Vector2 pos;
+  };
+
+  struct Counts {
+    std::uint64_t collisions = 0;
+    std::uint64_t obstacles = 0;
+    std::uint64_t eaten = 0;
+    std::uint64_t items = 0;
+  };
+
+  static MatchBenchScene& Instance();
+  ~MatchBenchScene();
+
+  // One logic step for every snake (MoveTo), then the registry's logic frame.
+  void Moves();
+  void LogicFrame();
+  // Untimed housekeeping between logic frames: eaten food placed again, one
+  // engine frame for the flights of eaten food (and the layout pass).
+  void AfterLogicFrame();
+  // Camera on the followed snake's head.
+  void FollowHero();
+  void LayoutPass();
+
+  Snake::SnakeCS& SnakeAt(int index) const { return *m_snakes[static_cast<std::size_t>(index)]; }
+  const std::vector<Snake::SnakeCS*>& Snakes() const { return m_snakes; }
+  // The live food as the scripts placed it.
+  const std::vector<Food>& FoodList() const { return m_food; }
+  const Counts& Totals() const { return m_counts; }
+  int FrameIndex() const { return m_frame; }
+
+private:
+  struct Steering {
+    float heading;
+    std::uint32_t seed;
+  };
+
+  MatchBenchScene();
+  void WriteTemplates();
+  void Build();
+  float Random();
+  void Place(std::size_t foodIndex);
+
+  std::filesystem::path m_folder;
+  std::unique_ptr<Engine> m_engine;
+  Node* m_camera = nullptr;
+  std::vector<Snake::SnakeCS*> m_snakes;
+  std::vector<Steering> m_steering;
+  std::vector<Food> m_food;
+  // Index into m_food by food id.
+  std::vector<int> m_foodIndex;
+  std::vector<int> m_eaten;
+  std::uint64_t m_seed = 20240601;
+  int m_nextFoodId = 0;
+  int m_frame = 0;
+  Counts m_counts;
+};
+
+}  // namespace coil::bench
