@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -21,6 +22,7 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 enum class ResType { Prefab = 0, Sprite = 3, Text = 13 };
+enum class Part { Head = 1, Tail = 2 };
 
 // A plain native class with every kind of member, bound as "Snake.SnakeCS".
 class TestSnake {
@@ -83,6 +85,9 @@ public:
 };
 
 struct Unbound {};
+struct Outer {};
+struct Inner {};
+std::shared_ptr<TestSnake> s_shared;
 
 // A hand-written function using the typed checks.
 int Lerp(lua_State* L) {
@@ -133,7 +138,14 @@ void BindSnake(Binder& b) {
       .Field("combine", &TestSnake::combine, "A native combiner.")
       .Property("Name", &TestSnake::Name, &TestSnake::SetName, "The display name.")
       .Static("Unbound", [] { static Unbound value; return &value; }, "Returns a type scripts do not know.")
-      .RawStatic("Lerp", &Lerp, "(number, number, number) -> number", "Interpolates.");
+      .RawStatic("Lerp", &Lerp, "(number, number, number) -> number", "Interpolates.")
+      .Static("Spawn", [] { return std::make_unique<TestSnake>(); }, "A new snake handed to the script.")
+      .Static("Share", [] { return s_shared; }, "The shared snake.")
+      .Static("Keep", [](std::shared_ptr<TestSnake> snake) { s_shared = std::move(snake); }, "Shares a snake.");
+  // Nested names: an enumeration inside a class table, and an inner class bound before its outer class.
+  b.Enum<Part>("Snake.SnakeCS.Part", "Snake parts.").Value("Head", Part::Head, "The head.");
+  b.Class<Inner>("Outer.Inner", "Bound before its outer class.");
+  b.Class<Outer>("Outer", "Holds nothing.").Static("Answer", [] { return 42; }, "Answers.");
 }
 
 class BindingTest : public ScriptFixture {
@@ -165,6 +177,9 @@ TEST_F(BindingTest, MembersAreReachedUnderTheirQualifiedNames) {
   EXPECT_EQ(Run("Native.Snake.SnakeCS.limit = 12"), "");
   EXPECT_EQ(TestSnake::s_limit, 12);
   EXPECT_EQ(Eval<int>("Native.Snake.SnakeCS.limit"), 12);
+  EXPECT_EQ(Eval<int>("Native.Snake.SnakeCS.Part.Head"), 1);
+  EXPECT_EQ(Eval<int>("Native.Outer.Answer()"), 42);
+  EXPECT_TRUE(Eval<bool>("type(Native.Outer.Inner) == 'table'"));
   EXPECT_EQ(Run("coroutine.wrap(function() s:MoveTo(5, 6, 0, 1) end)()"), "");
   EXPECT_EQ(m_snake.head, (Vec2{5, 6}));
 }
@@ -263,6 +278,22 @@ TEST_F(BindingTest, ObjectsBuiltByScriptsBelongToThem) {
   EXPECT_EQ(Run("s.next = nil; mine = nil; s = nil"), "");
   CollectGarbage();
   EXPECT_EQ(TestSnake::s_destroyed, destroyed + 1) << "only the script-owned snake is destroyed";
+
+  EXPECT_EQ(Run("spawned = Native.Snake.SnakeCS.Spawn(); spawned.size = 9; spawned = nil"), "");
+  CollectGarbage();
+  EXPECT_EQ(TestSnake::s_destroyed, destroyed + 2) << "a unique_ptr result belongs to the script";
+
+  s_shared = std::make_shared<TestSnake>();
+  std::weak_ptr<TestSnake> watch = s_shared;
+  EXPECT_EQ(Run("shared = Native.Snake.SnakeCS.Share()"), "");
+  s_shared.reset();
+  CollectGarbage();
+  EXPECT_FALSE(watch.expired()) << "the script co-owns a shared_ptr result";
+  EXPECT_EQ(Run("Native.Snake.SnakeCS.Keep(shared); shared = nil"), "");
+  CollectGarbage();
+  EXPECT_FALSE(watch.expired()) << "passed back, native code shares the ownership";
+  s_shared.reset();
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(BindingTest, ScriptFunctionsBecomeCallbacksAndComeBackUnchanged) {
