@@ -263,8 +263,9 @@ void SnakeCS::OnUpdate(const View& view) {
 }
 
 void SnakeCS::HideVNode() {
-  const auto lists = static_cast<std::size_t>(bodySkinCount < 2 ? bodySkinCount : 2);
-  for (std::size_t k = 0; k < lists; ++k) {
+  // Both lists, also one the current skin no longer uses: its segments would
+  // otherwise stay on screen where they were last placed.
+  for (std::size_t k = 0; k < bodyVNodes.size(); ++k) {
     std::vector<Handle<VNodeCS>>& segments = bodyVNodes[k];
     for (auto i = static_cast<std::size_t>(bodyVNodeReadIndexes[k]); i < segments.size(); ++i) {
       VNodeCS* segment = segments[i].Get();

@@ -141,19 +141,20 @@ void SnakeCS::AddLogicNodeToHead(float x, float y, float r) {
   logicNodes.Enqueue(Vector2(x, y), r, false);
 }
 
+// The counted loops stop once more calls could change nothing (a full or an
+// empty queue), so a huge count costs no more than the ring's size.
 void SnakeCS::AddLogicNodeToHeads(float x, float y, float r, int count) {
-  for (int i = 0; i < count; ++i) AddLogicNodeToHead(x, y, r);
+  for (int i = 0; i < count && !logicNodes.IsFull(); ++i) AddLogicNodeToHead(x, y, r);
 }
 
 void SnakeCS::AddLogicNodeToTail(int count) {
-  for (int i = 0; i < count; ++i) logicNodes.EnqueueTail();
+  for (int i = 0; i < count && !logicNodes.IsFull(); ++i) logicNodes.EnqueueTail();
 }
 
 void SnakeCS::RemoveLogicNode(int count) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !logicNodes.IsEmpty(); ++i) {
     const int slot = logicNodes.Tail();
     if (gride != nullptr && logicNodes.IsKeySlot(slot)) gride->Remove(logicNodes.GetTail().pos, id, slot);
-    if (logicNodes.IsEmpty()) continue;
     logicNodes.Dequeue();
   }
 }

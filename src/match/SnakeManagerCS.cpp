@@ -128,6 +128,10 @@ void SnakeManagerCS::Compact() {
 }
 
 void SnakeManagerCS::DestroySnake(SnakeCS& snake) {
+  // Whatever key nodes it still has in the grid go with it (a dead snake the
+  // scripts kept moving, one removed without dying), so that no scan meets a
+  // ghost of it, also not one of a later snake with its id.
+  snake.RemoveFromGride();
   // The pooled nodes go back before the node goes: a subtree being destroyed
   // can no longer be reparented.
   snake.ReleaseVisuals();
@@ -137,9 +141,6 @@ void SnakeManagerCS::DestroySnake(SnakeCS& snake) {
 void SnakeManagerCS::RemoveImmediate(int id) {
   SnakeCS* snake = Find(id);
   if (snake == nullptr) return;
-  // Its key nodes leave the grid too, so a snake added later under the same
-  // id meets no ghost of this one.
-  snake->RemoveFromGride();
   Unregister(id);
   if (snake->status != -1) RefreshMaxSnakeSize(-snake->size);
   DestroySnake(*snake);
@@ -168,10 +169,7 @@ void SnakeManagerCS::Clear() {
     m_order[i] = Entry{0, nullptr};
     snakeList.Erase(id);
     m_holes = true;
-    if (snake != nullptr) {
-      snake->RemoveFromGride();
-      DestroySnake(*snake);
-    }
+    if (snake != nullptr) DestroySnake(*snake);
   }
   Compact();
   // No snake is left, so none can be larger than the floor of 1; a later

@@ -98,6 +98,18 @@ TEST_F(SnakeLayout, BodyTemplatesAlternateFromTheHead) {
   }
 }
 
+TEST_F(SnakeLayout, ASkinWithFewerBodyTemplatesHidesTheOtherList) {
+  SnakeCS* snake = snakes->Add(1, {kHead, kTail, kBodyA, kBodyB}, 1.0f, 1, 1, 1, 1);
+  Lay(*snake, 60.0f, 50.0f, 8);
+  snakes->OnUpdate();
+  ASSERT_EQ(snake->BodyReadIndex(1), 3);
+  snakes->Add(1, {kHead, kTail, kBodyA}, 1.0f, 1, 1, 1, 1);
+  snakes->OnUpdate();
+  EXPECT_EQ(snake->BodyReadIndex(0), 6);
+  EXPECT_EQ(snake->BodyReadIndex(1), 0);
+  for (const auto& segment : snake->BodyVNodes(1)) EXPECT_EQ(segment.Get()->GetNode().LocalScale(), Vector3::Zero());
+}
+
 TEST_F(SnakeLayout, BoostMarksFollowThePhase) {
   SnakeCS* snake = AddSnake(1, 1.0f, 1, 3);
   Lay(*snake, 60.0f, 50.0f, 60);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,10 +82,16 @@ TEST_F(SnakeLogic, OnlyKeySlotsEnterTheGrid) {
   snake->AddLogicNodeToTail(5);
   EXPECT_EQ(snake->LogicNodes().GetCount(), 8);
   EXPECT_EQ(snakes->Gride()->NodeTotal(), 1u);
-  // More removals than nodes leave an empty queue.
-  snake->RemoveLogicNode(20);
+  // More removals than nodes leave an empty queue, however many are asked.
+  snake->RemoveLogicNode(std::numeric_limits<int>::max());
   EXPECT_TRUE(snake->LogicNodes().IsEmpty());
   EXPECT_EQ(snakes->Gride()->NodeTotal(), 0u);
+  // A full ring takes no more nodes, and no more grid entries.
+  snake->AddLogicNodeToHeads(5.0f, 5.0f, 0.0f, std::numeric_limits<int>::max());
+  EXPECT_TRUE(snake->LogicNodes().IsFull());
+  EXPECT_EQ(snakes->Gride()->NodeTotal(), static_cast<std::size_t>(snake->LogicNodes().HeldKeyNodeCount()));
+  snake->AddLogicNodeToTail(std::numeric_limits<int>::max());
+  EXPECT_EQ(snake->LogicNodes().GetCount(), 3 * 2049 - 1);
 }
 
 TEST_F(SnakeLogic, BoundTestsOnBothMapShapes) {

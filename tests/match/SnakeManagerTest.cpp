@@ -135,9 +135,15 @@ TEST_F(SnakeRegistry, RemovedSnakeStaysFrozenUntilTheNextLogicFrame) {
   EXPECT_EQ(head->Position(), placed);
   EXPECT_EQ(snakes->Find(4), snake);
 
+  // Scripts that keep moving a dead snake put key nodes in the grid again;
+  // they go with the snake.
+  for (int i = 0; i < 8; ++i) snake->MoveTo(60.0f, 60.0f + static_cast<float>(i), 0.0f, 1.0f);
+  EXPECT_GT(snakes->Gride()->NodeTotal(), 0u);
+
   snakes->OnEnterFrame(1);
   EXPECT_EQ(snakes->Find(4), nullptr);
   EXPECT_EQ(snakes->Count(), 0u);
+  EXPECT_EQ(snakes->Gride()->NodeTotal(), 0u);
   // Its pooled nodes were parked again before its node went.
   EXPECT_EQ(pool->SpareCount(kHead), spareHeads + 1);
   EXPECT_GE(pool->SpareCount(kBodyA), 10u);
