@@ -286,6 +286,7 @@ TEST_F(BindingTest, ObjectsBuiltByScriptsBelongToThem) {
   s_shared = std::make_shared<TestSnake>();
   std::weak_ptr<TestSnake> watch = s_shared;
   EXPECT_EQ(Run("shared = Native.Snake.SnakeCS.Share()"), "");
+  EXPECT_TRUE(Eval<bool>("rawequal(shared, Native.Snake.SnakeCS.Share())"));
   s_shared.reset();
   CollectGarbage();
   EXPECT_FALSE(watch.expired()) << "the script co-owns a shared_ptr result";

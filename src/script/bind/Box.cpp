@@ -58,6 +58,19 @@ void CacheIdentity(lua_State* L, void* object) {
   lua_pop(L, 1);
 }
 
+bool PushCached(lua_State* L, const ClassInfo& cls, void* object, Storage storage) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, Context::Of(L).IdentityCache());
+  if (lua_rawgetp(L, -1, object) == LUA_TUSERDATA) {
+    const Box* cached = ToBox(L, -1);
+    if (cached && cached->storage == storage && cached->object == object && IsKindOf(cached->cls, &cls)) {
+      lua_remove(L, -2);
+      return true;
+    }
+  }
+  lua_pop(L, 2);
+  return false;
+}
+
 void PushReference(lua_State* L, const ClassInfo& cls, void* object) {
   if (!object) {
     lua_pushnil(L);

@@ -84,6 +84,9 @@ inline void* PayloadAddress(Box& box, std::size_t align) {
 // Pushes a new userdata with room for a payload; box.object points at the payload.
 Box& NewBox(lua_State* L, const ClassInfo& cls, Storage storage, std::size_t payload, std::size_t align);
 void CacheIdentity(lua_State* L, void* object);
+// Pushes the cached userdata of `object` when it is a kind of `cls` held as
+// `storage`; false (nothing pushed) otherwise.
+bool PushCached(lua_State* L, const ClassInfo& cls, void* object, Storage storage);
 
 // Pushes a new userdata owning a T built from args.
 template <class T, class... Args>
@@ -117,6 +120,7 @@ void PushShared(lua_State* L, const ClassInfo& cls, std::shared_ptr<T> shared) {
     lua_pushnil(L);
     return;
   }
+  if (PushCached(L, cls, shared.get(), Storage::Shared)) return;
   Box& box = NewBox(L, cls, Storage::Shared, sizeof(SharedPayload), alignof(SharedPayload));
   new (box.object) SharedPayload{shared};
   box.object = shared.get();

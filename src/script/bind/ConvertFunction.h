@@ -194,7 +194,8 @@ CallResult<R> LuaFunctionRef::Call(A&&... args) const {
     EndCall(frame);
     return true;
   } else {
-    static_assert(!std::is_same_v<R, std::string_view>, "the result string would dangle once popped");
+    static_assert(!std::is_same_v<R, std::string_view> && !std::is_same_v<R, const char*>,
+                  "the result string would dangle once popped");
     static const Site site{"script function", ""};
     CallResult<R> result;
     try {
