@@ -120,10 +120,10 @@ void MatchBenchScene::Build() {
 
   SnakeManagerCS* snakes = SnakeManagerCS::GetInstance();
   snakes->Init(10, 10);
-  snakes->Reg(kHead, "Snake/head", 40);
-  snakes->Reg(kTail, "Snake/tail", 40);
-  snakes->Reg(kBodyA, "Snake/bodyA", 600);
-  snakes->Reg(kBodyB, "Snake/bodyB", 600);
+  snakes->Reg(kHead, "Snake/head", 100);
+  snakes->Reg(kTail, "Snake/tail", 100);
+  snakes->Reg(kBodyA, "Snake/bodyA", 4000);
+  snakes->Reg(kBodyB, "Snake/bodyB", 4000);
   PrefabCache* common = PrefabCacheManager::GetInstance()->Get("Common");
   common->Reg(1, "Common/cover", 40);
   common->Reg(2, "Common/flash", 40);
