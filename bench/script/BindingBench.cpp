@@ -100,19 +100,23 @@ private:
   BenchSnake m_hand;
 };
 
-void Report(benchmark::State& state, coil::bench::AllocationScope& allocations) {
+// Time per call, and the heap allocations of one more batch of kCalls calls
+// made on its own after the timed loop (steady state, so 0 is expected).
+template <class Batch>
+void Report(benchmark::State& state, Batch&& batch) {
   double calls = static_cast<double>(state.iterations()) * kCalls;
   state.counters["per_call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_call"] = static_cast<double>(allocations.Count()) / calls;
+  coil::bench::AllocationScope allocations;
+  batch();
+  state.counters["allocs_per_1000"] = static_cast<double>(allocations.Count());
 }
 
 void LuaLoop(benchmark::State& state, bool handWithFields, const char* body) {
   Fixture fixture(handWithFields);
   int loop = fixture.Loop(body);
   fixture.RunLoop(loop);
-  coil::bench::AllocationScope allocations;
   for (auto _ : state) fixture.RunLoop(loop);
-  Report(state, allocations);
+  Report(state, [&] { fixture.RunLoop(loop); });
 }
 
 void MethodCall_Hand(benchmark::State& state) { LuaLoop(state, false, "hand:MoveTo(i, 2, 3, 4)"); }
@@ -127,15 +131,15 @@ void HeldCall_Hand(benchmark::State& state) {
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
+  auto batch = [&] {
     for (int i = 0; i < kCalls; ++i) {
       lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
       lua_pushinteger(L, i);
       lua_call(L, 1, 0);
     }
-  }
-  Report(state, allocations);
+  };
+  for (auto _ : state) batch();
+  Report(state, batch);
 }
 
 void HeldCall_Bound(benchmark::State& state) {
@@ -144,11 +148,11 @@ void HeldCall_Bound(benchmark::State& state) {
   luaL_dostring(L, kCallback);
   LuaFunctionRef callback(L, -1);
   lua_pop(L, 1);
-  coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
+  auto batch = [&] {
     for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
-  }
-  Report(state, allocations);
+  };
+  for (auto _ : state) batch();
+  Report(state, batch);
 }
 
 void HeldCall_BoundStdFunction(benchmark::State& state) {
@@ -157,11 +161,11 @@ void HeldCall_BoundStdFunction(benchmark::State& state) {
   luaL_dostring(L, kCallback);
   auto callback = MakeFunction<void(int)>(LuaFunctionRef(L, -1));
   lua_pop(L, 1);
-  coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
+  auto batch = [&] {
     for (int i = 0; i < kCalls; ++i) callback(i);
-  }
-  Report(state, allocations);
+  };
+  for (auto _ : state) batch();
+  Report(state, batch);
 }
 
 // Paired runs: each iteration times one batch of the hand-written path and one
