@@ -24,9 +24,11 @@ struct MapData {
   int heroID = 1;
 };
 
+// The match's map as GameCS holds it; the defaults while there is none (the
+// logic frame never makes one).
 MapData Map() {
   MapData map;
-  if (const GameCS* game = GameCS::GetInstance()) {
+  if (const GameCS* game = GameCS::Current()) {
     map.size = game->mapSize;
     map.type = game->mapType;
     map.heroID = game->heroID;
