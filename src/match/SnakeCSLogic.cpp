@@ -163,6 +163,8 @@ void SnakeCS::RemoveLogicNode(int count) {
 
 void SnakeCS::MoveTo(float x, float y, float dirx, float diry) {
   hdir = Vector2(dirx, diry);
+  // atan2 and the scaling in double, then to float, then less 90 in float:
+  // exactly 0 for a move along +y.
   const float angle = static_cast<float>(std::atan2(static_cast<double>(diry), static_cast<double>(dirx)) *
                                          static_cast<double>(57.29578f)) -
                       90.0f;
