@@ -73,14 +73,18 @@ void StreamSocket::OnSendDone(const boost::system::error_code& error, std::size_
     std::lock_guard lock(m_mutex);
     handler = std::move(m_sends.front().handler);
     m_sends.pop_front();
-    if (m_sends.empty()) {
-      m_sending = false;
-    } else {
-      StartNextSendLocked();
-    }
   }
+  // The next write starts only after this one's handler has run, so handlers
+  // run one at a time in the order the sends were made (m_sending stays set
+  // meanwhile, and sends made by the handler just queue).
   handler(error, transferred);
   if (error) m_connected.store(false, std::memory_order_release);
+  std::lock_guard lock(m_mutex);
+  if (m_sends.empty()) {
+    m_sending = false;
+  } else {
+    StartNextSendLocked();
+  }
 }
 
 void StreamSocket::Shutdown() {
