@@ -167,8 +167,8 @@ void BM_CollideGridVsBruteForce(benchmark::State& state) {
   state.counters["brute_ms"] = bruteSeconds / runs * 1e3;
   state.counters["ratio"] = bruteSeconds / gridSeconds;
   state.counters["mismatches"] = static_cast<double>(mismatches);
-  state.counters["hits"] = static_cast<double>(hits);
-  state.counters["ambiguous"] = static_cast<double>(ambiguous);
+  state.counters["hits/pass"] = static_cast<double>(hits) / runs;
+  state.counters["ambiguous/pass"] = static_cast<double>(ambiguous) / runs;
 }
 BENCHMARK(BM_CollideGridVsBruteForce)->Iterations(5)->Unit(benchmark::kMillisecond);
 
