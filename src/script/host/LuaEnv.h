@@ -24,6 +24,7 @@ public:
   using Bytes = std::vector<std::uint8_t>;
   // Module name as passed to require -> script bytes, or none when not found.
   using Loader = std::function<std::optional<Bytes>(const std::string& moduleName)>;
+  using NotFoundReason = std::function<std::string(const std::string& moduleName)>;
 
   LuaEnv();
   ~LuaEnv();
@@ -37,9 +38,9 @@ public:
   void AddBuildin(const char* name, lua_CFunction open);
 
   // Installs the loader consulted after the built-in modules. A found script
-  // runs as a chunk named after the module; a missing one adds `reason`
-  // (with "%s" standing for the module name) to require's "not found" message.
-  void AddLoader(Loader loader, std::string reason);
+  // runs as a chunk named after the module; for a missing one, notFound(name)
+  // is the loader's line in require's "module not found" message.
+  void AddLoader(Loader loader, NotFoundReason notFound = {});
 
   // Runs a chunk in the global environment; false (reported) when it does
   // not compile or raises an error.
@@ -59,7 +60,7 @@ private:
 
   Script::State m_state;
   Loader m_loader;
-  std::string m_reason;
+  NotFoundReason m_notFound;
   std::uint64_t m_ticks = 0;
 };
 

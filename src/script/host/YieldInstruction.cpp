@@ -1,0 +1,148 @@
+#include "script/host/YieldInstruction.h"
+
+#include <utility>
+
+#include "engine/Wait.h"
+#include "script/bind/ConvertClass.h"
+#include "script/bind/ErrorSink.h"
+#include "script/bind/ScriptError.h"
+#include "script/bind/StackCheck.h"
+
+namespace coil {
+namespace {
+
+enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Coroutine, Function, Invalid };
+
+struct Decoded {
+  Kind kind = Kind::None;
+  double seconds = 0.0;
+  std::string typeName = {};
+};
+
+template <class T>
+bool ReadWait(lua_State* L, double& seconds) {
+  if (!Script::Convert<T>::Is(L, -1)) return false;
+  static const Script::Site site{"YieldInstruction", "WaitFor"};
+  if constexpr (requires(T t) { t.seconds; }) {
+    seconds = Script::Convert<T>::Get(L, -1, Script::ArgRef{&site, 1}).object->seconds;
+  }
+  return true;
+}
+
+Decoded Decode(const Script::LuaRef& value) {
+  if (!value.IsSet()) return {Kind::NextFrame};
+  lua_State* L = value.LiveState();
+  // The environment is gone: there is nothing left to wait for or call.
+  if (L == nullptr) return {Kind::None};
+  Script::StackCheck check(L, "YieldInstruction::Decode");
+  value.Push(L);
+  Decoded decoded;
+  double seconds = 0.0;
+  if (ReadWait<WaitForSeconds>(L, seconds)) {
+    decoded = {Kind::Seconds, seconds};
+  } else if (ReadWait<WaitForSecondsRealtime>(L, seconds)) {
+    decoded = {Kind::RealSeconds, seconds};
+  } else if (ReadWait<WaitForEndOfFrame>(L, seconds)) {
+    decoded = {Kind::EndOfFrame};
+  } else if (lua_isthread(L, -1)) {
+    decoded = {Kind::Coroutine};
+  } else if (lua_isfunction(L, -1)) {
+    decoded = {Kind::Function};
+  } else {
+    decoded = {Kind::Invalid, 0.0, Script::TypeNameAt(L, -1)};
+  }
+  lua_pop(L, 1);
+  return decoded;
+}
+
+Script::LuaRef NewCoroutine(const Script::LuaRef& function) {
+  lua_State* L = function.LiveState();
+  if (L == nullptr) return {};
+  Script::StackCheck check(L, "YieldInstruction::NewCoroutine");
+  lua_State* coroutine = lua_newthread(L);
+  function.Push(L);
+  lua_xmove(L, coroutine, 1);
+  Script::LuaRef held(L, -1);
+  lua_pop(L, 1);
+  return held;
+}
+
+std::string CannotWaitFor(const std::string& typeName) {
+  return "cannot wait for a " + typeName +
+         " (expected nil, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame, a coroutine or a function)";
+}
+
+}  // namespace
+
+std::string YieldInstruction::Check(const Script::LuaRef& value) {
+  const Decoded decoded = Decode(value);
+  return decoded.kind == Kind::Invalid ? CannotWaitFor(decoded.typeName) : std::string();
+}
+
+Task YieldInstruction::WaitFor(Script::LuaRef value) {
+  const Decoded decoded = Decode(value);
+  switch (decoded.kind) {
+    case Kind::None:
+      break;
+    case Kind::NextFrame:
+      co_await Wait::NextFrame();
+      break;
+    case Kind::Seconds:
+      co_await Wait::Seconds(decoded.seconds);
+      break;
+    case Kind::RealSeconds:
+      co_await Wait::RealSeconds(decoded.seconds);
+      break;
+    case Kind::EndOfFrame:
+      co_await Wait::EndOfFrame();
+      break;
+    case Kind::Coroutine:
+      co_await RunCoroutine(std::move(value));
+      break;
+    case Kind::Function:
+      co_await RunCoroutine(NewCoroutine(value));
+      break;
+    case Kind::Invalid:
+      Script::ReportScriptError("YieldAndCallback: " + CannotWaitFor(decoded.typeName));
+      co_await Wait::NextFrame();
+      break;
+  }
+}
+
+Task YieldInstruction::RunCoroutine(Script::LuaRef coroutine) {
+  Script::LuaRef yielded;
+  while (Resume(coroutine, yielded)) {
+    co_await WaitFor(std::exchange(yielded, {}));
+  }
+}
+
+bool YieldInstruction::Resume(const Script::LuaRef& coroutine, Script::LuaRef& yielded) {
+  lua_State* L = coroutine.LiveState();
+  if (L == nullptr) return false;
+  Script::StackCheck check(L, "YieldInstruction::Resume");
+  coroutine.Push(L);
+  lua_State* thread = lua_tothread(L, -1);
+  lua_pop(L, 1);  // the held reference keeps the coroutine alive
+  if (thread == nullptr) return false;
+  const int status = lua_status(thread);
+  if (status != LUA_YIELD && !(status == LUA_OK && lua_gettop(thread) > 0)) return false;  // dead
+  int results = 0;
+  const int resumed = lua_resume(thread, L, 0, &results);
+  if (resumed == LUA_YIELD) {
+    if (results > 0) yielded = Script::LuaRef(thread, -results);
+    lua_pop(thread, results);
+    return true;
+  }
+  if (resumed == LUA_OK) {
+    lua_pop(thread, results);
+    return false;
+  }
+  const char* message = lua_tostring(thread, -1);
+  luaL_traceback(L, thread, message ? message : "(error object is not a string)", 0);
+  lua_pop(thread, 1);
+  Script::ReportScriptError(lua_tostring(L, -1));
+  lua_pop(L, 1);
+  return false;
+}
+
+}  // namespace coil

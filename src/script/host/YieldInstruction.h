@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Task.h"
+#include "script/bind/LuaRef.h"
+
+namespace coil {
+
+// Wait values that scripts hand to LuaComponent.YieldAndCallback or yield
+// from a coroutine run by it (bound as Native.WaitForSeconds(s), ...).
+// Seconds are doubles so that a script's 0.3 waits 0.3, not 0.3 rounded to a float.
+struct WaitForSeconds {
+  double seconds = 0.0;
+};
+struct WaitForSecondsRealtime {
+  double seconds = 0.0;
+};
+struct WaitForEndOfFrame {};
+
+// Turns a script value into the wait it stands for:
+//
+//   nil                      the next frame
+//   WaitForSeconds(s)        s seconds of scaled game time
+//   WaitForSecondsRealtime(s) s seconds of real time
+//   WaitForEndOfFrame()      the end of the frame
+//   a coroutine              a nested task: the coroutine is resumed, then
+//                            each value it yields is waited for in turn,
+//                            until it returns (or fails, reported)
+//   a function               the same, run as a new coroutine
+class YieldInstruction {
+public:
+  // Empty when the value can be waited for, else why not.
+  static std::string Check(const Script::LuaRef& value);
+  // The task that waits; values that cannot be waited for are reported and
+  // wait one frame.
+  static Task WaitFor(Script::LuaRef value);
+
+private:
+  static Task RunCoroutine(Script::LuaRef coroutine);
+  // Resumes once: true with the yielded value while the coroutine is
+  // suspended, false once it has returned or failed.
+  static bool Resume(const Script::LuaRef& coroutine, Script::LuaRef& yielded);
+};
+
+}  // namespace coil
