@@ -1,0 +1,26 @@
+#pragma once
+
+namespace coil::Script {
+class Binder;
+}
+
+namespace coil::Lua {
+
+// The script host's classes under Native: CSLuaEnvComponent, LuaComponent
+// with the wait values of YieldAndCallback, GameObjectLuaCompExt,
+// LuaHandComponent, LuaInputGestureComponent and LuaStateMachineComp.
+// Needs the engine bindings (Component, Node, the gesture records) first.
+void BindScriptHost(Script::Binder& b);
+
+void BindCSLuaEnvComponent(Script::Binder& b);
+void BindLuaComponent(Script::Binder& b);
+void BindGameObjectLuaCompExt(Script::Binder& b);
+void BindLuaHandComponent(Script::Binder& b);
+void BindLuaInputGestureComponent(Script::Binder& b);
+void BindLuaStateMachineComp(Script::Binder& b);
+
+// Adds the engine bindings, then BindScriptHost, to the bindings of every
+// new script environment.
+void RegisterScriptHostBindings();
+
+}  // namespace coil::Lua
