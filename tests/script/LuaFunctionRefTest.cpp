@@ -134,14 +134,22 @@ TEST_F(LuaFunctionRefTest, MethodsCarryTheirTableAndIdentityIsFunctionPlusTarget
 
 TEST_F(LuaFunctionRefTest, CallbacksNestAndSurviveScriptsTamperingWithTheirThread) {
   static std::function<int(int)> inner;
+  static std::function<void()> notify;
   Bind().Class<LuaFunctionRefTest>("Test.Relay", "Calls back into scripts.")
-      .Static("Relay", [](int x) { return inner(x); }, "inner(x).");
+      .Static("Relay", [](int x) { return inner(x); }, "inner(x).")
+      .Static("Notify", [] { notify(); }, "notify().");
   Run("function inner(x) if x < 0 then error('negative') end return x * 2 end\n"
       "function outer(x) return Native.Test.Relay.Relay(x) + 1 end\n"
       "function grab() caller = coroutine.running() end");
   inner = MakeFunction<int(int)>(Global("inner"));
   LuaFunctionRef outer = Global("outer");
   EXPECT_EQ(outer.Call<int>(5), 11);
+  Run("notified = 0; function onNotify() notified = notified + 1 end; function ping() Native.Test.Relay.Notify() end");
+  notify = MakeFunction<void()>(Global("onNotify"));
+  EXPECT_TRUE(Global("ping").Call());
+  EXPECT_EQ(Run("ping(); ping()"), "");
+  EXPECT_EQ(Eval<int>("notified"), 3);
+  notify = nullptr;
   EXPECT_EQ(outer.Call<int>(-1), 1) << "the inner error is reported and the outer call goes on";
   ASSERT_EQ(m_errors.size(), 1u);
   EXPECT_THAT(m_errors[0], HasSubstr("negative"));

@@ -191,7 +191,9 @@ CallResult<R> LuaFunctionRef::Call(A&&... args) const {
     return CallResult<R>{};
   }
   if constexpr (std::is_void_v<R>) {
-    EndCall(frame);
+    // A successful call with no results leaves the stack exactly as it was before the function was pushed.
+    if (frame.handler != frame.restore) lua_settop(T, frame.restore);  // pops a handler pushed for this call
+    --frame.env->callDepth;
     return true;
   } else {
     static_assert(!std::is_same_v<R, std::string_view> && !std::is_same_v<R, const char*>,

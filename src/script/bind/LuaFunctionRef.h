@@ -57,7 +57,7 @@ private:
     const EnvToken* env = m_function.Environment();
     if (!env || !env->IsAlive()) return false;
     lua_State* T = env->caller;
-    if (env->callDepth != 0 || args + 2 > LUA_MINSTACK || lua_gettop(T) != 1 || m_target.IsSet()) {
+    if (env->callDepth != 0 || args + 2 > LUA_MINSTACK || lua_gettop(T) != 1 || m_target.IsSet()) [[unlikely]] {
       return BeginNestedCall(frame, args);
     }
     ++env->callDepth;
