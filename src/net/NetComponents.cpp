@@ -1,0 +1,10 @@
+#include "net/NetComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "net/SocketComp.h"
+
+namespace coil {
+
+void RegisterNetComponents() { ComponentRegistry::Instance().Register<SocketComp>(SocketComp::kClassName); }
+
+}  // namespace coil

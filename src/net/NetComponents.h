@@ -1,0 +1,9 @@
+#pragma once
+
+namespace coil {
+
+// Registers the component classes of the networking subsystem ("SocketComp").
+// Idempotent.
+void RegisterNetComponents();
+
+}  // namespace coil

@@ -1,0 +1,194 @@
+#include "net/SocketComp.h"
+
+#include <exception>
+#include <utility>
+
+#include "diag/Log.h"
+#include "net/tcp/Errors.h"
+#include "res/Common.h"
+
+namespace coil {
+namespace {
+
+constexpr char kModule[] = "SocketComp";
+
+using Zephcore::Bytes;
+using Type = NetEventMessage::Type;
+
+// The error's own message ("Connection refused"), as the scripts see it.
+std::string ErrorText(const std::exception_ptr& error) {
+  if (!error) return SocketComp::kUnknownError;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return SocketComp::kUnknownError;
+  }
+}
+
+void LogFailure(const char* operation, const std::exception_ptr& failure) {
+  Halden::Log::Error(std::string("[SocketComp.") + operation + "]: " + Zephcore::DescribeException(failure), kModule);
+}
+
+}  // namespace
+
+SocketComp::SocketComp() : m_msgQueue(std::make_shared<NetEventQueue>()) {}
+
+SocketComp::~SocketComp() { TearDown(); }
+
+SocketComp* SocketComp::CreateSocket() {
+  if (SocketComp* live = Instance()) {
+    live->DestroyNow();
+    // Destruction waits while a node is being activated; the old component
+    // must let go of its connection and records now all the same.
+    live->TearDown();
+  }
+  auto* component = dynamic_cast<SocketComp*>(Common::AddRUVGameObject(kClassName, kClassName));
+  if (component == nullptr) return nullptr;
+  // Only an instance whose destruction is still waiting is found torn down.
+  if (component->m_tornDown) component = component->GetNode().AddComponent<SocketComp>();
+  m_instance = Handle<SocketComp>(component);
+  component->Reset();
+  return component;
+}
+
+void SocketComp::Reset() {
+  m_msgQueue = std::make_shared<NetEventQueue>();
+  m_draining.clear();
+  m_drainAt = 0;
+  m_onConnecting.Clear();
+  m_onConnected.Clear();
+  m_onDisconnected.Clear();
+  m_onError.Clear();
+  m_onSendMessage.Clear();
+  m_onReceiveMessage.Clear();
+  DropConnection(true);
+}
+
+template <class ConnectCall>
+void SocketComp::ConnectWith(ConnectCall connect) {
+  if (m_socket && m_socket->IsConnected()) return;
+  // A previous attempt still connecting would otherwise keep queueing its events.
+  DropConnection(false);
+  m_socket = Zephly::Tcp::TcpConnection::Create(m_package);
+  m_socketQueue = m_msgQueue;
+  m_source = m_msgQueue->Open();
+  Subscribe(*m_socket);
+  connect(*m_socket);
+}
+
+void SocketComp::Connect(const std::string& ip, int port) {
+  ConnectWith([&](Zephly::Tcp::TcpConnection& connection) { connection.Connect(ip, port); });
+}
+
+void SocketComp::ConnectWWW(const std::string& www, int port) {
+  ConnectWith([&](Zephly::Tcp::TcpConnection& connection) { connection.ConnectWWW(www, port); });
+}
+
+void SocketComp::Subscribe(Zephly::Tcp::TcpConnection& connection) {
+  // The handlers hold the queue, not the component: an I/O thread may still
+  // be raising an event after the component is gone.
+  auto push = [queue = m_msgQueue, source = m_source](Type type, std::string msg, Bytes data) {
+    queue->Push(source, NetEventMessage(type, std::move(msg), std::move(data)));
+  };
+  connection.OnConnecting().Add([push] { push(Type::OnConnecting, {}, {}); });
+  connection.OnConnected().Add([push] { push(Type::OnConnected, {}, {}); });
+  connection.OnDisconnected().Add([push] { push(Type::OnDisconnected, {}, {}); });
+  connection.OnError().Add([push](const std::exception_ptr& error) {
+    std::string text = ErrorText(error);
+    if (!text.empty()) Halden::Log::Info("##### OnSocketTollandError :" + text, kModule);
+    push(Type::onError, std::move(text), {});
+  });
+  connection.OnSendMessage().Add([push](const Bytes& bytes) { push(Type::OnSendMessage, {}, bytes); });
+  connection.OnReceiveMessage().Add([push](const Bytes& bytes) { push(Type::OnReceiveMessage, {}, bytes); });
+}
+
+void SocketComp::DropConnection(bool keepDisconnectRecord) {
+  if (!m_socket) return;
+  std::shared_ptr<Zephly::Tcp::TcpConnection> connection = std::move(m_socket);
+  std::shared_ptr<NetEventQueue> queue = std::move(m_socketQueue);
+  const NetEventQueue::SourceId source = std::exchange(m_source, 0);
+  m_socket.reset();
+  if (keepDisconnectRecord) {
+    queue->BeginClose(source);
+  } else {
+    queue->Close(source);
+  }
+  std::exception_ptr failure;
+  try {
+    // Dispose disconnects first and then waits for any completion still
+    // raising a send or receive event.
+    connection->Dispose();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  queue->Close(source);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void SocketComp::Disconnect() { DropConnection(true); }
+
+void SocketComp::Send(const Bytes& bytes) {
+  if (m_socket) m_socket->Send(bytes);
+}
+
+std::size_t SocketComp::PendingCount() const { return m_draining.size() - m_drainAt + m_msgQueue->Count(); }
+
+void SocketComp::Update() {
+  while (!m_isPause) {
+    if (m_drainAt == m_draining.size()) {
+      m_draining.clear();
+      m_drainAt = 0;
+      m_msgQueue->TakeAll(m_draining);
+      if (m_draining.empty()) return;
+    }
+    // Taken out first: a consumer may reset the component, which empties m_draining.
+    NetEventMessage record = std::move(m_draining[m_drainAt++]);
+    try {
+      Deliver(record);
+    } catch (...) {
+      LogFailure("Update", std::current_exception());
+      return;
+    }
+    if (IsDestroying()) return;
+  }
+}
+
+void SocketComp::Deliver(const NetEventMessage& record) {
+  switch (record.type) {
+    case Type::OnConnecting:
+      m_onConnecting.Invoke();
+      break;
+    case Type::OnConnected:
+      m_onConnected.Invoke();
+      break;
+    case Type::OnDisconnected:
+      m_onDisconnected.Invoke();
+      break;
+    case Type::onError:
+      m_onError.Invoke(record.msg);
+      break;
+    case Type::OnSendMessage:
+      m_onSendMessage.Invoke(record.data);
+      break;
+    case Type::OnReceiveMessage:
+      m_onReceiveMessage.Invoke(record.data);
+      break;
+  }
+}
+
+void SocketComp::OnDestroy() { TearDown(); }
+
+void SocketComp::TearDown() {
+  if (m_tornDown) return;
+  m_tornDown = true;
+  try {
+    Reset();
+  } catch (...) {
+    LogFailure("OnDestroy", std::current_exception());
+  }
+  if (m_instance.Get() == this || m_instance.IsDestroyed()) m_instance.Reset();
+}
+
+}  // namespace coil
