@@ -1,0 +1,103 @@
+#include "net/lua/NetLua.h"
+
+#include <memory>
+#include <string>
+
+#include "net/NetManagerZephlyCS.h"
+#include "net/tcp/IPackage.h"
+#include "net/tcp/IPlugin.h"
+#include "net/tcp/PackageExample.h"
+#include "net/tcp/TcpConnection.h"
+#include "net/tcp/TcpSocket.h"
+#include "script/bind/Bind.h"
+
+namespace coil::Zephly::Lua {
+namespace {
+
+using Tcp::IPackage;
+using Tcp::IPlugin;
+using Tcp::TcpConnection;
+using Tcp::TcpSocket;
+using Zephcore::Bytes;
+using Zephcore::BytesCallback;
+
+using SendAll = void (TcpSocket::*)(const Bytes&);
+using SendRange = void (TcpSocket::*)(const Bytes&, int, int);
+using ConnectNumeric = void (TcpSocket::*)(const std::string&, int);
+
+void BindPackages(Script::Binder& b) {
+  b.Class<IPackage>("Zephly.Tcp.IPackage", "Turns outgoing messages into wire bytes and received bytes into messages.")
+      .Method("Unpack", &IPackage::Unpack, "Calls onUnpacked(message) for each message in the bytes.")
+      .Method("Pack", &IPackage::Pack, "Calls onPacked(wireBytes) with the bytes to send for the message.");
+  b.Class<PackageExample>("PackageExample", "The pass-through package: one message per chunk, sent unchanged.")
+      .Base<IPackage>()
+      .Constructor([] { return std::make_shared<PackageExample>(); }, "A new pass-through package.");
+}
+
+void BindSockets(Script::Binder& b) {
+  b.Class<TcpSocket>("Zephly.Tcp.TcpSocket", "An asynchronous TCP client connection; its events are not scriptable.")
+      .Constructor([](int bufferSize) { return std::make_shared<TcpSocket>(bufferSize); },
+                   "A socket whose send and receive buffers hold bufferSize bytes.")
+      .Property("IsConnected", &TcpSocket::IsConnected, "Whether the socket exists and is connected.")
+      .Method("Connect", static_cast<ConnectNumeric>(&TcpSocket::Connect),
+              "Starts connecting to a numeric IPv4 or IPv6 address and a port.")
+      .Method("ConnectWWW", &TcpSocket::ConnectWWW,
+              "Resolves a host name (blocking) and starts connecting to its first address.")
+      .Method("Send", static_cast<SendAll>(&TcpSocket::Send), "Starts sending the bytes.")
+      .Method("Send", static_cast<SendRange>(&TcpSocket::Send), "Starts sending length bytes from index (0-based).")
+      .Method("Disconnect", &TcpSocket::Disconnect, "Shuts the connection down and closes it.")
+      .Method("Dispose", &TcpSocket::Dispose, "Disconnects and releases the socket; it cannot connect again.");
+
+  b.Class<IPlugin>("Zephly.Tcp.IPlugin", "A named watcher attached to a connection.")
+      .Property("Name", &IPlugin::Name, "The plugin's name.")
+      .Property(
+          "TcpConnection",
+          [](const IPlugin& plugin) { return std::dynamic_pointer_cast<TcpConnection>(plugin.TcpConnection()); },
+          [](IPlugin& plugin, std::shared_ptr<TcpConnection> connection) { plugin.TcpConnection(connection); },
+          "The connection the plugin was last added to, or nil.");
+
+  b.Class<TcpConnection>("Zephly.Tcp.TcpConnection", "A TCP socket whose messages pass through a package.")
+      .Base<TcpSocket>()
+      .Constructor([](std::shared_ptr<IPackage> package) { return TcpConnection::Create(std::move(package)); },
+                   "A connection that packs and unpacks through the package.")
+      .Method("Send", static_cast<void (TcpConnection::*)(const Bytes&)>(&TcpConnection::Send),
+              "Packs the message and sends the packed bytes.")
+      .Method("Send", static_cast<SendRange>(&TcpSocket::Send),
+              "Sends length raw bytes from index (0-based), without the package.")
+      .Method("AddPlugin", &TcpConnection::AddPlugin, "Attaches a plugin under its name; a taken name is an error.")
+      .Method("RemovePlugin", &TcpConnection::RemovePlugin, "Removes the plugin of that name, if any.")
+      .Method("IsPluginExist", &TcpConnection::IsPluginExist, "Whether a plugin of that name is attached.")
+      .Method("GetPlugin", &TcpConnection::GetPlugin, "The plugin of that name; an unknown name is an error.");
+}
+
+void BindManager(Script::Binder& b) {
+  using M = NetManagerZephlyCS;
+  b.Class<M>("NetManagerZephlyCS", "The game's connection; its callbacks run on the main thread, once per frame.")
+      .Constructor<>("Replaces the socket component (and any older manager's connection) with a new one.")
+      .Method("RegConnectingCallback", &M::RegConnectingCallback, "fn() when a connect starts.")
+      .Method("RegConnectedCallback", &M::RegConnectedCallback, "fn() when the connection is established.")
+      .Method("RegDisconnectedCallback", &M::RegDisconnectedCallback, "fn() when the peer or the client disconnects.")
+      .Method("RegOnErrorallback", &M::RegOnErrorallback, "fn(message) when connecting fails.")
+      .Method("RegOnSendMessageMessage", &M::RegOnSendMessageMessage, "fn(bytes) for every message sent.")
+      .Method("RegOnReceiveMessageMessage", &M::RegOnReceiveMessageMessage,
+              "fn(bytes) for every received chunk; an empty string when the peer closes.")
+      .Method("RegOnPack", &M::RegOnPack, "Stores fn(bytes, reply) on the package, which does not call it.")
+      .Method("RegOnUnpack", &M::RegOnUnpack, "Stores fn(bytes, reply) on the package, which does not call it.")
+      .Method("RegResetCallback", &M::RegResetCallback, "fn() called by Reset.")
+      .Method("Reset", &M::Reset, "Calls the reset callback; the connection is untouched.")
+      .Method("ConnectIPPort", &M::ConnectIPPort, "Connects to a numeric address and port unless connected.")
+      .Method("ConnectWWW", &M::ConnectWWW, "Resolves a host name (blocking) and connects unless connected.")
+      .Method("Disconnect", &M::Disconnect, "Disconnects and drops the connection.")
+      .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.")
+      .Property("Pause", &M::Pause, &M::SetPause, "While true, received events wait in the queue.");
+}
+
+}  // namespace
+
+void BindNet(Script::Binder& b) {
+  BindPackages(b);
+  BindSockets(b);
+  BindManager(b);
+}
+
+}  // namespace coil::Zephly::Lua

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SocketCompFixture.h"
+#include "net/lua/NetLua.h"
+#include "script/bind/Bind.h"
+#include "script/bind/ErrorSink.h"
+
+namespace coil::test {
+namespace {
+
+using Zephcore::Bytes;
+
+// A script environment with the networking bindings, beside an engine that
+// runs the frames delivering the network events.
+class NetLuaTest : public SocketCompFixture {
+protected:
+  NetLuaTest() {
+    m_previousSink = Script::SetErrorSink([this](std::string_view message) { scriptErrors.emplace_back(message); });
+    Script::Binder binder(state->L());
+    Zephly::Lua::BindNet(binder);
+  }
+  ~NetLuaTest() override { Script::SetErrorSink(std::move(m_previousSink)); }
+
+  void TearDown() override {
+    // The component holds script functions: it goes before the environment.
+    SocketCompFixture::TearDown();
+    state.reset();
+  }
+
+  // Runs a chunk; returns the error message, empty on success.
+  std::string Run(std::string_view code) {
+    lua_State* L = state->L();
+    if (luaL_loadbuffer(L, code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L, 0, 0, 0) != LUA_OK) {
+      std::string message = lua_tostring(L, -1);
+      lua_pop(L, 1);
+      return message;
+    }
+    return {};
+  }
+
+  std::string Global(const char* name) {
+    lua_State* L = state->L();
+    lua_getglobal(L, name);
+    size_t length = 0;
+    const char* text = lua_tolstring(L, -1, &length);
+    std::string value = text ? std::string(text, length) : std::string("<not a string>");
+    lua_pop(L, 1);
+    return value;
+  }
+
+  std::unique_ptr<Script::State> state = std::make_unique<Script::State>();
+  std::vector<std::string> scriptErrors;
+
+private:
+  Script::ErrorSink m_previousSink;
+};
+
+TEST_F(NetLuaTest, AScriptConnectsReceivesSendsAndDisconnectsThroughTheManager) {
+  LoopbackServer server;
+  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + R"(
+    events = ""
+    received = ""
+    net = Native.NetManagerZephlyCS()
+    net:RegConnectingCallback(function() events = events .. "connecting;" end)
+    net:RegConnectedCallback(function()
+      events = events .. "connected;"
+      net:Send("hello\0lua")
+    end)
+    net:RegOnSendMessageMessage(function(bytes) events = events .. "sent " .. #bytes .. ";" end)
+    net:RegOnReceiveMessageMessage(function(bytes)
+      received = received .. bytes
+      if #received == 5 then net:Disconnect() end
+    end)
+    net:RegDisconnectedCallback(function() events = events .. "disconnected;" end)
+    net:ConnectIPPort("127.0.0.1", port)
+  )"),
+            "");
+  auto peer = server.Accept();
+  // The connected callback sends; it runs during a frame.
+  ASSERT_TRUE(PumpUntil([&] { return Global("events").ends_with("sent 9;"); }));
+  EXPECT_EQ(peer->ReadExactly(9), (Bytes{'h', 'e', 'l', 'l', 'o', 0, 'l', 'u', 'a'}));
+  peer->WriteAll(Bytes{'p', 'o', 0, 'n', 'g'});
+  ASSERT_TRUE(PumpUntil([&] { return Global("events").ends_with("disconnected;"); }));
+  EXPECT_TRUE(peer->WaitForEndOfStream());
+
+  EXPECT_EQ(Global("events"), "connecting;connected;sent 9;disconnected;");
+  EXPECT_EQ(Global("received"), std::string("po\0ng", 5));
+  EXPECT_TRUE(scriptErrors.empty());
+}
+
+TEST_F(NetLuaTest, ScriptErrorsInCallbacksAreReportedAndDeliveryGoesOn) {
+  LoopbackServer server;
+  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + R"(
+    net = Native.NetManagerZephlyCS()
+    net:RegConnectingCallback(function() error("connecting failed") end)
+    net:RegConnectedCallback(function() connected = "yes" end)
+    net:ConnectIPPort("127.0.0.1", port)
+  )"),
+            "");
+  auto peer = server.Accept();
+  ASSERT_TRUE(PumpUntil([&] { return Global("connected") == "yes"; }));
+  ASSERT_EQ(scriptErrors.size(), 1u);
+  EXPECT_NE(scriptErrors[0].find("connecting failed"), std::string::npos);
+}
+
+TEST_F(NetLuaTest, SocketsPackagesAndPluginsAreOpenToScriptsButNotTheirEvents) {
+  EXPECT_EQ(Run(R"(
+    local package = Native.PackageExample()
+    local packed
+    package:Pack("a\0b", function(bytes) packed = bytes end)
+    assert(packed == "a\0b")
+    local unpacked = {}
+    package:Unpack("chunk", function(bytes) unpacked[#unpacked + 1] = bytes end)
+    assert(#unpacked == 1 and unpacked[1] == "chunk")
+
+    local connection = Native.Zephly.Tcp.TcpConnection(package)
+    assert(connection.IsConnected == false)
+    assert(connection:IsPluginExist("ping") == false)
+    connection:RemovePlugin("ping")
+    assert(not pcall(function() return connection:GetPlugin("ping") end))
+    connection:Dispose()
+
+    local socket = Native.Zephly.Tcp.TcpSocket(1024)
+    assert(socket.IsConnected == false)
+    socket:Disconnect()
+
+    local net = Native.NetManagerZephlyCS()
+    net.Pause = true
+    assert(net.Pause == true)
+    net:RegOnPack(function(bytes, reply) reply(bytes) end)
+    net:RegOnUnpack(function(bytes, reply) reply(bytes) end)
+    local resets = 0
+    net:RegResetCallback(function() resets = resets + 1 end)
+    net:Reset()
+    assert(resets == 1)
+    net:Send("dropped: there is no connection")
+  )"),
+            "");
+
+  EXPECT_NE(Run("local c = Native.Zephly.Tcp.TcpConnection(Native.PackageExample()); return c.OnReceiveBytes")
+                .find("has no member 'OnReceiveBytes'"),
+            std::string::npos);
+  EXPECT_NE(Run("Native.NetManagerZephlyCS():ConnectIPPort('not an address', 1)").find("NetManagerZephlyCS.ConnectIPPort"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace coil::test
