@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/gesture/GestureArea.h"
+#include "engine/gesture/TapRecognizer.h"
+
+namespace coil::test {
+namespace {
+
+// A 200 x 100 pixel screen over world x -10..10, y -5..5: 10 pixels a unit.
+class GestureTest : public ::testing::Test {
+protected:
+  GestureTest() {
+    engine.GetInput().SetScreenSize(200, 100);
+    camera = engine.CreateNode("camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(5.0f);
+    camera->SetMain(true);
+  }
+
+  Engine engine;
+  Camera* camera = nullptr;
+};
+
+TEST_F(GestureTest, HitTestUsesTheAreaInTheNodesOwnUnitsAndRotation) {
+  Node* node = engine.CreateNode("bar");
+  node->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  auto* area = node->AddComponent<Gesture::GestureArea>();
+  area->rect = Rect(-4.0f, -1.0f, 8.0f, 2.0f);  // 8 x 2 units, turned upright
+  EXPECT_TRUE(Gesture::GestureArea::HitTest(*node, {100.0f, 85.0f}));
+  EXPECT_FALSE(Gesture::GestureArea::HitTest(*node, {135.0f, 50.0f}));
+  EXPECT_TRUE(Gesture::GestureArea::HitTest(*node, {105.0f, 50.0f}));
+}
+
+TEST_F(GestureTest, CanvasCameraWinsOverTheMainCamera) {
+  Node* uiCameraNode = engine.CreateNode("uiCamera");
+  uiCameraNode->SetLocalPosition({100.0f, 0.0f, 0.0f});
+  auto* uiCamera = uiCameraNode->AddComponent<Camera>();
+  uiCamera->SetOrthographicSize(5.0f);
+  Node* ui = engine.CreateNode("ui");
+  ui->AddComponent<Canvas>()->SetWorldCamera(uiCamera);
+  Node* button = engine.CreateNode("button", ui);
+  button->SetLocalPosition({100.0f, 0.0f, 0.0f});
+  EXPECT_EQ(Gesture::GestureArea::CameraFor(*button), uiCamera);
+  EXPECT_TRUE(Gesture::GestureArea::HitTest(*button, {100.0f, 50.0f}));
+  EXPECT_EQ(Gesture::GestureArea::CameraFor(*engine.CreateNode("loose")), camera);
+}
+
+struct TapCase {
+  const char* name;
+  Vector2 start;
+  Vector2 end;
+  int heldFrames;
+  bool tap;
+};
+
+class TapTest : public GestureTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapTest, TapsOnlyWhenQuickStillAndOnTheNode) {
+  Node* node = engine.CreateNode("target");
+  node->SetLocalScale({6.0f, 6.0f, 1.0f});  // pixels 70..130 x 20..80
+  auto* tap = node->AddComponent<Gesture::TapRecognizer>();
+  std::vector<Gesture::TapGesture> taps;
+  tap->OnTap.Add([&](const Gesture::TapGesture& gesture) { taps.push_back(gesture); });
+
+  Input& input = engine.GetInput();
+  input.BeginTouch(1, GetParam().start);
+  engine.RunFrame(0.1);
+  for (int i = 0; i < GetParam().heldFrames; ++i) {
+    input.MoveTouch(1, GetParam().end);
+    engine.RunFrame(0.1);
+  }
+  input.EndTouch(1, GetParam().end);
+  engine.RunFrame(0.1);
+  ASSERT_EQ(taps.size(), GetParam().tap ? 1u : 0u);
+  if (GetParam().tap) {
+    EXPECT_EQ(taps[0].fingerIndex, 1);
+    EXPECT_EQ(taps[0].Selection(), node);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TapTest,
+                         ::testing::Values(TapCase{"Quick", {100.0f, 50.0f}, {105.0f, 52.0f}, 0, true},
+                                           TapCase{"HeldTooLong", {100.0f, 50.0f}, {100.0f, 50.0f}, 5, false},
+                                           TapCase{"MovedTooFar", {100.0f, 50.0f}, {125.0f, 50.0f}, 1, false},
+                                           TapCase{"EndedOffTheNode", {125.0f, 50.0f}, {135.0f, 50.0f}, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace coil::test
