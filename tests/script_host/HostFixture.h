@@ -66,7 +66,11 @@ protected:
     GameObjectLuaCompExt::g_scripName.clear();
     CSLuaEnvComponent::ResetGCTime();
     CSLuaEnvComponent::gcInterval = 0.5f;
-    CSLuaBridge::ReStart();
+    // The first use in the process builds an environment by itself: drop it
+    // and what it loaded, so that every test starts from one Init.
+    CSLuaBridge::Dispose();
+    m_loads.clear();
+    CSLuaBridge::Init();
   }
 
   ~HostFixture() override {
