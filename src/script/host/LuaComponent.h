@@ -56,6 +56,7 @@ public:
   // run as one) runs as a nested task, each value it yields being waited for
   // in turn, and is waited for to its end. The task stops, without calling
   // callback, when the component is destroyed or its node deactivated.
+  // Throws std::invalid_argument (a script error, for scripts) for any other value.
   void YieldAndCallback(const Script::LuaRef& toYield, std::function<void()> callback);
 
   // Releases the callbacks and the table; no script function is called afterwards.

@@ -1,8 +1,9 @@
--- A component script derived from Panel.
+-- A component script derived from Panel; counts its destructions in the
+-- global loginPanelsDestroyed.
 local LoginPanel = class(require("script_host.Panel"))
 
 function LoginPanel:OnDestroy()
-  Native.Test.Recorder.Note("LoginPanel.OnDestroy")
+  loginPanelsDestroyed = (loginPanelsDestroyed or 0) + 1
 end
 
 return LoginPanel

@@ -35,6 +35,7 @@ return {
   frames = 1,
   check = function()
     assert(Ext.isNull(comp), "the component is gone")
+    assert(loginPanelsDestroyed == 1, "its OnDestroy ran")
     assert(Ext.isNull(doomed), "the node is gone")
     assert(not Ext.isNull(node))
     assert(Ext.GetComponentLua(node, "script_host.Panel") == nil)
