@@ -1,0 +1,55 @@
+#include <cstdint>
+
+#include "fixedpoint/VLine.h"
+#include "fixedpoint/VRect.h"
+#include "fixedpoint/lua/FixedPointBindings.h"
+#include "script/bind/Bind.h"
+
+namespace coil::Lua {
+
+void BindVRect(Script::Binder& b) {
+  using Int = std::int32_t;
+  b.Value<VRect>("VRect", "An integer rectangle with its corner at (x, y) and a half-open extent.")
+      .Constructor<>("(0, 0, 0, 0).")
+      .Constructor<Int, Int, Int, Int>("(left, top, width, height).")
+      .Constructor<const VRect&>("A copy of source.")
+      .Static("MinMaxRect", &VRect::MinMaxRect, "(left, top, right - left, bottom - top).")
+      .Static("OrderMinMax", &VRect::OrderMinMax, "The same area with the corner at the smaller edges.")
+      .Method("Set", &VRect::Set, "Sets left, top, width and height.")
+      .Property("x", &VRect::x, &VRect::setX, "The corner's x.")
+      .Property("y", &VRect::y, &VRect::setY, "The corner's y.")
+      .Property("width", &VRect::width, &VRect::setWidth, "The width; may be negative until ordered.")
+      .Property("height", &VRect::height, &VRect::setHeight, "The height; may be negative until ordered.")
+      .Property("position", &VRect::position, &VRect::setPosition, "The corner (x, y).")
+      .Property("size", &VRect::size, &VRect::setSize, "(width, height).")
+      .Property("xMin", &VRect::xMin, &VRect::setXMin, "The near x edge; setting it keeps the far edge.")
+      .Property("yMin", &VRect::yMin, &VRect::setYMin, "The near y edge; setting it keeps the far edge.")
+      .Property("xMax", &VRect::xMax, &VRect::setXMax, "The far x edge; setting it changes the width.")
+      .Property("yMax", &VRect::yMax, &VRect::setYMax, "The far y edge; setting it changes the height.")
+      .Property("min", &VRect::min, &VRect::setMin, "(xMin, yMin).")
+      .Property("max", &VRect::max, &VRect::setMax, "(xMax, yMax).")
+      .Property("center", &VRect::center, &VRect::setCenter, "(x + width / 2, y + height / 2), halves by shifts.")
+      .Method("Contains", static_cast<bool (VRect::*)(const VInt2&) const>(&VRect::Contains),
+              "Whether the point lies inside (the far edges excluded).")
+      .Method("Contains", static_cast<bool (VRect::*)(const VInt3&) const>(&VRect::Contains),
+              "Whether the point's x and y lie inside.")
+      .Method("Contains", static_cast<bool (VRect::*)(const VInt3&, bool) const>(&VRect::Contains),
+              "As Contains; with allowInverse an axis of negative size counts from its far edge.")
+      .Method("Overlaps", static_cast<bool (VRect::*)(const VRect&) const>(&VRect::Overlaps),
+              "Whether the rectangles share an area.")
+      .Method("Overlaps", static_cast<bool (VRect::*)(const VRect&, bool) const>(&VRect::Overlaps),
+              "As Overlaps; with allowInverse both are ordered first.")
+      .Method("ToString", &VRect::ToString, "\"(x:x, y:y, width:w, height:h)\".")
+      .Method("Equals", &VRect::Equals, "Whether all four fields are equal.")
+      .Method("GetHashCode", &VRect::GetHashCode, "The hash of the four fields.")
+      .ToString(&VRect::ToString, "\"(x:x, y:y, width:w, height:h)\".");
+
+  b.Value<VLine>("VLine", "A line through point along direction.")
+      .Constructor<>("Both vectors zero.")
+      .Constructor([](const VInt2& point, const VInt2& direction) { return VLine{point, direction}; },
+                   "(point, direction).")
+      .Field("point", &VLine::point, "A point on the line.")
+      .Field("direction", &VLine::direction, "The line's direction.");
+}
+
+}  // namespace coil::Lua
