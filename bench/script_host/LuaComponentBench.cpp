@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "support/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "script/host/CSLuaBridge.h"
@@ -15,6 +14,7 @@
 #include "script/host/LuaComponent.h"
 #include "script/host/ScriptHostComponents.h"
 #include "script/lua/ScriptHostBindings.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr const char* kBootstrap = R"(
   function CSCallLua_GetCompName() return "LuaComponent" end
   function CSCallLua_IsKindOf() return false end
 )";
-constexpr const char* kCounting = "local C = {} C.__index = C function C:Update() self.count = self.count + 1 end return C";
+constexpr const char* kCounting =
+    "local C = {} C.__index = C function C:Update() self.count = self.count + 1 end return C";
 constexpr const char* kIdle = "local C = {} C.__index = C return C";
 
 struct CppCounter : coil::Component {
@@ -35,9 +36,9 @@ struct CppCounter : coil::Component {
 
 std::optional<coil::LuaEnv::Bytes> Script(const std::string& module) {
   const char* source = module == coil::CSLuaBridge::kBootstrapModule ? kBootstrap
-                       : module == "bench.Counting"                 ? kCounting
-                       : module == "bench.Idle"                     ? kIdle
-                                                                    : nullptr;
+                       : module == "bench.Counting"                  ? kCounting
+                       : module == "bench.Idle"                      ? kIdle
+                                                                     : nullptr;
   if (source == nullptr) return std::nullopt;
   return coil::LuaEnv::Bytes(source, source + std::char_traits<char>::length(source));
 }
@@ -72,7 +73,8 @@ void RunLuaComponents(benchmark::State& state, const char* script) {
   {
     coil::Engine engine;
     coil::Node* root = engine.CreateNode("root");
-    for (int i = 0; i < kComponents; ++i) coil::GameObjectLuaCompExt::AddComponentLua(engine.CreateNode("n", root), script);
+    for (int i = 0; i < kComponents; ++i)
+      coil::GameObjectLuaCompExt::AddComponentLua(engine.CreateNode("n", root), script);
     RunFrames(state, engine);
   }
   coil::CSLuaBridge::Dispose();

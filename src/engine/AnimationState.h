@@ -11,7 +11,8 @@ namespace coil {
 // Scripts read and set the fields directly (time, speed, enabled, ...).
 class AnimationState {
 public:
-  AnimationState(std::string name, std::shared_ptr<AnimationClip> clip) : m_name(std::move(name)), m_clip(std::move(clip)) {}
+  AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
+      : m_name(std::move(name)), m_clip(std::move(clip)) {}
 
   const std::string& Name() const { return m_name; }
   const std::shared_ptr<AnimationClip>& Clip() const { return m_clip; }

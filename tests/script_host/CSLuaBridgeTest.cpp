@@ -93,12 +93,12 @@ TEST_P(BrokenBootstrapTest, LeavesALiveEnvironmentWithoutEntryPointsUntilReStart
   EXPECT_FALSE(CSLuaBridge::GetComponentName()) << "a global the bootstrap leaves out stays absent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenBootstrapTest,
-    ::testing::Values(BrokenBootstrap{"Missing", std::nullopt, "LuaScripts/engine/LuaCSBridge.lua"},
-                      BrokenBootstrap{"Raises", "local x = nil\nx.y = 1", "engine.LuaCSBridge:2:"},
-                      BrokenBootstrap{"DoesNotCompile", "function (", "engine.LuaCSBridge:1:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenBootstrapTest,
+                         ::testing::Values(BrokenBootstrap{"Missing", std::nullopt,
+                                                           "LuaScripts/engine/LuaCSBridge.lua"},
+                                           BrokenBootstrap{"Raises", "local x = nil\nx.y = 1", "engine.LuaCSBridge:2:"},
+                                           BrokenBootstrap{"DoesNotCompile", "function (", "engine.LuaCSBridge:1:"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CSLuaBridgeTest, BuiltinModulesComeBeforeTheLoader) {
   AddScript("rapidjson", "error('the loader was asked for a built-in module')");

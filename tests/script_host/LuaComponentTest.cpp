@@ -41,9 +41,10 @@ TEST_F(LuaComponentTest, CreationLooksUpEveryCallbackBeforeOnAwakeThenCallsAwake
   AddScript("game.Logged", kLoggedScript);
   Node* node = engine.CreateNode("hero");
   ProbeComponent* component = AddLua<ProbeComponent>(node, "game.Logged");
-  EXPECT_THAT(TakeNotes(), ElementsAre("lookup:Awake", "lookup:Start", "lookup:Update", "lookup:FixedUpdate",
-                                       "lookup:OnDestroy", "lookup:OnEnable", "lookup:OnDisable",
-                                       "lookup:OnApplicationPause", "lookup:LateUpdate", "OnAwake", "Awake", "OnEnable"));
+  EXPECT_THAT(TakeNotes(),
+              ElementsAre("lookup:Awake", "lookup:Start", "lookup:Update", "lookup:FixedUpdate", "lookup:OnDestroy",
+                          "lookup:OnEnable", "lookup:OnDisable", "lookup:OnApplicationPause", "lookup:LateUpdate",
+                          "OnAwake", "Awake", "OnEnable"));
   EXPECT_EQ(component->csCompObj(), component);
   EXPECT_TRUE(component->luaScriptObj().IsSet());
 

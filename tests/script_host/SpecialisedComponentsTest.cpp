@@ -46,7 +46,8 @@ TEST_F(LuaHandComponentTest, EachAnimationEventCallsItsField) {
   Recorder::notes.clear();
   for (const auto& slot : LuaHandComponent::Slots()) EXPECT_TRUE(hand->SendAnimationEvent(slot.operation));
   ASSERT_EQ(Recorder::notes.size(), LuaHandComponent::kSlotCount);
-  for (std::size_t i = 0; i < Recorder::notes.size(); ++i) EXPECT_EQ(Recorder::notes[i], LuaHandComponent::Slots()[i].field);
+  for (std::size_t i = 0; i < Recorder::notes.size(); ++i)
+    EXPECT_EQ(Recorder::notes[i], LuaHandComponent::Slots()[i].field);
   EXPECT_FALSE(hand->SendAnimationEvent("OnNothing"));
 }
 
@@ -144,8 +145,8 @@ TEST_F(LuaInputGestureComponentTest, MissingDetectorsAreReported) {
   node->AddComponent<Gesture::FingerDownDetector>();
   AddLua<LuaInputGestureComponent>(node, "game.Pad");
   engine.RunFrame(0.1);
-  EXPECT_TRUE(HasLogContaining(
-      "\"pad\" has no TapRecognizer, FingerUpDetector, FingerMotionDetector, FingerHoverDetector"));
+  EXPECT_TRUE(
+      HasLogContaining("\"pad\" has no TapRecognizer, FingerUpDetector, FingerMotionDetector, FingerHoverDetector"));
   engine.GetInput().BeginTouch(1, {50.0f, 50.0f});
   EXPECT_THAT(Frame(), ElementsAre("down:1"));
 }

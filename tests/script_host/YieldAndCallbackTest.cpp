@@ -55,19 +55,19 @@ TEST_P(YieldWaitTest, CallsBackOnceTheWaitIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, YieldWaitTest,
-    ::testing::Values(WaitCase{"NoValueIsTheNextFrame", "nil", 1.0f, 1},
-                      WaitCase{"EndOfFrameBetweenFramesIsTheNextFramesEnd", "Native.WaitForEndOfFrame()", 1.0f, 1},
-                      WaitCase{"SecondsOfGameTime", "Native.WaitForSeconds(0.5)", 1.0f, 5},
-                      WaitCase{"SecondsFollowTheTimeScale", "Native.WaitForSeconds(0.5)", 0.5f, 10},
-                      WaitCase{"RealSecondsIgnoreTheTimeScale", "Native.WaitForSecondsRealtime(0.5)", 0.5f, 5},
-                      WaitCase{"CoroutineRunsToItsEnd",
-                               "coroutine.create(function() coroutine.yield() coroutine.yield(Native.WaitForSeconds(0.3)) "
-                               "Native.Test.Recorder.Note('nested end') end)",
-                               1.0f, 4},
-                      WaitCase{"FunctionRunsAsACoroutine", "function() coroutine.yield() coroutine.yield() end", 1.0f, 2},
-                      WaitCase{"NestedCoroutines",
-                               "function() coroutine.yield(function() coroutine.yield() coroutine.yield() end) end", 1.0f,
-                               2}),
+    ::testing::Values(
+        WaitCase{"NoValueIsTheNextFrame", "nil", 1.0f, 1},
+        WaitCase{"EndOfFrameBetweenFramesIsTheNextFramesEnd", "Native.WaitForEndOfFrame()", 1.0f, 1},
+        WaitCase{"SecondsOfGameTime", "Native.WaitForSeconds(0.5)", 1.0f, 5},
+        WaitCase{"SecondsFollowTheTimeScale", "Native.WaitForSeconds(0.5)", 0.5f, 10},
+        WaitCase{"RealSecondsIgnoreTheTimeScale", "Native.WaitForSecondsRealtime(0.5)", 0.5f, 5},
+        WaitCase{"CoroutineRunsToItsEnd",
+                 "coroutine.create(function() coroutine.yield() coroutine.yield(Native.WaitForSeconds(0.3)) "
+                 "Native.Test.Recorder.Note('nested end') end)",
+                 1.0f, 4},
+        WaitCase{"FunctionRunsAsACoroutine", "function() coroutine.yield() coroutine.yield() end", 1.0f, 2},
+        WaitCase{"NestedCoroutines",
+                 "function() coroutine.yield(function() coroutine.yield() coroutine.yield() end) end", 1.0f, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YieldAndCallbackTest, NestedTaskEndsBeforeTheCallback) {

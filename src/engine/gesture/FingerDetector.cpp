@@ -36,7 +36,8 @@ void FingerDetector::Untrack(int fingerId) {
 std::vector<FingerDetector::Finger> FingerDetector::TakeLifted(const TouchList& touches) {
   std::vector<Finger> lifted;
   std::erase_if(m_fingers, [&](const Finger& finger) {
-    const bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger.id; });
+    const bool present =
+        std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger.id; });
     if (!present) lifted.push_back(finger);
     return !present;
   });

@@ -13,7 +13,8 @@ namespace {
 std::uint64_t HandleOf(const Node& node) { return node.GetHandle().Key(); }
 
 Node* Resolve(std::uint64_t handle) {
-  return dynamic_cast<Node*>(Object::Resolve(static_cast<std::uint32_t>(handle), static_cast<std::uint32_t>(handle >> 32)));
+  return dynamic_cast<Node*>(
+      Object::Resolve(static_cast<std::uint32_t>(handle), static_cast<std::uint32_t>(handle >> 32)));
 }
 
 Engine& CurrentEngine() {
@@ -27,27 +28,35 @@ Engine& CurrentEngine() {
 void BindNode(Script::Binder& b) {
   b.Class<Node>("Node", "A named scene node: hierarchy, activation, transform and components.")
       .Liveness(&HandleOf, &Resolve)
-      .Static("Find", [](const std::string& nameOrPath) { return CurrentEngine().Find(nameOrPath); },
-              "The first active node of that name, or at that path (\"a/b\"), anywhere in the scene.")
-      .Static("Create", [](const std::string& name, Node* parent) { return CurrentEngine().CreateNode(name, parent); },
-              "A new active node, last child of parent (or a new root node without one).")
+      .Static(
+          "Find", [](const std::string& nameOrPath) { return CurrentEngine().Find(nameOrPath); },
+          "The first active node of that name, or at that path (\"a/b\"), anywhere in the scene.")
+      .Static(
+          "Create", [](const std::string& name, Node* parent) { return CurrentEngine().CreateNode(name, parent); },
+          "A new active node, last child of parent (or a new root node without one).")
       .Property("name", &Node::Name, &Node::SetName, "The node's name.")
       .Property("activeSelf", &Node::ActiveSelf, "Whether the node itself is active.")
       .Property("activeInHierarchy", &Node::ActiveInHierarchy, "Whether the node and all its ancestors are active.")
       .Method("SetActive", &Node::SetActive, "Activates or deactivates the node.")
       .Property("parent", &Node::Parent, "The parent node; nil for a root node.")
-      .Method("SetParent", [](Node& node, Node* parent) { return node.SetParent(parent); },
-              "Moves the node under parent (nil: a root node), keeping its world placement.")
-      .Property("childCount", [](const Node& node) { return static_cast<int>(node.ChildCount()); },
-                "The number of children.")
-      .Method("GetChild", [](const Node& node, int index) { return index < 0 ? nullptr : node.Child(static_cast<std::size_t>(index)); },
-              "The child at a 0-based index, or nil.")
-      .Method("Find", [](const Node& node, const std::string& path) { return node.Find(path); },
-              "The descendant at a relative path (\"a/b\"), inactive ones included; nil when none.")
-      .Method("GetComponent", [](const Node& node, const std::string& className) { return node.GetComponent(className); },
-              "The first component of the registered class (or one derived from it), or nil.")
-      .Method("AddComponent", [](Node& node, const std::string& className) { return node.AddComponent(className); },
-              "Adds a component of a registered class; nil for an unknown class.")
+      .Method(
+          "SetParent", [](Node& node, Node* parent) { return node.SetParent(parent); },
+          "Moves the node under parent (nil: a root node), keeping its world placement.")
+      .Property(
+          "childCount", [](const Node& node) { return static_cast<int>(node.ChildCount()); }, "The number of children.")
+      .Method(
+          "GetChild",
+          [](const Node& node, int index) { return index < 0 ? nullptr : node.Child(static_cast<std::size_t>(index)); },
+          "The child at a 0-based index, or nil.")
+      .Method(
+          "Find", [](const Node& node, const std::string& path) { return node.Find(path); },
+          "The descendant at a relative path (\"a/b\"), inactive ones included; nil when none.")
+      .Method(
+          "GetComponent", [](const Node& node, const std::string& className) { return node.GetComponent(className); },
+          "The first component of the registered class (or one derived from it), or nil.")
+      .Method(
+          "AddComponent", [](Node& node, const std::string& className) { return node.AddComponent(className); },
+          "Adds a component of a registered class; nil for an unknown class.")
       .Method("SetPersistent", &Node::SetPersistent, "Keeps the node's root across scene loads.")
       .Method("Destroy", &Node::Destroy, "Destroys the node and its subtree at the end of the frame.")
       .Property("localPosition", &Node::LocalPosition, &Node::SetLocalPosition, "Position in the parent's space.")

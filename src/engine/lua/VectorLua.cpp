@@ -39,8 +39,10 @@ void BindVectors(Script::Binder& b) {
       .Operator<Script::Op::Add>("Sums the components.")
       .Operator<Script::Op::Sub>("Subtracts the components.")
       .Operator<Script::Op::Unm>("Negates the components.")
-      .Operator(Script::Op::Mul, [](const Vector2& v, float s) { return v * s; }, "Scales by a number.")
-      .Operator(Script::Op::Div, [](const Vector2& v, float s) { return v / s; }, "Divides by a number.")
+      .Operator(
+          Script::Op::Mul, [](const Vector2& v, float s) { return v * s; }, "Scales by a number.")
+      .Operator(
+          Script::Op::Div, [](const Vector2& v, float s) { return v / s; }, "Divides by a number.")
       .ToString([](const Vector2& v) { return Text(v.x, v.y); }, "\"(x, y)\".");
 
   b.Value<Vector3>("Vector3", "Three floats: a position, direction, rotation or scale in 3-D.")
@@ -60,8 +62,10 @@ void BindVectors(Script::Binder& b) {
       .Operator<Script::Op::Add>("Sums the components.")
       .Operator<Script::Op::Sub>("Subtracts the components.")
       .Operator<Script::Op::Unm>("Negates the components.")
-      .Operator(Script::Op::Mul, [](const Vector3& v, float s) { return v * s; }, "Scales by a number.")
-      .Operator(Script::Op::Div, [](const Vector3& v, float s) { return v / s; }, "Divides by a number.")
+      .Operator(
+          Script::Op::Mul, [](const Vector3& v, float s) { return v * s; }, "Scales by a number.")
+      .Operator(
+          Script::Op::Div, [](const Vector3& v, float s) { return v / s; }, "Divides by a number.")
       .ToString([](const Vector3& v) { return Text(v.x, v.y, v.z); }, "\"(x, y, z)\".");
 }
 

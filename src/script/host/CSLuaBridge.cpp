@@ -93,9 +93,9 @@ void CSLuaBridge::Init() {
     return;
   }
   if (!bootstrap) {
-    Halden::Log::Error("the bootstrap script " + std::string(kBootstrapModule) + " was not found: " +
-                           NotFoundReason(kBootstrapModule),
-                       kLogModule);
+    Halden::Log::Error(
+        "the bootstrap script " + std::string(kBootstrapModule) + " was not found: " + NotFoundReason(kBootstrapModule),
+        kLogModule);
     return;
   }
   if (!env.DoString(*bootstrap, kBootstrapModule)) return;
@@ -145,7 +145,9 @@ void CSLuaBridge::RunBindings(LuaEnv& env) {
   }
 }
 
-LuaEnv::Loader CSLuaBridge::SetScriptLoader(LuaEnv::Loader loader) { return std::exchange(Bridge().loader, std::move(loader)); }
+LuaEnv::Loader CSLuaBridge::SetScriptLoader(LuaEnv::Loader loader) {
+  return std::exchange(Bridge().loader, std::move(loader));
+}
 
 std::optional<LuaEnv::Bytes> CSLuaBridge::LoadScript(const std::string& moduleName) {
   const LuaEnv::Loader& loader = Bridge().loader;

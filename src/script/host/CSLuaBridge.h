@@ -33,9 +33,11 @@ class Binder;
 // builds a new one. Main thread only.
 class CSLuaBridge {
 public:
-  using NewLuaComponentDelegate = std::function<Script::LuaTableRef(const std::string& luaScriptName, Component* compObj)>;
+  using NewLuaComponentDelegate =
+      std::function<Script::LuaTableRef(const std::string& luaScriptName, Component* compObj)>;
   using GetComponentNameDelegate = std::function<std::string(const std::string& className)>;
-  using Bool_LuaTableStringDelegate = std::function<bool(const Script::LuaTableRef& self, const std::string& className)>;
+  using Bool_LuaTableStringDelegate =
+      std::function<bool(const Script::LuaTableRef& self, const std::string& className)>;
   using Binding = void (*)(Script::Binder&);
 
   CSLuaBridge() = delete;

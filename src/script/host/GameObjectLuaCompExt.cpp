@@ -34,8 +34,8 @@ Component* GameObjectLuaCompExt::AddComponent(Node* go, const std::string& luaSc
   }
   const ComponentRegistry::Entry* entry = className.empty() ? nullptr : ComponentRegistry::Instance().Find(className);
   if (entry == nullptr) {
-    Halden::Log::Error("AddComponentLua: no component class \"" + className + "\" for the script \"" +
-                           luaScriptName + "\" on " + go->Name(),
+    Halden::Log::Error("AddComponentLua: no component class \"" + className + "\" for the script \"" + luaScriptName +
+                           "\" on " + go->Name(),
                        kLogModule);
     return nullptr;
   }

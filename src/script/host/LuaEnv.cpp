@@ -70,8 +70,8 @@ int LuaEnv::FindModule(lua_State* L, const std::string& name) {
     return 1;
   }
   const std::string chunkName = ChunkName(name);
-  if (luaL_loadbufferx(L, reinterpret_cast<const char*>(script->data()), script->size(), chunkName.c_str(),
-                       nullptr) != LUA_OK) {
+  if (luaL_loadbufferx(L, reinterpret_cast<const char*>(script->data()), script->size(), chunkName.c_str(), nullptr) !=
+      LUA_OK) {
     lua_pushfstring(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
     lua_remove(L, -2);
     return -1;

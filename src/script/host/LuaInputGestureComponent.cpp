@@ -37,7 +37,8 @@ void LuaInputGestureComponent::OnStart() {
   }
   if (auto* down = node.GetComponent<Gesture::FingerDownDetector>()) {
     m_down = down;
-    m_downId = down->OnFingerDown.Add(ForwardTo<&LuaInputGestureComponent::OnFingerDownCB, Gesture::FingerDownEvent>(*this));
+    m_downId =
+        down->OnFingerDown.Add(ForwardTo<&LuaInputGestureComponent::OnFingerDownCB, Gesture::FingerDownEvent>(*this));
   } else {
     note("FingerDownDetector");
   }

@@ -22,11 +22,12 @@ void BindLuaComponent(Script::Binder& b) {
       .Property("scriptName", &LuaComponent::scriptName, "The component's script name.")
       .Property("csCompObj", &LuaComponent::csCompObj, &LuaComponent::setCsCompObj,
                 "The native component that owns the table: the component itself.")
-      .Method("IsKindOf",
-              [](const LuaComponent& component, const Script::LuaTableRef& self, const std::string& className) {
-                return component.IsKindOf(self, className);
-              },
-              "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
+      .Method(
+          "IsKindOf",
+          [](const LuaComponent& component, const Script::LuaTableRef& self, const std::string& className) {
+            return component.IsKindOf(self, className);
+          },
+          "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
       .Method("YieldAndCallback", &LuaComponent::YieldAndCallback,
               "Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, or a "
               "coroutine or function run as a nested task, then calls callback; stops with the component.")
