@@ -1,0 +1,108 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/AppSession.h"
+#include "app/GameDescription.h"
+#include "app/GameLocator.h"
+#include "app/GameScripts.h"
+#include "app/GameRun.h"
+#include "app/StartScene.h"
+#include "diag/Log.h"
+#include "match/SnakeCS.h"
+#include "res/ResManager.h"
+#include "script/host/CSLuaBridge.h"
+
+namespace coil {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Fail(const std::string& line) { std::fprintf(stderr, "coil: %s\n", line.c_str()); }
+
+std::optional<fs::path> ResolveGameFolder(const AppOptions& options, std::string& error) {
+  if (options.gameFolder.empty()) {
+    if (std::optional<fs::path> found = GameLocator::FindDefaultGame()) return found;
+    std::string looked;
+    for (const fs::path& candidate : GameLocator::DefaultGameCandidates()) {
+      looked += (looked.empty() ? "" : ", ") + candidate.string();
+    }
+    error = "the default game was not found (looked in " + (looked.empty() ? std::string("no place") : looked) +
+            "); give a game folder";
+    return std::nullopt;
+  }
+  std::error_code code;
+  if (!fs::is_directory(options.gameFolder, code)) {
+    error = "no game folder '" + options.gameFolder + "'";
+    return std::nullopt;
+  }
+  return fs::path(options.gameFolder);
+}
+
+void ApplySettings(const AppOptions& options, const GameDescription& game) {
+  AppSession::Reset();
+  AppSession::gameName = game.name;
+  AppSession::gameOptions = game.optionsJson;
+  if (options.logLevel) Halden::Log::setLogLevel(*options.logLevel);
+  if (!options.remoteLua.empty()) ResManager::RemotLuaUrl = options.remoteLua;
+  if (options.seed) Snake::SnakeCS::foodSeedOverride = options.seed;
+}
+
+}  // namespace
+
+int App::Main(int argc, char** argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  ParsedOptions parsed = ParseAppOptions(args);
+  if (!parsed.ok()) {
+    Fail(parsed.error);
+    return kExitUsage;
+  }
+  if (parsed.options.help) {
+    std::fputs(AppUsage().c_str(), stdout);
+    return kExitOk;
+  }
+  return Run(std::move(parsed.options));
+}
+
+int App::Run(AppOptions options) {
+  std::string error;
+  const std::optional<fs::path> folder = ResolveGameFolder(options, error);
+  if (!folder) {
+    Fail(error);
+    return kExitUsage;
+  }
+  const std::optional<GameDescription> game = GameDescription::Read(*folder, error);
+  if (!game) {
+    Fail(error);
+    return kExitUsage;
+  }
+  if (error = PrepareAppOptions(options); !error.empty()) {
+    Fail(error);
+    return kExitUsage;
+  }
+  AppOptions::SetCurrent(options);
+  ApplySettings(options, *game);
+  StartScene::SetPaths(*folder, options.dataPath);
+  StartScene::RegisterGameClasses();
+  GameScripts::Install(*folder);
+
+  int status = kExitOk;
+  {
+    GameRun run(AppOptions::Current(), *game);
+    status = run.Start();
+    if (status < 0) status = run.Loop();
+  }
+  // After the engine, whose script components release their tables first.
+  CSLuaBridge::Dispose();
+  CSLuaBridge::SetScriptLoader({});
+  return status;
+}
+
+}  // namespace coil

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace coil {
+
+// What the coil executable was asked to do, from its command line.
+struct AppOptions {
+  enum class Display { Auto, Headless, Window };
+
+  // The game folder as given; empty for the embedded default game.
+  std::string gameFolder;
+  Display display = Display::Auto;
+  // Run length; without either, headless runs last kDefaultHeadlessSeconds
+  // of game time and a window runs until it is closed.
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  // Headless frame time in seconds.
+  double frameTime = 1.0 / 60.0;
+  int width = 1280;
+  int height = 720;
+  float fixedRate = 50.0f;
+  std::string screenshot;
+  int screenshotEvery = 0;
+  std::string screenshotDir;
+  std::string dataPath;
+  std::string remoteLua;
+  std::string startRecordFile;
+  // The host app's start record (JSON text) read from startRecordFile.
+  std::string startRecord;
+  std::optional<int> logLevel;
+  std::optional<std::uint32_t> seed;
+  std::string execFile;
+  bool showFps = false;
+  bool failOnScriptError = false;
+  bool help = false;
+
+  static constexpr double kDefaultHeadlessSeconds = 20.0;
+
+  // The options of the running app (empty defaults before it starts), for
+  // the parts that hand them on: the host bridge, the scripts.
+  static const AppOptions& Current();
+  static void SetCurrent(AppOptions options);
+};
+
+// Parses the arguments after the program name. On failure `error` holds one
+// line (without "coil: " and without a newline) and the options are partial.
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args);
+
+// Reads and checks what the options name on disk: the start record (must be
+// JSON), the --exec file, the data path (made with its "upd" folder) and
+// the screenshot folders (made when missing). Returns one error line, or
+// empty when all is well.
+std::string PrepareAppOptions(AppOptions& options);
+
+// The --help text.
+std::string AppUsage();
+
+}  // namespace coil

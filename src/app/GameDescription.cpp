@@ -1,0 +1,91 @@
+#include "app/GameDescription.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace coil {
+namespace {
+
+// Dotted names of letters, digits and underscores: what require resolves
+// inside LuaScripts/ and nothing that could step out of it.
+bool IsModuleName(std::string_view name) {
+  if (name.empty() || name.front() == '.' || name.back() == '.') return false;
+  char previous = 0;
+  for (const char c : name) {
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!word && !(c == '.' && previous != '.')) return false;
+    previous = c;
+  }
+  return true;
+}
+
+std::optional<std::string> StringMember(const rapidjson::Value& object, const char* key, std::string& error) {
+  const auto member = object.FindMember(key);
+  if (member == object.MemberEnd()) {
+    error = std::string("has no \"") + key + "\"";
+    return std::nullopt;
+  }
+  if (!member->value.IsString() || member->value.GetStringLength() == 0) {
+    error = std::string("needs a non-empty string for \"") + key + "\"";
+    return std::nullopt;
+  }
+  return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+}  // namespace
+
+std::optional<GameDescription> GameDescription::Parse(std::string_view json, std::string& error) {
+  rapidjson::Document document;
+  document.Parse(json.data(), json.size());
+  if (document.HasParseError()) {
+    error = std::string("is not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
+            " (at byte " + std::to_string(document.GetErrorOffset()) + ")";
+    return std::nullopt;
+  }
+  if (!document.IsObject()) {
+    error = "must hold a JSON object";
+    return std::nullopt;
+  }
+  GameDescription game;
+  std::optional<std::string> name = StringMember(document, "name", error);
+  if (!name) return std::nullopt;
+  std::optional<std::string> entry = StringMember(document, "entry", error);
+  if (!entry) return std::nullopt;
+  if (!IsModuleName(*entry)) {
+    error = "needs a script name such as \"game.Main\" for \"entry\", not \"" + *entry + "\"";
+    return std::nullopt;
+  }
+  game.name = std::move(*name);
+  game.entry = std::move(*entry);
+  if (const auto options = document.FindMember("options"); options != document.MemberEnd()) {
+    if (!options->value.IsObject()) {
+      error = "needs an object for \"options\"";
+      return std::nullopt;
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    options->value.Accept(writer);
+    game.optionsJson.assign(buffer.GetString(), buffer.GetSize());
+  }
+  return game;
+}
+
+std::optional<GameDescription> GameDescription::Read(const std::filesystem::path& folder, std::string& error) {
+  const std::filesystem::path path = folder / kFileName;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "'" + path.string() + "' is missing: a game folder needs a " + kFileName;
+    return std::nullopt;
+  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::optional<GameDescription> game = Parse(text, error);
+  if (!game) error = "'" + path.string() + "' " + error;
+  return game;
+}
+
+}  // namespace coil

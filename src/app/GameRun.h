@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/FrameStages.h"
+#include "app/GameDescription.h"
+#include "app/RunReport.h"
+#include "app/ScriptErrorTally.h"
+#include "engine/Engine.h"
+
+namespace coil {
+
+class HeadlessTarget;
+class SdlWindowHost;
+
+// One run of a game: the engine, its render target, the frame timer, the
+// error tally and the report, from start-up to the exit status.
+class GameRun {
+public:
+  GameRun(const AppOptions& options, const GameDescription& game);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  // Opens the window or the headless target, builds the start scene and runs
+  // the --exec script; the exit status when the game cannot go on, else -1.
+  int Start();
+  // Runs frames until the run's end; the exit status.
+  int Loop();
+
+  Engine& GetEngine() { return m_engine; }
+  FrameStageTimer& Timer() { return m_timer; }
+
+private:
+  bool OpenTarget();
+  int RunExec();
+  void RunHeadless();
+  void RunWindow();
+  void RunTimedFrame(bool realTime);
+  bool StopRequested() const;
+  std::string EveryPath(std::uint64_t frame) const;
+  void SaveHeadless(const std::string& path);
+  int ExitStatus() const;
+  void PrintSummary() const;
+
+  const AppOptions& m_options;
+  const GameDescription& m_game;
+  ScriptErrorTally m_errors;
+  Engine m_engine;
+  FrameStageTimer m_timer{m_engine};
+  std::unique_ptr<HeadlessTarget> m_headless;
+  std::unique_ptr<SdlWindowHost> m_window;
+  RunReport m_report;
+  std::string m_screenshotWritten;
+  bool m_screenshotFailed = false;
+  bool m_interrupted = false;
+};
+
+}  // namespace coil

@@ -1,0 +1,112 @@
+#include "app/RunReport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/AppSession.h"
+#include "engine/Engine.h"
+#include "match/GameCS.h"
+#include "match/SnakeManagerCS.h"
+
+namespace coil {
+namespace {
+
+std::string Printf(const char* format, auto... values) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, values...);
+  return line;
+}
+
+std::optional<std::int64_t> Counted(std::int64_t value) {
+  return value >= 0 ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
+}  // namespace
+
+MatchFigures MatchFigures::Read() {
+  MatchFigures figures;
+  figures.logicFrames = Counted(AppSession::logicFrames);
+  figures.snakesAlive = Counted(AppSession::snakesAlive);
+  figures.foodEaten = Counted(AppSession::foodEaten);
+  figures.deaths = Counted(AppSession::deaths);
+  // The match clock counts its frames only while the scripts drive it.
+  if (const Snake::GameCS* game = Snake::GameCS::Current(); game != nullptr && game->frameIndex > 0) {
+    figures.logicFrames = game->frameIndex / game->LogicFrameFrequency();
+  }
+  if (const Snake::SnakeManagerCS* snakes = Snake::SnakeManagerCS::Current()) {
+    // Snakes removed this frame stay registered until the frame's end.
+    const auto registered = static_cast<std::int64_t>(snakes->Count());
+    const auto leaving = static_cast<std::int64_t>(snakes->DestoryList().size());
+    figures.snakesAlive = std::max<std::int64_t>(0, registered - leaving);
+  }
+  return figures;
+}
+
+std::string MatchFigures::Describe() const {
+  std::string text;
+  const auto add = [&text](const std::optional<std::int64_t>& value, const char* what) {
+    if (!value) return;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(*value) + " " + what;
+  };
+  add(logicFrames, "logic frames");
+  add(snakesAlive, "snakes alive");
+  add(foodEaten, "food eaten");
+  add(deaths, "deaths");
+  return text;
+}
+
+void RunReport::AddFrame(const FrameStageTimer& timer) {
+  m_frameSeconds.push_back(static_cast<float>(timer.LastFrameSeconds()));
+  for (std::size_t i = 0; i < m_stageTotals.size(); ++i) m_stageTotals[i] += timer.LastStages()[i];
+}
+
+double RunReport::MedianFrameMilliseconds() const {
+  if (m_frameSeconds.empty()) return 0.0;
+  std::vector<float> sorted = m_frameSeconds;
+  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+  std::nth_element(sorted.begin(), middle, sorted.end());
+  return static_cast<double>(*middle) * 1000.0;
+}
+
+std::array<double, FrameStageTimer::kStageCount> RunReport::StageShares() const {
+  std::array<double, FrameStageTimer::kStageCount> shares{};
+  double total = 0.0;
+  for (const double stage : m_stageTotals) total += stage;
+  if (total <= 0.0) return shares;
+  for (std::size_t i = 0; i < shares.size(); ++i) shares[i] = m_stageTotals[i] / total;
+  return shares;
+}
+
+std::string RunReport::ProgressLine(const Engine& engine, double intervalFps, std::uint64_t scriptErrors) const {
+  std::string line = Printf("coil: %.1f s of game time, %zu frames, %.0f fps", engine.Time(), Frames(), intervalFps);
+  if (const MatchFigures figures = MatchFigures::Read(); figures.Any()) line += ", " + figures.Describe();
+  if (scriptErrors > 0) line += Printf(", %llu script errors", static_cast<unsigned long long>(scriptErrors));
+  return line;
+}
+
+std::vector<std::string> RunReport::SummaryLines(const Engine& engine, const SummaryInput& input) const {
+  std::vector<std::string> lines;
+  const double fps = m_wallSeconds > 0.0 ? static_cast<double>(Frames()) / m_wallSeconds : 0.0;
+  lines.push_back(Printf("coil: %s: %zu frames, %llu fixed steps, %.2f s of game time in %.2f s (%.0f fps)%s",
+                         input.gameName.c_str(), Frames(),
+                         static_cast<unsigned long long>(engine.FixedStepCount()), engine.Time(), m_wallSeconds,
+                         fps, input.interrupted ? ", interrupted" : ""));
+  const MatchFigures figures = MatchFigures::Read();
+  lines.push_back("coil: match: " + (figures.Any() ? figures.Describe() : std::string("none running")));
+  std::string stages;
+  const auto shares = StageShares();
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    stages += Printf("%s%s %.0f%%", i == 0 ? "" : ", ", FrameStageTimer::kStageNames[i], shares[i] * 100.0);
+  }
+  lines.push_back(Printf("coil: frame time: median %.3f ms (%s)", MedianFrameMilliseconds(), stages.c_str()));
+  lines.push_back(Printf("coil: script errors: %llu", static_cast<unsigned long long>(input.scriptErrors)));
+  if (!input.screenshot.empty()) lines.push_back("coil: screenshot: " + input.screenshot);
+  if (input.screenshotsEvery > 0) {
+    lines.push_back(Printf("coil: screenshots: every %d frames in %s", input.screenshotsEvery,
+                           input.screenshotDir.c_str()));
+  }
+  return lines;
+}
+
+}  // namespace coil

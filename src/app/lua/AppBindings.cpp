@@ -1,0 +1,43 @@
+#include "app/lua/AppBindings.h"
+
+#include <optional>
+
+#include "app/AppOptions.h"
+#include "app/AppSession.h"
+#include "script/bind/Bind.h"
+
+namespace coil::Lua {
+namespace {
+
+void SeedMathRandom(lua_State* L, std::uint32_t seed) {
+  lua_getglobal(L, "math");
+  lua_getfield(L, -1, "randomseed");
+  lua_pushinteger(L, static_cast<lua_Integer>(seed));
+  lua_call(L, 1, 0);
+  lua_pop(L, 1);
+}
+
+}  // namespace
+
+void BindApp(Script::Binder& b) {
+  b.Class<AppSession>("App", "The coil executable's run: options handed to the game, counters, quitting.")
+      .StaticProperty("seed", [] {
+        const std::optional<std::uint32_t> seed = AppOptions::Current().seed;
+        return seed ? std::optional<std::int64_t>(*seed) : std::nullopt;
+      }, "The fixed random seed given with --seed; nil without one.")
+      .StaticProperty("gameName", [] { return AppSession::gameName; }, "The game's name from its game.json.")
+      .StaticProperty("gameOptions", [] { return AppSession::gameOptions; },
+                      "The \"options\" object of game.json, as JSON text.")
+      .StaticProperty("startRecord", [] { return AppOptions::Current().startRecord; },
+                      "The host app's start record (JSON text); empty without --start-record.")
+      .StaticField("foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.")
+      .StaticField("deaths", &AppSession::deaths, "Snakes died so far, for the run's summary; -1: not counted.")
+      .StaticField("snakesAlive", &AppSession::snakesAlive,
+                   "Snakes alive, when the snake registry does not tell; -1: not counted.")
+      .StaticField("logicFrames", &AppSession::logicFrames,
+                   "Logic frames run, when the match clock does not tell; -1: not counted.")
+      .Static("Quit", &AppSession::Quit, "Ends the run after this frame with the given exit status.");
+  if (const std::optional<std::uint32_t> seed = AppOptions::Current().seed) SeedMathRandom(b.L(), *seed);
+}
+
+}  // namespace coil::Lua
