@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "diag/Log.h"
+#include "engine/ComponentRegistry.h"
 #include "net/tcp/Errors.h"
 #include "res/Common.h"
 
@@ -44,6 +45,8 @@ SocketComp* SocketComp::CreateSocket() {
     // must let go of its connection and records now all the same.
     live->TearDown();
   }
+  // Found by its class name, so the class must be registered first.
+  ComponentRegistry::Instance().Register<SocketComp>(kClassName);
   auto* component = dynamic_cast<SocketComp*>(Common::AddRUVGameObject(kClassName, kClassName));
   if (component == nullptr) return nullptr;
   // Only an instance whose destruction is still waiting is found torn down.

@@ -6,6 +6,7 @@
 
 #include "SocketCompFixture.h"
 #include "net/lua/NetLua.h"
+#include "net/tcp/StatisticalPlugin.h"
 #include "script/bind/Bind.h"
 #include "script/bind/ErrorSink.h"
 
@@ -140,6 +141,24 @@ TEST_F(NetLuaTest, SocketsPackagesAndPluginsAreOpenToScriptsButNotTheirEvents) {
     net:Send("dropped: there is no connection")
   )"),
             "");
+
+  // A plugin attached by native code, as scripts see it.
+  auto connection = Zephly::Tcp::TcpConnection::Create(std::make_shared<PackageExample>());
+  connection->AddPlugin(std::make_shared<Zephly::Tcp::StatisticalPlugin>("stats"));
+  Script::Convert<std::shared_ptr<Zephly::Tcp::TcpConnection>>::Push(state->L(), connection);
+  lua_setglobal(state->L(), "connection");
+  EXPECT_EQ(Run(R"(
+    local plugin = connection:GetPlugin("stats")
+    assert(plugin.Name == "stats")
+    assert(plugin.TcpConnection.IsConnected == false)
+    assert(not pcall(function() connection:AddPlugin(plugin) end))
+    connection:RemovePlugin("stats")
+    assert(connection:IsPluginExist("stats") == false)
+    plugin.TcpConnection = nil
+    assert(plugin.TcpConnection == nil)
+  )"),
+            "");
+  EXPECT_FALSE(connection->IsPluginExist("stats"));
 
   EXPECT_NE(Run("local c = Native.Zephly.Tcp.TcpConnection(Native.PackageExample()); return c.OnReceiveBytes")
                 .find("has no member 'OnReceiveBytes'"),

@@ -139,6 +139,27 @@ TEST_F(NetManagerZephlyCSTest, ASecondManagerReplacesTheFirstAndNothingReachesTh
   ASSERT_TRUE(PumpUntil([&] { return secondLog.Has("OnConnected"); }));
 }
 
+TEST_F(NetManagerZephlyCSTest, ACallbackMayReplaceItsOwnManager) {
+  LoopbackServer server;
+  NetManagerZephlyCS first;
+  std::unique_ptr<NetManagerZephlyCS> second;
+  Watch(first, delivered);
+  first.RegConnectedCallback([&] {
+    delivered.Add("OnConnected");
+    second = std::make_unique<NetManagerZephlyCS>();
+  });
+  first.ConnectIPPort(server.Address(), server.Port());
+  auto peer = server.Accept();
+  peer->WriteAll(Bytes{1});
+  ASSERT_TRUE(PumpUntil([&] { return second != nullptr; }));
+  EXPECT_TRUE(peer->WaitForEndOfStream());
+  PumpUntil([] { return false; }, 30ms);
+
+  EXPECT_EQ(delivered.Names(), (Names{"OnConnecting", "OnConnected"}));
+  EXPECT_EQ(first.SocketComponent(), nullptr);
+  EXPECT_EQ(second->SocketComponent(), SocketComp::Instance());
+}
+
 TEST_F(NetManagerZephlyCSTest, CallbacksOutliveTheManagerThatRegisteredThem) {
   LoopbackServer server;
   auto manager = std::make_unique<NetManagerZephlyCS>();
