@@ -58,14 +58,16 @@ public:
   static SocketComp* Instance() { return m_instance.Get(); }
 
   // A new empty queue, the six consumers cleared, then the connection (if
-  // any) disconnected and dropped; Pause and the package stay.
+  // any) disconnected and dropped; what it raises, its OnDisconnected
+  // included, goes with the old queue. Pause and the package stay.
   void Reset();
 
   void SetPackage(std::shared_ptr<Zephly::Tcp::IPackage> pack) { m_package = std::move(pack); }
 
   // Does nothing while the connection reports connected. Otherwise a new
   // TcpConnection with the package replaces the previous one (dropped
-  // without OnDisconnected) and connects to a numeric address. A
+  // without any further record) and connects to a numeric address. Fails
+  // with Zephcore::ArgumentNullError when no package is set. A
   // non-numeric ip fails with boost::system::system_error and leaves the
   // new connection unconnected in place.
   void Connect(const std::string& ip, int port);
