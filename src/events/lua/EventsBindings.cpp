@@ -1,0 +1,10 @@
+#include "events/lua/EventsBindings.h"
+
+namespace coil::Lua {
+
+void BindEvents(Script::Binder& b) {
+  BindEventParams(b);
+  BindEventCenter(b);
+}
+
+}  // namespace coil::Lua

@@ -1,0 +1,237 @@
+#include "events/lua/ScriptValues.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Node.h"
+#include "events/EventParams.h"
+
+namespace coil::Lua {
+namespace {
+
+// Deeper tables are refused, which also stops a table that contains itself.
+constexpr int kMaxDepth = 200;
+
+using Script::ArgRef;
+
+void CheckDepth(lua_State* L, int index, const ArgRef& ref, int depth) {
+  if (depth > kMaxDepth) ThrowArgError(L, index, ref, "tables nested at most 200 deep", "a deeper one");
+  if (!lua_checkstack(L, 3)) ThrowArgError(L, index, ref, "a table the Lua stack can hold", "a deeper one");
+}
+
+bool IsBoundObject(lua_State* L, int index, const Script::ClassInfo* cls) {
+  return cls && Script::IsObjectOf(L, index, *cls);
+}
+
+// EventParams objects and scene nodes travel as themselves; false for other values.
+bool ToObject(lua_State* L, int index, const ArgRef& ref, Value& value) {
+  const Script::Context& context = Script::Context::Of(L);
+  if (IsBoundObject(L, index, context.Find<EventParams>())) {
+    value = Value::FromObject(Script::Convert<std::shared_ptr<EventParams>>::Get(L, index, ref));
+    return true;
+  }
+  if (IsBoundObject(L, index, context.Find<Node>())) {
+    auto* node = static_cast<Node*>(Script::CheckObject(L, index, *context.Find<Node>(), ref, false));
+    value = Value::FromObject(std::make_shared<Handle<Node>>(node));
+    return true;
+  }
+  return false;
+}
+
+std::string TypeName(const std::type_index& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  return name;
+}
+
+Value Held(lua_State* L, int index) { return Value::FromObject(std::make_shared<Script::LuaRef>(L, index)); }
+
+Value Copy(lua_State* L, int index, const ArgRef& ref, int depth);
+
+// Keys exactly 1..n, n >= 1: n distinct positive integers, the largest n.
+bool IsSequence(lua_State* L, int index) {
+  lua_Integer count = 0;
+  lua_Integer largest = 0;
+  bool sequence = true;
+  lua_pushnil(L);
+  while (lua_next(L, index) != 0) {
+    ++count;
+    lua_pop(L, 1);
+    if (!sequence) continue;
+    if (!lua_isinteger(L, -1) || lua_tointeger(L, -1) < 1) {
+      sequence = false;
+    } else if (lua_tointeger(L, -1) > largest) {
+      largest = lua_tointeger(L, -1);
+    }
+  }
+  return sequence && count > 0 && largest == count;
+}
+
+Value CopyTable(lua_State* L, int index, const ArgRef& ref, int depth) {
+  CheckDepth(L, index, ref, depth);
+  if (IsSequence(L, index)) {
+    const auto length = static_cast<lua_Integer>(lua_rawlen(L, index));
+    ValueArray values;
+    values.reserve(static_cast<std::size_t>(length));
+    for (lua_Integer i = 1; i <= length; ++i) {
+      lua_rawgeti(L, index, i);
+      values.push_back(Copy(L, lua_gettop(L), ref.Index(i), depth + 1));
+      lua_pop(L, 1);
+    }
+    return Value(std::move(values));
+  }
+  auto object = std::make_shared<JsonObject>();
+  lua_pushnil(L);
+  while (lua_next(L, index) != 0) {
+    const int key = lua_gettop(L) - 1;
+    if (lua_type(L, key) != LUA_TSTRING) {
+      ThrowArgError(L, key, ref, "a string key", std::string(luaL_typename(L, key)) + " key");
+    }
+    ArgRef element = ref.KeyAt(key);
+    (*object)[lua_tostring(L, key)] = Copy(L, lua_gettop(L), element, depth + 1);
+    lua_pop(L, 1);
+  }
+  return Value::FromObject(std::move(object));
+}
+
+Value Scalar(lua_State* L, int index, bool& done) {
+  done = true;
+  switch (lua_type(L, index)) {
+    case LUA_TNIL:
+    case LUA_TNONE:
+      return {};
+    case LUA_TBOOLEAN:
+      return Value(lua_toboolean(L, index) != 0);
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, index)) return Value(static_cast<std::int64_t>(lua_tointeger(L, index)));
+      return Value(static_cast<double>(lua_tonumber(L, index)));
+    case LUA_TSTRING: {
+      std::size_t length = 0;
+      const char* text = lua_tolstring(L, index, &length);
+      return Value(std::string(text, length));
+    }
+    default:
+      done = false;
+      return {};
+  }
+}
+
+Value Copy(lua_State* L, int index, const ArgRef& ref, int depth) {
+  bool done = false;
+  Value value = Scalar(L, index, done);
+  if (done || ToObject(L, index, ref, value)) return value;
+  if (lua_type(L, index) == LUA_TTABLE) return CopyTable(L, index, ref, depth);
+  ThrowArgError(L, index, ref, "nil, a boolean, number, string, table, EventParams or Node");
+}
+
+void Push(lua_State* L, const Value& value, int depth);
+
+void PushObjectTable(lua_State* L, const JsonObject& object, int depth) {
+  lua_createtable(L, 0, static_cast<int>(object.size()));
+  for (const auto& [key, entry] : object) {
+    lua_pushlstring(L, key.data(), key.size());
+    Push(L, entry, depth + 1);
+    lua_rawset(L, -3);
+  }
+}
+
+void PushObject(lua_State* L, const coil::ObjectRef& object, const Value& value, int depth) {
+  if (auto params = value.AsObject<EventParams>()) {
+    Script::Convert<std::shared_ptr<EventParams>>::Push(L, params);
+  } else if (auto json = value.AsObject<JsonObject>()) {
+    PushObjectTable(L, *json, depth);
+  } else if (auto node = value.AsObject<Handle<Node>>()) {
+    Script::PushObject(L, node->Get());
+  } else if (auto held = value.AsObject<Script::LuaRef>()) {
+    held->Push(L);
+  } else {
+    throw std::runtime_error("a " + TypeName(object.type) + " object cannot cross to scripts");
+  }
+}
+
+void Push(lua_State* L, const Value& value, int depth) {
+  if (depth > kMaxDepth) throw std::runtime_error("values nested deeper than 200 levels cannot cross to scripts");
+  if (!lua_checkstack(L, 3)) throw std::runtime_error("the Lua stack is exhausted");
+  switch (value.GetKind()) {
+    case Value::Kind::None:
+      lua_pushnil(L);
+      return;
+    case Value::Kind::Bool:
+      lua_pushboolean(L, *value.Get<bool>());
+      return;
+    case Value::Kind::Integer:
+      lua_pushinteger(L, static_cast<lua_Integer>(*value.Get<std::int64_t>()));
+      return;
+    case Value::Kind::Number:
+      lua_pushnumber(L, static_cast<lua_Number>(*value.Get<double>()));
+      return;
+    case Value::Kind::String: {
+      const std::string& text = *value.Get<std::string>();
+      lua_pushlstring(L, text.data(), text.size());
+      return;
+    }
+    case Value::Kind::Array: {
+      const ValueArray& values = *value.Get<ValueArray>();
+      lua_createtable(L, static_cast<int>(values.size()), 0);
+      lua_Integer i = 0;
+      for (const Value& element : values) {
+        Push(L, element, depth + 1);
+        lua_rawseti(L, -2, ++i);
+      }
+      return;
+    }
+    case Value::Kind::Object:
+      PushObject(L, *value.Get<coil::ObjectRef>(), value, depth);
+      return;
+  }
+}
+
+}  // namespace
+
+Value ToValue(lua_State* L, int index, TableMode mode, const Script::Site& site, int position) {
+  index = lua_absindex(L, index);
+  const ArgRef ref{&site, position};
+  if (mode == TableMode::Copy) return Copy(L, index, ref, 0);
+  bool done = false;
+  Value value = Scalar(L, index, done);
+  if (done || ToObject(L, index, ref, value)) return value;
+  return Held(L, index);
+}
+
+Value ToKey(lua_State* L, int index, const Script::Site& site, int position) {
+  switch (lua_type(L, index)) {
+    case LUA_TBOOLEAN:
+    case LUA_TSTRING:
+      break;
+    case LUA_TNUMBER: {
+      const lua_Number number = lua_tonumber(L, index);
+      lua_Integer integer = 0;
+      if (!lua_isinteger(L, index) && std::floor(number) == number && lua_numbertointeger(number, &integer)) {
+        return Value(static_cast<std::int64_t>(integer));
+      }
+      break;
+    }
+    default:
+      ThrowArgError(L, index, ArgRef{&site, position}, "a boolean, number or string key");
+  }
+  bool done = false;
+  return Scalar(L, index, done);
+}
+
+void PushValue(lua_State* L, const Value& value) { Push(L, value, 0); }
+
+void PushJsonObject(lua_State* L, const JsonObject& object) {
+  if (!lua_checkstack(L, 3)) throw std::runtime_error("the Lua stack is exhausted");
+  PushObjectTable(L, object, 0);
+}
+
+}  // namespace coil::Lua
