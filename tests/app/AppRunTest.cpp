@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TinyGame.h"
+
+namespace coil::test {
+namespace {
+
+using AppRun = TinyGame;
+
+TEST_F(AppRun, TinyGameRunsHeadlessAndWritesItsScreenshot) {
+  const CoilResult result = Run({"--headless", "--frames", "30", "--size", "320x200", "--screenshot",
+                                 Path("shots/end.png")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Contains(result.out, "entry awake\nentry start\n")) << result.out;
+  EXPECT_TRUE(Contains(result.out, "entry updates 30")) << result.out;
+  EXPECT_TRUE(Contains(result.out, "coil: Tiny: 30 frames, 25 fixed steps")) << result.out;
+  EXPECT_TRUE(Contains(result.out, "coil: screenshot: " + Path("shots/end.png"))) << result.out;
+  EXPECT_TRUE(Contains(result.out, "coil: script errors: 0")) << result.out;
+  EXPECT_EQ(PngSize(folder / "shots/end.png"), std::make_pair(320u, 200u));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "data/upd"));
+}
+
+TEST_F(AppRun, WithoutDisplayItRunsHeadlessWithANote) {
+  const CoilResult result = Run({"--frames", "2"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  ASSERT_EQ(result.ErrLines().size(), 1u) << result.err;
+  EXPECT_TRUE(Contains(result.err, "running headless")) << result.err;
+}
+
+TEST_F(AppRun, FrameTimeAndFixedRateSetTheClocks) {
+  const CoilResult result = Run({"--headless", "--seconds", "1", "--frame-time", "10", "--fixed-rate", "20"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Contains(result.out, "coil: Tiny: 100 frames, 20 fixed steps, 1.00 s of game time")) << result.out;
+}
+
+TEST_F(AppRun, ScreenshotEveryNFramesGoesIntoItsFolder) {
+  const CoilResult result =
+      Run({"--headless", "--frames", "25", "--size", "64x48", "--screenshot-every", "10", Path("every")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(PngSize(folder / "every/frame_000010.png"), std::make_pair(64u, 48u));
+  EXPECT_EQ(PngSize(folder / "every/frame_000020.png"), std::make_pair(64u, 48u));
+  EXPECT_FALSE(std::filesystem::exists(folder / "every/frame_000030.png"));
+}
+
+TEST_F(AppRun, WindowRunsFramesAndTakesItsScreenshot) {
+  // SDL's dummy video driver gives a window without a display.
+  const CoilResult result = Run({"--window", "--frames", "5", "--size", "160x120", "--screenshot",
+                                 Path("window.png")},
+                                {{"SDL_VIDEODRIVER", "dummy"}});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Contains(result.out, "coil: Tiny: 5 frames")) << result.out;
+  EXPECT_EQ(PngSize(folder / "window.png"), std::make_pair(160u, 120u));
+}
+
+TEST_F(AppRun, ExecRunsInTheGameEnvironmentThenFramesGoOn) {
+  folder.Write("record.json", R"({"uid": 12})");
+  const auto script = folder.Write("check.lua", R"(
+    for _, path in ipairs({"RUV", "RUV/UI/UICamera", "RUV/UI/UIRoot", "Main Camera", "Main"}) do
+      assert(Native.Node.Find(path), path .. " is missing")
+    end
+    print("start record " .. Native.App.startRecord)
+    print("options " .. Native.App.gameOptions)
+    print("random " .. math.random(1 << 30))
+  )");
+  const auto run = [&](const std::string& seed) {
+    return Run({"--headless", "--frames", "4", "--seed", seed, "--start-record", Path("record.json"), "--exec",
+                script.string()});
+  };
+  const CoilResult first = run("42");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_TRUE(Contains(first.out, R"(start record {"uid": 12})")) << first.out;
+  EXPECT_TRUE(Contains(first.out, R"(options {"mapType":1})")) << first.out;
+  EXPECT_TRUE(Contains(first.out, "entry updates 4")) << first.out;
+  const auto randomLine = [](const std::string& out) { return out.substr(out.find("random "), 20); };
+  EXPECT_EQ(randomLine(run("42").out), randomLine(first.out));
+  EXPECT_NE(randomLine(run("43").out), randomLine(first.out));
+}
+
+TEST_F(AppRun, ExecErrorExitsOneWithItsTraceback) {
+  const auto script = folder.Write("fails.lua", "local function inner() error('exec went wrong') end\ninner()\n");
+  const CoilResult result = Run({"--headless", "--frames", "10", "--exec", script.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(Contains(result.err, "fails.lua:1: exec went wrong")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "stack traceback:")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "in local 'inner'")) << result.err;
+  EXPECT_FALSE(Contains(result.out, "coil: Tiny:")) << "no frames run after the error";
+}
+
+TEST_F(AppRun, ScriptsCanEndTheRunWithAnExitStatus) {
+  Write("LuaScripts/tiny/Main.lua", R"(
+    local Main = {}
+    function Main:Update() Native.App.Quit(3) end
+    return Main
+  )");
+  const CoilResult result = Run({"--headless", "--frames", "100"});
+  EXPECT_EQ(result.exitCode, 3) << result.err;
+  EXPECT_TRUE(Contains(result.out, "coil: Tiny: 1 frames")) << result.out;
+}
+
+TEST_F(AppRun, EntryCreationErrorStopsTheGame) {
+  Write("LuaScripts/tiny/Main.lua", R"(
+    local Main = {}
+    function Main:Awake() error("entry cannot wake") end
+    return Main
+  )");
+  const CoilResult result = Run({"--headless", "--frames", "10"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(Contains(result.err, "the entry script 'tiny.Main' failed")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "entry cannot wake")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "stack traceback:")) << result.err;
+
+  std::filesystem::remove(folder / "game/LuaScripts/tiny/Main.lua");
+  const CoilResult missing = Run({"--headless", "--frames", "10"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(Contains(missing.err, "LuaScripts/tiny/Main.lua")) << missing.err;
+
+  std::filesystem::remove(folder / "game/LuaScripts/engine/LuaCSBridge.lua");
+  const CoilResult noBootstrap = Run({"--headless", "--frames", "10"});
+  EXPECT_EQ(noBootstrap.exitCode, 1);
+  EXPECT_TRUE(Contains(noBootstrap.err, "engine.LuaCSBridge")) << noBootstrap.err;
+}
+
+TEST_F(AppRun, ScriptErrorsWhileRunningAreCountedAndCanFailTheRun) {
+  Write("LuaScripts/tiny/Main.lua", R"(
+    local Main = {}
+    function Main:Update() error("update went wrong") end
+    return Main
+  )");
+  const CoilResult counted = Run({"--headless", "--frames", "3", "--log-level", "5"});
+  EXPECT_EQ(counted.exitCode, 0) << counted.err;
+  EXPECT_TRUE(Contains(counted.out, "coil: script errors: 3")) << counted.out;
+
+  const CoilResult failed = Run({"--headless", "--frames", "3", "--fail-on-script-error"});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_TRUE(Contains(failed.err, "update went wrong")) << failed.err;
+}
+
+}  // namespace
+}  // namespace coil::test

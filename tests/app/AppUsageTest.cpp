@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TinyGame.h"
+
+namespace coil::test {
+namespace {
+
+using AppUsage = TinyGame;
+
+void ExpectOneLineUsageError(const CoilResult& result, const std::string& mentions) {
+  EXPECT_EQ(result.exitCode, 2) << result.err;
+  ASSERT_EQ(result.ErrLines().size(), 1u) << result.err;
+  EXPECT_TRUE(result.err.starts_with("coil: ")) << result.err;
+  EXPECT_TRUE(Contains(result.err, mentions)) << "expected '" << mentions << "' in: " << result.err;
+  EXPECT_TRUE(result.out.empty()) << result.out;
+}
+
+TEST_F(AppUsage, BadOptionsAndValuesExitTwoWithOneLine) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--bogus"}, "--bogus"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "12x"}, "'12x'"},
+      {{"--seconds", "-1"}, "--seconds"},
+      {{"--frame-time", "0"}, "--frame-time"},
+      {{"--frame-time", "nan"}, "--frame-time"},
+      {{"--size", "640"}, "--size"},
+      {{"--size", "0x10"}, "--size"},
+      {{"--size", "99999x10"}, "--size"},
+      {{"--fixed-rate", "fast"}, "--fixed-rate"},
+      {{"--log-level", "9"}, "--log-level"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "4294967296"}, "--seed"},
+      {{"--screenshot-every", "5"}, "two values"},
+      {{"--remote-lua", "scripts"}, "--remote-lua"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--frames", "3", "--seconds", "1"}, "not both"},
+      {{"--headless", "--window"}, "not both"},
+      {{"first", "second"}, "one game folder"},
+  };
+  for (const auto& [args, mentions] : cases) {
+    SCOPED_TRACE(args.front());
+    ExpectOneLineUsageError(RunCoil(args, folder / "scratch"), mentions);
+  }
+}
+
+TEST_F(AppUsage, HelpListsTheOptionsAndExitsZero) {
+  const CoilResult result = RunCoil({"--help"}, folder / "scratch");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.err.empty()) << result.err;
+  for (const char* option : {"Usage: coil", "--headless", "--frames", "--screenshot-every", "--start-record",
+                             "--exec", "--seed", "--remote-lua", "--data-path"}) {
+    EXPECT_TRUE(Contains(result.out, option)) << option;
+  }
+}
+
+TEST_F(AppUsage, FoldersThatAreNoGameExitTwo) {
+  ExpectOneLineUsageError(RunCoil({Path("nowhere")}, folder / "scratch"), "no game folder");
+
+  std::filesystem::create_directories(folder / "empty");
+  ExpectOneLineUsageError(RunCoil({Path("empty")}, folder / "scratch"), "game.json");
+
+  Write("game.json", R"({"name": "Tiny", "entry": )");
+  ExpectOneLineUsageError(Run({}), "not valid JSON");
+  Write("game.json", R"({"name": "Tiny"})");
+  ExpectOneLineUsageError(Run({}), "\"entry\"");
+  Write("game.json", R"({"name": "Tiny", "entry": "../escape"})");
+  ExpectOneLineUsageError(Run({}), "script name");
+  Write("game.json", R"({"name": "Tiny", "entry": "tiny.Main", "options": [1]})");
+  ExpectOneLineUsageError(Run({}), "\"options\"");
+}
+
+TEST_F(AppUsage, FilesNamedByOptionsAreCheckedBeforeTheGameStarts) {
+  folder.Write("record.json", R"({"uid": 12, )");
+  ExpectOneLineUsageError(Run({"--start-record", Path("record.json")}), "not valid JSON");
+  ExpectOneLineUsageError(Run({"--start-record", Path("none.json")}), "start record");
+  ExpectOneLineUsageError(Run({"--exec", Path("none.lua")}), "--exec");
+}
+
+}  // namespace
+}  // namespace coil::test
