@@ -1,0 +1,182 @@
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/KeyCode.h"
+#include "engine/lua/EngineBasicsBindings.h"
+#include "script/bind/Bind.h"
+
+namespace coil::Lua {
+namespace {
+
+// Script-facing classes with static members only; their C++ types are tags.
+struct TimeClass {};
+struct ScreenClass {};
+struct InputClass {};
+
+Engine& CurrentEngine() {
+  Engine* engine = Engine::Current();
+  if (engine == nullptr) throw std::runtime_error("there is no engine");
+  return *engine;
+}
+
+Input& CurrentInput() { return CurrentEngine().GetInput(); }
+
+Vector3 ToVector3(Vector2 v) { return Vector3(v.x, v.y, 0.0f); }
+
+void BindTime(Script::Binder& b) {
+  b.Class<TimeClass>("Time", "The engine's clocks, in seconds.")
+      .StaticProperty(
+          "time", [] { return CurrentEngine().Time(); },
+          "Scaled game time at this frame (inside a fixed step: that step's time).")
+      .StaticProperty(
+          "deltaTime", [] { return CurrentEngine().DeltaTime(); },
+          "Scaled time of this frame (inside a fixed step: the fixed step).")
+      .StaticProperty(
+          "unscaledTime", [] { return CurrentEngine().UnscaledTime(); }, "Real time at this frame.")
+      .StaticProperty(
+          "unscaledDeltaTime", [] { return CurrentEngine().UnscaledDeltaTime(); }, "Real time of this frame.")
+      .StaticProperty(
+          "realtimeSinceStartup", [] { return CurrentEngine().UnscaledTime(); },
+          "Real time since the engine's first frame.")
+      .StaticProperty(
+          "fixedTime", [] { return CurrentEngine().FixedTime(); }, "Time of the latest fixed step.")
+      .StaticProperty(
+          "fixedDeltaTime", [] { return CurrentEngine().FixedDeltaTime(); },
+          [](float seconds) { CurrentEngine().SetFixedDeltaTime(seconds); }, "Seconds per fixed step; positive.")
+      .StaticProperty(
+          "timeScale", [] { return CurrentEngine().TimeScale(); },
+          [](float scale) { CurrentEngine().SetTimeScale(scale); },
+          "Game time per real time; 0 stops game time, negative values are refused.")
+      .StaticProperty(
+          "frameCount", [] { return CurrentEngine().FrameCount(); }, "Number of the current frame; 1 in the first.");
+
+  b.Class<ScreenClass>("Screen", "The size of the screen.")
+      .StaticProperty(
+          "width", [] { return CurrentInput().ScreenWidth(); }, "Width in pixels.")
+      .StaticProperty(
+          "height", [] { return CurrentInput().ScreenHeight(); }, "Height in pixels.");
+}
+
+void BindKeyCode(Script::Binder& b) {
+  auto keys = b.Enum<KeyCode>("KeyCode", "Keyboard keys; printable ones carry their ASCII code.");
+  keys.Value("None", KeyCode::None, "No key.")
+      .Value("Backspace", KeyCode::Backspace, "Backspace.")
+      .Value("Tab", KeyCode::Tab, "Tab.")
+      .Value("Return", KeyCode::Return, "Return.")
+      .Value("Escape", KeyCode::Escape, "Escape; Android's back button arrives as this key.")
+      .Value("Space", KeyCode::Space, "Space bar.")
+      .Value("Quote", KeyCode::Quote, "'.")
+      .Value("Comma", KeyCode::Comma, ",.")
+      .Value("Minus", KeyCode::Minus, "-.")
+      .Value("Period", KeyCode::Period, "..")
+      .Value("Slash", KeyCode::Slash, "/.")
+      .Value("Semicolon", KeyCode::Semicolon, ";.")
+      .Value("Equals", KeyCode::Equals, "=.")
+      .Value("LeftBracket", KeyCode::LeftBracket, "[.")
+      .Value("Backslash", KeyCode::Backslash, "Backslash.")
+      .Value("RightBracket", KeyCode::RightBracket, "].")
+      .Value("BackQuote", KeyCode::BackQuote, "`.")
+      .Value("Delete", KeyCode::Delete, "Delete.")
+      .Value("UpArrow", KeyCode::UpArrow, "Up arrow.")
+      .Value("DownArrow", KeyCode::DownArrow, "Down arrow.")
+      .Value("RightArrow", KeyCode::RightArrow, "Right arrow.")
+      .Value("LeftArrow", KeyCode::LeftArrow, "Left arrow.")
+      .Value("Insert", KeyCode::Insert, "Insert.")
+      .Value("Home", KeyCode::Home, "Home.")
+      .Value("End", KeyCode::End, "End.")
+      .Value("PageUp", KeyCode::PageUp, "Page up.")
+      .Value("PageDown", KeyCode::PageDown, "Page down.")
+      .Value("RightShift", KeyCode::RightShift, "Right shift.")
+      .Value("LeftShift", KeyCode::LeftShift, "Left shift.")
+      .Value("RightControl", KeyCode::RightControl, "Right control.")
+      .Value("LeftControl", KeyCode::LeftControl, "Left control.")
+      .Value("RightAlt", KeyCode::RightAlt, "Right alt.")
+      .Value("LeftAlt", KeyCode::LeftAlt, "Left alt.")
+      .Value("Menu", KeyCode::Menu, "Menu.")
+      .Value("Back", KeyCode::Back, "Android's back button, for hosts that tell it from Escape.");
+  // The runs of consecutive codes: digits, letters and function keys.
+  for (int i = 0; i <= 9; ++i) {
+    keys.Value("Alpha" + std::to_string(i), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i),
+               "The digit key " + std::to_string(i) + ".");
+  }
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    keys.Value(std::string(1, c), static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A')),
+               std::string("The letter key ") + c + ".");
+  }
+  for (int i = 1; i <= 12; ++i) {
+    keys.Value("F" + std::to_string(i), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i - 1),
+               "Function key " + std::to_string(i) + ".");
+  }
+}
+
+void BindInput(Script::Binder& b) {
+  b.Enum<TouchPhase>("TouchPhase", "What a finger did this frame.")
+      .Value("Began", TouchPhase::Began, "It touched the screen.")
+      .Value("Moved", TouchPhase::Moved, "It moved.")
+      .Value("Stationary", TouchPhase::Stationary, "It rests.")
+      .Value("Ended", TouchPhase::Ended, "It left the screen.")
+      .Value("Canceled", TouchPhase::Canceled, "The system stopped tracking it.");
+  b.Value<Touch>("Touch", "One finger on the screen.")
+      .Field("fingerId", &Touch::fingerId, "The finger's id.")
+      .Field("phase", &Touch::phase, "What it did this frame (TouchPhase).")
+      .Field("position", &Touch::position, "Screen pixels from the bottom left.")
+      .Field("deltaPosition", &Touch::deltaPosition, "Movement since the previous frame.");
+
+  b.Class<InputClass>("Input", "Keys, mouse, touches and the accelerometer as of this frame.")
+      .Static(
+          "GetKey", [](KeyCode key) { return CurrentInput().GetKey(key); }, "Whether the key is held.")
+      .Static(
+          "GetKeyDown", [](KeyCode key) { return CurrentInput().GetKeyDown(key); },
+          "Whether the key went down this frame.")
+      .Static(
+          "GetKeyUp", [](KeyCode key) { return CurrentInput().GetKeyUp(key); }, "Whether the key went up this frame.")
+      .StaticProperty(
+          "anyKey", [] { return CurrentInput().AnyKey(); }, "Whether any key or mouse button is held.")
+      .StaticProperty(
+          "anyKeyDown", [] { return CurrentInput().AnyKeyDown(); },
+          "Whether any key or mouse button went down this frame.")
+      .StaticProperty(
+          "mousePosition", [] { return ToVector3(CurrentInput().MousePosition()); },
+          "The mouse in screen pixels from the bottom left (z 0).")
+      .StaticProperty(
+          "mouseScrollDelta", [] { return CurrentInput().MouseScroll(); }, "The wheel's scroll this frame.")
+      .Static(
+          "GetMouseButton", [](int button) { return CurrentInput().GetMouseButton(button); },
+          "Whether the button (0 left, 1 right, 2 middle) is held.")
+      .Static(
+          "GetMouseButtonDown", [](int button) { return CurrentInput().GetMouseButtonDown(button); },
+          "Whether the button went down this frame.")
+      .Static(
+          "GetMouseButtonUp", [](int button) { return CurrentInput().GetMouseButtonUp(button); },
+          "Whether the button went up this frame.")
+      .StaticProperty(
+          "touchCount", [] { return CurrentInput().TouchCount(); }, "Fingers on the screen.")
+      .Static(
+          "GetTouch", [](int index) { return CurrentInput().GetTouch(index); },
+          "The touch at a 0-based index (a default touch outside 0 .. touchCount - 1).")
+      .StaticProperty(
+          "touches",
+          [] {
+            const auto touches = CurrentInput().Touches();
+            return std::vector<Touch>(touches.begin(), touches.end());
+          },
+          "Every touch, as a table.")
+      .StaticProperty(
+          "acceleration", [] { return CurrentInput().Acceleration(); }, "The device's acceleration in g.")
+      .StaticProperty(
+          "inputString", [] { return CurrentInput().InputString(); }, "Text typed this frame.");
+}
+
+}  // namespace
+
+void BindTimeAndInput(Script::Binder& b) {
+  BindTime(b);
+  BindKeyCode(b);
+  BindInput(b);
+}
+
+}  // namespace coil::Lua
