@@ -1,0 +1,100 @@
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "res/Crypto.h"
+#include "res/ZipEntry.h"
+#include "res/ZipUtility.h"
+#include "res/lua/ResBindings.h"
+#include "script/bind/Bind.h"
+
+namespace coil::Lua {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+// Scripts pass an archive held in memory and an archive's path both as Lua
+// strings. Every archive starts with a ZIP signature ("PK" followed by 3 4
+// for a local entry, 5 6 for an empty archive), which no path does.
+bool IsArchiveBytes(std::string_view source) {
+  return source.size() >= 4 && source[0] == 'P' && source[1] == 'K' &&
+         ((source[2] == '\x03' && source[3] == '\x04') || (source[2] == '\x05' && source[3] == '\x06'));
+}
+
+std::span<const std::uint8_t> Bytes(std::string_view source) {
+  return {reinterpret_cast<const std::uint8_t*>(source.data()), source.size()};
+}
+
+bool Unzip(std::string_view source, const std::string& outputPath, const std::string& password,
+           ZipUtility::UnzipCallback* callback) {
+  if (IsArchiveBytes(source)) return ZipUtility::UnzipFile(Bytes(source), outputPath, password, callback);
+  return ZipUtility::UnzipFile(std::string(source), outputPath, password, callback);
+}
+
+void BindZipCallbacks(Script::Binder& b) {
+  using Zip = ZipUtility::ZipCallback;
+  using Unzip = ZipUtility::UnzipCallback;
+  using ZipLua = ZipUtility::ZipLuaCallback;
+  using UnzipLua = ZipUtility::UnzipLuaCallback;
+
+  b.Class<Zip>("ZipUtility.ZipCallback", "Told about every entry Zip writes; may skip entries.")
+      .Method("OnPreZip", &Zip::OnPreZip, "Whether to write the entry (false skips a folder with its content).")
+      .Method("OnPostZip", &Zip::OnPostZip, "Called after an entry has been written.")
+      .Method("OnFinished", &Zip::OnFinished, "Called once at the end with Zip's result.");
+  b.Class<Unzip>("ZipUtility.UnzipCallback", "Told about every entry UnzipFile extracts; may skip entries.")
+      .Method("OnPreUnzip", &Unzip::OnPreUnzip, "Whether to extract the entry.")
+      .Method("OnPostUnzip", &Unzip::OnPostUnzip, "Called after a file entry has been written.")
+      .Method("OnFinished", &Unzip::OnFinished, "Called once at the end with UnzipFile's result.");
+
+  b.Class<ZipLua>("ZipUtility.ZipLuaCallback",
+                  "A ZipCallback whose slots are script functions; unset slots do nothing.")
+      .Base<Zip>()
+      .Constructor<>("A callback object with empty slots.")
+      .Field("OnPreZipCB", &ZipLua::OnPreZipCB, "function(entry) -> boolean; unset keeps every entry.")
+      .Field("OnPostZipCB", &ZipLua::OnPostZipCB, "function(entry), after an entry has been written.")
+      .Field("OnFinishedCB", &ZipLua::OnFinishedCB, "function(result), once at the end.");
+  b.Class<UnzipLua>("ZipUtility.UnzipLuaCallback",
+                    "An UnzipCallback whose slots are script functions; unset slots do nothing.")
+      .Base<Unzip>()
+      .Constructor<>("A callback object with empty slots.")
+      .Field("OnPreUnzipCB", &UnzipLua::OnPreUnzipCB, "function(entry) -> boolean; unset extracts every entry.")
+      .Field("OnPostUnzipCB", &UnzipLua::OnPostUnzipCB, "function(entry), after a file entry has been written.")
+      .Field("OnFinishedCB", &UnzipLua::OnFinishedCB, "function(result), once at the end.");
+}
+
+}  // namespace
+
+void BindZipUtility(Script::Binder& b) {
+  b.Value<ZipEntry>("ZipEntry", "One archive entry as the ZIP callbacks see it.")
+      .Field("Name", &ZipEntry::Name, "The entry's name in the archive (folders end with \"/\").")
+      .Field("DateTime", &ZipEntry::DateTime, "Its date, in seconds since 1970.")
+      .Field("Size", &ZipEntry::Size, "Uncompressed size in bytes.")
+      .Field("CompressedSize", &ZipEntry::CompressedSize, "Compressed size in bytes.")
+      .Field("IsDirectory", &ZipEntry::IsDirectory, "Whether the entry is a folder.")
+      .Property("IsFile", &ZipEntry::IsFile, "Whether the entry is a file.");
+
+  b.Class<ZipUtility>("ZipUtility",
+                      "Packs files and folders into ZIP archives and unpacks archives into a folder. Failures answer "
+                      "false, call OnFinished(false) once and log a line naming the operation.")
+      .Static("Zip", &ZipUtility::Zip,
+              "Writes a new archive of the files and folders (password: \"\" for none; callback optional).")
+      .Static("ZipByLua", &ZipUtility::ZipByLua, "Zip with a ZipLuaCallback.")
+      .Static("UnzipFile", &Unzip,
+              "Extracts an archive, given as its path or as its bytes, into outputPath (callback optional).")
+      .Static(
+          "UnzipFileByLua",
+          [](std::string_view source, const std::string& outputPath, const std::string& password,
+             ZipUtility::UnzipLuaCallback* callback) { return Unzip(source, outputPath, password, callback); },
+          "UnzipFile with an UnzipLuaCallback.")
+      .Static("IsSkippedName", &ZipUtility::IsSkippedName,
+              "Whether a file name ends with .meta, .DS_Store or .manifest, which Zip never packs.");
+  BindZipCallbacks(b);
+
+  b.Class<Crypto>("Crypto", "MD5 digests as 32 lower-case hexadecimal digits.")
+      .Static("MD5ByStrLen", &Crypto::MD5ByStrLen, "The digest of the first count bytes.")
+      .Static("MD5File", &Crypto::MD5File, "The digest of a whole file; nil (logged) when it cannot be read.");
+}
+
+}  // namespace coil::Lua
