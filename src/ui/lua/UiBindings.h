@@ -1,0 +1,16 @@
+#pragma once
+
+namespace coil::Script {
+class Binder;
+}
+
+namespace coil::Lua {
+
+// The UI layer under Native: Halden.GameObjectExt, whose operations are also
+// methods of Node (node:FindGO("a/b")). Needs the engine bindings (Node,
+// Component) first.
+void BindUi(Script::Binder& b);
+
+void BindGameObjectExt(Script::Binder& b);
+
+}  // namespace coil::Lua
