@@ -16,7 +16,8 @@ void PushObject(lua_State* L, const ObjectRef& object) {
     return;
   }
   for (const auto& cls : Script::Context::Of(L).Classes()) {
-    if (cls->type != nullptr && cls->kind == Script::ClassKind::Reference && std::type_index(*cls->type) == object.type) {
+    if (cls->type != nullptr && cls->kind == Script::ClassKind::Reference &&
+        std::type_index(*cls->type) == object.type) {
       Script::PushShared<void>(L, *cls, object.pointer);
       return;
     }
@@ -27,10 +28,18 @@ void PushObject(lua_State* L, const ObjectRef& object) {
 void Push(lua_State* L, const Value& value, int depth) {
   if (depth > kMaxDepth || !lua_checkstack(L, 3)) throw Script::ScriptError("message value nested too deep");
   switch (value.GetKind()) {
-    case Value::Kind::None: lua_pushnil(L); return;
-    case Value::Kind::Bool: lua_pushboolean(L, *value.Get<bool>()); return;
-    case Value::Kind::Integer: lua_pushinteger(L, static_cast<lua_Integer>(*value.Get<std::int64_t>())); return;
-    case Value::Kind::Number: lua_pushnumber(L, static_cast<lua_Number>(*value.Get<double>())); return;
+    case Value::Kind::None:
+      lua_pushnil(L);
+      return;
+    case Value::Kind::Bool:
+      lua_pushboolean(L, *value.Get<bool>());
+      return;
+    case Value::Kind::Integer:
+      lua_pushinteger(L, static_cast<lua_Integer>(*value.Get<std::int64_t>()));
+      return;
+    case Value::Kind::Number:
+      lua_pushnumber(L, static_cast<lua_Number>(*value.Get<double>()));
+      return;
     case Value::Kind::String: {
       const std::string& text = *value.Get<std::string>();
       lua_pushlstring(L, text.data(), text.size());
@@ -46,7 +55,9 @@ void Push(lua_State* L, const Value& value, int depth) {
       }
       return;
     }
-    case Value::Kind::Object: PushObject(L, *value.Get<ObjectRef>()); return;
+    case Value::Kind::Object:
+      PushObject(L, *value.Get<ObjectRef>());
+      return;
   }
   lua_pushnil(L);
 }
@@ -56,8 +67,10 @@ void Push(lua_State* L, const Value& value, int depth) {
 Value ToMessageValue(lua_State* L, int index) {
   switch (lua_type(L, index)) {
     case LUA_TNONE:
-    case LUA_TNIL: return Value();
-    case LUA_TBOOLEAN: return Value(lua_toboolean(L, index) != 0);
+    case LUA_TNIL:
+      return Value();
+    case LUA_TBOOLEAN:
+      return Value(lua_toboolean(L, index) != 0);
     case LUA_TNUMBER:
       if (lua_isinteger(L, index)) return Value(static_cast<std::int64_t>(lua_tointeger(L, index)));
       return Value(static_cast<double>(lua_tonumber(L, index)));
@@ -66,7 +79,8 @@ Value ToMessageValue(lua_State* L, int index) {
       const char* text = lua_tolstring(L, index, &length);
       return Value(std::string(text, length));
     }
-    default: return Value::FromObject(std::make_shared<Script::LuaRef>(L, index));
+    default:
+      return Value::FromObject(std::make_shared<Script::LuaRef>(L, index));
   }
 }
 

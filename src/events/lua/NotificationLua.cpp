@@ -59,15 +59,17 @@ ListenerId SubscriberId(const Script::LuaFunctionRef& function, const Script::Lu
 // "CallbackError:<name> : <message>" with the traceback; errors of held
 // functions that the subscriber itself calls go to the error sink as usual.
 class ScriptSubscriber {
-public:
+ public:
   ScriptSubscriber(Script::LuaFunctionRef function, Script::LuaTableRef target)
       : m_function(std::make_shared<const Script::LuaFunctionRef>(std::move(function))),
         m_target(std::make_shared<const Script::LuaTableRef>(std::move(target))) {}
 
   void operator()(MessageObject& message) const {
     std::vector<std::string> errors;
-    Script::ErrorSink previous = Script::SetErrorSink([&errors](std::string_view error) { errors.emplace_back(error); });
-    const bool called = m_target->IsSet() ? m_function->Call<void>(*m_target, message) : m_function->Call<void>(message);
+    Script::ErrorSink previous =
+        Script::SetErrorSink([&errors](std::string_view error) { errors.emplace_back(error); });
+    const bool called =
+        m_target->IsSet() ? m_function->Call<void>(*m_target, message) : m_function->Call<void>(message);
     Script::SetErrorSink(previous);
     if (!called && !errors.empty()) {
       std::string failure = std::move(errors.back());
@@ -78,7 +80,7 @@ public:
     Forward(errors);
   }
 
-private:
+ private:
   static void Forward(const std::vector<std::string>& errors) {
     for (const std::string& error : errors) Script::ReportScriptError(error);
   }
@@ -121,12 +123,14 @@ int Notify(lua_State* L) {
 void BindMessages(Script::Binder& b) {
   b.Class<MessageObject>("Tarnvik.MessageObject", "A message of the notification bus: a name and a value.")
       .Constructor<>("A message named \"Tarnvik.MessageObject\".")
-      .Constructor([](std::string msgName, MessageValue ev) { return MessageObject(std::move(msgName), std::move(ev.value)); },
-                   "A message of that name and value.")
+      .Constructor(
+          [](std::string msgName, MessageValue ev) { return MessageObject(std::move(msgName), std::move(ev.value)); },
+          "A message of that name and value.")
       .Field("MsgName", &MessageObject::MsgName, "The message name.")
-      .Property("MsgValue", [](const MessageObject& message) { return MessageValue{message.MsgValue}; },
-                [](MessageObject& message, MessageValue value) { message.MsgValue = std::move(value.value); },
-                "The value: nil, one value, or a table of the values of a Notify with several.");
+      .Property(
+          "MsgValue", [](const MessageObject& message) { return MessageValue{message.MsgValue}; },
+          [](MessageObject& message, MessageValue value) { message.MsgValue = std::move(value.value); },
+          "The value: nil, one value, or a table of the values of a Notify with several.");
 
   auto types = b.Enum<Tarnvik::NotificationType>("Tarnvik.NotificationType", "Message kinds kept for the scripts.");
   using Type = Tarnvik::NotificationType;
