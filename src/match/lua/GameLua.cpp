@@ -1,0 +1,70 @@
+#include <string>
+#include <vector>
+
+#include "match/GameCS.h"
+#include "match/SnakeCS.h"
+#include "match/SnakeCommon.h"
+#include "match/SnakeManagerCS.h"
+#include "match/SnakeMapGride.h"
+#include "match/lua/MatchBindings.h"
+#include "script/bind/Bind.h"
+
+namespace coil::Lua {
+
+void BindGame(Script::Binder& b) {
+  using Snake::GameCS;
+  b.Class<GameCS>("Snake.GameCS",
+                  "The clock of a match on \"RUV/GameCS\": hands every fixed step to the scripts and runs the snakes' "
+                  "logic frame on every logicFrameFrequency-th; lays the snakes out every rendered frame.")
+      .Base<Component>()
+      .Field("mapSize", &GameCS::mapSize, "Map width and height; the playable area is [0, x] x [0, y].")
+      .Field("mapType", &GameCS::mapType,
+             "1: rectangle; anything else: a circle of radius mapSize.x / 2 at its centre.")
+      .Field("heroID", &GameCS::heroID, "Id of the local player's snake.")
+      .Field("frameIndex", &GameCS::frameIndex, "Fixed steps handed to the scripts.")
+      .Static("GetInstance", &GameCS::GetInstance, "The frame driver, made on first use under \"RUV\".")
+      .Method("Init", &GameCS::Init, "Paused, frame index 0.")
+      .Method("SetHeroID", &GameCS::SetHeroID, "heroID = id.")
+      .Method("SetOnEnterFrame", &GameCS::SetOnEnterFrame,
+              "function(frameIndex) called on every counted step before the logic frame; nil removes it.")
+      .Method("SetFrameIndex", &GameCS::SetFrameIndex, "Overwrites the step counter.")
+      .Method("SetPause", &GameCS::SetPause, "While paused, fixed steps do nothing.")
+      .Method("SetMapData", &GameCS::SetMapData, "mapType = type, mapSize = (width, height).")
+      .Method("SetLogicFrameFrequency", &GameCS::SetLogicFrameFrequency, "Fixed steps per logic frame; 1 or more.");
+
+  // Internal to the match; bound so that SnakeCS.Init can name it (scripts pass nil).
+  b.Class<Snake::SnakeMapGride>("Snake.SnakeMapGride", "The snakes' shared spatial grid, internal to the match.");
+
+  using Snake::SnakeManagerCS;
+  b.Class<SnakeManagerCS>("Snake.SnakeManagerCS",
+                          "The snake registry: every snake by id, their shared grid, the \"Snake\" pool and the "
+                          "sorting-order counters of the layout pass.")
+      .Field("zOrder", &SnakeManagerCS::zOrder, "Next sorting order of a head or body node; 10000 every frame.")
+      .Field("tipZorder", &SnakeManagerCS::tipZorder, "Next sorting order of a name tip; 11000 every frame.")
+      .Field("coverZorder", &SnakeManagerCS::coverZorder, "Next sorting order of a cover; 10950 every frame.")
+      .Field("flashZorder", &SnakeManagerCS::flashZorder, "Next sorting order of a boost mark; 10900 every frame.")
+      .Static("GetInstance", &SnakeManagerCS::GetInstance, "The registry, made on first use.")
+      .Method(
+          "Init", &SnakeManagerCS::Init,
+          "Takes the \"Snake\" pool and \"SRoot/SnakeRoot\" and makes the grid over GameCS's map; after SetMapData.")
+      .Method("Reg", &SnakeManagerCS::Reg, "Registers a template of the \"Snake\" pool, count instances made ahead.")
+      .Method("Add", &SnakeManagerCS::Add, "The snake of that id, made when new; re-skinned and resized in every case.")
+      .Method("Find", &SnakeManagerCS::Find, "The registered snake, or nil.")
+      .Method("Remove", &SnakeManagerCS::Remove, "The snake dies at once and is destroyed by the next SnakeGC.")
+      .Method("RemoveImmediate", &SnakeManagerCS::RemoveImmediate, "Destroys and unregisters the snake at once.")
+      .Method("SnakeGC", &SnakeManagerCS::SnakeGC, "Destroys the removed snakes.")
+      .Method("Clear", &SnakeManagerCS::Clear, "Destroys every snake and empties the registry.")
+      .Method("Destroy", &SnakeManagerCS::Destroy, "Clear, then the \"Snake\" pool's Clear.")
+      .Method("OnUpdate", &SnakeManagerCS::OnUpdate, "The layout pass over every live snake.")
+      .Method("OnEnterFrame", &SnakeManagerCS::OnEnterFrame, "The logic frame over every snake, then SnakeGC.")
+      .Method("RefreshMaxSnakeSize", &SnakeManagerCS::RefreshMaxSnakeSize,
+              "+size when a snake's size is set, -size when a snake dies.")
+      .Method("GetMaxSnakeSize", &SnakeManagerCS::GetMaxSnakeSize, "The largest size among live snakes (1 or more).");
+
+  b.Class<Snake::SnakeCommon>("Snake.SnakeCommon", "Geometric helpers of the match.")
+      .Static("IsCircleIntersectRectangle", &Snake::SnakeCommon::IsCircleIntersectRectangle,
+              "Whether the circle at o of squared radius r2 lies wholly outside the rectangle at rc with half-extents "
+              "rwh.");
+}
+
+}  // namespace coil::Lua
