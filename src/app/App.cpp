@@ -50,7 +50,10 @@ void ApplySettings(const AppOptions& options, const GameDescription& game) {
   AppSession::gameName = game.name;
   AppSession::gameOptions = game.optionsJson;
   if (options.logLevel) Halden::Log::setLogLevel(*options.logLevel);
-  if (!options.remoteLua.empty()) ResManager::RemotLuaUrl = options.remoteLua;
+  // Script paths are appended to the base address as they are.
+  if (!options.remoteLua.empty()) {
+    ResManager::RemotLuaUrl = options.remoteLua.ends_with('/') ? options.remoteLua : options.remoteLua + "/";
+  }
   if (options.seed) Snake::SnakeCS::foodSeedOverride = options.seed;
 }
 

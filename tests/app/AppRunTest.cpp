@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TinyGame.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace coil::test {
 namespace {
@@ -77,6 +78,23 @@ TEST_F(AppRun, ExecRunsInTheGameEnvironmentThenFramesGoOn) {
   const auto randomLine = [](const std::string& out) { return out.substr(out.find("random "), 20); };
   EXPECT_EQ(randomLine(run("42").out), randomLine(first.out));
   EXPECT_NE(randomLine(run("43").out), randomLine(first.out));
+}
+
+TEST_F(AppRun, RemoteLuaTakesEveryScriptFromTheAddress) {
+  std::filesystem::remove_all(folder / "game/LuaScripts");
+  LoopbackHttpServer server([](const LoopbackHttpServer::Request& request, int) {
+    if (request.target.starts_with("/scripts/LuaScripts/engine/LuaCSBridge.lua?")) {
+      return LoopbackHttpServer::Response::Ok(kTinyBootstrap);
+    }
+    if (request.target.starts_with("/scripts/LuaScripts/tiny/Main.lua?")) {
+      return LoopbackHttpServer::Response::Ok(kTinyEntry);
+    }
+    return LoopbackHttpServer::Response::Status(404);
+  });
+  const CoilResult result = Run({"--headless", "--frames", "3", "--remote-lua", server.Url("/scripts")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Contains(result.out, "entry awake")) << result.out;
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(AppRun, ExecErrorExitsOneWithItsTraceback) {
