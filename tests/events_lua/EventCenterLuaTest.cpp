@@ -45,7 +45,9 @@ TEST_F(EventCenterLuaTest, ListenersAreTheFunctionOnTheirSelf) {
   ASSERT_EQ(Run("ec:RemoveListener('tick', hit, a); ec:RemoveListener('tick', free); ec:Emit('tick')"), "");
   EXPECT_EQ(Eval<std::string>("Log()"), "b") << "removal finds the function and self of separate calls";
 
-  ASSERT_EQ(Run("ec:RemoveListener('tick', function(self) end, b); ec:RemoveListener('tick', hit, {}); ec:Emit('tick')"),
+  ASSERT_EQ(Run("ec:RemoveListener('tick', function(self) end, b)\n"
+                "ec:RemoveListener('tick', hit, {})\n"
+                "ec:Emit('tick')"),
             "");
   EXPECT_EQ(Eval<std::string>("Log()"), "b") << "another function or another table is another listener";
 }
@@ -83,7 +85,8 @@ TEST_F(EventCenterLuaTest, IntListenersGetZeroWithoutArgument) {
     ec:Emit("hp", 7)
   )"),
             "");
-  EXPECT_EQ(Eval<std::string>("Log()"), "free:0,a:0,free:7,a:7") << "a later registration without kind takes the name's";
+  EXPECT_EQ(Eval<std::string>("Log()"), "free:0,a:0,free:7,a:7")
+      << "a later registration without kind takes the name's";
   EXPECT_THAT(Run("ec:Emit('hp', 'seven')"),
               EndsWith("EventCenter.Emit: EventAction(int).Emit: argument 0: int expected, got string"));
   EXPECT_EQ(Eval<std::string>("Log()"), "") << "a wrong argument is an error before any listener runs";
@@ -169,6 +172,10 @@ TEST_F(EventCenterLuaTest, ListenersMayRaiseAndRegisterWhileRaised) {
   )"),
             "");
   EXPECT_EQ(Eval<std::string>("Log()"), "free:4,outer,free:4,outer,free");
+  ASSERT_EQ(Run("ec:Clear(); ec:On('c', free, 'int'); coroutine.wrap(function() ec:Emit('c', 1) end)()"), "");
+  EXPECT_EQ(Eval<std::string>("Log()"), "free:1") << "raised from a coroutine";
+  EXPECT_THAT(Run("ec:On('y', coroutine.yield); coroutine.wrap(function() ec:Emit('y') end)()"),
+              HasSubstr("Error emit event attempt to yield"));
   EXPECT_THAT(Run("ec:Clear(); ec:On('a', function() ec:Emit('b') end); ec:On('b', function() error('deep') end); "
                   "ec:Emit('a')"),
               StartsWith("test:1: Error emit event test:1: Error emit event test:1: deep stack traceback:"));
@@ -187,16 +194,19 @@ TEST_F(EventCenterLuaTest, BadArgumentsAreErrors) {
   };
   const Case cases[] = {
       {"ec:On('x', 5)", "EventCenter.On: argument 2 expected function, got number"},
-      {"ec:On('x', free, 5)", "EventCenter.On: argument 3 expected a table or userdata as self, or a listener kind, got number"},
+      {"ec:On('x', free, 5)",
+       "EventCenter.On: argument 3 expected a table or userdata as self, or a listener kind, got number"},
       {"ec:On('x', free, a, 'float')",
        "EventCenter.On: argument 4 expected a listener kind (none, int, string, EventParams, JsonObject or Node), got "
        "'float'"},
-      {"ec:On('x', free, a, 'int', 1)", "EventCenter.On: takes (name, function [, self] [, kind]), got (string, function, "
-                                         "table, string, number)"},
+      {"ec:On('x', free, a, 'int', 1)",
+       "EventCenter.On: takes (name, function [, self] [, kind]), got (string, function, table, string, number)"},
       {"ec.On('x', free)", "EventCenter.On: expected an EventCenter as self, got string (call it with ':')"},
-      {"ec:Emit('x', print)", "EventCenter.Emit: argument 2 expected nil, a boolean, number, string, table, EventParams or "
-                              "Node, got function"},
-      {"ec:RemoveAllListenersByObj(nil)", "EventCenter.RemoveAllListenersByObj: argument 1 expected table or userdata, got nil"},
+      {"ec:Emit('x', print)",
+       "EventCenter.Emit: argument 2 expected nil, a boolean, number, string, table, EventParams or Node, got "
+       "function"},
+      {"ec:RemoveAllListenersByObj(nil)",
+       "EventCenter.RemoveAllListenersByObj: argument 1 expected table or userdata, got nil"},
   };
   for (const Case& c : cases) EXPECT_THAT(Run(c.code), EndsWith(c.expected)) << c.code;
 }

@@ -30,9 +30,12 @@ TEST_F(EventParamsLuaTest, ScriptsGetAndSetByKey) {
   EXPECT_DOUBLE_EQ(Eval<double>("p:Get(true)"), 2.5);
   EXPECT_TRUE(Eval<bool>("p:Get('target') == target")) << "tables are kept as they are";
   EXPECT_TRUE(Eval<bool>("p:Get('missing') == nil"));
-  EXPECT_THAT(Run("p:Get({})"), EndsWith("EventParams.Get: argument 1 expected a boolean, number or string key, got table"));
-  EXPECT_THAT(Run("p:Set(nil, 1)"), EndsWith("EventParams.Set: argument 1 expected a boolean, number or string key, got nil"));
-  EXPECT_THAT(Run("p.Get('hp')"), EndsWith("EventParams.Get: expected an EventParams as self, got string (call it with ':')"));
+  EXPECT_THAT(Run("p:Get({})"),
+              EndsWith("EventParams.Get: argument 1 expected a boolean, number or string key, got table"));
+  EXPECT_THAT(Run("p:Set(nil, 1)"),
+              EndsWith("EventParams.Set: argument 1 expected a boolean, number or string key, got nil"));
+  EXPECT_THAT(Run("p.Get('hp')"),
+              EndsWith("EventParams.Get: expected an EventParams as self, got string (call it with ':')"));
 }
 
 TEST_F(EventParamsLuaTest, ListenersShareTheDictionaryWithTheRaisingCode) {

@@ -206,7 +206,8 @@ TEST_F(FixedPointLuaTest, OperandsOfOtherTypesAreErrors) {
       {"local v = Native.VInt3(); v.x = 1 << 31",
        "VInt3.x: expected integer in -2147483648..2147483647, got 2147483648 (out of range)"},
       {"return Native.VInt3.zero.w", "VInt3 has no member 'w'"},
-      {"return Native.IntMath.Sqrt32(-1)", "IntMath.Sqrt32: argument 1 expected integer in 0..4294967295, got -1 (out of range)"},
+      {"return Native.IntMath.Sqrt32(-1)",
+       "IntMath.Sqrt32: argument 1 expected integer in 0..4294967295, got -1 (out of range)"},
   };
   for (const Case& c : cases) EXPECT_THAT(Run(c.code), EndsWith(c.expected)) << c.code;
 }

@@ -84,7 +84,8 @@ ListenerArguments ReadListener(lua_State* L, const Script::Site& site) {
   if (lua_type(L, next) == LUA_TSTRING) {
     read.kindGiven = true;
     if (!KindNamed(lua_tostring(L, next), read.kind)) {
-      Script::ThrowArgError(L, next, Script::ArgRef{&site, next - 1}, std::string("a listener kind (") + kKindNames + ")",
+      Script::ThrowArgError(L, next, Script::ArgRef{&site, next - 1},
+                            std::string("a listener kind (") + kKindNames + ")",
                             "'" + std::string(lua_tostring(L, next)) + "'");
     }
   } else if (!lua_isnoneornil(L, next)) {

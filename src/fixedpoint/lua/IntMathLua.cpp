@@ -27,7 +27,8 @@ void BindRecords(Script::Binder& b) {
       .Field("r", &IntMath::Sphere::r, "The radius, in whole units.");
   b.Value<IntMath::Sector>("IntMath.Sector", "A circular sector: apex, direction, full opening angle, radius.")
       .Constructor<>("All zero.")
-      .Constructor([](const VInt3& pos, const VInt3& dir, Int angle, Int r) { return IntMath::Sector{pos, dir, angle, r}; },
+      .Constructor([](const VInt3& pos, const VInt3& dir, Int angle,
+                      Int r) { return IntMath::Sector{pos, dir, angle, r}; },
                    "(pos, dir, angle, r).")
       .Field("pos", &IntMath::Sector::pos, "The apex, in thousandths.")
       .Field("dir", &IntMath::Sector::dir, "The direction of the middle.")
@@ -35,7 +36,8 @@ void BindRecords(Script::Binder& b) {
       .Field("r", &IntMath::Sector::r, "The radius, in whole units.");
   b.Value<IntMath::Line>("IntMath.Line", "A segment from startPos along dir (length 1000) for length whole units.")
       .Constructor<>("All zero.")
-      .Constructor([](const VInt3& startPos, const VInt3& dir, Int length) { return IntMath::Line{startPos, dir, length}; },
+      .Constructor([](const VInt3& startPos, const VInt3& dir,
+                      Int length) { return IntMath::Line{startPos, dir, length}; },
                    "(startPos, dir, length).")
       .Field("startPos", &IntMath::Line::startPos, "The start, in thousandths.")
       .Field("dir", &IntMath::Line::dir, "The direction, of length 1000.")
@@ -97,11 +99,13 @@ void BindIntMath(Script::Binder& b) {
       .Static("SegvecToLinegen", &IntMath::SegvecToLinegen,
               "The line a x + b y + c = 0 through the segment: local a, b, c = IntMath.SegvecToLinegen(src, vec).",
               Script::Out<3, 4, 5>{})
-      .Static("IsPointOnSegment", &IntMath::IsPointOnSegment, "For a point on the segment's line: whether it is within.")
+      .Static("IsPointOnSegment", &IntMath::IsPointOnSegment,
+              "For a point on the segment's line: whether it is within the segment.")
       .Static("IntersectSegment", &IntMath::IntersectSegment,
               "Whether two segments cross, and where: local hit, at = IntMath.IntersectSegment(s1, v1, s2, v2).",
               Script::Out<5>{})
-      .Static("PointInPolygon", [](const VInt2& pnt, const Polygon& plg) { return IntMath::PointInPolygon(pnt, Vertices(plg)); },
+      .Static("PointInPolygon",
+              [](const VInt2& pnt, const Polygon& plg) { return IntMath::PointInPolygon(pnt, Vertices(plg)); },
               "Whether pnt lies inside the polygon (a sequence of VInt2), by the even-odd rule.")
       .Static("SegIntersectPlg",
               [](const VInt2& segSrc, const VInt2& segVec, const Polygon& plg, VInt2& nearPoint, VInt2& projectVec) {
