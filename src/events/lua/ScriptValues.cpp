@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
 #include "engine/Handle.h"
 #include "engine/Node.h"
