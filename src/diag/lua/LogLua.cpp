@@ -81,7 +81,9 @@ constexpr std::array<Level, 4> kLevels = {{
 
 // Both forms of a level: (message, module?, component?) writes message
 // tagged module; (module, format, values...) replaces {0}, {1}, ... in format
-// by the values, which may also come as one table.
+// by the values, which may also come as one table. A third argument that is
+// nil or a component means the first form, so a format without values takes
+// an empty table.
 template <std::size_t L>
 int WriteLevel(lua_State* state) {
   static const Script::Site site{"Halden.Log", kLevels[L].name};
@@ -120,7 +122,9 @@ constexpr const char* kSignature = "(message, module?, component?) or (module, f
 void BindLog(Script::Binder& b) {
   b.Class<Log>("Halden.Log",
                "The logging front end: a line is the local time \"yy/MM/dd HH:mm:ss\", \"[\" module \"]\", then "
-               "the message; levels below logLevel are dropped.")
+               "the message; levels below logLevel are dropped. Each level writes (message, module?, component?) or "
+               "(module, format, values...) with {0}, {1}, ... replaced by the values (or by the elements of one "
+               "table; {} for none).")
       .RawStatic("Debug", &WriteLevel<0>, kSignature, "Level 1, a plain message.")
       .RawStatic("Info", &WriteLevel<1>, kSignature, "Level 2, a plain message.")
       .RawStatic("Waring", &WriteLevel<2>, kSignature, "Level 3, a warning.")

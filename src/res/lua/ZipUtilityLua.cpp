@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,37 +28,46 @@ std::span<const std::uint8_t> Bytes(std::string_view source) {
   return {reinterpret_cast<const std::uint8_t*>(source.data()), source.size()};
 }
 
-bool Unzip(std::string_view source, const std::string& outputPath, const std::string& password,
+// Passwords may be omitted (nil): no password.
+using Password = std::optional<std::string>;
+
+bool Unzip(std::string_view source, const std::string& outputPath, const Password& password,
            ZipUtility::UnzipCallback* callback) {
-  if (IsArchiveBytes(source)) return ZipUtility::UnzipFile(Bytes(source), outputPath, password, callback);
-  return ZipUtility::UnzipFile(std::string(source), outputPath, password, callback);
+  const std::string& secret = password ? *password : std::string();
+  if (IsArchiveBytes(source)) return ZipUtility::UnzipFile(Bytes(source), outputPath, secret, callback);
+  return ZipUtility::UnzipFile(std::string(source), outputPath, secret, callback);
+}
+
+bool Zip(const Paths& paths, const std::string& outputPath, const Password& password,
+         ZipUtility::ZipCallback* callback) {
+  return ZipUtility::Zip(paths, outputPath, password.value_or(std::string()), callback);
 }
 
 void BindZipCallbacks(Script::Binder& b) {
-  using Zip = ZipUtility::ZipCallback;
-  using Unzip = ZipUtility::UnzipCallback;
+  using ZipBase = ZipUtility::ZipCallback;
+  using UnzipBase = ZipUtility::UnzipCallback;
   using ZipLua = ZipUtility::ZipLuaCallback;
   using UnzipLua = ZipUtility::UnzipLuaCallback;
 
-  b.Class<Zip>("ZipUtility.ZipCallback", "Told about every entry Zip writes; may skip entries.")
-      .Method("OnPreZip", &Zip::OnPreZip, "Whether to write the entry (false skips a folder with its content).")
-      .Method("OnPostZip", &Zip::OnPostZip, "Called after an entry has been written.")
-      .Method("OnFinished", &Zip::OnFinished, "Called once at the end with Zip's result.");
-  b.Class<Unzip>("ZipUtility.UnzipCallback", "Told about every entry UnzipFile extracts; may skip entries.")
-      .Method("OnPreUnzip", &Unzip::OnPreUnzip, "Whether to extract the entry.")
-      .Method("OnPostUnzip", &Unzip::OnPostUnzip, "Called after a file entry has been written.")
-      .Method("OnFinished", &Unzip::OnFinished, "Called once at the end with UnzipFile's result.");
+  b.Class<ZipBase>("ZipUtility.ZipCallback", "Told about every entry Zip writes; may skip entries.")
+      .Method("OnPreZip", &ZipBase::OnPreZip, "Whether to write the entry (false skips a folder with its content).")
+      .Method("OnPostZip", &ZipBase::OnPostZip, "Called after an entry has been written.")
+      .Method("OnFinished", &ZipBase::OnFinished, "Called once at the end with Zip's result.");
+  b.Class<UnzipBase>("ZipUtility.UnzipCallback", "Told about every entry UnzipFile extracts; may skip entries.")
+      .Method("OnPreUnzip", &UnzipBase::OnPreUnzip, "Whether to extract the entry.")
+      .Method("OnPostUnzip", &UnzipBase::OnPostUnzip, "Called after a file entry has been written.")
+      .Method("OnFinished", &UnzipBase::OnFinished, "Called once at the end with UnzipFile's result.");
 
   b.Class<ZipLua>("ZipUtility.ZipLuaCallback",
                   "A ZipCallback whose slots are script functions; unset slots do nothing.")
-      .Base<Zip>()
+      .Base<ZipBase>()
       .Constructor<>("A callback object with empty slots.")
       .Field("OnPreZipCB", &ZipLua::OnPreZipCB, "function(entry) -> boolean; unset keeps every entry.")
       .Field("OnPostZipCB", &ZipLua::OnPostZipCB, "function(entry), after an entry has been written.")
       .Field("OnFinishedCB", &ZipLua::OnFinishedCB, "function(result), once at the end.");
   b.Class<UnzipLua>("ZipUtility.UnzipLuaCallback",
                     "An UnzipCallback whose slots are script functions; unset slots do nothing.")
-      .Base<Unzip>()
+      .Base<UnzipBase>()
       .Constructor<>("A callback object with empty slots.")
       .Field("OnPreUnzipCB", &UnzipLua::OnPreUnzipCB, "function(entry) -> boolean; unset extracts every entry.")
       .Field("OnPostUnzipCB", &UnzipLua::OnPostUnzipCB, "function(entry), after a file entry has been written.")
@@ -78,14 +88,18 @@ void BindZipUtility(Script::Binder& b) {
   b.Class<ZipUtility>("ZipUtility",
                       "Packs files and folders into ZIP archives and unpacks archives into a folder. Failures answer "
                       "false, call OnFinished(false) once and log a line naming the operation.")
-      .Static("Zip", &ZipUtility::Zip,
-              "Writes a new archive of the files and folders (password: \"\" for none; callback optional).")
-      .Static("ZipByLua", &ZipUtility::ZipByLua, "Zip with a ZipLuaCallback.")
-      .Static("UnzipFile", &Unzip,
-              "Extracts an archive, given as its path or as its bytes, into outputPath (callback optional).")
+      .Static("Zip", &Zip, "Writes a new archive of the files and folders (password and callback optional).")
+      .Static(
+          "ZipByLua",
+          [](const Paths& paths, const std::string& outputPath, const Password& password,
+             ZipUtility::ZipLuaCallback* callback) { return Zip(paths, outputPath, password, callback); },
+          "Zip with a ZipLuaCallback.")
+      .Static(
+          "UnzipFile", &Unzip,
+          "Extracts an archive, given as its path or as its bytes, into outputPath (password and callback optional).")
       .Static(
           "UnzipFileByLua",
-          [](std::string_view source, const std::string& outputPath, const std::string& password,
+          [](std::string_view source, const std::string& outputPath, const Password& password,
              ZipUtility::UnzipLuaCallback* callback) { return Unzip(source, outputPath, password, callback); },
           "UnzipFile with an UnzipLuaCallback.")
       .Static("IsSkippedName", &ZipUtility::IsSkippedName,
