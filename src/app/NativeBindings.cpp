@@ -1,0 +1,54 @@
+#include "app/NativeBindings.h"
+
+#include "diag/DiagComponents.h"
+#include "diag/lua/DiagBindings.h"
+#include "engine/EngineComponents.h"
+#include "engine/gesture/GestureComponents.h"
+#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/EngineBindings.h"
+#include "engine/ui/UiComponents.h"
+#include "events/EventsComponents.h"
+#include "events/lua/EventsBindings.h"
+#include "events/lua/NotificationLua.h"
+#include "fixedpoint/lua/FixedPointBindings.h"
+#include "match/MatchComponents.h"
+#include "match/VisualComponents.h"
+#include "match/lua/MatchBindings.h"
+#include "net/NetComponents.h"
+#include "net/lua/NetLua.h"
+#include "res/ResComponents.h"
+#include "res/lua/ResBindings.h"
+#include "script/host/ScriptHostComponents.h"
+#include "script/lua/ScriptHostBindings.h"
+#include "ui/lua/UiBindings.h"
+
+namespace coil {
+
+void BindAllNative(Script::Binder& b) {
+  Lua::BindEngine(b);
+  Lua::BindEngineBasics(b);
+  Lua::BindFixedPoint(b);
+  Lua::BindDiag(b);
+  Lua::BindNotifications(b);
+  Lua::BindEvents(b);
+  Lua::BindRes(b);
+  Lua::BindUi(b);
+  Lua::BindMatch(b);
+  Zephly::Lua::BindNet(b);
+  Lua::BindScriptHost(b);
+}
+
+void RegisterAllComponents() {
+  RegisterEngineComponents();
+  RegisterUiComponents();
+  Gesture::RegisterGestureComponents();
+  RegisterEventsComponents();
+  Halden::RegisterDiagComponents();
+  RegisterResComponents();
+  Snake::RegisterVisualComponents();
+  Snake::RegisterMatchComponents();
+  RegisterNetComponents();
+  RegisterScriptHostComponents();
+}
+
+}  // namespace coil
