@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BindingsFixture.h"
+#include "match/MatchFixture.h"
+
+namespace coil::test {
+namespace {
+
+using ::testing::EndsWith;
+
+// The match fixture's scene and templates (head 1, tail 2, body 3; food and
+// item kind 1), driven from scripts.
+class MatchBindingsTest : public Snake::test::MatchFixture, public ScriptEnvironment {
+ protected:
+  void SetUp() override {
+    MatchFixture::SetUp();
+    ASSERT_EQ(RunLua(R"(
+      Snake = Native.Snake
+      game = Snake.GameCS.GetInstance()
+      game:Init()
+      game:SetMapData(1, 100, 100)
+      game:SetLogicFrameFrequency(1)
+      snakes = Snake.SnakeManagerCS.GetInstance()
+      snakes:Init(10, 10)
+      hero = snakes:Add(1, {1, 2, 3}, 1, 1, 1, 1, 1)
+      hero:AddLogicNodeToHeads(45, 44, 0, 3)
+    )"),
+              "");
+  }
+};
+
+TEST_F(MatchBindingsTest, AScriptedMatchReportsCollisionsToScriptCallbacks) {
+  ASSERT_EQ(RunLua(R"(
+    local other = snakes:Add(2, {1, 2, 3}, 1, 1, 1, 2, 1)
+    for x = 40, 50 do other:AddLogicNodeToHead(x, 50, -90) end
+    local items = Snake.ItemManagerCS.GetInstance()
+    items:Add(9, 1, 45, 47, 1, 1, 0):MoveTo(45, 47)
+
+    collisions = {}
+    hero:SetOnCollide(function(id)
+      collisions[#collisions + 1] = id
+      if id < 0 then items:Remove(-id) end
+      if id > 0 then game:SetPause(true) end
+    end)
+    game:SetOnEnterFrame(function(frame)
+      local head = hero.hpos
+      hero:MoveTo(head.x, head.y + 1, 0, 1)
+    end)
+    game:SetPause(false)
+  )"),
+            "");
+
+  engine->RunFrames(20, 0.02);
+
+  EXPECT_EQ(RunLua("assert(table.concat(collisions, ',') == '-9,2', table.concat(collisions, ','))"), "");
+  EXPECT_EQ(Eval<int>("game.frameIndex"), 6);
+  EXPECT_TRUE(Eval<bool>("hero.hpos == Native.Vector2(45, 50) and hero.hdir == Native.Vector2(0, 1)"));
+}
+
+TEST_F(MatchBindingsTest, OutAndRefParametersComeBackAsExtraResults) {
+  ASSERT_EQ(RunLua(R"(
+    hit, at = hero:TryCollideBound(Native.Vector2(0.2, 50))
+    inside, unchanged = hero:TryCollideBound(Native.Vector2(50, 50))
+    local foods = Snake.FoodManagerCS.GetInstance()
+    foods:Add(7, 1, 45, 44.5, 1)
+    foods:Add(8, 1001, 45.5, 44, 1)
+    ids, bodyPos = foods:FindAndRemove(Native.Vector2(45, 44), 1, Native.Vector2(-1000, 0), false)
+  )"),
+            "");
+  EXPECT_TRUE(Eval<bool>("hit == true and at == Native.Vector2(-1, 50)"));
+  EXPECT_TRUE(Eval<bool>("inside == false and unchanged == Native.Vector2(50, 50)"));
+  EXPECT_TRUE(Eval<bool>("#ids == 2 and bodyPos == Native.Vector2(45.5, 44)"));
+}
+
+TEST_F(MatchBindingsTest, EatenFoodIsReportedInGroupsAndReplacedCallbacksAreReleased) {
+  ASSERT_EQ(RunLua(R"(
+    local foods = Snake.FoodManagerCS.GetInstance()
+    for id = 1, 5 do foods:Add(id, 1, 45, 44 + id * 0.1, 1) end
+    eaten = {}
+    held = setmetatable({}, {__mode = "k"})
+    local one = function(a) eaten[#eaten + 1] = "1:" .. a end
+    held[one] = true
+    hero:SetOnEate(one, nil, nil, function(a, b, c, d) eaten[#eaten + 1] = "4:" .. a .. b .. c .. d end)
+    hero:TryCollideFood()
+  )"),
+            "");
+  EXPECT_EQ(Eval<std::string>("table.concat(eaten, ' ')"), "4:1234 1:5");
+
+  CollectGarbage();
+  EXPECT_TRUE(Eval<bool>("next(held) ~= nil"));
+  ASSERT_EQ(RunLua("hero:SetOnEate1(function() end)"), "");
+  CollectGarbage();
+  EXPECT_TRUE(Eval<bool>("next(held) == nil"));
+}
+
+TEST_F(MatchBindingsTest, RemovedSnakesAndBadArgumentsRaiseClearErrors) {
+  ASSERT_EQ(RunLua("other = snakes:Add(2, {1, 2, 3}, 1, 1, 1, 2, 1) snakes:RemoveImmediate(2)"), "");
+  EXPECT_TRUE(Eval<bool>("Native.isNull(other) and snakes:Find(2) == nil"));
+  EXPECT_THAT(RunLua("other:MoveTo(1, 2, 0, 1)"), EndsWith("Snake.SnakeCS: the object has been destroyed"));
+  EXPECT_THAT(RunLua("hero:MoveTo('x', 2, 0, 1)"),
+              EndsWith("Snake.SnakeCS.MoveTo: argument 1 expected number, got string"));
+  EXPECT_THAT(RunLua("snakes:Add(0, {1, 2, 3}, 1, 1, 1, 1, 1)"), ::testing::HasSubstr("Snake.SnakeManagerCS.Add: "));
+  EXPECT_THAT(RunLua("return hero.sise"), EndsWith("Snake.SnakeCS has no member 'sise'"));
+}
+
+}  // namespace
+}  // namespace coil::test
