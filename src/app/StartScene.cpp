@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/NativeBindings.h"
 #include "app/lua/AppBindings.h"
 #include "diag/Console.h"
-#include "diag/DiagComponents.h"
 #include "diag/ShowFPS.h"
 #include "engine/AppPaths.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
-#include "engine/EngineComponents.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/gesture/GestureComponents.h"
-#include "engine/ui/UiComponents.h"
-#include "events/EventsComponents.h"
 #include "events/MainComponent.h"
-#include "match/MatchComponents.h"
-#include "net/NetComponents.h"
 #include "res/Common.h"
-#include "res/ResComponents.h"
 #include "script/host/CSLuaBridge.h"
 #include "script/host/LuaComponent.h"
-#include "script/host/ScriptHostComponents.h"
-#include "script/lua/ScriptHostBindings.h"
 
 namespace coil {
 namespace {
@@ -77,16 +68,8 @@ void BuildScene(Engine& engine, const StartSceneSettings& settings) {
 }  // namespace
 
 void StartScene::RegisterGameClasses() {
-  RegisterEngineComponents();
-  RegisterUiComponents();
-  Gesture::RegisterGestureComponents();
-  Halden::RegisterDiagComponents();
-  RegisterEventsComponents();
-  RegisterResComponents();
-  Snake::RegisterMatchComponents();
-  RegisterNetComponents();
-  RegisterScriptHostComponents();
-  Lua::RegisterScriptHostBindings();
+  RegisterAllComponents();
+  CSLuaBridge::AddBindings(&BindAllNative);
   CSLuaBridge::AddBindings(&Lua::BindApp);
 }
 
