@@ -5,6 +5,7 @@
 
 #include "BindingsFixture.h"
 #include "match/MatchFixture.h"
+#include "match/PrefabCacheManager.h"
 
 namespace coil::test {
 namespace {
@@ -104,6 +105,21 @@ TEST_F(MatchBindingsTest, RemovedSnakesAndBadArgumentsRaiseClearErrors) {
               EndsWith("Snake.SnakeCS.MoveTo: argument 1 expected number, got string"));
   EXPECT_THAT(RunLua("snakes:Add(0, {1, 2, 3}, 1, 1, 1, 1, 1)"), ::testing::HasSubstr("Snake.SnakeManagerCS.Add: "));
   EXPECT_THAT(RunLua("return hero.sise"), EndsWith("Snake.SnakeCS has no member 'sise'"));
+}
+
+TEST_F(MatchBindingsTest, PoolHandlesDieWithTheirManager) {
+  ASSERT_EQ(RunLua(R"(
+    pool = Snake.PrefabCacheManager.GetInstance():Get("Snake")
+    assert(pool == Snake.PrefabCacheManager.GetInstance():Get("Snake"))
+    head = pool:Get(1)
+    assert(head.name == "1" and Native.isKindOf(head:GetComponent("Snake.VSnakeNodeHeadCS"), Snake.VNodeCS))
+    pool:Back(head)
+  )"),
+            "");
+  Snake::PrefabCacheManager::GetInstance()->GetNode().DestroyNow();
+
+  EXPECT_TRUE(Eval<bool>("Native.isNull(pool)"));
+  EXPECT_THAT(RunLua("pool:Get(1)"), EndsWith("Snake.PrefabCache: the object has been destroyed"));
 }
 
 }  // namespace
