@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "HostFixture.h"
 #include "engine/AppPaths.h"
 #include "res/DecryptionLua.h"
@@ -29,6 +33,18 @@ TEST_F(CSLuaBridgeTest, BootstrapDefinesTheThreeEntryPoints) {
   EXPECT_EQ(CSLuaBridge::GetComponentName()("game.Plain"), "LuaComponent");
   EXPECT_EQ(CSLuaBridge::GetComponentName()("game.Touchy"), "LuaInputGestureComponent");
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CSLuaBridgeTest, RequireFindsOnlyWhatTheLoaderServes) {
+  // A module file in the working directory must not be reachable: only the
+  // built-in modules and the loader resolve names.
+  const std::string module = "coil_working_directory_probe";
+  { std::ofstream(module + ".lua") << "return 42"; }
+  EXPECT_EQ(Eval<int>("#package.searchers"), 2);
+  EXPECT_EQ(Eval<std::string>("package.path .. package.cpath"), "");
+  EXPECT_FALSE(Eval<bool>("pcall(require, '" + module + "')"));
+  std::remove((module + ".lua").c_str());
+  EXPECT_TRUE(Eval<bool>("type(require('rapidjson')) == 'table'"));
 }
 
 TEST_F(CSLuaBridgeTest, SecondInitCreatesAndFetchesNothing) {

@@ -33,16 +33,24 @@ void LuaEnv::AddLoader(Loader loader, NotFoundReason notFound) {
   Script::StackCheck check(L, "LuaEnv::AddLoader");
   lua_getglobal(L, "package");
   lua_getfield(L, -1, "searchers");
-  // Second place: right after the preload searcher, before the file searchers.
+  // Second place, right after the preload searcher (the built-in modules), and
+  // the last one: Lua's own file and C-library searchers are dropped, so a
+  // module name can only reach scripts the resource manager serves, never files
+  // of the working directory, the system's Lua paths or native libraries.
   const auto count = static_cast<lua_Integer>(lua_rawlen(L, -1));
-  for (lua_Integer i = count; i >= 2; --i) {
-    lua_rawgeti(L, -1, i);
-    lua_rawseti(L, -2, i + 1);
+  for (lua_Integer i = count; i >= 3; --i) {
+    lua_pushnil(L);
+    lua_rawseti(L, -2, i);
   }
   lua_pushlightuserdata(L, this);
   lua_pushcclosure(L, &LuaEnv::SearchModule, 1);
   lua_rawseti(L, -2, 2);
-  lua_pop(L, 2);
+  lua_pop(L, 1);
+  lua_pushliteral(L, "");
+  lua_setfield(L, -2, "path");
+  lua_pushliteral(L, "");
+  lua_setfield(L, -2, "cpath");
+  lua_pop(L, 1);
 }
 
 int LuaEnv::SearchModule(lua_State* L) {
