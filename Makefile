@@ -6,6 +6,10 @@ BUILD_ASAN := build-asan
 BUILD_TSAN := build-tsan
 CTEST_FLAGS := --output-on-failure -j $(JOBS)
 
+# Without a display the demo runs headless for 20 s of game time; either way the
+# last frame is written to build/demo.png.
+DEMO_ARGS ?= --screenshot $(BUILD)/demo.png
+
 .PHONY: all deps configure build demo test test-release test-asan test-tsan bench clean
 
 all: build
