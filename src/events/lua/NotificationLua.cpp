@@ -66,11 +66,11 @@ class ScriptSubscriber {
 
   void operator()(MessageObject& message) const {
     std::vector<std::string> errors;
-    Script::ErrorSink previous =
-        Script::SetErrorSink([&errors](std::string_view error) { errors.emplace_back(error); });
-    const bool called =
-        m_target->IsSet() ? m_function->Call<void>(*m_target, message) : m_function->Call<void>(message);
-    Script::SetErrorSink(previous);
+    bool called = false;
+    {
+      const SinkScope scope(errors);
+      called = m_target->IsSet() ? m_function->Call<void>(*m_target, message) : m_function->Call<void>(message);
+    }
     if (!called && !errors.empty()) {
       std::string failure = std::move(errors.back());
       errors.pop_back();
@@ -81,6 +81,16 @@ class ScriptSubscriber {
   }
 
  private:
+  // Collects the script errors reported while it lives.
+  struct SinkScope {
+    explicit SinkScope(std::vector<std::string>& errors)
+        : previous(Script::SetErrorSink([&errors](std::string_view error) { errors.emplace_back(error); })) {}
+    ~SinkScope() { Script::SetErrorSink(std::move(previous)); }
+    SinkScope(const SinkScope&) = delete;
+    SinkScope& operator=(const SinkScope&) = delete;
+    Script::ErrorSink previous;
+  };
+
   static void Forward(const std::vector<std::string>& errors) {
     for (const std::string& error : errors) Script::ReportScriptError(error);
   }

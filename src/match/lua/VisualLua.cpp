@@ -28,7 +28,9 @@ using Snake::VNodeCS;
 
 // A pool lives as long as its manager and its holder node, so script handles
 // name it by the holder: the holder's parent carries the manager, which
-// keeps the pool under the holder's name.
+// keeps the pool under the holder's name. (A script that renames a holder
+// loses its handles to that pool, and the lookup makes an empty pool of the
+// new name.)
 std::uint64_t PoolHandle(const PrefabCache& pool) {
   const Node* holder = pool.Parent();
   return holder != nullptr ? holder->GetHandle().Key() : 0;
