@@ -102,8 +102,9 @@ function Match:Begin()
   self.step = SPEED * Native.Time.fixedDeltaTime
   self.framesPerSecond = math.max(1, math.floor(1 / Native.Time.fixedDeltaTime + 0.5))
 
-  -- BecomeFood scatters a dead body with the clock unless told otherwise;
-  -- a seeded match scatters it the same way every time.
+  -- BecomeFood scatters a dead body with the clock unless told otherwise
+  -- (coil does with --seed). Where the bindings offer the setting, the
+  -- match's own seed fixes the scatter too; elsewhere this does nothing.
   pcall(function() Native.Snake.SnakeCS.foodSeedOverride = options.seed & 0xFFFFFFFF end)
 
   self.snakes = Native.Snake.SnakeManagerCS.GetInstance()
