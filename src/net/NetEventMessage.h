@@ -19,14 +19,15 @@ public:
     OnReceiveMessage = 5,
   };
 
-  NetEventMessage(Type type, std::string msg, Zephcore::Bytes data)
+  NetEventMessage(Type type, std::string msg, Zephcore::SharedBytes data)
       : type(type), msg(std::move(msg)), data(std::move(data)) {}
 
   Type type;
   // The error text of an onError record; empty otherwise.
   std::string msg;
-  // The message bytes of OnSendMessage and OnReceiveMessage records; empty otherwise.
-  Zephcore::Bytes data;
+  // The message bytes of OnSendMessage and OnReceiveMessage records; empty
+  // otherwise. A received message shares the connection's array.
+  Zephcore::SharedBytes data;
 };
 
 }  // namespace coil

@@ -14,6 +14,7 @@ namespace {
 constexpr char kModule[] = "SocketComp";
 
 using Zephcore::Bytes;
+using Zephcore::SharedBytes;
 using Type = NetEventMessage::Type;
 
 // The error's own message ("Connection refused"), as the scripts see it.
@@ -92,7 +93,7 @@ void SocketComp::ConnectWWW(const std::string& www, int port) {
 void SocketComp::Subscribe(Zephly::Tcp::TcpConnection& connection) {
   // The handlers hold the queue, not the component: an I/O thread may still
   // be raising an event after the component is gone.
-  auto push = [queue = m_msgQueue, source = m_source](Type type, std::string msg, Bytes data) {
+  auto push = [queue = m_msgQueue, source = m_source](Type type, std::string msg, SharedBytes data) {
     queue->Push(source, NetEventMessage(type, std::move(msg), std::move(data)));
   };
   connection.OnConnecting().Add([push] { push(Type::OnConnecting, {}, {}); });
@@ -103,8 +104,10 @@ void SocketComp::Subscribe(Zephly::Tcp::TcpConnection& connection) {
     if (!text.empty()) Halden::Log::Info("##### OnSocketTollandError :" + text, kModule);
     push(Type::onError, std::move(text), {});
   });
-  connection.OnSendMessage().Add([push](const Bytes& bytes) { push(Type::OnSendMessage, {}, bytes); });
-  connection.OnReceiveMessage().Add([push](const Bytes& bytes) { push(Type::OnReceiveMessage, {}, bytes); });
+  // A sent message is the caller's array, so its record keeps a copy.
+  connection.OnSendMessage().Add([push](const Bytes& bytes) { push(Type::OnSendMessage, {}, SharedBytes(bytes)); });
+  connection.OnReceiveMessage().Add(
+      [push](const SharedBytes& bytes) { push(Type::OnReceiveMessage, {}, bytes); });
 }
 
 void SocketComp::DropConnection(bool keepDisconnectRecord) {

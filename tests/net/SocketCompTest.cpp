@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -106,6 +108,38 @@ INSTANTIATE_TEST_SUITE_P(Loopback, SocketCompFamilies, testing::Values("127.0.0.
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param) == "::1" ? "Ipv6" : "Ipv4";
                          });
+
+TEST_F(SocketCompTest, AReceivedChunkReachesTheConsumerInTheArrayTheConnectionMadeForIt) {
+  LoopbackServer server;
+  std::unique_ptr<PeerSocket> peer;
+  SocketComp& component = ConnectTo(server, peer);
+  // Held by the subscriber, which a completion may still run after the test body.
+  struct Seen {
+    std::mutex mutex;
+    std::shared_ptr<const Bytes> chunk;
+  };
+  auto seen = std::make_shared<Seen>();
+  component.Connection()->OnReceiveBytes().Add([seen](const Zephcore::SharedBytes& bytes) {
+    std::lock_guard lock(seen->mutex);
+    seen->chunk = bytes.Share();
+  });
+  const Bytes* deliveredArray = nullptr;
+  component.OnReceiveMessage([&](const Bytes& bytes) {
+    deliveredArray = &bytes;
+    delivered.Add("OnReceiveMessage", bytes);
+  });
+
+  peer->WriteAll(Bytes{7, 8, 9});
+  // The record is queued before this later subscriber sees the chunk.
+  ASSERT_TRUE(PumpUntil([&] {
+    std::lock_guard lock(seen->mutex);
+    return delivered.Has("OnReceiveMessage") && seen->chunk != nullptr;
+  }));
+
+  std::lock_guard lock(seen->mutex);
+  EXPECT_EQ(deliveredArray, seen->chunk.get());
+  EXPECT_EQ(delivered.entries.back().data, (Bytes{7, 8, 9}));
+}
 
 TEST_F(SocketCompTest, RefusedConnectDeliversConnectingThenThePlatformMessageAndLogsIt) {
   SocketComp& component = MakeComponent();

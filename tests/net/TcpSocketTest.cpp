@@ -3,8 +3,11 @@
 #include <boost/system/system_error.hpp>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <thread>
+#include <vector>
 
 #include "ConnectionFixture.h"
 #include "net/tcp/Errors.h"
@@ -13,6 +16,7 @@ namespace coil::test {
 namespace {
 
 using Zephcore::Bytes;
+using Zephcore::SharedBytes;
 using Names = std::vector<std::string>;
 
 Bytes Pattern(std::size_t size, int seed = 0) {
@@ -22,6 +26,39 @@ Bytes Pattern(std::size_t size, int seed = 0) {
 }
 
 class TcpSocketTest : public ConnectionFixture {};
+
+// Unpacks every chunk into a message of its own (the chunk reversed), then
+// passes the chunk itself on.
+class ReversingPackage : public Zephly::Tcp::IPackage {
+public:
+  void Unpack(const Bytes& source, const Zephcore::BytesCallback& onUnpacked) override {
+    onUnpacked(Bytes(source.rbegin(), source.rend()));
+    onUnpacked(source);
+  }
+  void Pack(const Bytes& source, const Zephcore::BytesCallback& onPacked) override { onPacked(source); }
+};
+
+// The arrays that the receive events carried, in order. Read them once
+// OnDisconnected was logged: the receive events before it have all returned.
+// The subscribers hold it, so a completion after the test body finds it alive.
+struct SharedArrays {
+  std::mutex mutex;
+  std::vector<std::shared_ptr<const Bytes>> chunks;
+  std::vector<std::shared_ptr<const Bytes>> messages;
+
+  static std::shared_ptr<SharedArrays> Watch(Zephly::Tcp::TcpConnection& connection) {
+    auto arrays = std::make_shared<SharedArrays>();
+    connection.OnReceiveBytes().Add([arrays](const SharedBytes& chunk) {
+      std::lock_guard lock(arrays->mutex);
+      arrays->chunks.push_back(chunk.Share());
+    });
+    connection.OnReceiveMessage().Add([arrays](const SharedBytes& message) {
+      std::lock_guard lock(arrays->mutex);
+      arrays->messages.push_back(message.Share());
+    });
+    return arrays;
+  }
+};
 
 class TcpSocketFamilies : public ConnectionFixture, public testing::WithParamInterface<const char*> {};
 
@@ -49,6 +86,48 @@ INSTANTIATE_TEST_SUITE_P(Loopback, TcpSocketFamilies, testing::Values("127.0.0.1
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param) == "::1" ? "Ipv6" : "Ipv4";
                          });
+
+TEST_F(TcpSocketTest, APassedThroughChunkIsOneArrayThatBothReceiveEventsShare) {
+  auto arrays = SharedArrays::Watch(*connection);
+  LoopbackServer server;
+  auto peer = ConnectTo(server);
+  peer->WriteAll(Bytes{1, 2, 3});
+  ASSERT_TRUE(log.WaitForName("OnReceiveBytes"));
+  peer->Close();
+  ASSERT_TRUE(log.WaitForName("OnDisconnected"));
+
+  std::lock_guard lock(arrays->mutex);
+  ASSERT_EQ(arrays->chunks.size(), 2u);
+  ASSERT_EQ(arrays->messages.size(), 2u);
+  ASSERT_NE(arrays->chunks[0], nullptr);
+  EXPECT_EQ(*arrays->chunks[0], (Bytes{1, 2, 3}));
+  EXPECT_EQ(arrays->messages[0], arrays->chunks[0]);
+  EXPECT_EQ(arrays->messages[1], arrays->chunks[1]);
+}
+
+TEST_F(TcpSocketTest, MessagesThatThePackageMakesCarryTheirOwnBytes) {
+  connection = Zephly::Tcp::TcpConnection::Create(std::make_shared<ReversingPackage>());
+  log.Watch(*connection);
+  auto arrays = SharedArrays::Watch(*connection);
+  LoopbackServer server;
+  auto peer = ConnectTo(server);
+  peer->WriteAll(Bytes{1, 2, 3});
+  ASSERT_TRUE(log.WaitForName("OnReceiveBytes"));
+  peer->Close();
+  ASSERT_TRUE(log.WaitForName("OnDisconnected"));
+
+  const auto entries = log.Entries();
+  ASSERT_EQ(log.Names(), (Names{"OnConnecting", "OnConnected", "OnReceiveMessage", "OnReceiveMessage",
+                                "OnReceiveBytes", "OnReceiveMessage", "OnReceiveMessage", "OnReceiveBytes",
+                                "OnDisconnected"}));
+  EXPECT_EQ(entries[2].data, (Bytes{3, 2, 1}));
+  EXPECT_EQ(entries[3].data, (Bytes{1, 2, 3}));
+  std::lock_guard lock(arrays->mutex);
+  ASSERT_EQ(arrays->chunks.size(), 2u);
+  ASSERT_EQ(arrays->messages.size(), 4u);
+  EXPECT_NE(arrays->messages[0], arrays->chunks[0]);
+  EXPECT_EQ(arrays->messages[1], arrays->chunks[0]);
+}
 
 TEST_F(TcpSocketTest, RefusedConnectRaisesConnectingThenErrorOnly) {
   connection->Connect("127.0.0.1", LoopbackServer::UnusedPort());

@@ -12,7 +12,7 @@ namespace coil::Zephly::Tcp {
 class ITcpConnection : public virtual ITcpSocket {
 public:
   virtual BytesEvent& OnSendMessage() = 0;
-  virtual BytesEvent& OnReceiveMessage() = 0;
+  virtual SharedBytesEvent& OnReceiveMessage() = 0;
 
   virtual void AddPlugin(const std::shared_ptr<IPlugin>& plugin) = 0;
   virtual void RemovePlugin(const std::string& name) = 0;

@@ -22,7 +22,10 @@ public:
   using Endpoint = boost::asio::ip::tcp::endpoint;
   using Address = boost::asio::ip::address;
   using ErrorEvent = Event<const std::exception_ptr&>;
+  // Send events carry the caller's or a fresh array for the length of the call.
   using BytesEvent = Event<const Zephcore::Bytes&>;
+  // Receive events carry a shared immutable chunk that a subscriber may keep.
+  using SharedBytesEvent = Event<const Zephcore::SharedBytes&>;
 
   virtual ~ITcpSocket() = default;
 
@@ -35,7 +38,7 @@ public:
   virtual Event<>& OnConnected() = 0;
   virtual Event<>& OnDisconnected() = 0;
   virtual ErrorEvent& OnError() = 0;
-  virtual BytesEvent& OnReceiveBytes() = 0;
+  virtual SharedBytesEvent& OnReceiveBytes() = 0;
   virtual BytesEvent& OnSendBytes() = 0;
 
   virtual void Connect(const Endpoint& endpoint) = 0;

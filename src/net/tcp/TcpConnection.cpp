@@ -4,7 +4,7 @@ namespace coil::Zephly::Tcp {
 
 TcpConnection::TcpConnection(std::shared_ptr<IPackage> package) : TcpSocket(BufferSize), _package(std::move(package)) {
   if (!_package) throw Zephcore::ArgumentNullError("TcpConnection: package is null");
-  OnReceiveBytes().Add([this](const Zephcore::Bytes& bytes) { SocketReceiveHandler(bytes); });
+  OnReceiveBytes().Add([this](const Zephcore::SharedBytes& bytes) { SocketReceiveHandler(bytes); });
 }
 
 void TcpConnection::Send(const Zephcore::Bytes& bytes) {
@@ -12,15 +12,25 @@ void TcpConnection::Send(const Zephcore::Bytes& bytes) {
   _package->Pack(bytes, [this](const Zephcore::Bytes& packed) { TcpSocket::Send(packed); });
 }
 
-void TcpConnection::SocketReceiveHandler(const Zephcore::Bytes& bytes) {
-  _package->Unpack(bytes, [this](const Zephcore::Bytes& message) { ReceiveEvent(message); });
+void TcpConnection::SocketReceiveHandler(const Zephcore::SharedBytes& bytes) {
+  // The continuation holds the chunk, so one called later still finds it. A
+  // message at the chunk's own address is the chunk (an immutable array that
+  // is alive), so it is shared; any other message is copied once, and only
+  // when somebody listens.
+  _package->Unpack(bytes.View(), [this, chunk = bytes](const Zephcore::Bytes& message) {
+    if (&message == &chunk.View()) {
+      ReceiveEvent(chunk);
+    } else if (m_onReceiveMessage.HasSubscribers()) {
+      ReceiveEvent(Zephcore::SharedBytes(Zephcore::Bytes(message)));
+    }
+  });
 }
 
 void TcpConnection::SendEvent(const Zephcore::Bytes& bytes) {
   if (m_onSendMessage.HasSubscribers()) m_onSendMessage.Raise(bytes);
 }
 
-void TcpConnection::ReceiveEvent(const Zephcore::Bytes& bytes) {
+void TcpConnection::ReceiveEvent(const Zephcore::SharedBytes& bytes) {
   if (m_onReceiveMessage.HasSubscribers()) m_onReceiveMessage.Raise(bytes);
 }
 

@@ -13,7 +13,8 @@ namespace coil::Zephly::Tcp {
 // A TcpSocket whose messages pass through a package: Send(bytes) raises
 // OnSendMessage and sends what the package packs, and every received chunk is
 // unpacked into OnReceiveMessage events on the completion thread, under the
-// receive-buffer lock, so messages arrive one at a time and in order.
+// receive-buffer lock, so messages arrive one at a time and in order. A message
+// that the package passes through unchanged shares the received chunk's array.
 //
 // The plugin map has no lock of its own: add and remove plugins from one thread.
 class TcpConnection : public TcpSocket, public ITcpConnection {
@@ -26,7 +27,7 @@ public:
   }
 
   BytesEvent& OnSendMessage() override { return m_onSendMessage; }
-  BytesEvent& OnReceiveMessage() override { return m_onReceiveMessage; }
+  SharedBytesEvent& OnReceiveMessage() override { return m_onReceiveMessage; }
 
   // Raises OnSendMessage on the caller's thread, then sends every array the
   // package packs through the socket's own Send.
@@ -44,13 +45,13 @@ public:
   std::shared_ptr<IPlugin> GetPlugin(const std::string& name) const override;
 
 protected:
-  void SocketReceiveHandler(const Zephcore::Bytes& bytes);
+  void SocketReceiveHandler(const Zephcore::SharedBytes& bytes);
   void SendEvent(const Zephcore::Bytes& bytes);
-  void ReceiveEvent(const Zephcore::Bytes& bytes);
+  void ReceiveEvent(const Zephcore::SharedBytes& bytes);
 
 private:
   BytesEvent m_onSendMessage;
-  BytesEvent m_onReceiveMessage;
+  SharedBytesEvent m_onReceiveMessage;
   const std::shared_ptr<IPackage> _package;
   std::unordered_map<std::string, std::shared_ptr<IPlugin>> _plugins;
 };

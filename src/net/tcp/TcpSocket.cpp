@@ -134,7 +134,8 @@ void TcpSocket::OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, cons
     if (error && error != boost::asio::error::eof) throw boost::system::system_error(error, "receive");
     const int count = error ? 0 : static_cast<int>(transferred);
     m_receiveBuffer->MoveWritePosition(count);
-    Zephcore::Bytes bytes = m_receiveBuffer->Read(m_receiveBuffer->WritePosition());
+    // The one copy of the chunk: every subscriber and queued record shares this array.
+    Zephcore::SharedBytes bytes(m_receiveBuffer->Read(m_receiveBuffer->WritePosition()));
     m_receiveBuffer->ResetIndex();
     SocketReceiveEvent(bytes);
     if (count >= 1) {
@@ -254,7 +255,7 @@ void TcpSocket::ErrorEvnet(const std::exception_ptr& error) {
   if (m_onError.HasSubscribers()) m_onError.Raise(error);
 }
 
-void TcpSocket::SocketReceiveEvent(const Zephcore::Bytes& bytes) {
+void TcpSocket::SocketReceiveEvent(const Zephcore::SharedBytes& bytes) {
   if (m_onReceiveBytes.HasSubscribers()) m_onReceiveBytes.Raise(bytes);
 }
 

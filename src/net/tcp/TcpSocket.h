@@ -51,7 +51,7 @@ public:
   Event<>& OnConnected() override { return m_onConnected; }
   Event<>& OnDisconnected() override { return m_onDisconnected; }
   ErrorEvent& OnError() override { return m_onError; }
-  BytesEvent& OnReceiveBytes() override { return m_onReceiveBytes; }
+  SharedBytesEvent& OnReceiveBytes() override { return m_onReceiveBytes; }
   BytesEvent& OnSendBytes() override { return m_onSendBytes; }
 
   // Each returns once the connect is started. A non-numeric ip fails with
@@ -88,7 +88,7 @@ protected:
   void ConnectedEvent();
   void DisconnectedEvnet();
   void ErrorEvnet(const std::exception_ptr& error);
-  void SocketReceiveEvent(const Zephcore::Bytes& bytes);
+  void SocketReceiveEvent(const Zephcore::SharedBytes& bytes);
   void SocketSendEvent(const Zephcore::Bytes& bytes);
 
 private:
@@ -105,7 +105,7 @@ private:
   Event<> m_onConnected;
   Event<> m_onDisconnected;
   ErrorEvent m_onError;
-  BytesEvent m_onReceiveBytes;
+  SharedBytesEvent m_onReceiveBytes;
   BytesEvent m_onSendBytes;
 
   SharedSlot<StreamSocket> m_socket;
