@@ -22,6 +22,7 @@ namespace {
 
 using boost::asio::ip::tcp;
 using coil::Zephcore::Bytes;
+using coil::Zephcore::SharedBytes;
 
 constexpr std::size_t ReadSize = 65536;
 
@@ -94,10 +95,11 @@ private:
   bool m_stop = false;
 };
 
-// What a socket component does on the completion threads: queue each message.
+// What a socket component does on the completion threads: queue each message,
+// sharing its array.
 class LockedQueue {
 public:
-  void Push(const Bytes& bytes) {
+  void Push(const SharedBytes& bytes) {
     {
       std::lock_guard lock(m_mutex);
       m_records.push_back(bytes);
@@ -105,10 +107,10 @@ public:
     m_ready.notify_one();
   }
 
-  std::deque<Bytes> TakeAll() {
+  std::deque<SharedBytes> TakeAll() {
     std::unique_lock lock(m_mutex);
     m_ready.wait(lock, [&] { return !m_records.empty(); });
-    std::deque<Bytes> taken;
+    std::deque<SharedBytes> taken;
     taken.swap(m_records);
     return taken;
   }
@@ -116,7 +118,7 @@ public:
 private:
   std::mutex m_mutex;
   std::condition_variable m_ready;
-  std::deque<Bytes> m_records;
+  std::deque<SharedBytes> m_records;
 };
 
 void Report(benchmark::State& state, std::size_t perIteration, std::size_t records) {
@@ -132,7 +134,7 @@ void BM_TcpConnectionReceive(benchmark::State& state) {
   Sender sender(writeSize);
   LockedQueue queue;
   auto connection = coil::Zephly::Tcp::TcpConnection::Create(std::make_shared<coil::PackageExample>());
-  connection->OnReceiveMessage().Add([&](const Bytes& message) { queue.Push(message); });
+  connection->OnReceiveMessage().Add([&](const SharedBytes& message) { queue.Push(message); });
   connection->Connect(sender.Endpoint());
   sender.Accept();
 
@@ -141,7 +143,7 @@ void BM_TcpConnectionReceive(benchmark::State& state) {
     sender.Request(perIteration);
     std::size_t received = 0;
     while (received < perIteration) {
-      for (const Bytes& record : queue.TakeAll()) {
+      for (const SharedBytes& record : queue.TakeAll()) {
         received += record.size();
         ++records;
       }
