@@ -189,10 +189,10 @@ TEST_F(AssetFilesTest, MaterialsAudioAndFonts) {
 TEST(AppPathsTest, DefaultsAndDerivedFolders) {
   const char* savedXdg = std::getenv("XDG_DATA_HOME");
   const std::string saved = savedXdg != nullptr ? savedXdg : "";
-  ::setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+  ::setenv("XDG_DATA_HOME", "/data-home", 1);
   AppPaths::Reset();
-  EXPECT_EQ(AppPaths::PersistentDataPath(), "/tmp/xdg-test/coil");
-  EXPECT_EQ(AppPaths::UpdatePath(), "/tmp/xdg-test/coil/upd");
+  EXPECT_EQ(AppPaths::PersistentDataPath(), "/data-home/coil");
+  EXPECT_EQ(AppPaths::UpdatePath(), "/data-home/coil/upd");
   EXPECT_EQ(AppPaths::ApplicationDataPath(), std::filesystem::current_path().string());
 
   AppPaths::SetApplicationDataPath("/games/demo/");
