@@ -1,40 +1,35 @@
 #include "engine/Object.h"
 
-#include <cstddef>
-#include <vector>
+#include <algorithm>
 
 namespace coil {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
+using detail::ObjectSlot;
+using detail::ObjectTable;
 
-// Main thread only, like every scene object.
-struct ObjectTable {
-  std::vector<Slot> slots;
-  std::vector<std::uint32_t> freeSlots;
-  std::size_t live = 0;
-};
-
-ObjectTable& Table() {
-  static ObjectTable table;
-  return table;
+void Grow(ObjectTable& table) {
+  const std::uint32_t capacity = std::max<std::uint32_t>(1024, table.capacity * 2);
+  ObjectSlot* slots = new ObjectSlot[capacity];
+  std::copy(table.slots, table.slots + table.count, slots);
+  delete[] table.slots;
+  table.slots = slots;
+  table.capacity = capacity;
 }
 
 }  // namespace
 
 Object::Object() {
-  ObjectTable& table = Table();
-  if (!table.freeSlots.empty()) {
-    m_index = table.freeSlots.back();
-    table.freeSlots.pop_back();
+  ObjectTable& table = detail::g_objectTable;
+  if (table.freeTop != ObjectTable::kNoSlot) {
+    m_index = table.freeTop;
+    table.freeTop = table.slots[m_index].nextFree;
   } else {
-    m_index = static_cast<std::uint32_t>(table.slots.size());
-    table.slots.emplace_back();
+    if (table.count == table.capacity) Grow(table);
+    m_index = table.count++;
+    table.slots[m_index] = ObjectSlot{nullptr, 1, ObjectTable::kNoSlot};
   }
-  Slot& slot = table.slots[m_index];
+  ObjectSlot& slot = table.slots[m_index];
   slot.object = this;
   m_generation = slot.generation;
   ++table.live;
@@ -45,22 +40,14 @@ Object::~Object() { MarkDestroyed(); }
 void Object::MarkDestroyed() {
   if (m_destroyed) return;
   m_destroyed = true;
-  ObjectTable& table = Table();
-  Slot& slot = table.slots[m_index];
+  ObjectTable& table = detail::g_objectTable;
+  ObjectSlot& slot = table.slots[m_index];
   slot.object = nullptr;
   // Generation 0 is reserved for null handles.
   if (++slot.generation == 0) slot.generation = 1;
-  table.freeSlots.push_back(m_index);
+  slot.nextFree = table.freeTop;
+  table.freeTop = m_index;
   --table.live;
 }
-
-Object* Object::Resolve(std::uint32_t index, std::uint32_t generation) {
-  const ObjectTable& table = Table();
-  if (generation == 0 || index >= table.slots.size()) return nullptr;
-  const Slot& slot = table.slots[index];
-  return slot.generation == generation ? slot.object : nullptr;
-}
-
-std::size_t Object::LiveCount() { return Table().live; }
 
 }  // namespace coil
