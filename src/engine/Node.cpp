@@ -101,6 +101,7 @@ bool Node::SetParent(Node* parent, bool keepWorldPlacement) {
     }
   }
   MarkTransformDirty();
+  if (keepWorldPlacement) LocalPositionChanged();
   RefreshActiveInHierarchy();
   return true;
 }

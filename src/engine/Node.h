@@ -129,6 +129,14 @@ public:
   // Local position, rotation and scale in one call (one invalidation).
   void SetLocalTRS(const Vector3& position, float degreesAboutZ, const Vector3& scale);
 
+  // Called after every change of the local position: setting it, setting the
+  // world position, reparenting with the world placement kept. Lets a
+  // manager keep a copy of the positions it searches. One observer per node,
+  // held by handle, so a destroyed one is never called; a new one replaces
+  // the old, null removes it.
+  using LocalPositionObserver = void (*)(Object& observer, Node& node);
+  void SetLocalPositionObserver(const Object* observer, LocalPositionObserver notify);
+
   const Matrix4x4& LocalToWorldMatrix() const;
   const Matrix4x4& WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
@@ -156,6 +164,10 @@ private:
   void SetLocalRotationInternal(const Quaternion& rotation, bool aboutZOnly, float angleZ);
   void MarkTransformDirty();
   void RefreshWorld() const;
+  void LocalPositionChanged() {
+    if (m_positionNotify != nullptr) NotifyPositionObserver();
+  }
+  void NotifyPositionObserver();
 
   Engine* m_engine;
   std::string m_name;
@@ -185,6 +197,9 @@ private:
   mutable bool m_worldAboutZOnly = true;
   mutable bool m_worldDirty = true;
   mutable bool m_inverseDirty = true;
+
+  Handle<Object> m_positionObserver;
+  LocalPositionObserver m_positionNotify = nullptr;
 };
 
 template <class T>

@@ -55,9 +55,23 @@ const Matrix4x4& Node::WorldToLocalMatrix() const {
   return m_worldToLocal;
 }
 
+void Node::SetLocalPositionObserver(const Object* observer, LocalPositionObserver notify) {
+  m_positionObserver = observer;
+  m_positionNotify = observer != nullptr ? notify : nullptr;
+}
+
+void Node::NotifyPositionObserver() {
+  if (Object* observer = m_positionObserver.Get()) {
+    m_positionNotify(*observer, *this);
+  } else {
+    m_positionNotify = nullptr;
+  }
+}
+
 void Node::SetLocalPosition(const Vector3& position) {
   m_localPosition = position;
   MarkTransformDirty();
+  LocalPositionChanged();
 }
 
 Vector3 Node::Position() const { return LocalToWorldMatrix().Translation(); }
@@ -65,6 +79,7 @@ Vector3 Node::Position() const { return LocalToWorldMatrix().Translation(); }
 void Node::SetPosition(const Vector3& position) {
   m_localPosition = m_parent == nullptr ? position : m_parent->WorldToLocalMatrix().MultiplyPoint(position);
   MarkTransformDirty();
+  LocalPositionChanged();
 }
 
 void Node::SetLocalRotationInternal(const Quaternion& rotation, bool aboutZOnly, float angleZ) {
@@ -158,6 +173,7 @@ void Node::SetLocalTRS(const Vector3& position, float degreesAboutZ, const Vecto
   m_localEulerAsSet = true;
   m_localScale = scale;
   MarkTransformDirty();
+  LocalPositionChanged();
 }
 
 }  // namespace coil
