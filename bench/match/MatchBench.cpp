@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "match/FoodManagerCS.h"
 #include "match/FoodMapGride.h"
 #include "match/GridCells.h"
+#include "match/ItemCS.h"
+#include "match/ItemManagerCS.h"
 #include "match/SnakeManagerCS.h"
 #include "match/SnakeMapGride.h"
 #include "support/AllocationCounter.h"
@@ -18,6 +21,8 @@ namespace {
 using coil::Vector2;
 using coil::bench::AllocationScope;
 using coil::bench::MatchBenchScene;
+using coil::Snake::ItemCS;
+using coil::Snake::ItemManagerCS;
 using coil::Snake::SnakeCS;
 using coil::Snake::SnakeManagerCS;
 using Clock = std::chrono::steady_clock;
@@ -221,6 +226,96 @@ void BM_FoodGridVsBruteForce(benchmark::State& state) {
   state.counters["found/pass"] = static_cast<double>(found) / runs;
 }
 BENCHMARK(BM_FoodGridVsBruteForce)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// FindItems against a live read of every item's mask, size and node, for
+// every snake head: the same ids in the same order. Before each pass every
+// item is moved through its node to somewhere near a snake's head, every
+// seventh resized and every eleventh given another mask, so the manager's
+// copies must follow them; the items are put back afterwards.
+void BM_ItemsVsLiveRead(benchmark::State& state) {
+  MatchBenchScene& scene = WarmScene();
+  ItemManagerCS& manager = *ItemManagerCS::GetInstance();
+  const auto& all = scene.Snakes();
+  struct Kept {
+    int id;
+    coil::Handle<ItemCS> item;
+    coil::Vector3 position;
+    float size;
+    int mask;
+  };
+  // The bench adds items 1 to kItems in order and never removes one.
+  std::vector<Kept> items;
+  for (int id = 1; id <= MatchBenchScene::kItems; ++id) {
+    ItemCS* item = manager.Find(id);
+    if (item != nullptr) items.push_back(Kept{id, item, item->GetNode().LocalPosition(), item->Size(), item->Mask()});
+  }
+  // The ids found for every snake, one after another; snake k's end at managerEnds[k] and liveEnds[k].
+  std::vector<int> fromManager, fromLive;
+  std::vector<std::size_t> managerEnds(all.size()), liveEnds(all.size());
+  fromManager.reserve(4096);
+  fromLive.reserve(4096);
+  double managerSeconds = 0.0, liveSeconds = 0.0;
+  std::uint64_t mismatches = 0, found = 0, pass = 0;
+  for (auto _ : state) {
+    ++pass;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      ItemCS& item = *items[i].item.Get();
+      const Vector2 head = all[(i * 5 + pass * 3) % all.size()]->hpos();
+      const float turn = static_cast<float>(pass * 7 + i);
+      const float distance = 0.5f + static_cast<float>(i % 5) * 0.5f;
+      item.GetNode().SetLocalPosition(
+          coil::Vector3(head.x + std::cos(turn) * distance, head.y + std::sin(turn) * distance, 0.0f));
+      if (i % 7 == 0) item.SetSize(items[i].size + static_cast<float>(pass % 3));
+      if (i % 11 == 0) item.SetMask(static_cast<int>(pass % 4));
+    }
+    fromManager.clear();
+    auto start = Clock::now();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const std::vector<int>& ids = manager.FindItems(*all[k]);
+      fromManager.insert(fromManager.end(), ids.begin(), ids.end());
+      managerEnds[k] = fromManager.size();
+    }
+    const double managerPass = Seconds(Clock::now() - start);
+    fromLive.clear();
+    start = Clock::now();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const SnakeCS& snake = *all[k];
+      const Vector2 head = snake.hpos();
+      for (const Kept& kept : items) {
+        const ItemCS* item = kept.item.Get();
+        if (item == nullptr || (item->Mask() & snake.itemMask) == 0) continue;
+        const float c = snake.size * 0.5f + item->Size() * 0.5f;
+        if ((head - item->GetNode().LocalPosition().XY()).SqrMagnitude() < c * c) fromLive.push_back(kept.id);
+      }
+      liveEnds[k] = fromLive.size();
+    }
+    liveSeconds += Seconds(Clock::now() - start);
+    managerSeconds += managerPass;
+    state.SetIterationTime(managerPass);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const std::size_t m0 = k == 0 ? 0 : managerEnds[k - 1], l0 = k == 0 ? 0 : liveEnds[k - 1];
+      const bool same = std::equal(fromManager.begin() + static_cast<std::ptrdiff_t>(m0),
+                                   fromManager.begin() + static_cast<std::ptrdiff_t>(managerEnds[k]),
+                                   fromLive.begin() + static_cast<std::ptrdiff_t>(l0),
+                                   fromLive.begin() + static_cast<std::ptrdiff_t>(liveEnds[k]));
+      mismatches += same ? 0 : 1;
+    }
+    found += fromManager.size();
+  }
+  for (const Kept& kept : items) {
+    ItemCS& item = *kept.item.Get();
+    item.GetNode().SetLocalPosition(kept.position);
+    item.SetSize(kept.size);
+    item.SetMask(kept.mask);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["manager_ms"] = managerSeconds / runs * 1e3;
+  state.counters["live_ms"] = liveSeconds / runs * 1e3;
+  state.counters["ratio"] = liveSeconds / managerSeconds;
+  state.counters["mismatches"] = static_cast<double>(mismatches);
+  state.counters["found/pass"] = static_cast<double>(found) / runs;
+}
+BENCHMARK(BM_ItemsVsLiveRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What one snake holds: the component, its ring of logic nodes, its visual
 // node lists and its share of the snake grid's pools.

@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/tween/Tweens.h"
+#include "match/ItemManagerCS.h"
 #include "match/VNodeCS.h"
 
 namespace coil::Snake {
@@ -14,13 +15,30 @@ void ItemCS::Init(int inId, int staticID, float inSize, int inMask, int inAnimTy
   animType = inAnimType;
   item = GetComponent<VNodeCS>();
   isDie = false;
-  SetSize(inSize);
+  size = inSize;
+  GetNode().SetLocalScale(Vector3(inSize, inSize, inSize));
   mask = inMask;
+  Changed();
 }
 
 void ItemCS::SetSize(float inSize) {
   size = inSize;
   GetNode().SetLocalScale(Vector3(inSize, inSize, inSize));
+  Changed();
+}
+
+void ItemCS::AssignSize(float inSize) {
+  size = inSize;
+  Changed();
+}
+
+void ItemCS::SetMask(int inMask) {
+  mask = inMask;
+  Changed();
+}
+
+void ItemCS::Changed() {
+  if (m_registrations > 0) ItemManagerCS::GetInstance()->Refresh(*this);
 }
 
 void ItemCS::MoveTo(float x, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,12 +12,17 @@
 
 namespace coil::Snake {
 
+class ItemManagerCS;
 class VNodeCS;
 
 // The component on an item's node (class "Snake.ItemCS"): the item's logical
 // position and direction, applied to the node every rendered frame until the
 // item is taken or released (isDie). A pooled node keeps its ItemCS; Init
 // resets it, except pos and dir.
+//
+// size and mask are read through Size and Mask and written only through
+// SetSize, AssignSize, SetMask and Init, which tell ItemManagerCS, so its
+// copy of what FindItems tests stays current.
 class ItemCS : public Component {
 public:
   using Callback = std::function<void()>;
@@ -27,18 +33,20 @@ public:
   Vector2 pos;
   // Applied as the node's local rotation angles (dir.x, dir.y, 0) in degrees.
   Vector2 dir;
-  // Diameter, and the node's uniform scale.
-  float size = 1.0f;
-  // A snake touches the item when mask AND its itemMask is not 0.
-  int mask = 3;
   // Pick-up animation: 0 plays "die"; 1 flies to the UI target; 2 moves to
   // the head, then flies to the UI target.
   int animType = 0;
   bool isDie = false;
 
   void Init(int id, int staticID, float size, int inMask, int animType);
+  // Diameter, and the node's uniform scale.
+  float Size() const { return size; }
   void SetSize(float size);
-  void SetMask(int mask) { this->mask = mask; }
+  // size alone, as scripts write the field: the node keeps its scale.
+  void AssignSize(float size);
+  // A snake touches the item when mask AND its itemMask is not 0.
+  int Mask() const { return mask; }
+  void SetMask(int mask);
   void SetOnDie(std::function<void(int)> callback) { OnDie.Set(std::move(callback)); }
   // pos = (x, y) unless the item is taken or released.
   void MoveTo(float x, float y);
@@ -60,11 +68,22 @@ protected:
   void Update() override;
 
 private:
-  void OnMoveDone();
+  friend class ItemManagerCS;
 
+  void OnMoveDone();
+  // Tells the manager while it holds this item.
+  void Changed();
+
+  float size = 1.0f;
+  int mask = 3;
   Tween moveToAnim;
   Callback m_moveCallback;
   CallbackSlot<int> OnDie;
+  // Kept by ItemManagerCS: how many registered ids name this item (more than
+  // one only when a registered node was handed out again), and the slot of
+  // one of them.
+  std::uint32_t m_registrations = 0;
+  std::uint32_t m_entry = 0;
 };
 
 }  // namespace coil::Snake

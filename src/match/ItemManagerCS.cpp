@@ -31,6 +31,15 @@ ItemManagerCS::ItemManagerCS() {
   uiCamera = FindUICamera();
 }
 
+ItemManagerCS::~ItemManagerCS() {
+  for (const std::uint32_t slot : m_cells.Order()) {
+    if (ItemCS* item = m_cells.At(slot).item.Get()) {
+      item->m_registrations = 0;
+      item->GetNode().SetLocalPositionObserver(nullptr, nullptr);
+    }
+  }
+}
+
 ItemManagerCS* ItemManagerCS::GetInstance() {
   if (!m_instance) m_instance.reset(new ItemManagerCS());
   return m_instance.get();
@@ -75,24 +84,63 @@ ItemCS* ItemManagerCS::Add(int id, int staticID, float x, float y, float size, i
     throw std::runtime_error("ItemManagerCS.Add: cannot add the item component");
   }
   item->Init(id, 0, size, inMask, animType);
-  itemList.emplace(id, m_order.size());
-  m_order.push_back(Entry{id, item});
+  const Vector3& position = node->LocalPosition();
+  ItemCells::Probe probe;
+  probe.id = id;
+  probe.mask = item->mask;
+  probe.half = item->size * 0.5f;
+  probe.x = position.x;
+  probe.y = position.y;
+  probe.item = item;
+  const std::uint32_t slot = m_cells.Insert(probe);
+  itemList.emplace(id, slot);
+  item->m_entry = slot;
+  if (item->m_registrations++ == 0) node->SetLocalPositionObserver(item, &ItemNodeMoved);
   return item;
+}
+
+void ItemManagerCS::Copy(const ItemCS& item, std::uint32_t slot) {
+  const Vector3& position = item.GetNode().LocalPosition();
+  m_cells.Update(slot, item.mask, item.size * 0.5f, position.x, position.y);
+}
+
+void ItemManagerCS::Refresh(ItemCS& item) {
+  if (item.m_registrations == 1) {
+    Copy(item, item.m_entry);
+    return;
+  }
+  const Handle<ItemCS> handle(&item);
+  for (const std::uint32_t slot : m_cells.Order()) {
+    if (m_cells.At(slot).item == handle) Copy(item, slot);
+  }
+}
+
+void ItemManagerCS::ItemNodeMoved(Object& item, Node& node) {
+  (void)node;
+  GetInstance()->Refresh(static_cast<ItemCS&>(item));
 }
 
 ItemCS* ItemManagerCS::Find(int id) const {
   const auto it = itemList.find(id);
-  return it != itemList.end() ? m_order[it->second].item.Get() : nullptr;
+  return it != itemList.end() ? m_cells.At(it->second).item.Get() : nullptr;
 }
 
 ItemCS* ItemManagerCS::Unregister(int id) {
   const auto it = itemList.find(id);
   if (it == itemList.end()) return nullptr;
-  const std::size_t index = it->second;
-  ItemCS* item = m_order[index].item.Get();
+  const std::uint32_t slot = it->second;
+  const Handle<ItemCS> handle = m_cells.At(slot).item;
+  ItemCS* item = handle.Get();
   itemList.erase(it);
-  m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(index));
-  for (std::size_t i = index; i < m_order.size(); ++i) itemList[m_order[i].id] = i;
+  m_cells.Erase(slot);
+  if (item != nullptr && --item->m_registrations == 0) {
+    item->GetNode().SetLocalPositionObserver(nullptr, nullptr);
+  } else if (item != nullptr && item->m_entry == slot) {
+    // Another slot still names it.
+    for (const std::uint32_t other : m_cells.Order()) {
+      if (m_cells.At(other).item == handle) item->m_entry = other;
+    }
+  }
   return item;
 }
 
@@ -165,15 +213,7 @@ void ItemManagerCS::FlyToTarget(Node* node) {
 }
 
 const std::vector<int>& ItemManagerCS::FindItems(const SnakeCS& snake) {
-  retVal.clear();
-  if (m_order.empty()) return retVal;
-  const Vector2 head = snake.hpos();
-  for (const Entry& entry : m_order) {
-    const ItemCS* item = entry.item.Get();
-    if (item == nullptr || (item->mask & snake.itemMask) == 0) continue;
-    const float c = snake.size * 0.5f + item->size * 0.5f;
-    if ((head - item->GetNode().LocalPosition().XY()).SqrMagnitude() < c * c) retVal.push_back(entry.id);
-  }
+  m_cells.Find(snake.hpos(), snake.size, snake.itemMask, retVal);
   return retVal;
 }
 
@@ -192,7 +232,7 @@ void ItemManagerCS::SetAniMiddlePostion(float x, float y) {
 }
 
 void ItemManagerCS::Clear() {
-  while (!m_order.empty()) Remove(m_order.back().id);
+  while (!m_cells.Empty()) Remove(m_cells.At(m_cells.Order().back()).id);
 }
 
 void ItemManagerCS::Destroy() {

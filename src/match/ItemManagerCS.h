@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 
 #include "engine/Handle.h"
 #include "engine/math/Vector3.h"
+#include "match/ItemCells.h"
 #include "match/PoolRef.h"
 
 namespace coil {
@@ -27,6 +29,9 @@ class SnakeCS;
 // process; main thread only.
 class ItemManagerCS {
 public:
+  // Items still registered stop telling the manager about their changes.
+  ~ItemManagerCS();
+
   static ItemManagerCS* GetInstance();
 
   // Takes the pool "Item" and the node "SRoot/ItemRoot".
@@ -62,23 +67,25 @@ public:
   std::size_t Count() const { return itemList.size(); }
 
 private:
-  struct Entry {
-    int id;
-    Handle<ItemCS> item;
-  };
+  friend class ItemCS;
 
   ItemManagerCS();
   PrefabCache* Pool();
   Camera* UICamera();
   // Takes the id out of the registry; its item, or null.
   ItemCS* Unregister(int id);
+  // Copies the item's current values into every slot naming it.
+  void Refresh(ItemCS& item);
+  void Copy(const ItemCS& item, std::uint32_t slot);
+  // The position observer of a registered item's node.
+  static void ItemNodeMoved(Object& item, Node& node);
   void BackToPool(Node* node);
   // The flight of animType 1 (and the second half of 2).
   void FlyToTarget(Node* node);
 
   PoolRef cache;
-  // id -> index into m_order.
-  std::unordered_map<int, std::size_t> itemList;
+  // id -> slot in m_cells.
+  std::unordered_map<int, std::uint32_t> itemList;
   Handle<Node> itemRoot;
 
 public:
@@ -93,8 +100,11 @@ private:
   std::vector<int> retVal;
   static std::unique_ptr<ItemManagerCS> m_instance;
 
-  // Registry order.
-  std::vector<Entry> m_order;
+  // The registered items in registry order, with copies of what FindItems
+  // tests. Each item refreshes its copy whenever one of them changes
+  // (ItemCS::Changed, and its node's position observer), so FindItems reads
+  // as if live.
+  ItemCells m_cells;
   // The ids FindAndRemove is taking, apart from retVal, which the scripts'
   // callbacks may refill meanwhile.
   std::vector<int> m_taking;

@@ -40,8 +40,8 @@ TEST_F(ItemTest, AddPlacesAPooledNodeWithAnInitialisedItem) {
   EXPECT_EQ(node.LocalPosition(), Vector3(10, 20, 0));
   EXPECT_EQ(node.LocalScale(), Vector3(2, 2, 2));
   EXPECT_EQ(item->id, 4);
-  EXPECT_EQ(item->size, 2.0f);
-  EXPECT_EQ(item->mask, 5);
+  EXPECT_EQ(item->Size(), 2.0f);
+  EXPECT_EQ(item->Mask(), 5);
   EXPECT_EQ(item->animType, 1);
   EXPECT_FALSE(item->isDie);
   EXPECT_TRUE(item->item.IsAlive());
@@ -118,6 +118,80 @@ TEST_F(ItemTest, FindItemsKeepsTheRegistryOrderAndNeverRemoves) {
   EXPECT_EQ(items->FindAndRemove(*snake), (std::vector<int>{5, 3, 1}));
   EXPECT_EQ(items->Count(), 0u);
   EXPECT_TRUE(items->FindItems(*snake).empty());
+}
+
+// Every way an item's mask, size or node position can change shows in the
+// very next search.
+TEST_F(ItemTest, FindItemsFollowsEveryChangeOfAnItem) {
+  SnakeCS* snake = MakeSnake(2, 50, 50, 1, 1);
+  ItemCS* item = AddItem(1, 50, 50);
+  Node& node = item->GetNode();
+  const auto found = [&] { return items->FindItems(*snake); };
+  const std::vector<int> one{1}, none;
+  EXPECT_EQ(found(), one);
+  node.SetLocalPosition({52, 50, 0});
+  EXPECT_EQ(found(), none);
+  item->MoveTo(50.5f, 50);
+  Frames(1);
+  EXPECT_EQ(found(), one);
+  item->SetMask(2);
+  EXPECT_EQ(found(), none);
+  item->SetMask(1);
+  EXPECT_EQ(found(), one);
+
+  // A second move ends the first at once, at its far end.
+  item->SetEnabled(false);
+  item->MoveToAndCB(60, 50, 1, nullptr);
+  item->MoveToAndCB(50, 50, 1, nullptr);
+  EXPECT_EQ(found(), none);
+  Frames(120);
+  EXPECT_EQ(found(), one);
+
+  node.SetLocalPosition({52, 50, 0});
+  EXPECT_EQ(found(), none);
+  item->SetSize(4);
+  EXPECT_EQ(found(), one);
+  // What scripts' writes of size do: the node keeps its scale.
+  item->AssignSize(1);
+  EXPECT_EQ(found(), none);
+  EXPECT_EQ(node.LocalScale(), Vector3(4, 4, 4));
+  item->AssignSize(4);
+  // Reparenting keeps the world position, so the local one changes.
+  Node* shifted = engine->CreateNode("shifted", itemRoot);
+  shifted->SetLocalPosition({10, 0, 0});
+  node.SetParent(shifted);
+  EXPECT_EQ(found(), none);
+  node.SetParent(itemRoot);
+  EXPECT_EQ(found(), one);
+
+  // An item added after a removal comes last, whatever room it reuses.
+  AddItem(2, 50, 50);
+  AddItem(3, 50, 50);
+  items->Remove(1);
+  AddItem(4, 50, 50);
+  EXPECT_EQ(found(), (std::vector<int>{2, 3, 4}));
+  // A destroyed item is not found, though still registered.
+  items->Find(3)->GetNode().DestroyNow();
+  EXPECT_EQ(found(), (std::vector<int>{2, 4}));
+  EXPECT_EQ(items->Count(), 3u);
+}
+
+// A script may give a registered node back to the pool itself, which can then
+// hand it out again under another id: both ids name the one item.
+TEST_F(ItemTest, AnItemRegisteredTwiceIsFoundUnderBothIds) {
+  SnakeCS* snake = MakeSnake(2, 50, 50, 1, 1);
+  ItemCS* item = AddItem(1, 80, 80);
+  Node& node = item->GetNode();
+  ItemPool().Back(&node);
+  ASSERT_EQ(AddItem(2, 80, 80), item);
+  EXPECT_TRUE(items->FindItems(*snake).empty());
+  node.SetLocalPosition({50, 50, 0});
+  EXPECT_EQ(items->FindItems(*snake), (std::vector<int>{1, 2}));
+  items->Remove(2);
+  node.SetLocalPosition({80, 80, 0});
+  EXPECT_TRUE(items->FindItems(*snake).empty());
+  node.SetLocalPosition({50, 50, 0});
+  EXPECT_EQ(items->FindItems(*snake), (std::vector<int>{1}));
 }
 
 TEST_F(ItemTest, MoveToAndCBTweensAtTheGivenSpeed) {

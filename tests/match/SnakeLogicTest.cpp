@@ -249,6 +249,30 @@ TEST_F(SnakeLogic, TouchedItemsAreReportedEveryFrameUntilRemoved) {
   }
 }
 
+// Scripts change items from their callbacks; later snakes of the same logic
+// frame see the items as changed.
+TEST_F(SnakeLogic, ItemsChangedByACallbackShowToTheNextSnakes) {
+  SnakeCS* first = AddSnake(1, 2.0f);
+  SnakeCS* second = AddSnake(2, 2.0f);
+  SnakeCS* third = AddSnake(3, 2.0f);
+  Head(*first, Vector2(20, 20), Vector2(0, 1));
+  Head(*second, Vector2(50, 50), Vector2(0, 1));
+  Head(*third, Vector2(80, 60), Vector2(0, 1));
+  items->Add(7, 1, 20.0f, 20.0f, 1.0f, 3, 0);
+  items->Add(8, 1, 80.0f, 60.0f, 1.0f, 3, 0);
+  Log log;
+  Record(*second, log);
+  Record(*third, log);
+  first->SetOnCollide([this](int id) {
+    if (id != -7) return;
+    items->Remove(7);
+    items->Add(9, 1, 50.0f, 50.5f, 1.0f, 3, 0);
+    items->Find(8)->GetNode().SetLocalPosition(Vector3(90, 60, 0));
+  });
+  snakes->OnEnterFrame(1);
+  EXPECT_EQ(log, (Log{"2:collide -9"}));
+}
+
 TEST_F(SnakeLogic, DyingLeavesTheGridEntirely) {
   SnakeCS* big = AddSnake(1, 3.0f, 4);
   SnakeCS* small = AddSnake(2, 1.0f, 4);
