@@ -15,16 +15,6 @@ namespace coil::Snake {
 
 std::unique_ptr<FoodManagerCS> FoodManagerCS::m_instance;
 
-namespace {
-
-Camera* FindUICamera() {
-  Engine* engine = Engine::Current();
-  Node* node = engine != nullptr ? engine->Find("RUV/UI/UICamera") : nullptr;
-  return node != nullptr ? Camera::Of(*node) : nullptr;
-}
-
-}  // namespace
-
 FoodManagerCS::FoodManagerCS() {
   foodList.reserve(1024);
   retVal.reserve(10);

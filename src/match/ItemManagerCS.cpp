@@ -15,16 +15,6 @@ namespace coil::Snake {
 
 std::unique_ptr<ItemManagerCS> ItemManagerCS::m_instance;
 
-namespace {
-
-Camera* FindUICamera() {
-  Engine* engine = Engine::Current();
-  Node* node = engine != nullptr ? engine->Find("RUV/UI/UICamera") : nullptr;
-  return node != nullptr ? Camera::Of(*node) : nullptr;
-}
-
-}  // namespace
-
 ItemManagerCS::ItemManagerCS() {
   retVal.reserve(5);
   m_taking.reserve(5);

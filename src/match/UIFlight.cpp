@@ -4,10 +4,17 @@
 #include <cmath>
 
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/tween/Tweens.h"
 
 namespace coil::Snake {
+
+Camera* FindUICamera() {
+  Engine* engine = Engine::Current();
+  Node* node = engine != nullptr ? engine->Find("RUV/UI/UICamera") : nullptr;
+  return node != nullptr ? Camera::Of(*node) : nullptr;
+}
 
 Tween FlyToUITarget(Node& node, Node& target, const Camera& mainCamera, const Camera& uiCamera,
                     const Vector3& middleOffset, float duration) {

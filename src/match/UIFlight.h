@@ -10,6 +10,10 @@ class Node;
 
 namespace coil::Snake {
 
+// The camera of the user interface, on "RUV/UI/UICamera" in the current
+// engine; null when there is none.
+Camera* FindUICamera();
+
 // The flight of a taken food or item from the map to a user-interface target:
 // the node is moved under target at the point of target's space where it shows
 // on screen (through mainCamera on the map, through uiCamera in the UI),
