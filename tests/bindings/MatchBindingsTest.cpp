@@ -6,6 +6,7 @@
 #include "BindingsFixture.h"
 #include "match/MatchFixture.h"
 #include "match/PrefabCacheManager.h"
+#include "match/SnakeCS.h"
 
 namespace coil::test {
 namespace {
@@ -105,6 +106,27 @@ TEST_F(MatchBindingsTest, RemovedSnakesAndBadArgumentsRaiseClearErrors) {
               EndsWith("Snake.SnakeCS.MoveTo: argument 1 expected number, got string"));
   EXPECT_THAT(RunLua("snakes:Add(0, {1, 2, 3}, 1, 1, 1, 1, 1)"), ::testing::HasSubstr("Snake.SnakeManagerCS.Add: "));
   EXPECT_THAT(RunLua("return hero.sise"), EndsWith("Snake.SnakeCS has no member 'sise'"));
+}
+
+TEST_F(MatchBindingsTest, TheFoodSeedOverrideIsAStaticPropertyAndNilClearsIt) {
+  using Snake::SnakeCS;
+  // The fixture seeds BecomeFood with 7.
+  EXPECT_TRUE(Eval<bool>("Snake.SnakeCS.foodSeedOverride == 7"));
+  ASSERT_EQ(RunLua("Snake.SnakeCS.foodSeedOverride = nil"), "");
+  EXPECT_FALSE(SnakeCS::foodSeedOverride.has_value());
+  EXPECT_TRUE(Eval<bool>("Snake.SnakeCS.foodSeedOverride == nil"));
+
+  ASSERT_EQ(RunLua("Snake.SnakeCS.foodSeedOverride = 4294967295"), "");
+  EXPECT_EQ(SnakeCS::foodSeedOverride, 4294967295u);
+  SnakeCS::foodSeedOverride = 20261223u;
+  EXPECT_TRUE(Eval<bool>("Snake.SnakeCS.foodSeedOverride == 20261223"));
+
+  // Not a seed: the value stays.
+  EXPECT_THAT(RunLua("Snake.SnakeCS.foodSeedOverride = -1"), ::testing::HasSubstr("out of range"));
+  EXPECT_THAT(RunLua("Snake.SnakeCS.foodSeedOverride = 4294967296"), ::testing::HasSubstr("out of range"));
+  EXPECT_THAT(RunLua("Snake.SnakeCS.foodSeedOverride = 1.5"), ::testing::HasSubstr("integer"));
+  EXPECT_THAT(RunLua("Snake.SnakeCS.foodSeedOverride = 'seven'"), ::testing::HasSubstr("number"));
+  EXPECT_EQ(SnakeCS::foodSeedOverride, 20261223u);
 }
 
 TEST_F(MatchBindingsTest, PoolHandlesDieWithTheirManager) {

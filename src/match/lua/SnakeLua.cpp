@@ -14,6 +14,9 @@ using Snake::SnakeCS;
 
 void BindSnakeState(Script::ClassBuilder<SnakeCS>& snake) {
   snake.StaticField("IsCutSnake", &SnakeCS::IsCutSnake, "Off-screen snakes and segments are not laid out.")
+      .StaticField("foodSeedOverride", &SnakeCS::foodSeedOverride,
+                   "Seeds the scatter of BecomeFood (0 to 2^32 - 1) instead of the clock; nil: the clock. "
+                   "coil --seed sets it.")
       .Property("parentGO", HandleGetter(&SnakeCS::parentGO), HandleSetter(&SnakeCS::parentGO),
                 "The child \"vsnake\": parent of every visual node.")
       .Property("VHead", HandleGetter(&SnakeCS::VHead), HandleSetter(&SnakeCS::VHead), "The head's node.")
