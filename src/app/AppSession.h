@@ -18,9 +18,15 @@ public:
   static inline std::string gameOptions = "{}";
 
   static inline std::int64_t foodEaten = -1;
+  static inline std::int64_t itemsTaken = -1;
   static inline std::int64_t deaths = -1;
+  static inline std::int64_t respawns = -1;
   static inline std::int64_t snakesAlive = -1;
   static inline std::int64_t logicFrames = -1;
+  // Steps of all snakes (SnakeCS.MoveTo calls: logic nodes their heads advanced).
+  static inline std::int64_t moves = -1;
+  // World units the hero's head travelled; negative: not counted.
+  static inline double heroDistance = -1.0;
 
   // Ends the run after the current frame with that exit status.
   static void Quit(int exitCode) { s_quit = exitCode; }
@@ -28,7 +34,8 @@ public:
 
   // Back to the start values (a new run, tests).
   static void Reset() {
-    foodEaten = deaths = snakesAlive = logicFrames = -1;
+    foodEaten = itemsTaken = deaths = respawns = snakesAlive = logicFrames = moves = -1;
+    heroDistance = -1.0;
     s_quit.reset();
   }
 

@@ -17,8 +17,9 @@ std::string Printf(const char* format, auto... values) {
   return line;
 }
 
-std::optional<std::int64_t> Counted(std::int64_t value) {
-  return value >= 0 ? std::optional<std::int64_t>(value) : std::nullopt;
+template <class T>
+std::optional<T> Counted(T value) {
+  return value >= 0 ? std::optional<T>(value) : std::nullopt;
 }
 
 }  // namespace
@@ -27,8 +28,12 @@ MatchFigures MatchFigures::Read() {
   MatchFigures figures;
   figures.logicFrames = Counted(AppSession::logicFrames);
   figures.snakesAlive = Counted(AppSession::snakesAlive);
+  figures.moves = Counted(AppSession::moves);
+  figures.heroDistance = Counted(AppSession::heroDistance);
   figures.foodEaten = Counted(AppSession::foodEaten);
+  figures.itemsTaken = Counted(AppSession::itemsTaken);
   figures.deaths = Counted(AppSession::deaths);
+  figures.respawns = Counted(AppSession::respawns);
   // The match clock counts its frames only while the scripts drive it.
   if (const Snake::GameCS* game = Snake::GameCS::Current(); game != nullptr && game->frameIndex > 0) {
     figures.logicFrames = game->frameIndex / game->LogicFrameFrequency();
@@ -42,17 +47,25 @@ MatchFigures MatchFigures::Read() {
   return figures;
 }
 
-std::string MatchFigures::Describe() const {
+std::string MatchFigures::Describe(Detail detail) const {
   std::string text;
-  const auto add = [&text](const std::optional<std::int64_t>& value, const char* what) {
-    if (!value) return;
+  const auto part = [&text](const std::string& words) {
     if (!text.empty()) text += ", ";
-    text += std::to_string(*value) + " " + what;
+    text += words;
   };
-  add(logicFrames, "logic frames");
-  add(snakesAlive, "snakes alive");
-  add(foodEaten, "food eaten");
-  add(deaths, "deaths");
+  const auto add = [&part](const std::optional<std::int64_t>& value, const char* one, const char* many) {
+    if (value) part(std::to_string(*value) + " " + (*value == 1 ? one : many));
+  };
+  add(logicFrames, "logic frame", "logic frames");
+  add(snakesAlive, "snake alive", "snakes alive");
+  if (detail == Detail::Full) {
+    add(moves, "snake move", "snake moves");
+    if (heroDistance) part(Printf("hero moved %.1f units", *heroDistance));
+  }
+  add(foodEaten, "food eaten", "food eaten");
+  add(itemsTaken, "item taken", "items taken");
+  add(deaths, "death", "deaths");
+  add(respawns, "respawn", "respawns");
   return text;
 }
 
@@ -80,7 +93,9 @@ std::array<double, FrameStageTimer::kStageCount> RunReport::StageShares() const 
 
 std::string RunReport::ProgressLine(const Engine& engine, double intervalFps, std::uint64_t scriptErrors) const {
   std::string line = Printf("coil: %.1f s of game time, %zu frames, %.0f fps", engine.Time(), Frames(), intervalFps);
-  if (const MatchFigures figures = MatchFigures::Read(); figures.Any()) line += ", " + figures.Describe();
+  if (const MatchFigures figures = MatchFigures::Read(); figures.Any()) {
+    line += ", " + figures.Describe(MatchFigures::Detail::Brief);
+  }
   if (scriptErrors > 0) line += Printf(", %llu script errors", static_cast<unsigned long long>(scriptErrors));
   return line;
 }

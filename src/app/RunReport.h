@@ -17,13 +17,22 @@ class Engine;
 struct MatchFigures {
   std::optional<std::int64_t> logicFrames;
   std::optional<std::int64_t> snakesAlive;
+  std::optional<std::int64_t> moves;  // steps of all snakes
+  std::optional<double> heroDistance;  // world units
   std::optional<std::int64_t> foodEaten;
+  std::optional<std::int64_t> itemsTaken;
   std::optional<std::int64_t> deaths;
+  std::optional<std::int64_t> respawns;
 
   static MatchFigures Read();
-  bool Any() const { return logicFrames || snakesAlive || foodEaten || deaths; }
-  // "1000 logic frames, 12 snakes alive, 40 food eaten, 3 deaths", known parts only.
-  std::string Describe() const;
+  bool Any() const {
+    return logicFrames || snakesAlive || moves || heroDistance || foodEaten || itemsTaken || deaths || respawns;
+  }
+  // Known parts only: "1000 logic frames, 12 snakes alive, 29500 snake moves,
+  // hero moved 98.0 units, 40 food eaten, 2 items taken, 3 deaths, 1 respawn".
+  // Brief (for progress lines) leaves the moves out.
+  enum class Detail { Full, Brief };
+  std::string Describe(Detail detail = Detail::Full) const;
 };
 
 // What a run measured, frame by frame, and the lines it prints: a progress

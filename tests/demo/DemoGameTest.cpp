@@ -5,9 +5,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,13 +50,55 @@ std::map<std::string, long long> LastStats(const std::string& text) {
   return stats;
 }
 
+// The figures of the summary's "coil: match: 500 logic frames, 29 snakes
+// alive, ..., 7 respawns" line, by their words in the singular ("snake
+// alive", "death": the line says "1 death"); "hero moved 44.6 units" is
+// under "hero moved", rounded down.
+std::map<std::string, long long> SummaryFigures(const std::string& text) {
+  std::map<std::string, long long> figures;
+  const std::string prefix = "coil: match: ";
+  const std::size_t at = text.rfind(prefix);
+  if (at == std::string::npos) return figures;
+  std::istringstream parts(text.substr(at + prefix.size(), text.find('\n', at) - at - prefix.size()));
+  std::string part;
+  while (std::getline(parts, part, ',')) {
+    std::istringstream words(part);
+    std::string first;
+    words >> first;
+    if (first == "hero") {
+      std::string moved;
+      double units = 0;
+      if (words >> moved >> units) figures["hero moved"] = static_cast<long long>(units);
+      continue;
+    }
+    std::string key;
+    std::string word;
+    while (words >> word) {
+      if (word.ends_with('s')) word.pop_back();
+      key += (key.empty() ? "" : " ") + word;
+    }
+    figures[key] = std::stoll(first);
+  }
+  return figures;
+}
+
 struct Picture {
   int width = 0;
   int height = 0;
-  std::size_t colours = 0;
+  std::vector<std::uint32_t> pixels;  // RGBA32, row by row
+
+  std::size_t Colours() const { return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size(); }
+  // The red, green and blue of a pixel.
+  std::array<int, 3> Rgb(int x, int y) const {
+    std::array<std::uint8_t, 4> bytes{};
+    std::memcpy(bytes.data(), &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x)],
+                bytes.size());
+    return {bytes[0], bytes[1], bytes[2]};
+  }
 };
 
-// The size of the PNG and how many different colours it holds.
+// The PNG's pixels; an empty picture when it cannot be read.
 Picture ReadPicture(const fs::path& path) {
   Picture picture;
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
@@ -60,17 +108,22 @@ Picture ReadPicture(const fs::path& path) {
   if (rgba == nullptr) return picture;
   picture.width = rgba->w;
   picture.height = rgba->h;
-  std::set<std::uint32_t> colours;
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
                                                              static_cast<std::ptrdiff_t>(y) * rgba->pitch);
-    colours.insert(row, row + rgba->w);
+    picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  picture.colours = colours.size();
   return picture;
+}
+
+bool NearlySame(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::abs(a[i] - b[i]) > 4) return false;
+  }
+  return true;
 }
 
 class DemoGameTest : public ::testing::Test {
@@ -81,13 +134,31 @@ protected:
     }
   }
 
-  // Plays the demo headless for frames frames of 1/60 s with a fixed seed.
-  CoilResult Play(int frames, int width, int height, const fs::path& screenshot) {
+  // Plays the demo headless for frames frames of 1/60 s with a fixed seed,
+  // running the test script exec (in tests/demo) first.
+  CoilResult Play(int frames, int width, int height, const fs::path& screenshot,
+                  const std::string& exec = "ReportStats.lua", const fs::path& game = COIL_DEMO_GAME_DIR) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     return RunCoil({"--headless", "--frames", std::to_string(frames), "--seed", "2", "--size", size, "--screenshot",
-                    screenshot.string(), "--exec", std::string(COIL_DEMO_TEST_DIR) + "/ReportStats.lua",
-                    "--fail-on-script-error", COIL_DEMO_GAME_DIR},
+                    screenshot.string(), "--exec", std::string(COIL_DEMO_TEST_DIR) + "/" + exec,
+                    "--fail-on-script-error", game.string()},
                    m_scratch.Path());
+  }
+
+  // A copy of the packed demo whose game.json chooses the circular map.
+  fs::path CircularGame() {
+    const fs::path game = m_scratch / "circle";
+    fs::copy(COIL_DEMO_GAME_DIR, game, fs::copy_options::recursive);
+    std::string description = TempFolder::Read(game / "game.json");
+    const std::string rectangle = "\"mapType\": 1";
+    const std::size_t at = description.find(rectangle);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "no " << rectangle << " in the demo's game.json:\n" << description;
+      return game;
+    }
+    description.replace(at, rectangle.size(), "\"mapType\": 0");
+    std::ofstream(game / "game.json", std::ios::binary | std::ios::trunc) << description;
+    return game;
   }
 
   TempFolder m_scratch;
@@ -105,17 +176,34 @@ TEST_F(DemoGameTest, AMatchPlaysFromThePackedGame) {
   EXPECT_EQ(picture.width, kWidth);
   EXPECT_EQ(picture.height, kHeight);
   // The floor, snakes, food and text: far more than a blank frame's colour.
-  EXPECT_GT(picture.colours, 100u);
+  EXPECT_GT(picture.Colours(), 100u);
 
   // 600 frames of 1/60 s are 10 s: 500 fixed steps at 50 Hz, one logic frame each.
   const auto stats = LastStats(output);
   ASSERT_FALSE(stats.empty()) << "no demo-stats line in the output:\n" << output;
   EXPECT_GE(stats.at("logicFrames"), 450);
   EXPECT_GE(stats.at("moves"), 30 * 400);
+  // 5 units a second; the hero may spend a while dead.
+  EXPECT_GE(stats.at("heroDistance"), 20);
   EXPECT_GT(stats.at("foodEaten"), 0);
+  EXPECT_GE(stats.at("itemsTaken"), 1);
   EXPECT_GE(stats.at("deaths"), 1);
   EXPECT_GE(stats.at("respawns"), 1);
+  EXPECT_LE(stats.at("respawns"), stats.at("deaths"));
   EXPECT_GE(stats.at("snakesAlive"), 20);
+
+  // The summary reports the counters the scripts publish, at exit: at least
+  // what the last demo-stats line, up to 50 logic frames earlier, showed.
+  const auto summary = SummaryFigures(run.out);
+  ASSERT_FALSE(summary.empty()) << "no match line in the summary:\n" << run.out;
+  EXPECT_EQ(summary.at("logic frame"), 500);
+  EXPECT_GE(summary.at("snake move"), stats.at("moves"));
+  EXPECT_GE(summary.at("hero moved"), stats.at("heroDistance"));
+  EXPECT_GE(summary.at("food eaten"), stats.at("foodEaten"));
+  EXPECT_GE(summary.at("item taken"), stats.at("itemsTaken"));
+  EXPECT_GE(summary.at("death"), stats.at("deaths"));
+  EXPECT_GE(summary.at("respawn"), stats.at("respawns"));
+  EXPECT_GE(summary.at("snake alive"), 20);
 }
 
 TEST_F(DemoGameTest, TheSameSeedPlaysTheSameMatch) {
@@ -127,6 +215,39 @@ TEST_F(DemoGameTest, TheSameSeedPlaysTheSameMatch) {
   ASSERT_EQ(two.exitCode, 0) << two.out << two.err;
   EXPECT_EQ(LastStats(one.out + one.err), LastStats(two.out + two.err));
   EXPECT_EQ(TempFolder::Read(first), TempFolder::Read(second));
+}
+
+TEST_F(DemoGameTest, TheCircularMapShowsNoFloorPastItsRim) {
+  const fs::path screenshot = m_scratch / "circle.png";
+  const CoilResult run = Play(30, kWidth, kHeight, screenshot, "ShowWholeMap.lua", CircularGame());
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Picture picture = ReadPicture(screenshot);
+  ASSERT_EQ(picture.width, kWidth);
+  ASSERT_EQ(picture.height, kHeight);
+
+  // The whole map of diameter 72 on a screen 1.1 x 72 units high, centred.
+  // Square floor tiles near the rim used to reach up to 3 units past it.
+  const double pixelsPerUnit = kHeight / (72 * 1.1);
+  const std::array<int, 3> outside = picture.Rgb(1, kHeight - 2);  // the clear colour, far off the map
+  const auto at = [&](double angle, double units) {
+    return picture.Rgb(static_cast<int>(kWidth / 2 + std::cos(angle) * units * pixelsPerUnit),
+                       static_cast<int>(kHeight / 2 - std::sin(angle) * units * pixelsPerUnit));
+  };
+  std::string floorPastTheRim;
+  for (int k = 0; k < 64; ++k) {
+    const double angle = 2 * std::numbers::pi * k / 64;
+    // The border is 0.3 units wide, just outside the radius of 36.
+    for (const double units : {36.6, 37.0, 37.5, 38.0, 38.5}) {
+      const std::array<int, 3> rgb = at(angle, units);
+      if (NearlySame(rgb, outside)) continue;
+      floorPastTheRim += " (" + std::to_string(k) + "/64 of a turn, " + std::to_string(units) + " units: " +
+                         std::to_string(rgb[0]) + " " + std::to_string(rgb[1]) + " " + std::to_string(rgb[2]) + ")";
+    }
+  }
+  EXPECT_EQ(floorPastTheRim, "") << "outside: " << outside[0] << " " << outside[1] << " " << outside[2];
+  // Inside, the floor.
+  EXPECT_FALSE(NearlySame(at(0.3, 20.0), outside));
+  EXPECT_FALSE(NearlySame(at(2.5, 34.0), outside));
 }
 
 }  // namespace

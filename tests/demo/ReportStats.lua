@@ -3,14 +3,16 @@
 -- test can read the last line the run printed.
 local Match = require("game.Match")
 
-local KEYS = { "logicFrames", "moves", "foodEaten", "itemsTaken", "deaths", "respawns", "kills", "snakesAlive" }
+local KEYS = { "logicFrames", "moves", "heroDistance", "foodEaten", "itemsTaken", "deaths", "respawns", "kills",
+               "snakesAlive" }
 
 local step = Match.OnEnterFrame
 function Match:OnEnterFrame(frameIndex)
   step(self, frameIndex)
   if frameIndex % 50 == 0 then
     local parts = { "demo-stats" }
-    for _, key in ipairs(KEYS) do parts[#parts + 1] = key .. "=" .. tostring(DemoStats[key]) end
+    -- Whole numbers only (heroDistance is rounded down).
+    for _, key in ipairs(KEYS) do parts[#parts + 1] = key .. "=" .. tostring(math.floor(DemoStats[key])) end
     print(table.concat(parts, " "))
   end
 end

@@ -31,7 +31,15 @@ void BindApp(Script::Binder& b) {
       .StaticProperty("startRecord", [] { return AppOptions::Current().startRecord; },
                       "The host app's start record (JSON text); empty without --start-record.")
       .StaticField("foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.")
+      .StaticField("itemsTaken", &AppSession::itemsTaken,
+                   "Items picked up so far, for the run's summary; -1: not counted.")
       .StaticField("deaths", &AppSession::deaths, "Snakes died so far, for the run's summary; -1: not counted.")
+      .StaticField("respawns", &AppSession::respawns,
+                   "Snakes respawned so far, for the run's summary; -1: not counted.")
+      .StaticField("moves", &AppSession::moves,
+                   "Steps of all snakes so far (SnakeCS.MoveTo calls), for the run's summary; -1: not counted.")
+      .StaticField("heroDistance", &AppSession::heroDistance,
+                   "World units the hero's head has travelled, for the run's summary; negative: not counted.")
       .StaticField("snakesAlive", &AppSession::snakesAlive,
                    "Snakes alive, when the snake registry does not tell; -1: not counted.")
       .StaticField("logicFrames", &AppSession::logicFrames,

@@ -6,6 +6,8 @@
 -- canvas draws above the snakes' name tips. It holds the score panel (top
 -- left), the leaderboard (top right) and a line of help (bottom).
 
+local Arena = require("game.Arena")
+
 local Hud = class()
 
 local BASE_VIEW = 9            -- orthographic half height at size 1, world units
@@ -56,7 +58,8 @@ function Hud.new(match)
   self.frames = 0
   self.camera = Native.Camera.main
   if self.camera ~= nil then
-    self.camera.backgroundColor = Native.Color(0.035, 0.045, 0.08, 1)
+    local bg = Arena.BACKGROUND
+    self.camera.backgroundColor = Native.Color(bg[1], bg[2], bg[3], 1)
     self.view = BASE_VIEW
     self.camera.orthographicSize = self.view
   end

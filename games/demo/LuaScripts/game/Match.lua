@@ -52,7 +52,8 @@ local function NewStats(seed)
   return {
     seed = seed,
     logicFrames = 0,   -- logic frames the scripts have driven
-    moves = 0,         -- SnakeCS.MoveTo calls
+    moves = 0,         -- SnakeCS.MoveTo calls: steps of all snakes
+    heroDistance = 0,  -- world units the hero's head has travelled
     foodEaten = 0,
     itemsTaken = 0,
     deaths = 0,
@@ -102,10 +103,9 @@ function Match:Begin()
   self.step = SPEED * Native.Time.fixedDeltaTime
   self.framesPerSecond = math.max(1, math.floor(1 / Native.Time.fixedDeltaTime + 0.5))
 
-  -- BecomeFood scatters a dead body with the clock unless told otherwise
-  -- (coil does with --seed). Where the bindings offer the setting, the
-  -- match's own seed fixes the scatter too; elsewhere this does nothing.
-  pcall(function() Native.Snake.SnakeCS.foodSeedOverride = options.seed & 0xFFFFFFFF end)
+  -- BecomeFood scatters a dead body with the clock unless told otherwise;
+  -- the match's seed fixes the scatter too (coil --seed sets the same).
+  Native.Snake.SnakeCS.foodSeedOverride = math.floor(options.seed) % 0x100000000
 
   self.snakes = Native.Snake.SnakeManagerCS.GetInstance()
   self.snakes:Init(GRID_CELL, GRID_CELL)
@@ -348,9 +348,13 @@ function Match:PublishCounters()
   local app, stats = Native.App, DemoStats
   local ok = app ~= nil and pcall(function()
     app.logicFrames = stats.logicFrames
-    app.foodEaten = stats.foodEaten
-    app.deaths = stats.deaths
     app.snakesAlive = stats.snakesAlive
+    app.moves = stats.moves
+    app.heroDistance = stats.heroDistance
+    app.foodEaten = stats.foodEaten
+    app.itemsTaken = stats.itemsTaken
+    app.deaths = stats.deaths
+    app.respawns = stats.respawns
   end)
   if not ok then self.appCounters = false end
 end

@@ -108,6 +108,7 @@ function Player:Advance(match, wanted, boost, swerve)
     snake:MoveTo(self.x, self.y, dx, dy)
   end
   DemoStats.moves = DemoStats.moves + steps
+  if self.isHero then DemoStats.heroDistance = DemoStats.heroDistance + steps * match.step end
 
   if boost ~= self.boosting then
     self.boosting = boost
