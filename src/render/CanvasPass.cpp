@@ -30,8 +30,8 @@ bool DrawImage(const UI::Image& image, const Affine2D& localToTarget, const SDL_
   if (!image.GetSprite() || image.GetColor().a <= 0.0f) return false;
   const Sprite& sprite = *image.GetSprite();
   const auto& texture = sprite.GetTexture();
-  SDL_Texture* sdl = caches.textures.Get(texture);
-  if (sdl == nullptr) return false;
+  const QuadTexture drawable = caches.textures.Get(texture);
+  if (!drawable) return false;
   const Rect& pixels = sprite.TextureRect();
   const float scale = kReferencePixelsPerUnit / sprite.PixelsPerUnit();
   const float width = pixels.width * scale, height = pixels.height * scale;
@@ -44,7 +44,7 @@ bool DrawImage(const UI::Image& image, const Affine2D& localToTarget, const SDL_
   quad.v0 = pixels.YMin() / textureHeight;
   quad.v1 = pixels.YMax() / textureHeight;
   quad.localToTarget = localToTarget;
-  return quad.AddTo(caches.batch, sdl, image.GetColor(), bounds);
+  return quad.AddTo(caches.batch, drawable, image.GetColor(), bounds);
 }
 
 bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rect& bounds,
@@ -69,7 +69,7 @@ bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rec
   while (true) {
     const std::size_t end = rest.find('\n');
     const TextCache::Line& line = caches.texts.Get(*face, rest.substr(0, end));
-    if (line.texture != nullptr) {
+    if (line.Drawable()) {
       const float width = static_cast<float>(line.width) * unitsPerPixel;
       const float height = static_cast<float>(line.height) * unitsPerPixel;
       QuadPlacement quad;
@@ -78,7 +78,7 @@ bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rec
       quad.v0 = 1.0f;
       quad.v1 = 0.0f;
       quad.localToTarget = localToTarget;
-      drawn = quad.AddTo(caches.batch, line.texture, text.GetColor(), bounds) || drawn;
+      drawn = quad.AddTo(caches.batch, {line.texture, line.raster}, text.GetColor(), bounds) || drawn;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);

@@ -19,7 +19,8 @@ HeadlessTarget::HeadlessTarget(int width, int height, RenderSettings settings) {
     SDL_FreeSurface(m_surface);
     throw std::runtime_error(std::string("HeadlessTarget: no software renderer: ") + SDL_GetError());
   }
-  m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, false, std::move(settings));
+  const bool raster = settings.softwareRaster;
+  m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, false, std::move(settings), raster ? m_surface : nullptr);
 }
 
 HeadlessTarget::~HeadlessTarget() {

@@ -11,9 +11,10 @@
 
 namespace coil {
 
-// Rendering without a display: SDL's software renderer drawing into a
-// surface of a fixed size. Nothing of SDL's video system is started, so it
-// runs on machines without a screen (tests, benchmarks, servers).
+// Rendering without a display into a surface of a fixed size, by Coil's
+// software rasteriser (or, with RenderSettings::softwareRaster off, SDL's
+// software renderer). Nothing of SDL's video system is started, so it runs
+// on machines without a screen (tests, benchmarks, servers).
 //
 //   HeadlessTarget target(1280, 720);
 //   engine.SetRenderer(&target.Renderer());

@@ -2,8 +2,16 @@
 
 namespace coil {
 
-void QuadBatch::Add(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
-                    const std::array<SDL_FPoint, 4>& uv, SDL_Color color, bool quarterTurned) {
+void QuadBatch::Add(const QuadTexture& quadTexture, const std::array<SDL_FPoint, 4>& corners,
+                    const std::array<SDL_FPoint, 4>& uv, SDL_Color color, bool quarterTurned, const SDL_Rect& clip) {
+  if (m_raster != nullptr && quadTexture.raster != nullptr) {
+    Flush();
+    m_raster->DrawQuad(*quadTexture.raster, corners, uv, color, clip);
+    ++m_drawCalls;
+    return;
+  }
+  SDL_Texture* texture = quadTexture.sdl;
+  if (texture == nullptr) return;
   if (texture != m_texture) {
     Flush();
     m_texture = texture;

@@ -6,14 +6,29 @@
 
 #include <SDL.h>
 
+#include "render/SoftwareRaster.h"
+
 namespace coil {
 
-// Textured quads gathered while they share a texture and drawn with one
-// SDL_RenderGeometry call. The vertex and index buffers keep their capacity,
-// so steady frames allocate nothing.
+// What a quad is drawn with: the SDL texture, the software rasteriser's copy,
+// or both. The caches fill in what the back end draws with.
+struct QuadTexture {
+  SDL_Texture* sdl = nullptr;
+  const RasterTexture* raster = nullptr;
+
+  explicit operator bool() const { return sdl != nullptr || raster != nullptr; }
+};
+
+// Where the passes send their quads. With a software rasteriser every quad
+// that has a raster copy is drawn at once, in order; otherwise quads are
+// gathered while they share a texture and drawn with one SDL_RenderGeometry
+// call. The vertex and index buffers keep their capacity, so steady frames
+// allocate nothing.
 class QuadBatch {
 public:
-  explicit QuadBatch(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  // raster: draw with it instead of SDL (may be null).
+  explicit QuadBatch(SDL_Renderer* renderer, SoftwareRaster* raster = nullptr)
+      : m_renderer(renderer), m_raster(raster) {}
 
   // corners and texture coordinates go round the quad (bottom left, bottom
   // right, top right, top left in the quad's own frame); positions are
@@ -24,17 +39,22 @@ public:
   // the texture coordinates. quarterTurned quads (texture x running along
   // the target's y) are therefore sent as four triangles around their
   // centre, which it never takes for a rectangle.
-  void Add(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, const std::array<SDL_FPoint, 4>& uv,
-           SDL_Color color, bool quarterTurned);
+  //
+  // clip is the clip rectangle in target pixels; SDL drawing takes it from
+  // the renderer's clip rectangle, which the caller sets to the same.
+  void Add(const QuadTexture& texture, const std::array<SDL_FPoint, 4>& corners,
+           const std::array<SDL_FPoint, 4>& uv, SDL_Color color, bool quarterTurned, const SDL_Rect& clip);
   // Draws what was gathered; needed before any other kind of draw.
   void Flush();
 
   SDL_Renderer* Renderer() const { return m_renderer; }
-  // Geometry calls made so far.
+  SoftwareRaster* Raster() const { return m_raster; }
+  // Draws made so far: geometry calls, and quads the rasteriser drew.
   std::uint64_t DrawCalls() const { return m_drawCalls; }
 
 private:
   SDL_Renderer* m_renderer;
+  SoftwareRaster* m_raster;
   SDL_Texture* m_texture = nullptr;
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;

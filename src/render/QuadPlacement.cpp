@@ -6,7 +6,8 @@
 
 namespace coil {
 
-bool QuadPlacement::AddTo(QuadBatch& batch, SDL_Texture* texture, const Color& color, const SDL_Rect& bounds) const {
+bool QuadPlacement::AddTo(QuadBatch& batch, const QuadTexture& texture, const Color& color,
+                          const SDL_Rect& bounds) const {
   // Area on the target; sprites hidden by a zero scale end here.
   const float area = std::fabs(localToTarget.Determinant()) * local.width * local.height;
   if (!(area > 1e-4f)) return false;
@@ -35,7 +36,7 @@ bool QuadPlacement::AddTo(QuadBatch& batch, SDL_Texture* texture, const Color& c
   const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
   const Affine2D& m = localToTarget;
   const bool quarterTurned = std::fabs(m.a) + std::fabs(m.d) < std::fabs(m.b) + std::fabs(m.c);
-  batch.Add(texture, target, uv, ToSdlColor(color), quarterTurned);
+  batch.Add(texture, target, uv, ToSdlColor(color), quarterTurned, bounds);
   return true;
 }
 

@@ -20,8 +20,8 @@ struct QuadPlacement {
   Affine2D localToTarget;
 
   // Adds the quad to batch unless it has no area or lies wholly outside
-  // bounds (target pixels). True when added.
-  bool AddTo(QuadBatch& batch, SDL_Texture* texture, const Color& color, const SDL_Rect& bounds) const;
+  // bounds (target pixels, also the clip rectangle). True when added.
+  bool AddTo(QuadBatch& batch, const QuadTexture& texture, const Color& color, const SDL_Rect& bounds) const;
 };
 
 inline SDL_Color ToSdlColor(const Color& color) {

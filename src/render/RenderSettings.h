@@ -22,6 +22,10 @@ struct RenderSettings {
   int textIdleFrames = 120;
   // Above this many cached lines, every line not drawn in the current frame is freed.
   int maxCachedTextLines = 4096;
+  // Headless targets draw with Coil's software rasteriser (bilinear
+  // filtering, a few times faster); false draws through SDL's software
+  // renderer instead.
+  bool softwareRaster = true;
 };
 
 }  // namespace coil

@@ -22,6 +22,11 @@ void ForEachLine(std::string_view text, Visit&& visit) {
 
 }  // namespace
 
+SDL_Rect SdlOverlayCanvas::WholeTarget() const {
+  SDL_Surface* target = m_raster->Target();
+  return {0, 0, target->w, target->h};
+}
+
 const FontCache::Face* SdlOverlayCanvas::FaceFor(float size) const {
   if (!(size >= 0.5f)) return nullptr;
   return m_fonts.Get(nullptr, static_cast<int>(std::lround(std::min(size, 4096.0f))));
@@ -31,9 +36,13 @@ void SdlOverlayCanvas::FillRect(const Rect& pixels, const Color& color) {
   if (!(pixels.width > 0.0f) || !(pixels.height > 0.0f)) return;
   if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y)) return;
   const SDL_Color c = ToSdlColor(color);
+  const SDL_FRect rect{pixels.x, m_size.y - pixels.y - pixels.height, pixels.width, pixels.height};
+  if (m_raster != nullptr) {
+    m_raster->FillRect(rect, c, WholeTarget());
+    return;
+  }
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-  const SDL_FRect rect{pixels.x, m_size.y - pixels.y - pixels.height, pixels.width, pixels.height};
   SDL_RenderFillRectF(m_renderer, &rect);
 }
 
@@ -43,10 +52,18 @@ void SdlOverlayCanvas::DrawText(Vector2 position, std::string_view text, const C
   const SDL_Color c = ToSdlColor(color);
   ForEachLine(text, [&](std::string_view line, int index) {
     const TextCache::Line& rendered = m_texts.Get(*face, line);
-    if (rendered.texture == nullptr) return;
+    if (!rendered.Drawable()) return;
     const float baseline = position.y - static_cast<float>(index * face->lineHeight);
     const SDL_FRect rect{position.x, m_size.y - baseline - static_cast<float>(face->ascent),
                          static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+    if (m_raster != nullptr) {
+      if (rendered.raster == nullptr) return;
+      // Rendered text is stored top row first, as the target.
+      const float right = rect.x + rect.w, bottom = rect.y + rect.h;
+      m_raster->DrawQuad(*rendered.raster, {SDL_FPoint{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}},
+                         {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}}, c, WholeTarget());
+      return;
+    }
     SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(rendered.texture, c.a);
     SDL_RenderCopyF(m_renderer, rendered.texture, nullptr, &rect);

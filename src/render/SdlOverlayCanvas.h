@@ -6,6 +6,7 @@
 
 #include "engine/IRenderer.h"
 #include "render/FontCache.h"
+#include "render/SoftwareRaster.h"
 #include "render/TextCache.h"
 
 namespace coil {
@@ -13,11 +14,12 @@ namespace coil {
 // The overlay surface of the SDL back end: screen pixels with the origin at
 // the bottom left, drawn straight onto the render target after the scene.
 // Text uses the default font at the given pixel size; a newline starts a new
-// line one line height further down.
+// line one line height further down. With a software rasteriser it draws
+// with that instead of SDL.
 class SdlOverlayCanvas final : public OverlayCanvas {
 public:
-  SdlOverlayCanvas(SDL_Renderer* renderer, FontCache& fonts, TextCache& texts)
-      : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {}
+  SdlOverlayCanvas(SDL_Renderer* renderer, FontCache& fonts, TextCache& texts, SoftwareRaster* raster = nullptr)
+      : m_renderer(renderer), m_raster(raster), m_fonts(fonts), m_texts(texts) {}
 
   void SetSize(Vector2 size) { m_size = size; }
   Vector2 Size() const override { return m_size; }
@@ -31,8 +33,10 @@ public:
 
 private:
   const FontCache::Face* FaceFor(float size) const;
+  SDL_Rect WholeTarget() const;
 
   SDL_Renderer* m_renderer;
+  SoftwareRaster* m_raster;
   FontCache& m_fonts;
   TextCache& m_texts;
   Vector2 m_size{1280, 720};

@@ -10,15 +10,17 @@
 
 namespace coil {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings,
+                         SDL_Surface* rasterTarget)
     : m_renderer(renderer),
       m_presentsToWindow(presentsToWindow),
       m_settings(std::move(settings)),
-      m_textures(renderer),
+      m_raster(rasterTarget != nullptr ? std::make_unique<SoftwareRaster>(rasterTarget) : nullptr),
+      m_textures(renderer, m_raster != nullptr),
       m_fonts(m_settings.fontPath),
-      m_texts(renderer, m_settings.textIdleFrames, m_settings.maxCachedTextLines),
-      m_batch(renderer),
-      m_overlay(renderer, m_fonts, m_texts) {}
+      m_texts(renderer, m_settings.textIdleFrames, m_settings.maxCachedTextLines, m_raster != nullptr),
+      m_batch(renderer, m_raster.get()),
+      m_overlay(renderer, m_fonts, m_texts, m_raster.get()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -44,8 +46,14 @@ void SdlRenderer::Render(Engine& engine) {
   const SDL_Color clear = main != nullptr && main->ClearsBackground()
                               ? ToSdlColor(main->BackgroundColor())
                               : SDL_Color{0, 0, 0, 255};
-  SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(m_renderer);
+  if (m_raster != nullptr) {
+    // Whatever SDL still holds from before lands first.
+    SDL_RenderFlush(m_renderer);
+    m_raster->Clear(clear);
+  } else {
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+  }
 
   m_stats.spritesDrawn = 0;
   if (main != nullptr) {
@@ -77,6 +85,7 @@ void SdlRenderer::Present() {
   }
   m_texts.EndFrame();
   m_stats.textRenders = m_texts.RenderCount();
+  if (m_raster != nullptr) m_stats.rasterPixels = m_raster->PixelCount();
   m_stats.cachedTextLines = m_texts.Size();
 }
 

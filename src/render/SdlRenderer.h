@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "render/QuadBatch.h"
 #include "render/RenderSettings.h"
 #include "render/SdlOverlayCanvas.h"
+#include "render/SoftwareRaster.h"
 #include "render/SpritePass.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
@@ -26,6 +28,8 @@ struct RenderStats {
   std::size_t cachedTextLines = 0;
   std::uint64_t textRenders = 0;
   std::uint64_t drawCalls = 0;
+  // Pixels the software rasteriser wrote so far (0 when SDL draws).
+  std::uint64_t rasterPixels = 0;
 };
 
 // The SDL2 render back end. Each frame it
@@ -42,8 +46,11 @@ struct RenderStats {
 class SdlRenderer final : public IRenderer {
 public:
   // presentsToWindow: Present shows the frame (a window's renderer); otherwise
-  // it only completes the frame's drawing (a surface).
-  SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings = {});
+  // it only completes the frame's drawing (a surface). rasterTarget: the
+  // ARGB8888 surface renderer draws into, to draw there with the software
+  // rasteriser instead of SDL (null: SDL draws).
+  SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings = {},
+              SDL_Surface* rasterTarget = nullptr);
   ~SdlRenderer() override;
 
   void Render(Engine& engine) override;
@@ -55,6 +62,8 @@ public:
   Vector2 OutputSize() const;
   const RenderStats& Stats() const { return m_stats; }
   const RenderSettings& Settings() const { return m_settings; }
+  // The software rasteriser, when this back end draws with it.
+  const SoftwareRaster* Raster() const { return m_raster.get(); }
 
   // Writes what the target holds now as a PNG file (false, logged, on
   // failure). A surface keeps its last frame, so headless this works at any
@@ -67,6 +76,7 @@ private:
   SDL_Renderer* m_renderer;
   bool m_presentsToWindow;
   RenderSettings m_settings;
+  std::unique_ptr<SoftwareRaster> m_raster;
   TextureCache m_textures;
   FontCache m_fonts;
   TextCache m_texts;

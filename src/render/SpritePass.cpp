@@ -32,8 +32,8 @@ void SpritePass::Draw(Engine& engine, const CameraProjection& view, TextureCache
     const SpriteRenderer& renderer = *item.renderer;
     const Sprite& sprite = *renderer.GetSprite();
     const auto& texture = sprite.GetTexture();
-    SDL_Texture* sdl = textures.Get(texture);
-    if (sdl == nullptr) continue;
+    const QuadTexture drawable = textures.Get(texture);
+    if (!drawable) continue;
     const Rect& pixels = sprite.TextureRect();
     const float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
     QuadPlacement quad;
@@ -45,7 +45,7 @@ void SpritePass::Draw(Engine& engine, const CameraProjection& view, TextureCache
     quad.flipX = renderer.FlipX();
     quad.flipY = renderer.FlipY();
     quad.localToTarget = view.worldToTarget * Affine2D::FromMatrix(renderer.GetNode().LocalToWorldMatrix());
-    if (quad.AddTo(batch, sdl, renderer.GetColor(), view.viewport)) ++m_drawn;
+    if (quad.AddTo(batch, drawable, renderer.GetColor(), view.viewport)) ++m_drawn;
   }
 }
 

@@ -16,20 +16,31 @@ const TextCache::Line& TextCache::Get(const FontCache::Face& face, std::string_v
   auto it = m_lines.find(KeyView{face.id, text});
   if (it == m_lines.end()) {
     Key key{face.id, std::string(text)};
-    Line line = Render(face.font, key.text);
-    it = m_lines.emplace(std::move(key), Entry{line, 0}).first;
+    it = m_lines.try_emplace(std::move(key)).first;
+    Render(face.font, it->first.text, it->second);
   }
   it->second.lastUsed = m_frame;
   return it->second.line;
 }
 
-TextCache::Line TextCache::Render(TTF_Font* font, const std::string& text) {
+void TextCache::Render(TTF_Font* font, const std::string& text, Entry& entry) {
   ++m_renders;
-  Line line;
+  Line& line = entry.line;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (surface == nullptr) {
     EngineLog::Error(std::string("SdlRenderer: cannot render a text: ") + TTF_GetError());
-    return line;
+    return;
+  }
+  if (m_forRaster) {
+    if (entry.raster.AssignSurface(surface)) {
+      line.raster = &entry.raster;
+      line.width = surface->w;
+      line.height = surface->h;
+    } else {
+      EngineLog::Error(std::string("SdlRenderer: cannot convert a text: ") + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return;
   }
   line.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
   if (line.texture != nullptr) {
@@ -42,7 +53,6 @@ TextCache::Line TextCache::Render(TTF_Font* font, const std::string& text) {
                      std::to_string(surface->h) + " pixels: " + SDL_GetError());
   }
   SDL_FreeSurface(surface);
-  return line;
 }
 
 void TextCache::EndFrame() {

@@ -8,22 +8,27 @@
 #include <SDL.h>
 
 #include "render/FontCache.h"
+#include "render/SoftwareRaster.h"
 
 namespace coil {
 
 // Lines of text rendered once into white textures (draws tint them), kept
 // while they are drawn and freed after a while unused, so a label drawn
-// every frame costs one lookup.
+// every frame costs one lookup. For the software rasteriser the lines are
+// kept as its texel copies instead of SDL textures.
 class TextCache {
 public:
   struct Line {
     SDL_Texture* texture = nullptr;
+    const RasterTexture* raster = nullptr;
     int width = 0;
     int height = 0;
+
+    bool Drawable() const { return texture != nullptr || raster != nullptr; }
   };
 
-  TextCache(SDL_Renderer* renderer, int idleFrames, int maxLines)
-      : m_renderer(renderer), m_idleFrames(idleFrames), m_maxLines(maxLines) {}
+  TextCache(SDL_Renderer* renderer, int idleFrames, int maxLines, bool forRaster = false)
+      : m_renderer(renderer), m_idleFrames(idleFrames), m_maxLines(maxLines), m_forRaster(forRaster) {}
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -61,15 +66,17 @@ private:
   };
   struct Entry {
     Line line;
+    RasterTexture raster;
     std::uint64_t lastUsed = 0;
   };
 
-  Line Render(TTF_Font* font, const std::string& text);
+  void Render(TTF_Font* font, const std::string& text, Entry& entry);
   void Evict(std::uint64_t usedBefore);
 
   SDL_Renderer* m_renderer;
   int m_idleFrames;
   int m_maxLines;
+  bool m_forRaster;
   std::unordered_map<Key, Entry, Hash, Equal> m_lines;
   std::uint64_t m_frame = 0;
   std::uint64_t m_renders = 0;

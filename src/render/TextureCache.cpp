@@ -13,8 +13,13 @@ TextureCache::~TextureCache() {
   }
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
-  if (!texture) return nullptr;
+QuadTexture TextureCache::Drawable(const Entry& entry) const {
+  if (m_forRaster) return entry.raster.width > 0 ? QuadTexture{nullptr, &entry.raster} : QuadTexture{};
+  return {entry.sdl, nullptr};
+}
+
+QuadTexture TextureCache::Get(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return {};
   const Texture* key = texture.get();
   Entry* entry = m_lastKey == key ? m_lastEntry : nullptr;
   if (entry == nullptr) {
@@ -30,12 +35,19 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     m_lastEntry = entry;
   }
   if (entry->revision != texture->Revision()) Upload(*entry, *texture);
-  return entry->sdl;
+  return Drawable(*entry);
 }
 
 void TextureCache::Upload(Entry& entry, const Texture& texture) {
   entry.revision = texture.Revision();
   ++m_uploads;
+  if (m_forRaster) {
+    // Rows stay bottom-up as in the texture, as for SDL below.
+    entry.raster.AssignRgba(reinterpret_cast<const std::uint8_t*>(texture.Pixels().data()), texture.Width(),
+                            texture.Height(), texture.Width() * 4);
+    entry.raster.linear = texture.FilterMode() != TextureFilterMode::Point;
+    return;
+  }
   if (entry.sdl != nullptr && (entry.width != texture.Width() || entry.height != texture.Height())) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;

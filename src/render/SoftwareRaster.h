@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+namespace coil {
+
+// A texture as the software rasteriser reads it: premultiplied 0xAARRGGBB
+// texels (the layout of an ARGB8888 surface), rows in the order of the
+// source, so texture coordinates address it as they address the SDL copy.
+struct RasterTexture {
+  std::vector<std::uint32_t> texels;
+  int width = 0;
+  int height = 0;
+  // Bilinear filtering; nearest texel otherwise.
+  bool linear = true;
+  // Every texel fully opaque: draws without tint alpha need no blending.
+  bool opaque = false;
+
+  // From straight-alpha RGBA bytes (r, g, b, a in memory), as engine
+  // textures hold them. pitch in bytes.
+  void AssignRgba(const std::uint8_t* rgba, int width, int height, int pitch);
+  // From an SDL surface of any format (converted on the way).
+  bool AssignSurface(SDL_Surface* surface);
+};
+
+// Draws textured parallelograms straight into a 32-bit ARGB8888 surface, the
+// way SDL_BLENDMODE_BLEND with a vertex colour would: texels are tinted by
+// the colour and blended over the target ("over" with straight alpha). Each
+// quad is walked span by span with the texel position stepped per pixel, so
+// its cost is the pixels it covers; axis-aligned quads shown one texel per
+// pixel are copied texel for texel, which keeps text and UI images sharp.
+//
+// It knows nothing of SDL's renderer: whoever mixes it with SDL drawing
+// flushes SDL's queued commands before drawing here. Main thread only.
+class SoftwareRaster {
+public:
+  // target must be ARGB8888 and outlive this object.
+  explicit SoftwareRaster(SDL_Surface* target);
+  ~SoftwareRaster();
+  SoftwareRaster(const SoftwareRaster&) = delete;
+  SoftwareRaster& operator=(const SoftwareRaster&) = delete;
+
+  SDL_Surface* Target() const { return m_target; }
+
+  // Fills the whole target with an opaque colour.
+  void Clear(SDL_Color color);
+
+  // corners go round the quad (any parallelogram) in target pixels, origin
+  // top left, y down; uv are the matching texture coordinates, normalised.
+  // Only pixels whose centres lie inside the quad and inside clip are drawn.
+  void DrawQuad(const RasterTexture& texture, const std::array<SDL_FPoint, 4>& corners,
+                const std::array<SDL_FPoint, 4>& uv, SDL_Color color, const SDL_Rect& clip);
+
+  // Blends a colour over the pixels whose centres lie in rect (target
+  // pixels), inside clip.
+  void FillRect(const SDL_FRect& rect, SDL_Color color, const SDL_Rect& clip);
+
+  // Quads drawn and pixels written since construction.
+  std::uint64_t QuadCount() const { return m_quads; }
+  std::uint64_t PixelCount() const { return m_pixels; }
+
+private:
+  SDL_Surface* m_target;
+  // A blended texel row for spans that run along the texture's rows.
+  std::vector<std::uint32_t> m_scratch;
+  std::unique_ptr<struct LevelColumns> m_levelColumns;
+  std::uint64_t m_quads = 0;
+  std::uint64_t m_pixels = 0;
+};
+
+}  // namespace coil
