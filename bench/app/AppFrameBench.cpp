@@ -12,12 +12,17 @@
 //                 scripts are in), after a second of warm-up frames. The game
 //                 is started once and keeps running across repetitions: the
 //                 script environment is made once per process.
+//   DefaultGameSdlSoftware
+//                 the baseline: the same game, drawn through SDL's software
+//                 renderer instead of Coil's rasteriser.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/FrameStages.h"
@@ -39,15 +44,27 @@ constexpr double kFrameTime = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 60;
 
 void RunFrames(benchmark::State& state, coil::Engine& engine, coil::FrameStageTimer& timer) {
+  const auto* renderer = dynamic_cast<const coil::SdlRenderer*>(timer.TimedRenderer());
   for (int i = 0; i < kWarmUpFrames; ++i) engine.RunFrame(kFrameTime);
+  const coil::RenderStats before = renderer != nullptr ? renderer->Stats() : coil::RenderStats{};
   std::array<double, coil::FrameStageTimer::kStageCount> totals{};
+  std::vector<double> frameSeconds;
+  frameSeconds.reserve(1 << 16);
   for (auto _ : state) {
     timer.BeginFrame();
     engine.RunFrame(kFrameTime);
     timer.EndFrame();
     for (std::size_t i = 0; i < totals.size(); ++i) totals[i] += timer.LastStages()[i];
+    if (frameSeconds.size() < frameSeconds.capacity()) frameSeconds.push_back(timer.LastFrameSeconds());
   }
+  std::sort(frameSeconds.begin(), frameSeconds.end());
+  if (!frameSeconds.empty()) state.counters["median_ms"] = frameSeconds[frameSeconds.size() / 2] * 1000.0;
   const double frames = static_cast<double>(state.iterations());
+  const coil::RenderStats after = renderer != nullptr ? renderer->Stats() : coil::RenderStats{};
+  state.counters["sprites"] = after.spritesDrawn;
+  state.counters["ui_elements"] = after.uiElementsDrawn;
+  state.counters["draws"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
+  state.counters["pixels"] = static_cast<double>(after.rasterPixels - before.rasterPixels) / frames;
   double all = 0.0;
   for (const double stage : totals) all += stage;
   for (std::size_t i = 0; i < totals.size(); ++i) {
@@ -118,6 +135,27 @@ void BM_HeadlessFrame_DefaultGame(benchmark::State& state) {
   coil::EngineLog::SetDefaultSinkEnabled(true);
 }
 BENCHMARK(BM_HeadlessFrame_DefaultGame)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same game drawn through SDL's software renderer.
+void BM_HeadlessFrame_DefaultGameSdlSoftware(benchmark::State& state) {
+  coil::EngineLog::SetDefaultSinkEnabled(false);
+  DefaultGame& game = StartDefaultGame();
+  if (game.run) {
+    state.SetLabel(game.game.name);
+    coil::FrameStageTimer& timer = game.run->Timer();
+    coil::IRenderer* own = timer.TimedRenderer();
+    coil::RenderSettings settings;
+    settings.softwareRaster = false;
+    coil::HeadlessTarget sdl(kWidth, kHeight, settings);
+    timer.SetRenderer(&sdl.Renderer());
+    RunFrames(state, game.run->GetEngine(), timer);
+    timer.SetRenderer(own);
+  } else {
+    state.SkipWithError(game.error.c_str());
+  }
+  coil::EngineLog::SetDefaultSinkEnabled(true);
+}
+BENCHMARK(BM_HeadlessFrame_DefaultGameSdlSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

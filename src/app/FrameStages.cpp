@@ -28,6 +28,7 @@ public:
   }
   OverlayCanvas& Overlay() override { return m_inner.Overlay(); }
   void Present() override { m_inner.Present(); }
+  IRenderer& Inner() const { return m_inner; }
 
 private:
   FrameStageTimer& m_timer;
@@ -52,6 +53,8 @@ void FrameStageTimer::SetRenderer(IRenderer* renderer) {
   m_renderer = renderer != nullptr ? std::make_unique<TimingRenderer>(*this, *renderer) : nullptr;
   m_engine.SetRenderer(m_renderer.get());
 }
+
+IRenderer* FrameStageTimer::TimedRenderer() const { return m_renderer ? &m_renderer->Inner() : nullptr; }
 
 void FrameStageTimer::Mark(int boundary) {
   if (m_marked[static_cast<std::size_t>(boundary)]) return;

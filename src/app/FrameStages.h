@@ -41,6 +41,8 @@ public:
   // Makes the engine draw through `renderer` (not owned; null for none)
   // with the render stage noted.
   void SetRenderer(IRenderer* renderer);
+  // The renderer given to SetRenderer (null for none).
+  IRenderer* TimedRenderer() const;
 
   // Around Engine::RunFrame (or RunFrameRealTime).
   void BeginFrame();

@@ -1,0 +1,151 @@
+// The software rasteriser on its own, per pixel written, for the kinds of
+// quad a match frame is made of. The baseline fills the same target with
+// SDL_FillRect, the cost of touching every pixel once.
+//
+//   Floor        opaque 128 x 128 tiles shown at 80 x 80 pixels, edge to edge
+//                over the whole target (the map floor);
+//   FloorTurned  the same tiles turned by 30 degrees (a rotating camera);
+//   Sprites      soft 64 x 64 discs at 36 x 36 pixels, each turned its own
+//                way (snake segments);
+//   Tinted       the same discs with a colour and alpha (glows, faded food);
+//   Text         a 160 x 20 text line copied texel for texel.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "render/SoftwareRaster.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Target {
+  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+  ~Target() { SDL_FreeSurface(surface); }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  SDL_Surface* surface;
+};
+
+coil::RasterTexture MakeTexture(int size, bool disc) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+      const float d = std::hypot(x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f) / (size * 0.5f);
+      p[0] = static_cast<std::uint8_t>(40 + x);
+      p[1] = static_cast<std::uint8_t>(60 + y);
+      p[2] = 200;
+      p[3] = disc ? static_cast<std::uint8_t>(std::clamp((1.0f - d) * 8.0f, 0.0f, 1.0f) * 255.0f) : 255;
+    }
+  }
+  coil::RasterTexture texture;
+  texture.AssignRgba(rgba.data(), size, size, size * 4);
+  return texture;
+}
+
+struct Quad {
+  std::array<SDL_FPoint, 4> corners;
+};
+
+// A square of side `side` around (cx, cy), turned by `degrees`.
+Quad Square(float cx, float cy, float side, float degrees) {
+  const float radians = degrees * 3.14159265f / 180.0f;
+  const float c = std::cos(radians) * side * 0.5f, s = std::sin(radians) * side * 0.5f;
+  return {{SDL_FPoint{cx - c + s, cy - s - c}, {cx + c + s, cy + s - c}, {cx + c - s, cy + s + c}, {cx - c - s, cy - s + c}}};
+}
+
+constexpr std::array<SDL_FPoint, 4> kWholeTexture{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+constexpr SDL_Rect kWhole{0, 0, kWidth, kHeight};
+
+void Run(benchmark::State& state, const coil::RasterTexture& texture, const std::vector<Quad>& quads, SDL_Color color) {
+  Target target;
+  coil::SoftwareRaster raster(target.surface);
+  raster.Clear({20, 30, 40, 255});
+  for (auto _ : state) {
+    for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, color, kWhole);
+    benchmark::DoNotOptimize(target.surface->pixels);
+  }
+  const double pixels = static_cast<double>(raster.PixelCount());
+  state.counters["pixels_per_frame"] = pixels / static_cast<double>(state.iterations());
+  state.counters["ns_per_pixel"] = benchmark::Counter(pixels * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+std::vector<Quad> FloorTiles(float degrees) {
+  std::vector<Quad> quads;
+  const float side = 80.0f;
+  const float radians = degrees * 3.14159265f / 180.0f;
+  // Enough tiles to cover the target at any turn.
+  for (int row = -12; row <= 12; ++row) {
+    for (int column = -12; column <= 12; ++column) {
+      const float x = column * side, y = row * side;
+      const float cx = kWidth * 0.5f + x * std::cos(radians) - y * std::sin(radians);
+      const float cy = kHeight * 0.5f + x * std::sin(radians) + y * std::cos(radians);
+      if (cx < -side || cx > kWidth + side || cy < -side || cy > kHeight + side) continue;
+      quads.push_back(Square(cx + 0.3f, cy + 0.7f, side, degrees));
+    }
+  }
+  return quads;
+}
+
+std::vector<Quad> Discs() {
+  std::vector<Quad> quads;
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), turn(0, 360);
+  for (int i = 0; i < 1800; ++i) quads.push_back(Square(x(random), y(random), 36.0f, turn(random)));
+  return quads;
+}
+
+void BM_FillRectBaseline(benchmark::State& state) {
+  Target target;
+  const Uint32 colour = SDL_MapRGB(target.surface->format, 48, 77, 120);
+  for (auto _ : state) {
+    SDL_FillRect(target.surface, nullptr, colour);
+    benchmark::DoNotOptimize(target.surface->pixels);
+  }
+  const double pixels = static_cast<double>(state.iterations()) * kWidth * kHeight;
+  state.counters["ns_per_pixel"] = benchmark::Counter(pixels * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FillRectBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_RasterFloor(benchmark::State& state) {
+  Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255});
+}
+BENCHMARK(BM_RasterFloor)->Unit(benchmark::kMillisecond);
+
+void BM_RasterFloorTurned(benchmark::State& state) {
+  Run(state, MakeTexture(128, false), FloorTiles(30.0f), {255, 255, 255, 255});
+}
+BENCHMARK(BM_RasterFloorTurned)->Unit(benchmark::kMillisecond);
+
+void BM_RasterSprites(benchmark::State& state) {
+  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255});
+}
+BENCHMARK(BM_RasterSprites)->Unit(benchmark::kMillisecond);
+
+void BM_RasterTinted(benchmark::State& state) {
+  Run(state, MakeTexture(64, true), Discs(), {255, 180, 90, 160});
+}
+BENCHMARK(BM_RasterTinted)->Unit(benchmark::kMillisecond);
+
+void BM_RasterText(benchmark::State& state) {
+  coil::RasterTexture line = MakeTexture(160, true);
+  line.texels.resize(160 * 20);
+  line.height = 20;
+  std::vector<Quad> quads;
+  for (int i = 0; i < 200; ++i) {
+    const float x = static_cast<float>((i * 157) % (kWidth - 160)), y = static_cast<float>((i * 53) % (kHeight - 20));
+    quads.push_back({{SDL_FPoint{x, y}, {x + 160, y}, {x + 160, y + 20}, {x, y + 20}}});
+  }
+  Run(state, line, quads, {255, 255, 255, 255});
+}
+BENCHMARK(BM_RasterText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
