@@ -22,9 +22,10 @@ struct RenderSettings {
   int textIdleFrames = 120;
   // Above this many cached lines, every line not drawn in the current frame is freed.
   int maxCachedTextLines = 4096;
-  // Headless targets draw with Coil's software rasteriser (bilinear
-  // filtering, a few times faster); false draws through SDL's software
-  // renderer instead.
+  // Headless targets, and windows without a hardware renderer, draw with
+  // Coil's software rasteriser (bilinear filtering, a few times faster; a
+  // window gets the frame with one texture copy); false draws through SDL's
+  // software renderer instead.
   bool softwareRaster = true;
 };
 

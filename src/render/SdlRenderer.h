@@ -48,7 +48,9 @@ public:
   // presentsToWindow: Present shows the frame (a window's renderer); otherwise
   // it only completes the frame's drawing (a surface). rasterTarget: the
   // ARGB8888 surface renderer draws into, to draw there with the software
-  // rasteriser instead of SDL (null: SDL draws).
+  // rasteriser instead of SDL (null: SDL draws). A window whose renderer is
+  // SDL's software one draws with the rasteriser too, into a frame of its
+  // own that Present copies to the window (unless settings say otherwise).
   SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSettings settings = {},
               SDL_Surface* rasterTarget = nullptr);
   ~SdlRenderer() override;
@@ -73,9 +75,15 @@ public:
   void RequestScreenshot(std::string path) { m_pendingScreenshot = std::move(path); }
 
 private:
+  // Keeps the window's frame the size of the window.
+  void FitFrame(int width, int height);
+
   SDL_Renderer* m_renderer;
   bool m_presentsToWindow;
   RenderSettings m_settings;
+  // The frame a software window is drawn into, and its copy for showing.
+  SDL_Surface* m_frame = nullptr;
+  SDL_Texture* m_frameTexture = nullptr;
   std::unique_ptr<SoftwareRaster> m_raster;
   TextureCache m_textures;
   FontCache m_fonts;

@@ -46,6 +46,8 @@ public:
   SoftwareRaster& operator=(const SoftwareRaster&) = delete;
 
   SDL_Surface* Target() const { return m_target; }
+  // Draws into another ARGB8888 surface from now on (a resized frame).
+  void SetTarget(SDL_Surface* target) { m_target = target; }
 
   // Fills the whole target with an opaque colour.
   void Clear(SDL_Color color);

@@ -194,6 +194,39 @@ TEST_F(WindowHostTest, RunsFramesUntilAskedToQuit) {
   engine.RemoveOverlay(counter);
 }
 
+// Without a hardware renderer the window draws with the rasteriser into a
+// frame of its own, which Present copies to the window, at the window's size.
+TEST_F(WindowHostTest, SoftwareWindowShowsTheRasterisedFrame) {
+  Engine engine;
+  WindowSettings settings;
+  settings.width = 64;
+  settings.height = 48;
+  SdlWindowHost host(settings);
+  ASSERT_NE(host.Renderer().Raster(), nullptr);
+  struct Corner : IOverlay {
+    void DrawOverlay(OverlayCanvas& canvas) override { canvas.FillRect({0, 0, 10, 10}, Color::Red()); }
+  } corner;
+  engine.AddOverlay(corner);
+  engine.SetRenderer(&host.Renderer());
+  const auto shown = [&](int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect at{x, y, 1, 1};
+    SDL_RenderReadPixels(host.Renderer().Native(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel;
+  };
+  engine.RunFrame(1.0 / 60);
+  EXPECT_EQ(shown(2, 45), 0xFFFF0000u);  // the overlay's bottom left corner
+  EXPECT_EQ(shown(20, 20), 0xFF000000u);
+
+  SDL_SetWindowSize(host.Window(), 80, 60);
+  host.PumpEvents(engine);
+  engine.RunFrame(1.0 / 60);
+  EXPECT_EQ(host.Renderer().OutputSize().x, 80.0f);
+  EXPECT_EQ(shown(2, 57), 0xFFFF0000u);
+  engine.SetRenderer(nullptr);
+  engine.RemoveOverlay(corner);
+}
+
 TEST_F(WindowHostTest, MinimisingPausesTheApplication) {
   Engine engine;
   SdlWindowHost host;
