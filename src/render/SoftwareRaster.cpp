@@ -208,22 +208,20 @@ inline __m128i BilinearPair(const Region& region, std::int64_t x0, std::int64_t 
 
 // Bilinear samples whose four texels all lie inside the region, two pixels at
 // a time with the tint and the blend done in 16-bit lanes.
+// Tints two pixels held in 16-bit lanes and blends them over (or, opaque,
+// stores them in) the two target pixels at out.
 template <TintKind kTint>
-void DrawInsideLinear(const Span span, const Region region, const Tint tint) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i factors = _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r),
-                                        static_cast<short>(tint.g), static_cast<short>(tint.b),
-                                        static_cast<short>(tint.a), static_cast<short>(tint.r),
-                                        static_cast<short>(tint.g), static_cast<short>(tint.b));
-  const __m128i half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
-  std::int64_t x = span.x - 32768, y = span.y - 32768;
-  int i = 0;
-  for (; i + 2 <= span.count; i += 2, x += 2 * span.dx, y += 2 * span.dy) {
-    __m128i pair = BilinearPair(region, x, y, x + span.dx, y + span.dy, zero);
+struct PairWriter {
+  explicit PairWriter(const Tint& tint)
+      : factors(_mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g),
+                              static_cast<short>(tint.b), static_cast<short>(tint.a), static_cast<short>(tint.r),
+                              static_cast<short>(tint.g), static_cast<short>(tint.b))) {}
+
+  void operator()(std::uint32_t* target, __m128i pair) const {
     if constexpr (kTint == TintKind::Uniform || kTint == TintKind::General) {
       pair = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair, factors), half), 8);
     }
-    auto* out = reinterpret_cast<__m128i*>(span.out + i);
+    auto* out = reinterpret_cast<__m128i*>(target);
     if constexpr (kTint == TintKind::Opaque) {
       _mm_storel_epi64(out, _mm_packus_epi16(pair, pair));
     } else {
@@ -234,6 +232,20 @@ void DrawInsideLinear(const Span span, const Region region, const Tint tint) {
       kept = _mm_srli_epi16(_mm_add_epi16(kept, _mm_srli_epi16(kept, 8)), 8);
       _mm_storel_epi64(out, _mm_packus_epi16(_mm_add_epi16(kept, pair), zero));
     }
+  }
+
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+  const __m128i factors;
+};
+
+template <TintKind kTint>
+void DrawInsideLinear(const Span span, const Region region, const Tint tint) {
+  const PairWriter<kTint> write(tint);
+  std::int64_t x = span.x - 32768, y = span.y - 32768;
+  int i = 0;
+  for (; i + 2 <= span.count; i += 2, x += 2 * span.dx, y += 2 * span.dy) {
+    write(span.out + i, BilinearPair(region, x, y, x + span.dx, y + span.dy, write.zero));
   }
   if (i < span.count) {
     Span rest = span;
@@ -338,9 +350,19 @@ bool DrawLevelSpan(const Span span, const Region region, const Tint tint, LevelC
   columns.Prepare(x, span.dx, span.count, first);
   const std::int32_t* at = columns.at.data();
   const auto* weights = columns.weights.data();
-  for (int i = 0; i < span.count; ++i) {
+  const auto blended = [&](int i) {
     const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + at[i])), zero);
-    __m128i mixed = _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[i].data())));
+    return _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[i].data())));
+  };
+  const PairWriter<kTint> write(tint);
+  int i = 0;
+  for (; i + 2 <= span.count; i += 2) {
+    const __m128i first = blended(i), second = blended(i + 1);
+    write(span.out + i,
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8));
+  }
+  if (i < span.count) {
+    __m128i mixed = blended(i);
     mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
     Put<kTint>(span.out + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed))), tint);
   }
@@ -540,20 +562,37 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   const int rowBegin = static_cast<int>(std::max<double>(clipY0, std::ceil(minY - 0.5)));
   const int rowEnd = static_cast<int>(std::min<double>(clipY1, std::ceil(maxY - 0.5)));
 
+  // Where each row's centre line crosses the quad's edges. Each edge is
+  // worked out from its end points alone, lower one first, so quads that
+  // share an edge find the same crossings and share its pixels out exactly.
+  struct Edge {
+    double lowX, lowY, highY, slope;
+  };
+  std::array<Edge, 4> edges;
+  for (std::size_t i = 0; i < 4; ++i) {
+    SDL_FPoint low = corners[i], high = corners[(i + 1) % 4];
+    if (low.y > high.y || (low.y == high.y && low.x > high.x)) std::swap(low, high);
+    const double rise = static_cast<double>(high.y) - low.y;
+    // A level edge crosses no row centre (its rows are half-open).
+    edges[i] = {low.x, low.y, high.y, rise > 0.0 ? (static_cast<double>(high.x) - low.x) / rise : 0.0};
+  }
+
   // Where at + step * px lies in [from, to), with a margin for the fixed
-  // point stepping.
-  const auto narrow = [](double at, double step, double from, double to, double& low, double& high) {
+  // point stepping; inverse is 1 / step, 0 for no step.
+  const auto narrow = [](double at, double inverse, double from, double to, double& low, double& high) {
     constexpr double kMargin = 1.0 / 64.0;
     from += kMargin;
     to -= kMargin;
-    if (std::fabs(step) < 1e-12) {
+    if (inverse == 0.0) {
       if (!(at >= from && at < to)) high = low;
       return;
     }
-    const double a = (from - at) / step, b = (to - at) / step;
+    const double a = (from - at) * inverse, b = (to - at) * inverse;
     low = std::max(low, std::min(a, b));
     high = std::min(high, std::max(a, b));
   };
+  const auto inverseOf = [](double step) { return std::fabs(step) < 1e-12 ? 0.0 : 1.0 / step; };
+  const double inverseX = inverseOf(xdx), inverseY = inverseOf(ydx);
   // Texel positions that need no clamping: bilinear samples reach half a
   // texel either way.
   const double sampleLow = linear ? 0.5 : 0.0, sampleHigh = linear ? 0.5 : 1.0;
@@ -566,16 +605,10 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   ++m_quads;
   for (int row = rowBegin; row < rowEnd; ++row) {
     const double centreY = row + 0.5, py = centreY - oy;
-    // Where the row's centre line crosses the quad's edges; each edge is
-    // worked out from its end points alone, lower one first, so quads that
-    // share an edge find the same crossing and share its pixels out exactly.
     double left = std::numeric_limits<double>::infinity(), right = -left;
-    for (std::size_t i = 0; i < 4; ++i) {
-      SDL_FPoint lowEnd = corners[i], highEnd = corners[(i + 1) % 4];
-      if (lowEnd.y > highEnd.y || (lowEnd.y == highEnd.y && lowEnd.x > highEnd.x)) std::swap(lowEnd, highEnd);
-      if (!(centreY >= lowEnd.y && centreY < highEnd.y)) continue;
-      const double crossing = lowEnd.x + (centreY - lowEnd.y) * (static_cast<double>(highEnd.x) - lowEnd.x) /
-                                             (static_cast<double>(highEnd.y) - lowEnd.y);
+    for (const Edge& edge : edges) {
+      if (!(centreY >= edge.lowY && centreY < edge.highY)) continue;
+      const double crossing = edge.lowX + (centreY - edge.lowY) * edge.slope;
       left = std::min(left, crossing);
       right = std::max(right, crossing);
     }
@@ -601,8 +634,8 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     // The columns whose samples stay inside the region go without clamping;
     // the few at the quad's edges are clamped.
     double insideLow = low, insideHigh = high;
-    narrow(rowX, xdx, region.x0 + sampleLow, region.x1 + sampleHigh, insideLow, insideHigh);
-    narrow(rowY, ydx, region.y0 + sampleLow, region.y1 + sampleHigh, insideLow, insideHigh);
+    narrow(rowX, inverseX, region.x0 + sampleLow, region.x1 + sampleHigh, insideLow, insideHigh);
+    narrow(rowY, inverseY, region.y0 + sampleLow, region.y1 + sampleHigh, insideLow, insideHigh);
     int insideBegin = stop, insideEnd = stop;
     if (insideLow < insideHigh) {
       insideBegin = std::clamp(static_cast<int>(std::ceil(insideLow + ox - 0.5)), begin, stop);
