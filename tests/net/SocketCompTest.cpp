@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "SocketCompFixture.h"
+#include "TestStreams.h"
 #include "net/tcp/IoService.h"
 
 namespace coil::test {
@@ -22,12 +23,6 @@ namespace {
 
 using Zephcore::Bytes;
 using Names = std::vector<std::string>;
-
-Bytes Pattern(std::size_t size, int seed = 0) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 31 + seed) % 251);
-  return bytes;
-}
 
 // A loopback listener whose accept queue is full, so connects to it stay in
 // progress until Drain accepts the connection that fills it.

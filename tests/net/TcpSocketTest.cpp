@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConnectionFixture.h"
+#include "TestStreams.h"
 #include "net/tcp/Errors.h"
 
 namespace coil::test {
@@ -18,12 +19,6 @@ namespace {
 using Zephcore::Bytes;
 using Zephcore::SharedBytes;
 using Names = std::vector<std::string>;
-
-Bytes Pattern(std::size_t size, int seed = 0) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 31 + seed) % 251);
-  return bytes;
-}
 
 class TcpSocketTest : public ConnectionFixture {};
 
