@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "events/EventParams.h"
+#include "events/lua/ScalarValues.h"
 
 namespace coil::Lua {
 namespace {
@@ -104,32 +106,10 @@ Value CopyTable(lua_State* L, int index, const ArgRef& ref, int depth) {
   return Value::FromObject(std::move(object));
 }
 
-Value Scalar(lua_State* L, int index, bool& done) {
-  done = true;
-  switch (lua_type(L, index)) {
-    case LUA_TNIL:
-    case LUA_TNONE:
-      return {};
-    case LUA_TBOOLEAN:
-      return Value(lua_toboolean(L, index) != 0);
-    case LUA_TNUMBER:
-      if (lua_isinteger(L, index)) return Value(static_cast<std::int64_t>(lua_tointeger(L, index)));
-      return Value(static_cast<double>(lua_tonumber(L, index)));
-    case LUA_TSTRING: {
-      std::size_t length = 0;
-      const char* text = lua_tolstring(L, index, &length);
-      return Value(std::string(text, length));
-    }
-    default:
-      done = false;
-      return {};
-  }
-}
-
 Value Copy(lua_State* L, int index, const ArgRef& ref, int depth) {
-  bool done = false;
-  Value value = Scalar(L, index, done);
-  if (done || ToObject(L, index, ref, value)) return value;
+  if (std::optional<Value> scalar = ToScalarValue(L, index)) return std::move(*scalar);
+  Value value;
+  if (ToObject(L, index, ref, value)) return value;
   if (lua_type(L, index) == LUA_TTABLE) return CopyTable(L, index, ref, depth);
   ThrowArgError(L, index, ref, "nil, a boolean, number, string, table, EventParams or Node");
 }
@@ -162,38 +142,12 @@ void PushObject(lua_State* L, const coil::ObjectRef& object, const Value& value,
 void Push(lua_State* L, const Value& value, int depth) {
   if (depth > kMaxDepth) throw std::runtime_error("values nested deeper than 200 levels cannot cross to scripts");
   if (!lua_checkstack(L, 3)) throw std::runtime_error("the Lua stack is exhausted");
-  switch (value.GetKind()) {
-    case Value::Kind::None:
-      lua_pushnil(L);
-      return;
-    case Value::Kind::Bool:
-      lua_pushboolean(L, *value.Get<bool>());
-      return;
-    case Value::Kind::Integer:
-      lua_pushinteger(L, static_cast<lua_Integer>(*value.Get<std::int64_t>()));
-      return;
-    case Value::Kind::Number:
-      lua_pushnumber(L, static_cast<lua_Number>(*value.Get<double>()));
-      return;
-    case Value::Kind::String: {
-      const std::string& text = *value.Get<std::string>();
-      lua_pushlstring(L, text.data(), text.size());
-      return;
-    }
-    case Value::Kind::Array: {
-      const ValueArray& values = *value.Get<ValueArray>();
-      lua_createtable(L, static_cast<int>(values.size()), 0);
-      lua_Integer i = 0;
-      for (const Value& element : values) {
-        Push(L, element, depth + 1);
-        lua_rawseti(L, -2, ++i);
-      }
-      return;
-    }
-    case Value::Kind::Object:
-      PushObject(L, *value.Get<coil::ObjectRef>(), value, depth);
-      return;
+  if (PushScalarValue(L, value)) return;
+  if (const ValueArray* values = value.Get<ValueArray>()) {
+    PushSequence(L, *values, [&](const Value& element) { Push(L, element, depth + 1); });
+    return;
   }
+  PushObject(L, *value.Get<coil::ObjectRef>(), value, depth);
 }
 
 }  // namespace
@@ -202,9 +156,9 @@ Value ToValue(lua_State* L, int index, TableMode mode, const Script::Site& site,
   index = lua_absindex(L, index);
   const ArgRef ref{&site, position};
   if (mode == TableMode::Copy) return Copy(L, index, ref, 0);
-  bool done = false;
-  Value value = Scalar(L, index, done);
-  if (done || ToObject(L, index, ref, value)) return value;
+  if (std::optional<Value> scalar = ToScalarValue(L, index)) return std::move(*scalar);
+  Value value;
+  if (ToObject(L, index, ref, value)) return value;
   return Held(L, index);
 }
 
@@ -224,8 +178,7 @@ Value ToKey(lua_State* L, int index, const Script::Site& site, int position) {
     default:
       ThrowArgError(L, index, ArgRef{&site, position}, "a boolean, number or string key");
   }
-  bool done = false;
-  return Scalar(L, index, done);
+  return *ToScalarValue(L, index);
 }
 
 void PushValue(lua_State* L, const Value& value) { Push(L, value, 0); }
