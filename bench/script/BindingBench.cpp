@@ -3,19 +3,21 @@
 // of a held script function with one integer. Each iteration makes kCalls calls.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
 
-#include "support/AllocationCounter.h"
+#include "BindingBenchSupport.h"
 #include "script/bind/Bind.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace coil::Script;
-
-constexpr int kCalls = 1000;
+using coil::bench::CompileLoop;
+using coil::bench::kCalls;
+using coil::bench::Paired;
+using coil::bench::RunLoop;
 
 struct BenchSnake {
   float x = 0, y = 0, dx = 0, dy = 0;
@@ -53,16 +55,7 @@ int HandIndex(lua_State* L) {
 
 void PushHand(lua_State* L, BenchSnake* snake, bool withFields) {
   *static_cast<BenchSnake**>(lua_newuserdatauv(L, sizeof(BenchSnake*), 0)) = snake;
-  if (luaL_newmetatable(L, "HandSnake")) {
-    lua_newtable(L);
-    lua_pushcfunction(L, &HandMoveTo);
-    lua_setfield(L, -2, "MoveTo");
-    if (withFields) {
-      lua_pushcclosure(L, &HandIndex, 1);
-    }
-    lua_setfield(L, -2, "__index");
-  }
-  lua_setmetatable(L, -2);
+  coil::bench::SetHandSnakeMetatable(L, &HandMoveTo, withFields ? &HandIndex : nullptr);
 }
 
 class Fixture {
@@ -79,20 +72,6 @@ public:
     lua_setglobal(L(), "hand");
   }
   lua_State* L() const { return m_state.L(); }
-
-  // A compiled loop `function(n) ... end` over the given body.
-  int Loop(const char* body) {
-    std::string code = "return function(n) local s = 0 for i = 1, n do " + std::string(body) + " end return s end";
-    luaL_loadstring(L(), code.c_str());
-    lua_call(L(), 0, 1);
-    return luaL_ref(L(), LUA_REGISTRYINDEX);
-  }
-  void RunLoop(int loop) {
-    lua_rawgeti(L(), LUA_REGISTRYINDEX, loop);
-    lua_pushinteger(L(), kCalls);
-    lua_call(L(), 1, 1);
-    lua_pop(L(), 1);
-  }
 
 private:
   State m_state;
@@ -113,10 +92,11 @@ void Report(benchmark::State& state, Batch&& batch) {
 
 void LuaLoop(benchmark::State& state, bool handWithFields, const char* body) {
   Fixture fixture(handWithFields);
-  int loop = fixture.Loop(body);
-  fixture.RunLoop(loop);
-  for (auto _ : state) fixture.RunLoop(loop);
-  Report(state, [&] { fixture.RunLoop(loop); });
+  lua_State* L = fixture.L();
+  int loop = CompileLoop(L, body);
+  RunLoop(L, loop);
+  for (auto _ : state) RunLoop(L, loop);
+  Report(state, [&] { RunLoop(L, loop); });
 }
 
 void MethodCall_Hand(benchmark::State& state) { LuaLoop(state, false, "hand:MoveTo(i, 2, 3, 4)"); }
@@ -126,18 +106,38 @@ void FieldRead_Bound(benchmark::State& state) { LuaLoop(state, true, "s = s + bo
 
 const char* kCallback = "local total = 0 return function(x) total = total + x end";
 
+// kCalls plain calls of the function that the registry reference ref holds.
+void HandCalls(lua_State* L, int ref) {
+  for (int i = 0; i < kCalls; ++i) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    lua_pushinteger(L, i);
+    lua_call(L, 1, 0);
+  }
+}
+
+// The same as safe as the bound calls: protected, with a traceback handler.
+void ProtectedHandCalls(lua_State* L, int ref) {
+  for (int i = 0; i < kCalls; ++i) {
+    lua_pushcfunction(L, &TracebackHandler);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    lua_pushinteger(L, i);
+    if (lua_pcall(L, 1, 0, -3) != LUA_OK) lua_pop(L, 1);
+    lua_pop(L, 1);
+  }
+}
+
+void BoundCalls(const LuaFunctionRef& callback) {
+  for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
+}
+
+// Each holds only the reference it calls: holding both, as the paired runs
+// do, shifts these runs' figures.
 void HeldCall_Hand(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  auto batch = [&] {
-    for (int i = 0; i < kCalls; ++i) {
-      lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-      lua_pushinteger(L, i);
-      lua_call(L, 1, 0);
-    }
-  };
+  auto batch = [&] { HandCalls(L, ref); };
   for (auto _ : state) batch();
   Report(state, batch);
 }
@@ -148,9 +148,7 @@ void HeldCall_Bound(benchmark::State& state) {
   luaL_dostring(L, kCallback);
   LuaFunctionRef callback(L, -1);
   lua_pop(L, 1);
-  auto batch = [&] {
-    for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
-  };
+  auto batch = [&] { BoundCalls(callback); };
   for (auto _ : state) batch();
   Report(state, batch);
 }
@@ -168,33 +166,12 @@ void HeldCall_BoundStdFunction(benchmark::State& state) {
   Report(state, batch);
 }
 
-// Paired runs: each iteration times one batch of the hand-written path and one
-// of the bound path back to back, so machine load drifts over both alike; the
-// ratio counter is the bound time over the hand-written time.
-template <class Hand, class Bound>
-void Paired(benchmark::State& state, Hand&& hand, Bound&& bound) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration handTime{}, boundTime{};
-  for (auto _ : state) {
-    auto start = Clock::now();
-    hand();
-    auto middle = Clock::now();
-    bound();
-    auto end = Clock::now();
-    handTime += middle - start;
-    boundTime += end - middle;
-  }
-  double calls = static_cast<double>(state.iterations()) * kCalls;
-  state.counters["hand_ns"] = std::chrono::duration<double, std::nano>(handTime).count() / calls;
-  state.counters["bound_ns"] = std::chrono::duration<double, std::nano>(boundTime).count() / calls;
-  state.counters["ratio"] = static_cast<double>(boundTime.count()) / static_cast<double>(handTime.count());
-}
-
 void PairedLuaLoop(benchmark::State& state, bool handWithFields, const char* handBody, const char* boundBody) {
   Fixture fixture(handWithFields);
-  int hand = fixture.Loop(handBody);
-  int bound = fixture.Loop(boundBody);
-  Paired(state, [&] { fixture.RunLoop(hand); }, [&] { fixture.RunLoop(bound); });
+  lua_State* L = fixture.L();
+  int hand = CompileLoop(L, handBody);
+  int bound = CompileLoop(L, boundBody);
+  Paired(state, [&] { RunLoop(L, hand); }, [&] { RunLoop(L, bound); });
 }
 
 void Paired_MethodCall(benchmark::State& state) {
@@ -208,41 +185,17 @@ void Paired_HeldCall(benchmark::State& state) {
   luaL_dostring(L, kCallback);
   LuaFunctionRef callback(L, -1);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(
-      state,
-      [&] {
-        for (int i = 0; i < kCalls; ++i) {
-          lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-          lua_pushinteger(L, i);
-          lua_call(L, 1, 0);
-        }
-      },
-      [&] {
-        for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
-      });
+  Paired(state, [&] { HandCalls(L, ref); }, [&] { BoundCalls(callback); });
 }
 
-// The same against hand-written code that is as safe: a protected call with a traceback handler.
+// The same against hand-written code that is as safe.
 void Paired_HeldCallProtected(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   LuaFunctionRef callback(L, -1);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(
-      state,
-      [&] {
-        for (int i = 0; i < kCalls; ++i) {
-          lua_pushcfunction(L, &TracebackHandler);
-          lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-          lua_pushinteger(L, i);
-          if (lua_pcall(L, 1, 0, -3) != LUA_OK) lua_pop(L, 1);
-          lua_pop(L, 1);
-        }
-      },
-      [&] {
-        for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
-      });
+  Paired(state, [&] { ProtectedHandCalls(L, ref); }, [&] { BoundCalls(callback); });
 }
 
 BENCHMARK(Paired_MethodCall);

@@ -5,12 +5,11 @@
 // the bound time over the hand-written time, measured back to back.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <string>
 
+#include "BindingBenchSupport.h"
 #include "app/NativeBindings.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -22,8 +21,10 @@
 namespace {
 
 using coil::Snake::SnakeCS;
-
-constexpr int kCalls = 1000;
+using coil::bench::CompileLoop;
+using coil::bench::kCalls;
+using coil::bench::Paired;
+using coil::bench::RunLoop;
 
 // --- the hand-written baseline: a userdata holding the snake's handle ------
 
@@ -54,14 +55,7 @@ int HandIndex(lua_State* L) {
 
 void PushHand(lua_State* L, const SnakeCS& snake) {
   *static_cast<std::uint64_t*>(lua_newuserdatauv(L, sizeof(std::uint64_t), 0)) = snake.GetHandle().Key();
-  if (luaL_newmetatable(L, "HandSnake")) {
-    lua_newtable(L);
-    lua_pushcfunction(L, &HandMoveTo);
-    lua_setfield(L, -2, "MoveTo");
-    lua_pushcclosure(L, &HandIndex, 1);
-    lua_setfield(L, -2, "__index");
-  }
-  lua_setmetatable(L, -2);
+  coil::bench::SetHandSnakeMetatable(L, &HandMoveTo, &HandIndex);
 }
 
 // One snake of 60 nodes on a 100 x 100 map, its grid, and a script
@@ -89,21 +83,6 @@ class Scene {
   lua_State* L() const { return m_state.L(); }
   SnakeCS& Snake() const { return *m_snake; }
 
-  // A compiled loop `function(n) ... end` over the given body.
-  int Loop(const char* body) {
-    const std::string code =
-        "return function(n) local s = 0 for i = 1, n do " + std::string(body) + " end return s end";
-    luaL_loadstring(L(), code.c_str());
-    lua_call(L(), 0, 1);
-    return luaL_ref(L(), LUA_REGISTRYINDEX);
-  }
-  void RunLoop(int loop) {
-    lua_rawgeti(L(), LUA_REGISTRYINDEX, loop);
-    lua_pushinteger(L(), kCalls);
-    lua_call(L(), 1, 1);
-    lua_pop(L(), 1);
-  }
-
  private:
   coil::Engine m_engine;
   coil::Snake::SnakeMapGride m_grid{100.0f, 100.0f, 10, 10};
@@ -111,31 +90,12 @@ class Scene {
   SnakeCS* m_snake = nullptr;
 };
 
-template <class Hand, class Bound>
-void Paired(benchmark::State& state, Hand&& hand, Bound&& bound) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration handTime{}, boundTime{};
-  for (auto _ : state) {
-    auto start = Clock::now();
-    hand();
-    auto middle = Clock::now();
-    bound();
-    auto end = Clock::now();
-    handTime += middle - start;
-    boundTime += end - middle;
-  }
-  const double calls = static_cast<double>(state.iterations()) * kCalls;
-  state.counters["hand_ns"] = std::chrono::duration<double, std::nano>(handTime).count() / calls;
-  state.counters["bound_ns"] = std::chrono::duration<double, std::nano>(boundTime).count() / calls;
-  state.counters["ratio"] = static_cast<double>(boundTime.count()) / static_cast<double>(handTime.count());
-}
-
 void PairedLoop(benchmark::State& state, const char* handBody, const char* boundBody) {
   Scene scene;
-  const int hand = scene.Loop(handBody);
-  const int bound = scene.Loop(boundBody);
-  Paired(
-      state, [&] { scene.RunLoop(hand); }, [&] { scene.RunLoop(bound); });
+  lua_State* L = scene.L();
+  const int hand = CompileLoop(L, handBody);
+  const int bound = CompileLoop(L, boundBody);
+  Paired(state, [&] { RunLoop(L, hand); }, [&] { RunLoop(L, bound); });
 }
 
 void SnakeMoveTo(benchmark::State& state) {
