@@ -6,17 +6,11 @@
 // frame's delivery of a full queue allocates (expected: nothing).
 #include <benchmark/benchmark.h>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/write.hpp>
-
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 
+#include "LoopbackWriter.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Node.h"
@@ -27,85 +21,10 @@
 
 namespace {
 
-using boost::asio::ip::tcp;
+using coil::bench::BytesPerIteration;
+using coil::bench::LoopbackWriter;
+using coil::bench::ReportThroughput;
 using coil::Zephcore::Bytes;
-
-std::size_t BytesPerIteration(std::size_t writeSize) { return writeSize >= 16384 ? (64u << 20) : (4u << 20); }
-
-// The server end: accepts one connection, then writes the requested number of
-// bytes in writes of a fixed size on its own thread.
-class StreamWriter {
-public:
-  explicit StreamWriter(std::size_t writeSize)
-      : m_acceptor(m_context, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)), m_writeSize(writeSize) {}
-
-  ~StreamWriter() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-  }
-
-  int Port() const { return m_acceptor.local_endpoint().port(); }
-
-  void Accept() {
-    m_peer = std::make_unique<tcp::socket>(m_context);
-    m_acceptor.accept(*m_peer);
-    m_peer->set_option(tcp::no_delay(true));
-    m_thread = std::thread([this] { Run(); });
-  }
-
-  void Request(std::size_t bytes) {
-    {
-      std::lock_guard lock(m_mutex);
-      m_pending += bytes;
-    }
-    m_wake.notify_all();
-  }
-
-  // True once every requested byte has been written.
-  bool Idle() {
-    std::lock_guard lock(m_mutex);
-    return m_pending == 0 && !m_writing;
-  }
-
-private:
-  void Run() {
-    const Bytes chunk(m_writeSize, 0x5a);
-    for (;;) {
-      std::size_t toSend = 0;
-      {
-        std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [&] { return m_stop || m_pending > 0; });
-        if (m_stop) return;
-        toSend = std::exchange(m_pending, 0);
-        m_writing = true;
-      }
-      boost::system::error_code error;
-      while (toSend > 0 && !error) {
-        const std::size_t now = std::min(toSend, m_writeSize);
-        boost::asio::write(*m_peer, boost::asio::buffer(chunk.data(), now), error);
-        toSend -= now;
-      }
-      std::lock_guard lock(m_mutex);
-      m_writing = false;
-      if (error) return;
-    }
-  }
-
-  boost::asio::io_context m_context;
-  tcp::acceptor m_acceptor;
-  std::unique_ptr<tcp::socket> m_peer;
-  std::size_t m_writeSize;
-  std::thread m_thread;
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::size_t m_pending = 0;
-  bool m_writing = false;
-  bool m_stop = false;
-};
 
 // An engine with "RUV" and the live socket component connected to a writer;
 // the consumer counts what the frames deliver.
@@ -129,7 +48,7 @@ struct ConnectedScene {
   void Frame() { engine.RunFrame(1.0 / 60); }
 
   coil::Engine engine;
-  StreamWriter writer;
+  LoopbackWriter writer;
   coil::SocketComp* component = nullptr;
   std::size_t received = 0;
   std::size_t records = 0;
@@ -152,10 +71,7 @@ void BM_SocketCompReceive(benchmark::State& state) {
       if (scene.received == before) std::this_thread::yield();
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * perIteration));
-  state.counters["records/s"] = benchmark::Counter(static_cast<double>(scene.records), benchmark::Counter::kIsRate);
-  state.counters["bytes/record"] = benchmark::Counter(static_cast<double>(scene.received) /
-                                                      static_cast<double>(scene.records));
+  ReportThroughput(state, perIteration, scene.records);
   state.counters["records/frame"] =
       benchmark::Counter(static_cast<double>(scene.records) / static_cast<double>(frames));
 }
