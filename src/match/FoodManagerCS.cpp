@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/tween/Tweens.h"
@@ -18,7 +17,6 @@ std::unique_ptr<FoodManagerCS> FoodManagerCS::m_instance;
 FoodManagerCS::FoodManagerCS() {
   foodList.reserve(1024);
   retVal.reserve(10);
-  uiCamera = FindUICamera();
 }
 
 FoodManagerCS* FoodManagerCS::GetInstance() {
@@ -29,13 +27,6 @@ FoodManagerCS* FoodManagerCS::GetInstance() {
 PrefabCache* FoodManagerCS::Pool() {
   if (!cache) cache = PoolRef::Named("Food");
   return cache.Get();
-}
-
-Camera* FoodManagerCS::UICamera() {
-  // The camera found when the manager was made, unless it has gone since
-  // (a new scene, a new engine): then it is looked up again.
-  if (!uiCamera.IsAlive()) uiCamera = FindUICamera();
-  return uiCamera.Get();
 }
 
 void FoodManagerCS::Init(int inActType, int gridWidth, int gridHeight) {
@@ -86,18 +77,9 @@ Node* FoodManagerCS::Unregister(int id) {
   return node;
 }
 
-void FoodManagerCS::BackToPool(Node* node) {
-  if (node == nullptr || node->IsDestroying()) return;
-  if (PrefabCache* pool = cache.Get()) {
-    pool->Back(node);
-  } else {
-    node->Destroy();
-  }
-}
-
 void FoodManagerCS::Remove(int id) {
   if (!foodList.contains(id)) return;
-  BackToPool(Unregister(id));
+  cache.GiveBack(Unregister(id));
 }
 
 void FoodManagerCS::RemoveByList(const std::vector<int>& ids) {
@@ -107,7 +89,7 @@ void FoodManagerCS::RemoveByList(const std::vector<int>& ids) {
 void FoodManagerCS::Clear() {
   for (auto& [id, food] : foodList) {
     if (gride) gride->Remove(food.gridPos, id);
-    BackToPool(food.node.Get());
+    cache.GiveBack(food.node.Get());
   }
   foodList.clear();
 }
@@ -133,25 +115,17 @@ void FoodManagerCS::RemoveAndPlayAnimation(int id, Vector2 toPos, bool isMoveToU
   Tween tween = Tweens::MoveTo(*node, Vector3(toPos.x, toPos.y, 0.0f), actFoodMoveToHeadDuration)
                     .SetEase(Ease::Linear)
                     .OnComplete([handle, isMoveToUI] { GetInstance()->OnReachedHead(handle.Get(), isMoveToUI); });
-  if (!tween.IsAlive()) BackToPool(node);
+  if (!tween.IsAlive()) cache.GiveBack(node);
 }
 
 void FoodManagerCS::OnReachedHead(Node* node, bool isMoveToUI) {
   if (node == nullptr) return;
-  Node* target = foodTargetTF.Get();
-  Camera* ui = UICamera();
-  Camera* main = node->GetEngine().MainCamera();
-  if (!isMoveToUI || actType != 2 || target == nullptr || ui == nullptr || main == nullptr) {
-    BackToPool(node);
+  if (!isMoveToUI || actType != 2) {
+    cache.GiveBack(node);
     return;
   }
-  const Handle<Node> handle(node);
-  Tween flight = FlyToUITarget(*node, *target, *main, *ui, aniMiddlePostion, actHeadToUIDuration);
-  if (!flight.IsAlive()) {
-    BackToPool(node);
-    return;
-  }
-  flight.OnComplete([handle] { GetInstance()->BackToPool(handle.Get()); });
+  FlyToUIOrGiveBack(*node, foodTargetTF.Get(), uiCamera.Get(), aniMiddlePostion, actHeadToUIDuration,
+                    [](Node* flown) { GetInstance()->cache.GiveBack(flown); });
 }
 
 const std::vector<int>& FoodManagerCS::FindAndRemove(Vector2 pos, float r, Vector2& bodyPos, bool isMoveToUI) {

@@ -11,9 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "match/FoodMapGride.h"
 #include "match/PoolRef.h"
+#include "match/UIFlight.h"
 
 namespace coil {
-class Camera;
 class Node;
 }  // namespace coil
 
@@ -77,10 +77,8 @@ private:
 
   FoodManagerCS();
   PrefabCache* Pool();
-  Camera* UICamera();
   // Takes the food out of the grid and the registry; its node, or null.
   Node* Unregister(int id);
-  void BackToPool(Node* node);
   // The end of the flight to the head.
   void OnReachedHead(Node* node, bool isMoveToUI);
 
@@ -103,7 +101,7 @@ public:
   Vector3 aniMiddlePostion{-100.0f, 250.0f, 0.0f};
 
 private:
-  Handle<Camera> uiCamera;
+  UICameraRef uiCamera;
   std::vector<int> retVal;
   static std::unique_ptr<FoodManagerCS> m_instance;
 };

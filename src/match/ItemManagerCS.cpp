@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/tween/Tweens.h"
@@ -18,7 +17,6 @@ std::unique_ptr<ItemManagerCS> ItemManagerCS::m_instance;
 ItemManagerCS::ItemManagerCS() {
   retVal.reserve(5);
   m_taking.reserve(5);
-  uiCamera = FindUICamera();
 }
 
 ItemManagerCS::~ItemManagerCS() {
@@ -38,11 +36,6 @@ ItemManagerCS* ItemManagerCS::GetInstance() {
 PrefabCache* ItemManagerCS::Pool() {
   if (!cache) cache = PoolRef::Named("Item");
   return cache.Get();
-}
-
-Camera* ItemManagerCS::UICamera() {
-  if (!uiCamera.IsAlive()) uiCamera = FindUICamera();
-  return uiCamera.Get();
 }
 
 void ItemManagerCS::Init() {
@@ -70,7 +63,7 @@ ItemCS* ItemManagerCS::Add(int id, int staticID, float x, float y, float size, i
   ItemCS* item = node->GetComponent<ItemCS>();
   if (item == nullptr) item = node->AddComponent<ItemCS>();
   if (item == nullptr) {
-    BackToPool(node);
+    cache.GiveBack(node);
     throw std::runtime_error("ItemManagerCS.Add: cannot add the item component");
   }
   item->Init(id, 0, size, inMask, animType);
@@ -134,20 +127,11 @@ ItemCS* ItemManagerCS::Unregister(int id) {
   return item;
 }
 
-void ItemManagerCS::BackToPool(Node* node) {
-  if (node == nullptr || node->IsDestroying()) return;
-  if (PrefabCache* pool = cache.Get()) {
-    pool->Back(node);
-  } else {
-    node->Destroy();
-  }
-}
-
 void ItemManagerCS::Remove(int id) {
   // Unregistered first: the move callback that Release runs may call back in.
   const Handle<ItemCS> item = Unregister(id);
   if (ItemCS* live = item.Get()) live->Release();
-  if (ItemCS* live = item.Get()) BackToPool(&live->GetNode());
+  if (ItemCS* live = item.Get()) cache.GiveBack(&live->GetNode());
 }
 
 void ItemManagerCS::RemoveByList(const std::vector<int>& ids) {
@@ -166,7 +150,7 @@ void ItemManagerCS::RemoveAndPlayAnimation(int id, float x, float y) {
   const Handle<Node> nodeHandle(&node);
   switch (item->animType) {
     case 0:
-      item->Play("die", [nodeHandle] { GetInstance()->BackToPool(nodeHandle.Get()); });
+      item->Play("die", [nodeHandle] { GetInstance()->cache.GiveBack(nodeHandle.Get()); });
       return;
     case 1:
       FlyToTarget(&node);
@@ -175,31 +159,19 @@ void ItemManagerCS::RemoveAndPlayAnimation(int id, float x, float y) {
       const Tween tween = Tweens::MoveTo(node, Vector3(x, y, 0.0f), actItemMoveToHeadDuration)
                               .SetEase(Ease::Linear)
                               .OnComplete([nodeHandle] { GetInstance()->FlyToTarget(nodeHandle.Get()); });
-      if (!tween.IsAlive()) BackToPool(&node);
+      if (!tween.IsAlive()) cache.GiveBack(&node);
       return;
     }
     default:
-      BackToPool(&node);
+      cache.GiveBack(&node);
       return;
   }
 }
 
 void ItemManagerCS::FlyToTarget(Node* node) {
   if (node == nullptr) return;
-  Node* target = itemTargetTF.Get();
-  Camera* ui = UICamera();
-  Camera* main = node->GetEngine().MainCamera();
-  if (target == nullptr || ui == nullptr || main == nullptr) {
-    BackToPool(node);
-    return;
-  }
-  const Handle<Node> handle(node);
-  Tween flight = FlyToUITarget(*node, *target, *main, *ui, aniMiddlePostion, actHeadToUIDuration);
-  if (!flight.IsAlive()) {
-    BackToPool(node);
-    return;
-  }
-  flight.OnComplete([handle] { GetInstance()->BackToPool(handle.Get()); });
+  FlyToUIOrGiveBack(*node, itemTargetTF.Get(), uiCamera.Get(), aniMiddlePostion, actHeadToUIDuration,
+                    [](Node* flown) { GetInstance()->cache.GiveBack(flown); });
 }
 
 const std::vector<int>& ItemManagerCS::FindItems(const SnakeCS& snake) {

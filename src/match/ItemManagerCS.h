@@ -10,9 +10,9 @@
 #include "engine/math/Vector3.h"
 #include "match/ItemCells.h"
 #include "match/PoolRef.h"
+#include "match/UIFlight.h"
 
 namespace coil {
-class Camera;
 class Node;
 }  // namespace coil
 
@@ -71,7 +71,6 @@ private:
 
   ItemManagerCS();
   PrefabCache* Pool();
-  Camera* UICamera();
   // Takes the id out of the registry; its item, or null.
   ItemCS* Unregister(int id);
   // Copies the item's current values into every slot naming it.
@@ -79,7 +78,6 @@ private:
   void Copy(const ItemCS& item, std::uint32_t slot);
   // The position observer of a registered item's node.
   static void ItemNodeMoved(Object& item, Node& node);
-  void BackToPool(Node* node);
   // The flight of animType 1 (and the second half of 2).
   void FlyToTarget(Node* node);
 
@@ -96,7 +94,7 @@ public:
   Vector3 aniMiddlePostion{-100.0f, 150.0f, 0.0f};
 
 private:
-  Handle<Camera> uiCamera;
+  UICameraRef uiCamera;
   std::vector<int> retVal;
   static std::unique_ptr<ItemManagerCS> m_instance;
 

@@ -4,6 +4,10 @@
 #include "match/PrefabCache.h"
 #include "match/PrefabCacheManager.h"
 
+namespace coil {
+class Node;
+}  // namespace coil
+
 namespace coil::Snake {
 
 // A named pool as held by the match managers: the pool lives as long as the
@@ -25,6 +29,10 @@ public:
   PrefabCache* Get() const { return m_owner.IsAlive() ? m_pool : nullptr; }
   PrefabCache* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
+
+  // Parks the node in the pool, or destroys it once the pool is gone; null
+  // and nodes already being destroyed are left alone.
+  void GiveBack(Node* node) const;
 
 private:
   Handle<PrefabCacheManager> m_owner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 
@@ -14,6 +15,17 @@ namespace coil::Snake {
 // engine; null when there is none.
 Camera* FindUICamera();
 
+// The UI camera as a manager holds it: found when made, and looked up again
+// whenever it has gone since (a new scene, a new engine).
+class UICameraRef {
+public:
+  UICameraRef();
+  Camera* Get();
+
+private:
+  Handle<Camera> m_camera;
+};
+
 // The flight of a taken food or item from the map to a user-interface target:
 // the node is moved under target at the point of target's space where it shows
 // on screen (through mainCamera on the map, through uiCamera in the UI),
@@ -27,5 +39,13 @@ Camera* FindUICamera();
 // the caller then gives the node back at once.
 Tween FlyToUITarget(Node& node, Node& target, const Camera& mainCamera, const Camera& uiCamera,
                     const Vector3& middleOffset, float duration);
+
+// The end of a taken food's or item's life: FlyToUITarget through the main
+// camera of the node's engine, then giveBack(node) once the flight ends; or
+// giveBack(node) at once when target or a camera is missing or the flight
+// cannot start. giveBack is a plain function, so the completion holds only it
+// and the node's handle, small enough to allocate nothing.
+void FlyToUIOrGiveBack(Node& node, Node* target, Camera* uiCamera, const Vector3& middleOffset, float duration,
+                       void (*giveBack)(Node*));
 
 }  // namespace coil::Snake
