@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "PackToolRun.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/assets/NodeTemplate.h"
 #include "engine/assets/Sprite.h"
@@ -15,18 +14,8 @@ namespace fs = std::filesystem;
 namespace coil {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Pack(std::vector<std::string> arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = PackTool::Run(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Pack;
+using test::PackOutcome;
 
 class PackToolPackageTest : public test::ResManagerFixture {
 protected:
@@ -54,7 +43,7 @@ protected:
 
 TEST_F(PackToolPackageTest, BuildsPackagesAndTheManifestThatTheGameLoads) {
   const fs::path source = WriteSource();
-  const Outcome outcome = Pack({"package", source.string(), folders.ShippedPackages().string()});
+  const PackOutcome outcome = Pack({"package", source.string(), folders.ShippedPackages().string()});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.out, "wrote 3 packages with 5 assets and the manifest \"res\" into " +
                              folders.ShippedPackages().string() + "\n1 assets stay built-in: Config/rules\n");
@@ -101,7 +90,7 @@ TEST_F(PackToolPackageTest, LayoutFaultsFailWithAMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
     const fs::path layout = folders.Write("layout.json", c.layout);
-    const Outcome outcome =
+    const PackOutcome outcome =
         Pack({"package", "--layout", layout.string(), source.string(), (folders.Root() / "out").string()});
     EXPECT_EQ(outcome.status, PackTool::kFailure);
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <sstream>
 
+#include "PackToolRun.h"
 #include "res/DecryptionLua.h"
 #include "res/ZipUtility.h"
 #include "support/EngineLogCapture.h"
@@ -15,18 +15,7 @@ namespace fs = std::filesystem;
 namespace coil {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Pack(std::vector<std::string> arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = PackTool::Run(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Pack;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
