@@ -13,14 +13,7 @@ namespace {
 // The message handler of listener calls: answers {message, traceback}, so that
 // both reach the TracedError apart.
 int CaptureError(lua_State* L) {
-  const char* message = lua_tostring(L, 1);
-  if (!message) {
-    if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
-      message = lua_tostring(L, -1);
-    } else {
-      message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-    }
-  }
+  const char* message = Script::ErrorObjectText(L, 1);
   lua_createtable(L, 2, 0);
   lua_pushstring(L, message);
   lua_rawseti(L, -2, 1);

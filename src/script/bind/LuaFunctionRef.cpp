@@ -63,16 +63,15 @@ void LuaFunctionRef::ReportResultError(lua_State* L, const char* what) const {
 }
 
 int TracebackHandler(lua_State* L) {
-  const char* message = lua_tostring(L, 1);
-  if (!message) {
-    if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
-      message = lua_tostring(L, -1);
-    } else {
-      message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-    }
-  }
-  luaL_traceback(L, L, message, 1);
+  luaL_traceback(L, L, ErrorObjectText(L, 1), 1);
   return 1;
+}
+
+const char* ErrorObjectText(lua_State* L, int index) {
+  index = lua_absindex(L, index);
+  if (const char* message = lua_tostring(L, index)) return message;
+  if (luaL_callmeta(L, index, "__tostring") && lua_type(L, -1) == LUA_TSTRING) return lua_tostring(L, -1);
+  return lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, index));
 }
 
 }  // namespace coil::Script

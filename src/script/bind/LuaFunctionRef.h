@@ -79,6 +79,11 @@ private:
 // The message handler of protected calls: adds the traceback to the error.
 int TracebackHandler(lua_State* L);
 
+// The text of the error object at index for a message handler: the object
+// itself when it is a string or a number, else the string its __tostring
+// answers, else "(error object is a <type> value)". May push values.
+const char* ErrorObjectText(lua_State* L, int index);
+
 }  // namespace coil::Script
 
 // Call's conversions need LuaFunctionRef complete, so they follow it.
