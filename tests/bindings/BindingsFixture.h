@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "script/bind/Bind.h"
 #include "support/EngineLogCapture.h"
+#include "support/LuaChunks.h"
 
 namespace coil::test {
 
@@ -32,29 +33,12 @@ class ScriptEnvironment {
   lua_State* L() const { return m_state->L(); }
 
   // Runs a chunk named "test"; the error message, empty on success.
-  std::string RunLua(std::string_view code) {
-    Script::StackCheck check(L(), "ScriptEnvironment::RunLua");
-    if (luaL_loadbuffer(L(), code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L(), 0, 0, 0) != LUA_OK) {
-      std::string message = lua_tostring(L(), -1);
-      lua_pop(L(), 1);
-      return message;
-    }
-    return {};
-  }
+  std::string RunLua(std::string_view code) { return RunChunk(L(), code); }
 
   // The value of an expression, converted as a binding parameter would be.
   template <class T>
   T Eval(std::string_view expression) {
-    const std::string code = "return " + std::string(expression);
-    if (luaL_loadbuffer(L(), code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L(), 0, 1, 0) != LUA_OK) {
-      ADD_FAILURE() << expression << ": " << lua_tostring(L(), -1);
-      lua_pop(L(), 1);
-      return T{};
-    }
-    static const Script::Site site{"test", "Eval"};
-    T value = static_cast<T>(Script::ConvertFor<T>::Get(L(), -1, Script::ArgRef{&site, Script::ArgRef::kResult}));
-    lua_pop(L(), 1);
-    return value;
+    return EvalExpression<T>(L(), expression);
   }
 
   void CollectGarbage() { lua_gc(L(), LUA_GCCOLLECT); }

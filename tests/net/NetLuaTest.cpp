@@ -9,6 +9,7 @@
 #include "net/tcp/StatisticalPlugin.h"
 #include "script/bind/Bind.h"
 #include "script/bind/ErrorSink.h"
+#include "support/LuaChunks.h"
 
 namespace coil::test {
 namespace {
@@ -33,15 +34,7 @@ protected:
   }
 
   // Runs a chunk; returns the error message, empty on success.
-  std::string Run(std::string_view code) {
-    lua_State* L = state->L();
-    if (luaL_loadbuffer(L, code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L, 0, 0, 0) != LUA_OK) {
-      std::string message = lua_tostring(L, -1);
-      lua_pop(L, 1);
-      return message;
-    }
-    return {};
-  }
+  std::string Run(std::string_view code) { return RunChunk(state->L(), code); }
 
   std::string Global(const char* name) {
     lua_State* L = state->L();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/bind/Bind.h"
+#include "support/LuaChunks.h"
 
 namespace coil::Script::Testing {
 
@@ -22,29 +23,12 @@ protected:
   Binder& Bind() { return m_binder; }
 
   // Runs a chunk named "test"; returns the error message, empty on success.
-  std::string Run(std::string_view code) {
-    StackCheck check(L(), "ScriptFixture::Run");
-    if (luaL_loadbuffer(L(), code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L(), 0, 0, 0) != LUA_OK) {
-      std::string message = lua_tostring(L(), -1);
-      lua_pop(L(), 1);
-      return message;
-    }
-    return {};
-  }
+  std::string Run(std::string_view code) { return test::RunChunk(L(), code); }
 
   // Evaluates an expression and converts its value.
   template <class T>
   T Eval(std::string_view expression) {
-    std::string code = "return " + std::string(expression);
-    if (luaL_loadbuffer(L(), code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L(), 0, 1, 0) != LUA_OK) {
-      ADD_FAILURE() << lua_tostring(L(), -1);
-      lua_pop(L(), 1);
-      return T{};
-    }
-    static const Site site{"test", "Eval"};
-    T value = static_cast<T>(ConvertFor<T>::Get(L(), -1, ArgRef{&site, ArgRef::kResult}));
-    lua_pop(L(), 1);
-    return value;
+    return test::EvalExpression<T>(L(), expression);
   }
 
   void CollectGarbage() { lua_gc(L(), LUA_GCCOLLECT); }

@@ -22,6 +22,7 @@
 #include "script/host/ScriptHostComponents.h"
 #include "script/lua/ScriptHostBindings.h"
 #include "support/EngineLogCapture.h"
+#include "support/LuaChunks.h"
 
 namespace coil::test {
 
@@ -97,17 +98,7 @@ protected:
 
   template <class T>
   T Eval(std::string_view expression) {
-    lua_State* L = HostFixture::L();
-    const std::string code = "return " + std::string(expression);
-    if (luaL_loadbuffer(L, code.data(), code.size(), "=test") != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
-      ADD_FAILURE() << lua_tostring(L, -1);
-      lua_pop(L, 1);
-      return T{};
-    }
-    static const Script::Site site{"test", "Eval"};
-    T value = static_cast<T>(Script::ConvertFor<T>::Get(L, -1, Script::ArgRef{&site, Script::ArgRef::kResult}));
-    lua_pop(L, 1);
-    return value;
+    return test::EvalExpression<T>(L(), expression);
   }
 
   // A LuaComponent for the script, created at once when node is active.
