@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "MatchBenchScene.h"
@@ -28,6 +29,18 @@ using coil::Snake::SnakeManagerCS;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The counters of a search against a plain one that must give the same
+// answers: each one's milliseconds per pass (<fast>_ms and <plain>_ms), the
+// ratio plain / fast, and how many answers differed.
+void ReportAgainstPlain(benchmark::State& state, const std::string& fast, double fastSeconds, const std::string& plain,
+                        double plainSeconds, std::uint64_t mismatches) {
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters[fast + "_ms"] = fastSeconds / runs * 1e3;
+  state.counters[plain + "_ms"] = plainSeconds / runs * 1e3;
+  state.counters["ratio"] = plainSeconds / fastSeconds;
+  state.counters["mismatches"] = static_cast<double>(mismatches);
+}
 
 MatchBenchScene& WarmScene() {
   MatchBenchScene& scene = MatchBenchScene::Instance();
@@ -167,11 +180,8 @@ void BM_CollideGridVsBruteForce(benchmark::State& state) {
     scene.LogicFrame();
     scene.AfterLogicFrame();
   }
+  ReportAgainstPlain(state, "grid", gridSeconds, "brute", bruteSeconds, mismatches);
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["grid_ms"] = gridSeconds / runs * 1e3;
-  state.counters["brute_ms"] = bruteSeconds / runs * 1e3;
-  state.counters["ratio"] = bruteSeconds / gridSeconds;
-  state.counters["mismatches"] = static_cast<double>(mismatches);
   state.counters["hits/pass"] = static_cast<double>(hits) / runs;
   state.counters["ambiguous/pass"] = static_cast<double>(ambiguous) / runs;
 }
@@ -218,11 +228,8 @@ void BM_FoodGridVsBruteForce(benchmark::State& state) {
       found += fromGrid.size();
     }
   }
+  ReportAgainstPlain(state, "grid", gridSeconds, "brute", bruteSeconds, mismatches);
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["grid_ms"] = gridSeconds / runs * 1e3;
-  state.counters["brute_ms"] = bruteSeconds / runs * 1e3;
-  state.counters["ratio"] = bruteSeconds / gridSeconds;
-  state.counters["mismatches"] = static_cast<double>(mismatches);
   state.counters["found/pass"] = static_cast<double>(found) / runs;
 }
 BENCHMARK(BM_FoodGridVsBruteForce)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -308,11 +315,8 @@ void BM_ItemsVsLiveRead(benchmark::State& state) {
     item.SetSize(kept.size);
     item.SetMask(kept.mask);
   }
+  ReportAgainstPlain(state, "manager", managerSeconds, "live", liveSeconds, mismatches);
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["manager_ms"] = managerSeconds / runs * 1e3;
-  state.counters["live_ms"] = liveSeconds / runs * 1e3;
-  state.counters["ratio"] = liveSeconds / managerSeconds;
-  state.counters["mismatches"] = static_cast<double>(mismatches);
   state.counters["found/pass"] = static_cast<double>(found) / runs;
 }
 BENCHMARK(BM_ItemsVsLiveRead)->UseManualTime()->Unit(benchmark::kMillisecond);
