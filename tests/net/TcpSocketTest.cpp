@@ -124,6 +124,47 @@ TEST_F(TcpSocketTest, MessagesThatThePackageMakesCarryTheirOwnBytes) {
   EXPECT_EQ(arrays->messages[1], arrays->chunks[0]);
 }
 
+TEST_F(TcpSocketTest, HeldChunksStayIntactWhileLaterReceivesLandInReleasedArrays) {
+  // Every second chunk is held to the end; the others are let go at once, so
+  // that their arrays return to the socket for later receives.
+  struct Chunks {
+    const StressStream stream{20240612, 0};
+    std::mutex mutex;
+    std::vector<std::pair<std::uint64_t, SharedBytes>> held;
+    std::uint64_t received = 0;
+    std::size_t count = 0;
+    std::size_t large = 0;
+    std::size_t mismatched = 0;
+  };
+  auto chunks = std::make_shared<Chunks>();
+  connection->OnReceiveBytes().Add([chunks](const SharedBytes& chunk) {
+    std::lock_guard lock(chunks->mutex);
+    // The first chunk waits, so that the peer's writes pile up and the
+    // following receives fill the whole array.
+    if (chunks->count == 0) std::this_thread::sleep_for(50ms);
+    if (!chunks->stream.Matches(chunks->received, chunk.data(), chunk.size())) ++chunks->mismatched;
+    if (chunk.size() * 2 >= static_cast<std::size_t>(Zephly::Tcp::TcpConnection::BufferSize)) ++chunks->large;
+    if (chunks->count % 2 == 0) chunks->held.emplace_back(chunks->received, chunk);
+    chunks->received += chunk.size();
+    ++chunks->count;
+  });
+  LoopbackServer server;
+  auto peer = ConnectTo(server);
+  Bytes stream(32 * static_cast<std::size_t>(Zephly::Tcp::TcpConnection::BufferSize));
+  chunks->stream.Fill(0, stream.data(), stream.size());
+
+  peer->WriteAll(stream);
+  peer->Close();
+  ASSERT_TRUE(log.WaitForName("OnDisconnected"));
+
+  std::lock_guard lock(chunks->mutex);
+  EXPECT_EQ(chunks->received, stream.size());
+  EXPECT_EQ(chunks->mismatched, 0u);
+  EXPECT_GE(chunks->large, 2u) << "no receive handed its array over";
+  for (const auto& [offset, chunk] : chunks->held)
+    EXPECT_TRUE(chunks->stream.Matches(offset, chunk.data(), chunk.size())) << "at " << offset;
+}
+
 TEST_F(TcpSocketTest, RefusedConnectRaisesConnectingThenErrorOnly) {
   connection->Connect("127.0.0.1", LoopbackServer::UnusedPort());
   ASSERT_TRUE(log.WaitForName("OnError"));

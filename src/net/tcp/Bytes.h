@@ -14,8 +14,9 @@ using Bytes = std::vector<std::uint8_t>;
 using BytesCallback = std::function<void(const Bytes&)>;
 
 // One immutable byte array shared by everything that carries it: a received
-// chunk is copied out of the receive buffer once, and the receive event, the
-// message event and any queued record then hold the same array. It converts to
+// chunk is copied out of the receive buffer once, or is the receive buffer's
+// own array handed over, and the receive event, the message event and any
+// queued record then hold the same array. It converts to
 // const Bytes&, so a subscriber that only reads takes const Bytes& as before.
 // An empty SharedBytes holds no array and reads as an empty one.
 class SharedBytes {

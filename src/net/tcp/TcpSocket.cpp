@@ -26,6 +26,7 @@ TcpSocket::TcpSocket(int bufferSize) {
   }
   m_sendBuffer = std::make_shared<ByteBuffer>(bufferSize);
   m_receiveBuffer = std::make_shared<ByteBuffer>(bufferSize);
+  m_receiveArrays = std::make_shared<ReceiveArrayPool>(kSpareReceiveArrays);
 }
 
 TcpSocket::~TcpSocket() {
@@ -134,9 +135,8 @@ void TcpSocket::OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, cons
     if (error && error != boost::asio::error::eof) throw boost::system::system_error(error, "receive");
     const int count = error ? 0 : static_cast<int>(transferred);
     m_receiveBuffer->MoveWritePosition(count);
-    // The one copy of the chunk: every subscriber and queued record shares this array.
-    Zephcore::SharedBytes bytes(m_receiveBuffer->Read(m_receiveBuffer->WritePosition()));
-    m_receiveBuffer->ResetIndex();
+    // Every subscriber and queued record shares this one array.
+    const Zephcore::SharedBytes bytes = TakeReceivedChunk();
     SocketReceiveEvent(bytes);
     if (count >= 1) {
       StartReceive();
@@ -146,6 +146,26 @@ void TcpSocket::OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, cons
   } catch (...) {
     LogCompletionFailure("receive", std::current_exception());
   }
+}
+
+Zephcore::SharedBytes TcpSocket::TakeReceivedChunk() {
+  ByteBuffer& buffer = *m_receiveBuffer;
+  const int unread = buffer.WritePosition();
+  if (buffer.ReadPosition() != 0 || unread == 0 || unread < buffer.Size() / 2) {
+    // A small chunk gets an array of its own size, so that a queued record does
+    // not pin a whole landing array.
+    Zephcore::SharedBytes bytes(buffer.Read(unread));
+    buffer.ResetIndex();
+    return bytes;
+  }
+  // A large chunk is the landing array itself, cut to what arrived; the next
+  // receive lands in a spare. The positions end as a full Read and ResetIndex leave them.
+  std::shared_ptr<Zephcore::Bytes> landed = buffer.Buffer();
+  buffer.SetBuffer(m_receiveArrays->Take(landed->size()));
+  buffer.SetReadPosition(0);
+  buffer.SetWritePosition(0);
+  landed->resize(static_cast<std::size_t>(unread));
+  return Zephcore::SharedBytes(std::move(landed));
 }
 
 void TcpSocket::Send(const Zephcore::Bytes& bytes) {

@@ -8,6 +8,7 @@
 
 #include "net/tcp/BlockBuffer.h"
 #include "net/tcp/ITcpSocket.h"
+#include "net/tcp/ReceiveArrayPool.h"
 #include "net/tcp/SharedSlot.h"
 #include "net/tcp/StreamSocket.h"
 
@@ -92,7 +93,12 @@ protected:
   void SocketSendEvent(const Zephcore::Bytes& bytes);
 
 private:
+  // The most landing arrays kept for reuse; one returned beyond that is freed.
+  static constexpr std::size_t kSpareReceiveArrays = 8;
+
   void StartReceive();
+  // The unread bytes of the receive buffer as one chunk, leaving the buffer empty.
+  Zephcore::SharedBytes TakeReceivedChunk();
   void OnConnectDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error);
   void OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
                      std::size_t transferred);
@@ -111,6 +117,8 @@ private:
   SharedSlot<StreamSocket> m_socket;
   std::shared_ptr<ByteBuffer> m_sendBuffer;
   std::shared_ptr<ByteBuffer> m_receiveBuffer;
+  // Landing arrays that large chunks hand back once their holders let go.
+  std::shared_ptr<ReceiveArrayPool> m_receiveArrays;
 
   std::recursive_mutex _locker;
   std::recursive_mutex m_sendBufferLock;
