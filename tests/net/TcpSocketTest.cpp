@@ -55,6 +55,19 @@ struct SharedArrays {
   }
 };
 
+// Keeps every chunk and its continuation without calling it, for the test to call later.
+class KeepingPackage : public Zephly::Tcp::IPackage {
+public:
+  void Unpack(const Bytes& source, const Zephcore::BytesCallback& onUnpacked) override {
+    std::lock_guard lock(mutex);
+    kept.emplace_back(source, onUnpacked);
+  }
+  void Pack(const Bytes& source, const Zephcore::BytesCallback& onPacked) override { onPacked(source); }
+
+  std::mutex mutex;
+  std::vector<std::pair<Bytes, Zephcore::BytesCallback>> kept;
+};
+
 class TcpSocketFamilies : public ConnectionFixture, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TcpSocketFamilies, ConnectsAndReceivesWhatThePeerSends) {
@@ -122,6 +135,33 @@ TEST_F(TcpSocketTest, MessagesThatThePackageMakesCarryTheirOwnBytes) {
   ASSERT_EQ(arrays->messages.size(), 4u);
   EXPECT_NE(arrays->messages[0], arrays->chunks[0]);
   EXPECT_EQ(arrays->messages[1], arrays->chunks[0]);
+}
+
+TEST_F(TcpSocketTest, AContinuationCalledAfterUnpackReturnedDeliversACopy) {
+  auto package = std::make_shared<KeepingPackage>();
+  connection = Zephly::Tcp::TcpConnection::Create(package);
+  log.Watch(*connection);
+  auto arrays = SharedArrays::Watch(*connection);
+  LoopbackServer server;
+  auto peer = ConnectTo(server);
+  peer->WriteAll(Bytes{4, 5, 6});
+  ASSERT_TRUE(log.WaitForName("OnReceiveBytes"));
+  EXPECT_EQ(EventLog::Count(log.Entries(), "OnReceiveMessage"), 0u);
+
+  {
+    std::lock_guard lock(package->mutex);
+    ASSERT_EQ(package->kept.size(), 1u);
+    const auto& [bytes, continuation] = package->kept[0];
+    continuation(bytes);
+  }
+
+  const auto entries = log.Entries();
+  ASSERT_EQ(log.Names(), (Names{"OnConnecting", "OnConnected", "OnReceiveBytes", "OnReceiveMessage"}));
+  EXPECT_EQ(entries[3].data, (Bytes{4, 5, 6}));
+  EXPECT_FALSE(entries[3].onCompletionThread);
+  std::lock_guard lock(arrays->mutex);
+  ASSERT_EQ(arrays->messages.size(), 1u);
+  EXPECT_NE(arrays->messages[0], arrays->chunks[0]);
 }
 
 TEST_F(TcpSocketTest, HeldChunksStayIntactWhileLaterReceivesLandInReleasedArrays) {

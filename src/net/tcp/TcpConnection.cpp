@@ -1,6 +1,27 @@
 #include "net/tcp/TcpConnection.h"
 
+#include <utility>
+
 namespace coil::Zephly::Tcp {
+namespace {
+
+// The chunk whose Unpack runs on this thread, if any.
+thread_local const Zephcore::SharedBytes* t_unpacking = nullptr;
+
+// Sets the thread's unpacking chunk for one Unpack call and restores the
+// previous one, also when the call fails.
+class UnpackingScope {
+public:
+  explicit UnpackingScope(const Zephcore::SharedBytes& chunk) : m_previous(std::exchange(t_unpacking, &chunk)) {}
+  ~UnpackingScope() { t_unpacking = m_previous; }
+  UnpackingScope(const UnpackingScope&) = delete;
+  UnpackingScope& operator=(const UnpackingScope&) = delete;
+
+private:
+  const Zephcore::SharedBytes* m_previous;
+};
+
+}  // namespace
 
 TcpConnection::TcpConnection(std::shared_ptr<IPackage> package) : TcpSocket(BufferSize), _package(std::move(package)) {
   if (!_package) throw Zephcore::ArgumentNullError("TcpConnection: package is null");
@@ -13,17 +34,23 @@ void TcpConnection::Send(const Zephcore::Bytes& bytes) {
 }
 
 void TcpConnection::SocketReceiveHandler(const Zephcore::SharedBytes& bytes) {
-  // The continuation holds the chunk, so one called later still finds it. A
-  // message at the chunk's own address is the chunk (an immutable array that
-  // is alive), so it is shared; any other message is copied once, and only
-  // when somebody listens.
-  _package->Unpack(bytes.View(), [this, chunk = bytes](const Zephcore::Bytes& message) {
-    if (&message == &chunk.View()) {
-      ReceiveEvent(chunk);
-    } else if (m_onReceiveMessage.HasSubscribers()) {
-      ReceiveEvent(Zephcore::SharedBytes(Zephcore::Bytes(message)));
-    }
-  });
+  // The relay captures only `this`, which std::function keeps without
+  // allocating; the chunk reaches it through the thread's unpacking slot.
+  const UnpackingScope unpacking(bytes);
+  _package->Unpack(bytes.View(), [this](const Zephcore::Bytes& message) { RelayMessage(message); });
+}
+
+void TcpConnection::RelayMessage(const Zephcore::Bytes& message) {
+  // A message at the address of a chunk being unpacked on this thread is that
+  // chunk (an immutable array that is alive), so it is shared; any other
+  // message, also one that a package passes on after Unpack returned, is
+  // copied once, and only when somebody listens.
+  const Zephcore::SharedBytes* chunk = t_unpacking;
+  if (chunk != nullptr && &message == &chunk->View()) {
+    ReceiveEvent(*chunk);
+  } else if (m_onReceiveMessage.HasSubscribers()) {
+    ReceiveEvent(Zephcore::SharedBytes(Zephcore::Bytes(message)));
+  }
 }
 
 void TcpConnection::SendEvent(const Zephcore::Bytes& bytes) {

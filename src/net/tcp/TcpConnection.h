@@ -14,7 +14,8 @@ namespace coil::Zephly::Tcp {
 // OnSendMessage and sends what the package packs, and every received chunk is
 // unpacked into OnReceiveMessage events on the completion thread, under the
 // receive-buffer lock, so messages arrive one at a time and in order. A message
-// that the package passes through unchanged shares the received chunk's array.
+// that the package passes through unchanged during Unpack shares the received
+// chunk's array; every other message is copied.
 //
 // The plugin map has no lock of its own: add and remove plugins from one thread.
 class TcpConnection : public TcpSocket, public ITcpConnection {
@@ -46,6 +47,8 @@ public:
 
 protected:
   void SocketReceiveHandler(const Zephcore::SharedBytes& bytes);
+  // The continuation of Unpack: raises OnReceiveMessage with one message.
+  void RelayMessage(const Zephcore::Bytes& message);
   void SendEvent(const Zephcore::Bytes& bytes);
   void ReceiveEvent(const Zephcore::SharedBytes& bytes);
 
