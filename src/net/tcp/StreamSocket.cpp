@@ -7,13 +7,6 @@
 #include "net/tcp/IoService.h"
 
 namespace coil::Zephly::Tcp {
-namespace {
-
-bool IsFailure(const boost::system::error_code& error) {
-  return error && error != boost::asio::error::eof;
-}
-
-}  // namespace
 
 StreamSocket::StreamSocket(const boost::asio::ip::tcp& protocol) : m_socket(IoService::Context()) {
   m_socket.open(protocol);
@@ -35,16 +28,6 @@ void StreamSocket::AsyncConnect(const Endpoint& endpoint, ConnectHandler handler
     if (!error) self->m_connected.store(true, std::memory_order_release);
     handler(error);
   });
-}
-
-void StreamSocket::AsyncReceive(std::uint8_t* data, std::size_t size, TransferHandler handler) {
-  std::lock_guard lock(m_mutex);
-  m_socket.async_read_some(boost::asio::buffer(data, size),
-                           [self = shared_from_this(), handler = std::move(handler)](const boost::system::error_code& error,
-                                                                std::size_t transferred) {
-                             handler(error, transferred);
-                             if (IsFailure(error)) self->m_connected.store(false, std::memory_order_release);
-                           });
 }
 
 void StreamSocket::AsyncSend(std::shared_ptr<const Zephcore::Bytes> data, std::size_t offset, std::size_t length,

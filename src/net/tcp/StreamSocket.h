@@ -46,8 +46,19 @@ public:
 
   // Receives at most size bytes into data, which must stay valid until the
   // handler runs or the socket is closed. End of stream completes with
-  // boost::asio::error::eof and no bytes.
-  void AsyncReceive(std::uint8_t* data, std::size_t size, TransferHandler handler);
+  // boost::asio::error::eof and no bytes. The handler, called as
+  // handler(error, transferred), travels inside the operation, whose memory
+  // Asio recycles, so a receive in steady state allocates nothing.
+  template <class Handler>
+  void AsyncReceive(std::uint8_t* data, std::size_t size, Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_socket.async_read_some(boost::asio::buffer(data, size),
+                             [self = shared_from_this(), handler = std::move(handler)](
+                                 const boost::system::error_code& error, std::size_t transferred) mutable {
+                               handler(error, transferred);
+                               if (IsFailure(error)) self->m_connected.store(false, std::memory_order_release);
+                             });
+  }
 
   // Queues data[offset, offset + length) behind earlier sends; the handler gets
   // the count written. Fails at once with boost::system::system_error
@@ -70,6 +81,11 @@ private:
     std::size_t length;
     TransferHandler handler;
   };
+
+  // Any error but the peer's end of stream.
+  static bool IsFailure(const boost::system::error_code& error) {
+    return error && error != boost::asio::error::eof;
+  }
 
   void StartNextSendLocked();
   void OnSendDone(const boost::system::error_code& error, std::size_t transferred);
