@@ -2,8 +2,9 @@
 // completion, package, the component's locked queue, and delivery to the
 // main thread's consumer during Engine::RunFrame. Compare with
 // BM_PlainAsioReadLoop of the same run (NetThroughputBench.cpp), which reads
-// the same loopback stream with nothing in between. Also counts what one
-// frame's delivery of a full queue allocates (expected: nothing).
+// the same loopback stream with nothing in between. Also counts the
+// allocations per received record, and what one frame's delivery of a full
+// queue allocates (expected: nothing).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,6 +61,10 @@ void BM_SocketCompReceive(benchmark::State& state) {
   ConnectedScene scene(writeSize);
   std::size_t target = 0;
   std::size_t frames = 0;
+  const std::size_t recordsBefore = scene.records;
+  // Every thread's allocations: the receive path's on the I/O threads, and
+  // the frames' (expected: none).
+  coil::bench::AllocationScope allocations;
   for (auto _ : state) {
     target += perIteration;
     scene.writer.Request(perIteration);
@@ -71,9 +76,12 @@ void BM_SocketCompReceive(benchmark::State& state) {
       if (scene.received == before) std::this_thread::yield();
     }
   }
+  const double allocationCount = static_cast<double>(allocations.Count());
   ReportThroughput(state, perIteration, scene.records);
   state.counters["records/frame"] =
       benchmark::Counter(static_cast<double>(scene.records) / static_cast<double>(frames));
+  state.counters["allocs/record"] =
+      benchmark::Counter(allocationCount / static_cast<double>(scene.records - recordsBefore));
 }
 
 // One frame delivering a paused backlog of records: the allocations of the
