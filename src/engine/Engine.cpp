@@ -49,14 +49,14 @@ void Engine::MakeCurrent() {
 void Engine::DestroyAll() {
   // OnDestroy callbacks may create root nodes; a few rounds take those too,
   // and whatever is left after them is freed without notifications.
-  for (int round = 0; round < 4 && !m_roots.empty(); ++round) {
+  for (int round = 0; round < 4 && !m_roots.Empty(); ++round) {
     std::vector<Handle<Node>> roots;
     for (const auto& root : m_roots) roots.emplace_back(root.get());
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
       if (Node* root = it->Get()) DestroyNow(*root);
     }
   }
-  m_roots.clear();
+  m_roots.Clear();
   m_pendingDestroy.clear();
   m_deferredNow.clear();
 }
@@ -71,12 +71,12 @@ Node* Engine::CreateNode(std::string name, Node* parent) {
   std::unique_ptr<Node> node(new Node(*this, std::move(name)));
   Node* raw = node.get();
   raw->m_parent = parent;
-  (parent != nullptr ? parent->m_children : m_roots).push_back(std::move(node));
+  (parent != nullptr ? parent->m_children : m_roots).Append(std::move(node));
   raw->RefreshActiveInHierarchy();
   return raw;
 }
 
-Node* Engine::RootAt(std::size_t index) const { return index < m_roots.size() ? m_roots[index].get() : nullptr; }
+Node* Engine::RootAt(std::size_t index) const { return m_roots.At(index); }
 
 std::vector<Node*> Engine::SceneRootNodes() const {
   std::vector<Node*> roots;

@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/IRenderer.h"
 #include "engine/Input.h"
+#include "engine/SiblingList.h"
 
 namespace coil {
 
@@ -75,7 +76,7 @@ public:
   // A new active node, last child of parent (or a new root node). Null, with a
   // logged error, when parent is being destroyed.
   Node* CreateNode(std::string name, Node* parent = nullptr);
-  std::size_t RootCount() const { return m_roots.size(); }
+  std::size_t RootCount() const { return m_roots.Count(); }
   Node* RootAt(std::size_t index) const;
   // Root nodes of the loaded scene, without the persistent ones.
   std::vector<Node*> SceneRootNodes() const;
@@ -168,7 +169,7 @@ private:
   friend class Node;
   friend class Component;
 
-  std::vector<std::unique_ptr<Node>>& Roots() { return m_roots; }
+  SiblingList& Roots() { return m_roots; }
   // Keeps a destroyed object's memory until the end of the frame.
   void Bury(std::unique_ptr<Object> object);
   void FreeBuried();
@@ -186,7 +187,7 @@ private:
   void DestroyNowObject(Object* object);
 
 
-  std::vector<std::unique_ptr<Node>> m_roots;
+  SiblingList m_roots;
   std::vector<std::unique_ptr<Object>> m_buried;
   std::vector<std::unique_ptr<Object>> m_freeing;
   std::vector<Handle<Object>> m_pendingDestroy;

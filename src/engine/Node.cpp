@@ -13,7 +13,7 @@ Node::Node(Engine& engine, std::string name) : m_engine(&engine), m_name(std::mo
 
 Node::~Node() {
   // Children and components go first, while this node still exists for them.
-  m_children.clear();
+  m_children.Clear();
   m_components.clear();
 }
 
@@ -30,21 +30,256 @@ bool Node::IsChildOf(const Node* ancestor) const {
   return false;
 }
 
-std::vector<std::unique_ptr<Node>>& Node::Siblings() {
-  return m_parent != nullptr ? m_parent->m_children : m_engine->Roots();
+// --- SiblingList ---
+
+namespace {
+
+// Dead slots an append tolerates before it closes the list, at the least.
+constexpr std::size_t kMinDeadSlots = 32;
+// The holes are closed once the slots that reads scanned past them add up to
+// this many times the slots a close would go over: a scan step is that much
+// cheaper than moving a node up, which writes to the node.
+constexpr std::size_t kScansPerClosedSlot = 8;
+// Taking a node out of a list without holes moves up to this many later
+// nodes rather than leave a hole.
+constexpr std::size_t kShiftedAtMost = 8;
+// A read this near the last one (in nodes, or in slots for a sibling index)
+// scans on from it rather than count over the listed holes.
+constexpr std::size_t kNearCursor = 8;
+
+}  // namespace
+
+SiblingList::~SiblingList() = default;
+
+void SiblingList::Clear() {
+  m_slots.clear();
+  m_count = 0;
+  m_head = 0;
+  m_holes = 0;
+  m_listed = true;
+  m_cursorValid = false;
+  Changed();
 }
 
-const std::vector<std::unique_ptr<Node>>& Node::Siblings() const {
-  return m_parent != nullptr ? m_parent->m_children : m_engine->m_roots;
+void SiblingList::Append(std::unique_ptr<Node> node) {
+  if (ScannedEnough()) Close(false);
+  const std::size_t dead = m_head + m_holes;
+  // Closing when the dead slots outnumber the live ones, or instead of
+  // growing when a quarter of the slots are dead, keeps the list within about
+  // twice its live count and costs O(1) per append, amortised.
+  if (dead > 0 && m_pins == 0 &&
+      ((dead >= kMinDeadSlots && dead >= Count()) ||
+       (m_slots.size() == m_slots.capacity() && dead * 4 >= m_slots.size()))) {
+    Close(true);
+  }
+  node->m_siblingSlot = static_cast<Slot>(m_slots.size());
+  m_slots.push_back(std::move(node));
+  ++m_count;
+  Changed();
 }
 
-std::unique_ptr<Node> Node::TakeFromSiblings() {
-  auto& siblings = Siblings();
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
-  std::unique_ptr<Node> self = std::move(*it);
-  siblings.erase(it);
-  return self;
+void SiblingList::AddHole(Slot slot) {
+  if (m_holes == 0) {
+    m_firstHole = slot;
+    m_holeSlots[0] = slot;
+    m_listed = true;
+    m_scanned = 0;
+  } else {
+    if (slot < m_firstHole) m_firstHole = slot;
+    if (m_listed && m_holes < kListedHoles) {
+      Slot at = m_holes;
+      for (; at > 0 && m_holeSlots[at - 1] > slot; --at) m_holeSlots[at] = m_holeSlots[at - 1];
+      m_holeSlots[at] = slot;
+    } else {
+      m_listed = false;
+    }
+  }
+  ++m_holes;
 }
+
+std::unique_ptr<Node> SiblingList::Take(Node& node) {
+  const Slot slot = node.m_siblingSlot;
+  std::unique_ptr<Node> owned = std::move(m_slots[slot]);
+  node.m_siblingSlot = Node::kNoSlot;
+  --m_count;
+  if (m_pins > 0) {
+    AddHole(slot);  // nothing moves under a walk
+  } else if (m_count == 0) {
+    Clear();
+  } else if (slot + 1 == m_slots.size()) {
+    // The holes just before it go too: the last ones listed.
+    m_slots.pop_back();
+    for (; !m_slots.back(); --m_holes) m_slots.pop_back();
+    if (m_holes == 0) m_listed = true;
+  } else if (slot == m_head) {
+    // The holes just after it go too: the first ones listed.
+    const Slot holes = m_holes;
+    for (++m_head; !m_slots[m_head]; --m_holes) ++m_head;
+    if (m_holes == 0) {
+      m_listed = true;
+    } else if (m_listed) {
+      const Slot gone = holes - m_holes;
+      for (Slot i = 0; i < m_holes; ++i) m_holeSlots[i] = m_holeSlots[i + gone];
+      m_firstHole = m_holeSlots[0];
+    } else if (m_firstHole < m_head) {
+      m_firstHole = m_head;
+    }
+  } else if (m_holes == 0 && m_slots.size() - slot <= kShiftedAtMost) {
+    // Few nodes follow: moving them up costs about what a hole would.
+    for (std::size_t at = slot + std::size_t{1}; at < m_slots.size(); ++at) {
+      m_slots[at - 1] = std::move(m_slots[at]);
+      m_slots[at - 1]->m_siblingSlot = static_cast<Slot>(at - 1);
+    }
+    m_slots.pop_back();
+    m_cursorValid = false;
+  } else {
+    AddHole(slot);
+  }
+  if (m_cursorValid) {
+    if (slot < m_cursorSlot) --m_cursorLive;
+    if (slot == m_cursorSlot || m_cursorSlot < m_head || m_cursorSlot >= m_slots.size()) m_cursorValid = false;
+  }
+  if (ScannedEnough()) Close(false);
+  Changed();
+  return owned;
+}
+
+void SiblingList::Close(bool all) const {
+  if (m_holes == 0 && (!all || m_head == 0)) return;
+  std::size_t write = all ? 0 : m_firstHole;
+  for (std::size_t read = all ? m_head : m_firstHole; read < m_slots.size(); ++read) {
+    if (!m_slots[read]) continue;
+    if (read != write) {
+      m_slots[write] = std::move(m_slots[read]);
+      m_slots[write]->m_siblingSlot = static_cast<Slot>(write);
+    }
+    ++write;
+  }
+  m_slots.resize(write);
+  if (all) m_head = 0;
+  m_holes = 0;
+  m_listed = true;
+  m_cursorValid = false;
+  Changed();
+}
+
+bool SiblingList::ScannedEnough() const {
+  return m_holes > 0 && m_pins == 0 && m_scanned >= kScansPerClosedSlot * (m_slots.size() - m_firstHole);
+}
+
+void SiblingList::SetCursor(std::size_t slot, std::size_t index) const {
+  m_cursorSlot = static_cast<Slot>(slot);
+  m_cursorLive = static_cast<Slot>(index);
+  m_cursorValid = true;
+}
+
+std::size_t SiblingList::FindSlot(std::size_t index) const {
+  const bool useCursor = m_cursorValid && m_cursorLive <= index;
+  std::size_t slot = m_head + index;
+  if (m_listed && !(useCursor && index - m_cursorLive <= kNearCursor)) {
+    // Every hole at or before the slot pushes it one further.
+    for (Slot i = 0; i < m_holes && m_holeSlots[i] <= slot; ++i) ++slot;
+    return slot;
+  }
+  // Scan on from the cursor, or from the first hole (all before it are live).
+  std::size_t live = m_firstHole - m_head;
+  slot = m_firstHole;
+  if (useCursor && m_cursorSlot > slot) {
+    slot = m_cursorSlot;
+    live = m_cursorLive;
+  }
+  for (; !m_slots[slot] || live != index; ++slot) live += m_slots[slot] ? 1 : 0;
+  return slot;
+}
+
+std::size_t SiblingList::IndexOf(const Node& node) const {
+  const std::size_t slot = node.m_siblingSlot;
+  if (m_holes == 0 || slot < m_firstHole) return slot - m_head;
+  const bool useCursor = m_cursorValid && m_cursorSlot <= slot;
+  if (!(useCursor && slot - m_cursorSlot <= kNearCursor)) {
+    if (m_listed) {
+      std::size_t before = 0;  // holes before the slot
+      while (before < m_holes && m_holeSlots[before] < slot) ++before;
+      SetCursor(slot, slot - m_head - before);
+      return m_cursorLive;
+    }
+    if (ScannedEnough()) {
+      Close(false);
+      return node.m_siblingSlot - m_head;
+    }
+  }
+  // Count on from the cursor, or from the first hole (all before it are live).
+  std::size_t at = m_firstHole;
+  std::size_t index = m_firstHole - m_head;
+  if (useCursor && m_cursorSlot > at) {
+    at = m_cursorSlot;
+    index = m_cursorLive;
+  }
+  m_scanned += slot - at;
+  for (; at < slot; ++at) index += m_slots[at] ? 1 : 0;
+  SetCursor(slot, index);
+  return index;
+}
+
+void SiblingList::Move(Node& node, std::size_t index) {
+  const std::size_t to = index < m_direct ? m_head + index : FindSlot(index);
+  const std::size_t from = node.m_siblingSlot;
+  if (from == to) return;
+  ++m_moves;
+  m_cursorValid = false;
+  const auto first = m_slots.begin();
+  const std::size_t low = std::min(from, to);
+  const std::size_t high = std::max(from, to);
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+  for (std::size_t slot = low; slot <= high; ++slot) {
+    if (m_slots[slot]) m_slots[slot]->m_siblingSlot = static_cast<Slot>(slot);
+  }
+  if (m_holes == 0) return;
+  // Holes in the range moved by one, towards the node's old slot.
+  if (m_listed) {
+    for (Slot i = 0; i < m_holes; ++i) {
+      Slot& hole = m_holeSlots[i];
+      if (from < to) {
+        if (hole > from && hole <= to) --hole;
+      } else if (hole >= to && hole < from) {
+        ++hole;
+      }
+    }
+    m_firstHole = m_holeSlots[0];
+  } else if (from < to && m_firstHole > from && m_firstHole <= to) {
+    --m_firstHole;
+  }
+  Changed();
+}
+
+// --- Node ---
+
+namespace {
+
+// Calls visit on every child, also when callbacks take children out, add
+// some or move them: the list is pinned, and walked again after a move.
+template <class Visit>
+void VisitChildren(const SiblingList& children, Visit visit) {
+  const SiblingList::Pin pin(children);
+  for (std::uint32_t moves = children.Moves() - 1; moves != children.Moves();) {
+    moves = children.Moves();
+    for (std::size_t slot = children.FirstSlot(); slot < children.SlotEnd(); ++slot) {
+      if (Node* child = children.SlotNode(slot)) visit(*child);
+    }
+  }
+}
+
+}  // namespace
+
+SiblingList& Node::Siblings() { return m_parent != nullptr ? m_parent->m_children : m_engine->Roots(); }
+
+const SiblingList& Node::Siblings() const { return m_parent != nullptr ? m_parent->m_children : m_engine->m_roots; }
+
+std::unique_ptr<Node> Node::TakeFromSiblings() { return Siblings().Take(*this); }
 
 bool Node::SetParent(Node* parent, bool keepWorldPlacement) {
   if (IsDestroying()) return false;
@@ -76,7 +311,7 @@ bool Node::SetParent(Node* parent, bool keepWorldPlacement) {
 
   std::unique_ptr<Node> self = TakeFromSiblings();
   m_parent = parent;
-  Siblings().push_back(std::move(self));
+  Siblings().Append(std::move(self));
 
   if (keepWorldPlacement) {
     if (parent == nullptr) {
@@ -107,29 +342,21 @@ bool Node::SetParent(Node* parent, bool keepWorldPlacement) {
 }
 
 int Node::SiblingIndex() const {
-  const auto& siblings = Siblings();
-  for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i].get() == this) return static_cast<int>(i);
-  }
-  return -1;
+  // A destroyed node is in no list.
+  if (m_siblingSlot == kNoSlot) return -1;
+  return static_cast<int>(Siblings().IndexOf(*this));
 }
 
 void Node::SetSiblingIndex(int index) {
-  auto& siblings = Siblings();
-  const int current = SiblingIndex();
-  const int last = static_cast<int>(siblings.size()) - 1;
-  const int target = std::clamp(index, 0, last);
-  if (current < 0 || current == target) return;
-  auto from = siblings.begin() + current;
-  auto to = siblings.begin() + target;
-  if (current < target) {
-    std::rotate(from, from + 1, to + 1);
-  } else {
-    std::rotate(to, from, from + 1);
-  }
+  if (m_siblingSlot == kNoSlot) return;
+  SiblingList& siblings = Siblings();
+  const int last = static_cast<int>(siblings.Count()) - 1;
+  siblings.Move(*this, static_cast<std::size_t>(std::clamp(index, 0, last)));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
+void Node::SetAsLastSibling() {
+  if (m_siblingSlot != kNoSlot) SetSiblingIndex(static_cast<int>(Siblings().Count()) - 1);
+}
 
 Node* Node::FindChild(std::string_view name) const {
   for (const auto& child : m_children) {
@@ -176,7 +403,9 @@ void Node::RefreshActiveInHierarchy() {
       if (component.m_taskCount > 0) component.StopAllTasks();
     }
   }
-  for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->RefreshActiveInHierarchy();
+  // Children that callbacks move away are left to their new parent, ones
+  // that they add are reached in turn.
+  VisitChildren(m_children, [](Node& child) { child.RefreshActiveInHierarchy(); });
   m_engine->EndActivation();
 }
 
@@ -202,7 +431,7 @@ void Node::RunSubtreeDestroyNotifications() {
       break;
     }
   }
-  for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->RunSubtreeDestroyNotifications();
+  VisitChildren(m_children, [](Node& child) { child.RunSubtreeDestroyNotifications(); });
 }
 
 void Node::MarkSubtreeDestroyed() {

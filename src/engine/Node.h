@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/SiblingList.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -37,8 +38,10 @@ public:
   // --- Hierarchy ---
   Node* Parent() const { return m_parent; }
   Node* Root();
-  std::size_t ChildCount() const { return m_children.size(); }
-  Node* Child(std::size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
+  std::size_t ChildCount() const { return m_children.Count(); }
+  // O(1) before the first gap that taking a child out left, and past gaps
+  // for reads in order; see SiblingList.
+  Node* Child(std::size_t index) const { return m_children.At(index); }
   // True when ancestor is this node or one of its ancestors.
   bool IsChildOf(const Node* ancestor) const;
 
@@ -49,7 +52,8 @@ public:
   bool SetParent(Node* parent, bool keepWorldPlacement = true);
   void DetachFromParent() { SetParent(nullptr); }
 
-  // Index among the siblings (the root nodes for a root node).
+  // Index among the siblings (the root nodes for a root node); -1 for a
+  // destroyed node. Taking a sibling out (reparenting, destruction) is O(1).
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -147,11 +151,14 @@ public:
 private:
   friend class Engine;
   friend class Component;
+  friend class SiblingList;
+
+  static constexpr SiblingList::Slot kNoSlot = ~SiblingList::Slot{0};
 
   Node(Engine& engine, std::string name);
 
-  std::vector<std::unique_ptr<Node>>& Siblings();
-  const std::vector<std::unique_ptr<Node>>& Siblings() const;
+  SiblingList& Siblings();
+  const SiblingList& Siblings() const;
   std::unique_ptr<Node> TakeFromSiblings();
   void RefreshActiveInHierarchy();
   void MarkSubtreeDestroying();
@@ -172,7 +179,9 @@ private:
   Engine* m_engine;
   std::string m_name;
   Node* m_parent = nullptr;
-  std::vector<std::unique_ptr<Node>> m_children;
+  // The slot in the parent's (or the engine's root) list; kNoSlot once out.
+  SiblingList::Slot m_siblingSlot = kNoSlot;
+  SiblingList m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_activeSelf = true;
   bool m_activeInHierarchy = false;
