@@ -60,6 +60,8 @@ function(coil_test_suite name)
   endif()
   add_executable(coil_test_${name} ${ARG_SOURCES})
   target_compile_options(coil_test_${name} PRIVATE ${COIL_WARNINGS})
+  # Built even in a folder left out of the default build (see COIL_THREADED_TESTS_ONLY).
+  set_target_properties(coil_test_${name} PROPERTIES EXCLUDE_FROM_ALL FALSE)
   target_include_directories(coil_test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(coil_test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # One label per test: the suite's name. (A list would be split into separate
