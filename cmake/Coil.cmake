@@ -20,6 +20,20 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
+# coil_unity_build(TARGET [BATCH n])
+# Compiles a target's files in groups of n (all at once with 0; 8 by default) as
+# single units, so that the headers they share are parsed and their inline code
+# generated once per group. Names at file scope, anonymous namespaces included,
+# must then be unique across the target's files; a file that cannot share a unit
+# is marked SKIP_UNITY_BUILD_INCLUSION. Off with -DCOIL_UNITY_BUILD=OFF.
+function(coil_unity_build target)
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+  if(NOT DEFINED ARG_BATCH)
+    set(ARG_BATCH ${COIL_UNITY_BATCH})
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${COIL_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
+endfunction()
+
 # coil_subsystem(NAME [DEPS targets...])
 # Builds src/<NAME>/ as the static library coil_<NAME> from every .cpp below the
 # folder except lua/, and src/<NAME>/lua/ as coil_<NAME>_lua, the subsystem's
@@ -33,6 +47,7 @@ function(coil_subsystem name)
     target_compile_options(coil_${name} PRIVATE ${COIL_WARNINGS})
     target_include_directories(coil_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(coil_${name} PUBLIC ${ARG_DEPS} Threads::Threads)
+    coil_unity_build(coil_${name})
   else()
     add_library(coil_${name} INTERFACE)
     target_include_directories(coil_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -44,6 +59,7 @@ function(coil_subsystem name)
     add_library(coil_${name}_lua STATIC ${bindings})
     target_compile_options(coil_${name}_lua PRIVATE ${COIL_WARNINGS})
     target_link_libraries(coil_${name}_lua PUBLIC coil_${name} coil_script)
+    coil_unity_build(coil_${name}_lua)
   endif()
 endfunction()
 
@@ -62,6 +78,8 @@ function(coil_test_suite name)
   target_compile_options(coil_test_${name} PRIVATE ${COIL_WARNINGS})
   # Built even in a folder left out of the default build (see COIL_THREADED_TESTS_ONLY).
   set_target_properties(coil_test_${name} PROPERTIES EXCLUDE_FROM_ALL FALSE)
+  # A suite's files compile as one unit: GoogleTest's headers are parsed once per suite.
+  coil_unity_build(coil_test_${name} BATCH 0)
   target_include_directories(coil_test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(coil_test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # One label per test: the suite's name. (A list would be split into separate

@@ -10,7 +10,7 @@
 namespace coil {
 namespace {
 
-constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 TEST(VInt3, Constants) {
   EXPECT_EQ(VInt3::zero, VInt3(0, 0, 0));
@@ -35,7 +35,7 @@ TEST(VInt3, FloatConversionsRoundTiesToEven) {
   const Float3 factors{0.5f, 0.5f, 1.5f};
   EXPECT_EQ(v * factors, VInt3(500, 2, -4));
   EXPECT_EQ(v / 0.0f, VInt3(std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
-                            kIntMin));
+                            kInt32Min));
 }
 
 TEST(VInt3, MagnitudesInTheirWidths) {
@@ -71,7 +71,7 @@ TEST(VInt3, ComponentwiseOperations) {
   EXPECT_EQ(VInt3(7, -7, 2) / VFactor(2, 1), VInt3(4, -4, 1));
   EXPECT_EQ(VInt3(-3, 3, 4).DivBy2(), VInt3(-2, 1, 2));
   EXPECT_EQ(VInt3(1, 2, 3).Normal2D(), VInt3(3, 2, -1));
-  EXPECT_EQ(VInt3(-1, kIntMin, 5).abs(), VInt3(1, kIntMin, 5));
+  EXPECT_EQ(VInt3(-1, kInt32Min, 5).abs(), VInt3(1, kInt32Min, 5));
   EXPECT_EQ(VInt3(1, 2, 3).xz(), VInt2(1, 3));
   VInt3 indexed(1, 2, 3);
   indexed[1] = 20;

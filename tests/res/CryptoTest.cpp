@@ -10,7 +10,7 @@
 namespace coil {
 namespace {
 
-std::span<const std::uint8_t> Bytes(std::string_view text) {
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
@@ -28,15 +28,15 @@ const std::pair<std::string_view, std::string_view> kKnownAnswers[] = {
 
 TEST(Crypto, DigestsOfByteRangesMatchTheStandard) {
   for (const auto& [input, digest] : kKnownAnswers) {
-    EXPECT_EQ(Crypto::MD5ByStrLen(Bytes(input), static_cast<int>(input.size())), digest) << input;
+    EXPECT_EQ(Crypto::MD5ByStrLen(AsBytes(input), static_cast<int>(input.size())), digest) << input;
   }
-  EXPECT_EQ(Crypto::MD5ByStrLen(Bytes("abc"), 0), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(Crypto::MD5ByStrLen(Bytes("abcdef"), 3), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Crypto::MD5ByStrLen(AsBytes("abc"), 0), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(Crypto::MD5ByStrLen(AsBytes("abcdef"), 3), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST(Crypto, CountOutsideTheInputIsAnError) {
-  EXPECT_THROW(Crypto::MD5ByStrLen(Bytes("abc"), 4), std::out_of_range);
-  EXPECT_THROW(Crypto::MD5ByStrLen(Bytes("abc"), -1), std::out_of_range);
+  EXPECT_THROW(Crypto::MD5ByStrLen(AsBytes("abc"), 4), std::out_of_range);
+  EXPECT_THROW(Crypto::MD5ByStrLen(AsBytes("abc"), -1), std::out_of_range);
 }
 
 TEST(Crypto, FileDigestsCoverTheWholeFile) {
@@ -49,7 +49,7 @@ TEST(Crypto, FileDigestsCoverTheWholeFile) {
   std::string large(300 * 1024 + 7, '\0');
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 + 7);
   EXPECT_EQ(Crypto::MD5File(folder.Write("large.bin", large).string()),
-            Crypto::MD5ByStrLen(Bytes(large), static_cast<int>(large.size())));
+            Crypto::MD5ByStrLen(AsBytes(large), static_cast<int>(large.size())));
 }
 
 TEST(Crypto, UnreadableFileYieldsNoneAndLogs) {

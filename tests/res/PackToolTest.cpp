@@ -17,10 +17,10 @@ namespace {
 
 using test::Pack;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Deciphered(const fs::path& path) {
-  const auto bytes = DecryptionLua::DecryptionByteArray(Bytes(test::TempFolder::Read(path)));
+  const auto bytes = DecryptionLua::DecryptionByteArray(ToBytes(test::TempFolder::Read(path)));
   return {bytes.begin(), bytes.end()};
 }
 
