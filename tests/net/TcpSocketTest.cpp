@@ -3,6 +3,7 @@
 #include <boost/system/system_error.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <netdb.h>
@@ -146,6 +147,14 @@ TEST_F(TcpSocketTest, AContinuationCalledAfterUnpackReturnedDeliversACopy) {
   auto peer = ConnectTo(server);
   peer->WriteAll(Bytes{4, 5, 6});
   ASSERT_TRUE(log.WaitForName("OnReceiveBytes"));
+  // The log hears of the chunk before the array watcher and the package do.
+  const auto keptAndWatched = [&] {
+    std::scoped_lock lock(package->mutex, arrays->mutex);
+    return package->kept.size() == 1 && arrays->chunks.size() == 1;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!keptAndWatched() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(keptAndWatched());
   EXPECT_EQ(EventLog::Count(log.Entries(), "OnReceiveMessage"), 0u);
 
   {
