@@ -13,7 +13,8 @@
 #include <utility>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+
+#include "engine/JsonParse.h"
 
 #include "render/HeadlessTarget.h"
 
@@ -246,11 +247,8 @@ std::string PrepareAppOptions(AppOptions& options) {
     if (!file) return "cannot read the start record " + Quoted(options.startRecordFile);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) {
-      return "the start record " + Quoted(options.startRecordFile) + " is not valid JSON: " +
-             rapidjson::GetParseError_En(document.GetParseError()) + " (at byte " +
-             std::to_string(document.GetErrorOffset()) + ")";
+    if (json::ParseError fault; !json::Parse(text, document, fault)) {
+      return "the start record " + Quoted(options.startRecordFile) + " is not valid JSON: " + json::Describe(fault);
     }
     options.startRecord = std::move(text);
   }

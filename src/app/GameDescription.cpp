@@ -4,9 +4,10 @@
 #include <iterator>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "engine/JsonParse.h"
 
 namespace coil {
 namespace {
@@ -41,10 +42,8 @@ std::optional<std::string> StringMember(const rapidjson::Value& object, const ch
 
 std::optional<GameDescription> GameDescription::Parse(std::string_view json, std::string& error) {
   rapidjson::Document document;
-  document.Parse(json.data(), json.size());
-  if (document.HasParseError()) {
-    error = std::string("is not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-            " (at byte " + std::to_string(document.GetErrorOffset()) + ")";
+  if (json::ParseError fault; !json::Parse(json, document, fault)) {
+    error = "is not valid JSON: " + json::Describe(fault);
     return std::nullopt;
   }
   if (!document.IsObject()) {

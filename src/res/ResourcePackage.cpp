@@ -4,9 +4,9 @@
 
 #include <zip.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/EngineLog.h"
+#include "engine/JsonParse.h"
 #include "engine/assets/AssetLifetime.h"
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/ResourceName.h"
@@ -114,8 +114,12 @@ bool ResourcePackage::ReadListing(std::string& error) {
     return false;
   }
   rapidjson::Document listing;
-  listing.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (listing.HasParseError() || !listing.IsObject()) {
+  json::ParseError fault;
+  if (!json::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), listing, fault)) {
+    error = "the package listing is not valid JSON: " + json::Describe(fault);
+    return false;
+  }
+  if (!listing.IsObject()) {
     error = "the package listing is not a JSON object";
     return false;
   }

@@ -80,5 +80,28 @@ TEST_F(AppUsage, FilesNamedByOptionsAreCheckedBeforeTheGameStarts) {
   ExpectOneLineUsageError(Run({"--exec", Path("none.lua")}), "--exec");
 }
 
+// Far deeper than any stack holds when a parser or a writer recurses per level.
+constexpr std::size_t kDeepNesting = 200000;
+
+TEST_F(AppUsage, DeeplyNestedJsonFilesAreUsageErrors) {
+  const std::string deep = std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']');
+  const std::string game = R"({"name": "Tiny", "entry": "tiny.Main")";
+  const struct {
+    const char* what;
+    std::string gameJson;
+    std::string startRecord;
+  } cases[] = {
+      {"game.json", deep, "{}"},
+      {"game.json options", game + R"(, "options": {"map": )" + deep + "}}", "{}"},
+      {"start record", game + "}", deep},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("game.json", c.gameJson);
+    folder.Write("record.json", c.startRecord);
+    ExpectOneLineUsageError(Run({"--start-record", Path("record.json")}), "nest deeper than");
+  }
+}
+
 }  // namespace
 }  // namespace coil::test

@@ -186,6 +186,34 @@ TEST_F(AssetFilesTest, MaterialsAudioAndFonts) {
   EXPECT_EQ(font->Name(), "title");
 }
 
+// Deeper than any asset file may nest, templates included.
+constexpr std::size_t kDeepNesting = 250000;
+
+TEST_F(AssetFilesTest, DeeplyNestedFilesFailToLoadWithAMessage) {
+  const std::string deep = std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']');
+  folders.WriteBuiltinPng("Sprites/dot.png", 2, 2);
+  const struct {
+    AssetKind kind;
+    const char* name;
+    const char* file;
+    std::string json;
+  } cases[] = {
+      {AssetKind::AnimationClip, "Anim/deep", "Anim/deep.anim", R"({"length": 1, "frames": )" + deep + "}"},
+      {AssetKind::AnimatorController, "Anim/deep", "Anim/deep.controller", deep},
+      {AssetKind::Material, "Materials/deep", "Materials/deep.mat", R"({"vectors": {"_V": )" + deep + "}}"},
+      {AssetKind::Sprite, "Sprites/dot", "Sprites/dot.png.json", R"({"rect": )" + deep + "}"},
+      {AssetKind::NodeTemplate, "Deep", "Deep.prefab",
+       R"({"components": [{"class": "SpriteRenderer", "color": )" + deep + "}]}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    folders.WriteBuiltin(c.file, c.json);
+    EXPECT_EQ(Resources().Load(c.kind, c.name), nullptr);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_NE(log.Errors().back().find("values nest deeper than"), std::string::npos) << log.Errors().back();
+  }
+}
+
 TEST(AppPathsTest, DefaultsAndDerivedFolders) {
   const char* savedXdg = std::getenv("XDG_DATA_HOME");
   const std::string saved = savedXdg != nullptr ? savedXdg : "";

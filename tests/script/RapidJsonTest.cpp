@@ -80,8 +80,11 @@ TEST_F(RapidJsonTest, BadInputGivesClearErrors) {
   for (const Case& c : cases) {
     EXPECT_EQ(Eval<std::string>(std::string("select(2, json.decode([[") + c.json + "]]))"), c.message) << c.json;
   }
-  EXPECT_THAT(Eval<std::string>("select(2, json.decode(string.rep('[', 300)))"),
-              HasSubstr("values nest deeper than 200 at byte 201"));
+  for (const char* depth : {"300", "200000"}) {
+    EXPECT_THAT(Eval<std::string>(std::string("select(2, json.decode(string.rep('[', ") + depth + ")))"),
+                HasSubstr("values nest deeper than 200 at byte 201"))
+        << depth;
+  }
 
   EXPECT_THAT(Run("json.encode({a = {b = {1, print}}})"),
               EndsWith("rapidjson.encode: cannot encode a function at a.b[2]"));

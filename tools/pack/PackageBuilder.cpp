@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
+#include "engine/JsonParse.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/ResourceName.h"
 #include "res/PackageManifest.h"
@@ -123,10 +123,12 @@ public:
     if (!layoutFile) return;
     const auto bytes = ReadFile(*layoutFile);
     rapidjson::Document layout;
-    layout.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (layout.HasParseError() || !layout.IsObject()) {
+    json::ParseError fault;
+    const bool parsed =
+        json::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), layout, fault);
+    if (!parsed || !layout.IsObject()) {
       Fail("the layout \"" + layoutFile->string() + "\" is not a JSON object" +
-           (layout.HasParseError() ? std::string(": ") + rapidjson::GetParseError_En(layout.GetParseError()) : ""));
+           (parsed ? std::string() : ": " + json::Describe(fault)));
     }
     if (layout.HasMember("prefixes")) {
       m_prefixes.clear();

@@ -7,7 +7,7 @@ namespace coil::detail {
 namespace {
 
 bool ParseObject(const AssetSource& source, rapidjson::Document& document, std::string& error) {
-  if (!json::Parse(source.bytes, document, error)) return false;
+  if (!json::ParseFile(source.bytes, document, error)) return false;
   if (!document.IsObject()) {
     error = "the file is not a JSON object";
     return false;

@@ -11,7 +11,7 @@ bool ReadSettings(const AssetSource& source, rapidjson::Document& settings, std:
     settings.SetObject();
     return true;
   }
-  if (!json::Parse(source.settings, settings, error)) return false;
+  if (!json::ParseFile(source.settings, settings, error)) return false;
   if (!settings.IsObject()) {
     error = "the settings file is not a JSON object";
     return false;

@@ -3,20 +3,15 @@
 #include <charconv>
 #include <cmath>
 
-#include <rapidjson/error/en.h>
-
 namespace coil::json {
 
-bool Parse(std::span<const std::uint8_t> bytes, rapidjson::Document& document, std::string& error) {
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  if (document.HasParseError()) {
-    error = std::string("invalid JSON at offset ") + std::to_string(document.GetErrorOffset()) + ": " +
-            rapidjson::GetParseError_En(document.GetParseError());
-    return false;
-  }
-  return true;
+bool ParseFile(std::span<const std::uint8_t> bytes, rapidjson::Document& document, std::string& error,
+               int maxDepth) {
+  ParseError fault;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (Parse(text, document, fault, maxDepth)) return true;
+  error = "invalid JSON at offset " + std::to_string(fault.offset) + ": " + fault.reason;
+  return false;
 }
 
 const rapidjson::Value* Member(const rapidjson::Value& object, std::string_view key) {

@@ -11,15 +11,16 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/JsonParse.h"
 #include "engine/math/Vector3.h"
 
 // Small helpers over RapidJSON for the asset readers (internal to the engine).
 namespace coil::json {
 
-// Parses UTF-8 JSON (a leading byte-order mark allowed) without recursion,
-// so deep input cannot exhaust the stack. False with a message naming the
-// offset of the fault.
-bool Parse(std::span<const std::uint8_t> bytes, rapidjson::Document& document, std::string& error);
+// Parses an asset or settings file (json::Parse). False with a message
+// naming the offset of the fault.
+bool ParseFile(std::span<const std::uint8_t> bytes, rapidjson::Document& document, std::string& error,
+               int maxDepth = kMaxDepth);
 
 const rapidjson::Value* Member(const rapidjson::Value& object, std::string_view key);
 

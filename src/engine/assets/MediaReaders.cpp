@@ -17,7 +17,7 @@ bool ReadJsonObject(std::span<const std::uint8_t> bytes, rapidjson::Document& do
     document.SetObject();
     return true;
   }
-  if (!json::Parse(bytes, document, error)) return false;
+  if (!json::ParseFile(bytes, document, error)) return false;
   if (!document.IsObject()) {
     error = std::string(what) + " is not a JSON object";
     return false;

@@ -10,6 +10,10 @@ namespace coil {
 namespace {
 
 constexpr std::size_t kMaxNodes = 100000;
+// A node nests two levels (the node and its list of children) and its
+// components a few more; templates are read without recursion, so only
+// the node count bounds how deep they go.
+constexpr int kMaxJsonDepth = 2 * static_cast<int>(kMaxNodes) + 8;
 
 struct Pending {
   const rapidjson::Value* value;
@@ -105,7 +109,7 @@ bool ReadNode(const Pending& pending, const AssetSource& source, NodeTemplate::N
 
 std::shared_ptr<NodeTemplate> NodeTemplate::Read(const AssetSource& source, std::string& error) {
   rapidjson::Document document;
-  if (!json::Parse(source.bytes, document, error)) return nullptr;
+  if (!json::ParseFile(source.bytes, document, error, kMaxJsonDepth)) return nullptr;
   if (!document.IsObject()) {
     error = "a node template is a JSON object";
     return nullptr;

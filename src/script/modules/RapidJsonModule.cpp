@@ -1,7 +1,5 @@
 #include "script/modules/RapidJsonModule.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -16,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/JsonParse.h"
+
 namespace coil::Script {
 namespace {
 
-// Deeper documents are refused: they are never data and would exhaust the stack.
+// Deeper values are refused both ways: they are never data, and encoding
+// recurses per level.
 constexpr int kMaxDepth = 200;
 
 // The value of rapidjson.null: one address shared by every environment.
@@ -277,7 +278,7 @@ public:
   bool StartArray() { return Open(kArrayMeta, true); }
   bool EndArray(rapidjson::SizeType) { return Close(); }
 
-  bool TooDeep() const { return m_tooDeep; }
+  bool OutOfStack() const { return m_outOfStack; }
 
 private:
   struct Frame {
@@ -290,8 +291,8 @@ private:
     return Add();
   }
   bool Open(int marker, bool array) {
-    if (m_frames.size() >= static_cast<std::size_t>(kMaxDepth) || !lua_checkstack(m_L, 4)) {
-      m_tooDeep = true;
+    if (!lua_checkstack(m_L, 4)) {
+      m_outOfStack = true;
       return false;
     }
     lua_newtable(m_L);
@@ -318,7 +319,7 @@ private:
 
   lua_State* m_L;
   std::vector<Frame> m_frames;
-  bool m_tooDeep = false;
+  bool m_outOfStack = false;
 };
 
 // rapidjson.decode(text) -> value, or nil and a message naming the byte.
@@ -332,18 +333,14 @@ int Decode(lua_State* L) {
   bool ok = false;
   {
     Builder builder(L);
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream memory(text, length);
-    rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(memory, builder);
-    ok = !result.IsError();
+    json::ParseError error;
+    ok = json::ParseEvents(std::string_view(text, length), builder, error, kMaxDepth);
     if (!ok) {
       lua_settop(L, base);
       lua_pushnil(L);
-      std::string reason = builder.TooDeep() ? "values nest deeper than " + std::to_string(kMaxDepth)
-                                             : rapidjson::GetParseError_En(result.Code());
-      if (!reason.empty() && reason.back() == '.') reason.pop_back();
-      lua_pushfstring(L, "rapidjson.decode: %s at byte %d", reason.c_str(), static_cast<int>(result.Offset() + 1));
+      if (builder.OutOfStack()) error.reason = "values nest too deep for the Lua stack";
+      lua_pushfstring(L, "rapidjson.decode: %s at byte %I", error.reason.c_str(),
+                      static_cast<lua_Integer>(error.offset + 1));
     }
   }
   return ok ? 1 : 2;
