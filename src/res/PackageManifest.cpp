@@ -1,13 +1,12 @@
 #include "res/PackageManifest.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/JsonParse.h"
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/ResourceName.h"
 
@@ -17,6 +16,44 @@ namespace {
 const std::vector<std::string>& Empty() {
   static const std::vector<std::string> empty;
   return empty;
+}
+
+// A cycle longer than this is shown by its first names and its length.
+constexpr std::size_t kCycleNamesShown = 8;
+
+enum class Visit : std::uint8_t { New, OnPath, Done };
+
+struct Step {
+  std::size_t node;
+  std::size_t nextEdge;
+};
+
+// Depth first from start through a graph whose node n has the edges
+// edges[firstEdge[n]] up to edges[firstEdge[n + 1]], iteratively, in edge
+// order: done(node) once everything the node reaches is done; closes(path,
+// node) for an edge back to a node on the path, which stops the walk when
+// it answers true. Nodes already visited are passed over.
+template <typename Done, typename Closes>
+bool Walk(const std::vector<std::size_t>& firstEdge, const std::vector<std::size_t>& edges, std::size_t start,
+          std::vector<Visit>& visits, std::vector<Step>& path, Done done, Closes closes) {
+  if (visits[start] != Visit::New) return false;
+  visits[start] = Visit::OnPath;
+  path.assign(1, Step{start, firstEdge[start]});
+  while (!path.empty()) {
+    Step& step = path.back();
+    if (step.nextEdge == firstEdge[step.node + 1]) {
+      visits[step.node] = Visit::Done;
+      done(step.node);
+      path.pop_back();
+      continue;
+    }
+    const std::size_t next = edges[step.nextEdge++];
+    if (visits[next] == Visit::OnPath && closes(path, next)) return true;
+    if (visits[next] != Visit::New) continue;
+    visits[next] = Visit::OnPath;
+    path.push_back(Step{next, firstEdge[next]});
+  }
+  return false;
 }
 
 }  // namespace
@@ -29,35 +66,54 @@ PackageManifest::PackageManifest(std::string name, std::vector<Package> packages
     for (std::string& dependency : package.dependencies) dependency = ResourceName::ToLower(dependency);
     m_index.emplace(package.name, i);
   }
-  // Depth-first through the direct dependencies, appending each package
-  // after its own dependencies.
-  m_allDependencies.resize(m_packages.size());
-  for (std::size_t i = 0; i < m_packages.size(); ++i) {
-    std::vector<std::string>& order = m_allDependencies[i];
-    std::vector<char> state(m_packages.size(), 0);  // 0 new, 1 on the path, 2 done
-    std::function<void(const std::string&)> visit = [&](const std::string& name) {
-      const auto found = m_index.find(name);
-      if (found == m_index.end()) {
-        // A dependency the manifest does not describe is still loaded.
-        if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
-        return;
+  std::map<std::string, Node, std::less<>> undescribed;
+  m_firstEdge.reserve(m_packages.size());
+  for (const Package& package : m_packages) {
+    m_firstEdge.push_back(m_edges.size());
+    for (const std::string& dependency : package.dependencies) {
+      if (const auto found = m_index.find(dependency); found != m_index.end()) {
+        m_edges.push_back(found->second);
+        continue;
       }
-      if (state[found->second] != 0) return;
-      state[found->second] = 1;
-      for (const std::string& dependency : m_packages[found->second].dependencies) visit(dependency);
-      state[found->second] = 2;
-      if (found->second != i) order.push_back(name);
-    };
-    visit(m_packages[i].name);
+      // A dependency the manifest does not describe is still loaded.
+      const auto [entry, added] = undescribed.emplace(dependency, m_packages.size() + m_undescribed.size());
+      if (added) m_undescribed.push_back(dependency);
+      m_edges.push_back(entry->second);
+    }
   }
+  // Undescribed dependencies need nothing themselves.
+  m_firstEdge.resize(NodeCount() + 1, m_edges.size());
 }
 
-std::shared_ptr<PackageManifest> PackageManifest::Read(std::string name, std::span<const std::uint8_t> json,
+std::size_t PackageManifest::NodeCount() const { return m_packages.size() + m_undescribed.size(); }
+
+const std::string& PackageManifest::NameOf(Node node) const {
+  return node < m_packages.size() ? m_packages[node].name : m_undescribed[node - m_packages.size()];
+}
+
+std::string PackageManifest::FindCycle() const {
+  std::vector<Visit> visits(NodeCount(), Visit::New);
+  std::vector<Step> path;
+  std::string cycle;
+  const auto closes = [&](const std::vector<Step>& onPath, Node next) {
+    const auto first = std::find_if(onPath.begin(), onPath.end(), [next](const Step& s) { return s.node == next; });
+    const auto length = static_cast<std::size_t>(onPath.end() - first);
+    for (std::size_t i = 0; i < length && i < kCycleNamesShown; ++i) cycle += "\"" + NameOf(first[i].node) + "\" -> ";
+    cycle += length > kCycleNamesShown ? "... (" + std::to_string(length) + " packages)" : "\"" + NameOf(next) + "\"";
+    return true;
+  };
+  for (Node root = 0; root < m_packages.size(); ++root) {
+    if (Walk(m_firstEdge, m_edges, root, visits, path, [](Node) {}, closes)) break;
+  }
+  return cycle;
+}
+
+std::shared_ptr<PackageManifest> PackageManifest::Read(std::string name, std::span<const std::uint8_t> text,
                                                        std::string& error) {
   rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(json.data()), json.size());
-  if (document.HasParseError()) {
-    error = std::string("the manifest is not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError());
+  json::ParseError fault;
+  if (!json::Parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), document, fault)) {
+    error = "the manifest is not valid JSON: " + json::Describe(fault);
     return nullptr;
   }
   const auto fail = [&](std::string message) {
@@ -87,7 +143,9 @@ std::shared_ptr<PackageManifest> PackageManifest::Read(std::string name, std::sp
     }
     packages.push_back(std::move(package));
   }
-  return std::make_shared<PackageManifest>(std::move(name), std::move(packages));
+  auto manifest = std::make_shared<PackageManifest>(std::move(name), std::move(packages));
+  if (std::string cycle = manifest->FindCycle(); !cycle.empty()) return fail("has a dependency cycle: " + cycle);
+  return manifest;
 }
 
 std::string PackageManifest::ToJson() const {
@@ -133,9 +191,21 @@ bool PackageManifest::Has(std::string_view package) const {
   return m_index.contains(ResourceName::ToLower(package));
 }
 
-const std::vector<std::string>& PackageManifest::GetAllDependencies(std::string_view package) const {
+std::vector<std::string> PackageManifest::GetAllDependencies(std::string_view package) const {
+  std::vector<std::string> order;
   const auto found = m_index.find(ResourceName::ToLower(package));
-  return found == m_index.end() ? Empty() : m_allDependencies[found->second];
+  if (found == m_index.end()) return order;
+  const Node start = found->second;
+  std::vector<Visit> visits(NodeCount(), Visit::New);
+  std::vector<Step> path;
+  // A package met again while it is on the path closes a cycle, which is cut there.
+  Walk(
+      m_firstEdge, m_edges, start, visits, path,
+      [&](Node node) {
+        if (node != start) order.push_back(NameOf(node));
+      },
+      [](const std::vector<Step>&, Node) { return false; });
+  return order;
 }
 
 const std::vector<std::string>& PackageManifest::GetDirectDependencies(std::string_view package) const {

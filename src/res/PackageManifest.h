@@ -29,10 +29,12 @@ public:
     std::vector<std::string> dependencies;
   };
 
-  // Names are lower-cased; a dependency cycle is cut where it closes.
+  // Names are lower-cased. A manifest made here may hold a dependency
+  // cycle, which the load order cuts where it closes; Read refuses one.
   PackageManifest(std::string name, std::vector<Package> packages);
 
-  static std::shared_ptr<PackageManifest> Read(std::string name, std::span<const std::uint8_t> json,
+  // Null with a message in error for malformed JSON or a dependency cycle.
+  static std::shared_ptr<PackageManifest> Read(std::string name, std::span<const std::uint8_t> text,
                                                std::string& error);
   std::string ToJson() const;
 
@@ -43,15 +45,29 @@ public:
   std::vector<std::string> GetAllAssetBundles() const;
   bool Has(std::string_view package) const;
   // Every package that package needs, directly or through others, each
-  // once, dependencies before what depends on them; empty for an unknown
-  // package. Case-insensitive.
-  const std::vector<std::string>& GetAllDependencies(std::string_view package) const;
+  // once, dependencies before what depends on them (depth first through
+  // the listed order); empty for an unknown package. Case-insensitive.
+  // Computed on each call in time and memory linear in the answer.
+  std::vector<std::string> GetAllDependencies(std::string_view package) const;
   const std::vector<std::string>& GetDirectDependencies(std::string_view package) const;
 
 private:
+  using Node = std::size_t;
+
+  // The first dependency cycle, as "a -> b -> a"; empty when there is none.
+  std::string FindCycle() const;
+  const std::string& NameOf(Node node) const;
+  std::size_t NodeCount() const;
+
   std::vector<Package> m_packages;
-  std::map<std::string, std::size_t, std::less<>> m_index;
-  std::vector<std::vector<std::string>> m_allDependencies;
+  std::map<std::string, Node, std::less<>> m_index;
+  // The graph by node: 0..packages-1 are the packages in listed order, the
+  // rest the dependencies that the manifest names but does not describe.
+  // Node n's direct dependencies are m_edges[m_firstEdge[n]] up to
+  // m_edges[m_firstEdge[n + 1]]; undescribed ones have none.
+  std::vector<std::string> m_undescribed;
+  std::vector<std::size_t> m_firstEdge;
+  std::vector<Node> m_edges;
 };
 
 }  // namespace coil

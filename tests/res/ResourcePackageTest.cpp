@@ -89,6 +89,16 @@ TEST_F(ResourcePackageTest, WithoutAManifestEveryAssetIsBuiltIn) {
   EXPECT_TRUE(Registered().empty());
 }
 
+TEST_F(ResourcePackageTest, AManifestWithADependencyCycleIsRefusedAndEveryAssetIsBuiltIn) {
+  WriteShippedGame();
+  WriteManifest(folders.ShippedPackages(), {{"prefabs/ui", {"common"}}, {"common", {"prefabs/ui"}}});
+  EXPECT_EQ(Manager().Manifest(), nullptr);
+  EXPECT_TRUE(log.HasErrorStartingWith("ResourcePackage \"res\": \"assetbundlemanifest\": the manifest has a "
+                                       "dependency cycle: \"prefabs/ui\" -> \"common\" -> \"prefabs/ui\""));
+  EXPECT_EQ(Manager().Load(ResType::Prefab, "Prefabs/UI/Login").As<NodeTemplate>()->Root().name, "BuiltIn");
+  EXPECT_TRUE(Registered().empty());
+}
+
 TEST_F(ResourcePackageTest, PackagesHideBuiltInAssetsAndLoadTheirDependenciesFirst) {
   WriteShippedGame();
   ResManager& manager = Manager();
