@@ -30,6 +30,15 @@ std::optional<std::vector<std::uint8_t>> ReadUpdateFile(const std::string& relat
   return bytes;
 }
 
+// A text file as UTF-8 text without the byte-order mark at its start, which
+// is dropped whatever the file's length: RemoveBOMRetString keeps a file
+// that holds nothing but the mark.
+std::optional<std::string> TextWithoutBom(const std::optional<ResManager::Bytes>& content) {
+  constexpr std::uint8_t kMark[] = {0xEF, 0xBB, 0xBF};
+  if (content && std::equal(content->begin(), content->end(), std::begin(kMark), std::end(kMark))) return "";
+  return Common::RemoveBOMRetString(content);
+}
+
 bool CheckName(const char* operation, const std::string& name) {
   if (ResourceName::IsSafe(name)) return true;
   if (!name.empty()) {
@@ -61,8 +70,8 @@ std::optional<ResManager::Bytes> ResManager::LoadLua(const std::string& resName)
 
 std::optional<std::string> ResManager::LoadText(const std::string& resName) {
   if (!CheckName("LoadText", resName)) return std::nullopt;
-  if (auto content = ReadUpdateFile(resName + ".txt")) return Common::RemoveBOMRetString(content);
-  return Common::RemoveBOMRetString(BuiltinResources::Instance().ReadBytes(resName));
+  if (auto content = ReadUpdateFile(resName + ".txt")) return TextWithoutBom(content);
+  return TextWithoutBom(BuiltinResources::Instance().ReadBytes(resName));
 }
 
 std::optional<ResManager::Bytes> ResManager::LoadBytes(const std::string& resName) {

@@ -117,6 +117,26 @@ TEST_F(ResManagerTest, TextsAndBytesComeFromTheUpdateFolderFirst) {
   EXPECT_TRUE(log.HasErrorStartingWith("ResManager.LoadText: \"../secret\" leaves the resource folders"));
 }
 
+TEST_F(ResManagerTest, ATextsLeadingByteOrderMarkIsDroppedWhateverItsLength) {
+  const struct {
+    const char* content;
+    const char* text;
+  } cases[] = {
+      {"\xEF\xBB\xBF", ""},
+      {"\xEF\xBB\xBF" "a", "a"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+      {"", ""},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const std::string name = "Texts/case" + std::to_string(i);
+    folders.WriteUpdate(name + ".txt", cases[i].content);
+    folders.WriteBuiltin(name + "b.txt", cases[i].content);
+    EXPECT_EQ(Manager().LoadText(name), cases[i].text) << "update folder";
+    EXPECT_EQ(Manager().LoadText(name + "b"), cases[i].text) << "built-in";
+  }
+}
+
 TEST_F(ResManagerTest, BuiltInAssetsByKindWithTemplatesAsThemselvesOrAsNewInstances) {
   folders.WriteBuiltinPng("UI/Login.png", 4, 4);
   folders.WriteBuiltin("UI/Login.prefab", R"({"components": [{"class": "SpriteRenderer", "sprite": "UI/Login"}]})");
