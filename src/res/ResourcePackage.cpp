@@ -12,9 +12,16 @@
 #include "engine/assets/ResourceName.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
+#include "res/ZipHandles.h"
 
 namespace coil {
 namespace {
+
+// Reading starts with a buffer of the recorded size up to this much; a
+// larger entry grows it as its bytes arrive.
+constexpr std::uint64_t kMaxReserve = std::uint64_t{64} << 20;
+
+std::uint64_t g_maxEntrySize = ResourcePackage::kDefaultMaxEntrySize;
 
 std::string ZipErrorText(int code) {
   zip_error_t error;
@@ -75,6 +82,10 @@ std::shared_ptr<ResourcePackage> ResourcePackage::Open(zip* archive, std::vector
   return package;
 }
 
+std::uint64_t ResourcePackage::MaxEntrySize() { return g_maxEntrySize; }
+
+void ResourcePackage::SetMaxEntrySize(std::uint64_t bytes) { g_maxEntrySize = bytes; }
+
 ResourcePackage::~ResourcePackage() {
   if (m_archive != nullptr) zip_discard(m_archive);
 }
@@ -88,23 +99,43 @@ bool ResourcePackage::ReadEntry(std::string_view entry, std::vector<std::uint8_t
     error = "the entry \"" + name + "\" is missing";
     return false;
   }
-  zip_file_t* file = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
-  if (file == nullptr) {
-    error = "the entry \"" + name + "\" cannot be opened: " + zip_strerror(m_archive);
+  const std::string where = "the entry \"" + name + "\" ";
+  const std::uint64_t limit = MaxEntrySize();
+  const bool recorded = (stat.valid & ZIP_STAT_SIZE) != 0;
+  if (recorded && stat.size > limit) {
+    error = where + "records " + std::to_string(stat.size) + " bytes, more than the " + std::to_string(limit) +
+            " an entry may hold";
     return false;
   }
-  bytes.clear();
-  // The recorded size is only a hint: a damaged archive may claim anything.
-  if ((stat.valid & ZIP_STAT_SIZE) != 0) {
-    bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 1u << 26)));
+  ZipEntryFile file(zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0));
+  if (!file) {
+    error = where + "cannot be opened: " + zip_strerror(m_archive);
+    return false;
   }
+  // The recorded size may be a lie: what arrives is checked against it.
+  const std::uint64_t expected = recorded ? stat.size : limit;
+  bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(std::min(expected, kMaxReserve)));
   std::uint8_t chunk[16384];
   zip_int64_t read = 0;
-  while ((read = zip_fread(file, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + read);
-  const bool ok = read == 0;
-  if (!ok) error = "the entry \"" + name + "\" cannot be read: " + zip_file_strerror(file);
-  zip_fclose(file);
-  return ok;
+  while ((read = zip_fread(file.get(), chunk, sizeof chunk)) > 0) {
+    if (static_cast<std::uint64_t>(read) > expected - bytes.size()) {
+      error = where + (recorded ? "holds more than the " + std::to_string(expected) + " bytes it records"
+                                : "holds more than the " + std::to_string(limit) + " bytes an entry may hold");
+      return false;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + read);
+  }
+  if (read < 0) {
+    error = where + "cannot be read: " + zip_file_strerror(file.get());
+    return false;
+  }
+  if (recorded && bytes.size() != stat.size) {
+    error = where + "holds " + std::to_string(bytes.size()) + " bytes, fewer than the " + std::to_string(stat.size) +
+            " it records";
+    return false;
+  }
+  return true;
 }
 
 bool ResourcePackage::ReadListing(std::string& error) {

@@ -30,6 +30,7 @@ class ResourcePackage {
 public:
   static constexpr std::string_view kListingEntry = "coil-package.json";
   static constexpr int kFormat = 1;
+  static constexpr std::uint64_t kDefaultMaxEntrySize = std::uint64_t{256} << 20;
 
   struct AssetEntry {
     // The asset name inside the package ("assets/resources/prefabs/ui/login.prefab").
@@ -42,6 +43,13 @@ public:
     // A settings entry "<name>.json" exists.
     bool settings = false;
   };
+
+  // The most bytes one entry (an asset, its settings, the listing) may
+  // hold; an entry that records more, or that holds more or fewer bytes
+  // than it records, fails to load (logged) and nothing else does. Bounds
+  // the memory and time a damaged or hostile package costs.
+  static std::uint64_t MaxEntrySize();
+  static void SetMaxEntrySize(std::uint64_t bytes);
 
   // Null with a message in error for a missing, unreadable or malformed package.
   static std::shared_ptr<ResourcePackage> OpenFile(const std::string& path, std::string& error);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/EngineLog.h"
+#include "res/ZipHandles.h"
 #include "res/ZipUtility.h"
 
 namespace fs = std::filesystem;
@@ -16,16 +17,6 @@ namespace coil {
 namespace {
 
 constexpr std::string_view kPrefix = "[ZipUtility.UnzipFile]: ";
-
-struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-
-struct EntryCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using EntryFile = std::unique_ptr<zip_file_t, EntryCloser>;
 
 bool Fail(ZipUtility::UnzipCallback* callback, const std::string& error) {
   EngineLog::Error(std::string(kPrefix) + error);
@@ -80,7 +71,7 @@ bool ResolveTarget(const fs::path& root, const std::string& name, fs::path& targ
 
 bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, const std::string& name,
                 std::string& error) {
-  EntryFile entry(zip_fopen_index(archive, index, 0));
+  ZipEntryFile entry(zip_fopen_index(archive, index, 0));
   if (!entry) {
     error = "cannot read the entry \"" + name + "\": " + zip_strerror(archive);
     return false;
@@ -113,7 +104,7 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, cons
 }
 
 // Extracts every entry of an open archive; reports OnFinished itself.
-bool Extract(Archive archive, const std::string& outputPath, const std::string& password,
+bool Extract(ZipArchive archive, const std::string& outputPath, const std::string& password,
              ZipUtility::UnzipCallback* callback) {
   if (!password.empty() && zip_set_default_password(archive.get(), password.c_str()) != 0) {
     return Fail(callback, std::string("cannot set the password: ") + zip_strerror(archive.get()));
@@ -164,7 +155,7 @@ bool ExtractBuffer(const void* data, std::size_t size, const std::string& output
     zip_error_fini(&error);
     return Fail(callback, "cannot read the archive: " + text);
   }
-  Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+  ZipArchive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
   if (!archive) {
     zip_source_free(source);
     const std::string text = ErrorText(&error);
@@ -183,7 +174,7 @@ bool ZipUtility::UnzipFile(const std::string& _filePathName, const std::string& 
     return Fail(_unzipCallback, "the archive path or the output path is empty");
   }
   int code = 0;
-  Archive archive(zip_open(_filePathName.c_str(), ZIP_RDONLY, &code));
+  ZipArchive archive(zip_open(_filePathName.c_str(), ZIP_RDONLY, &code));
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);

@@ -8,6 +8,7 @@
 #include "res/ResManagerFixture.h"
 #include "res/ResourcePackage.h"
 #include "res/ZipUtility.h"
+#include "support/ZipBytes.h"
 
 namespace coil {
 namespace {
@@ -76,6 +77,61 @@ TEST_F(ResourcePackageTest, PackagesOpenFromFilesAndMemory) {
   ASSERT_TRUE(ZipUtility::Zip({(folders.Root() / "plain").string()}, (folders.Root() / "plain.zip").string(), ""));
   EXPECT_EQ(ResourcePackage::OpenFile((folders.Root() / "plain.zip").string(), error), nullptr);
   EXPECT_EQ(error, "not a resource package: the entry \"coil-package.json\" is missing");
+}
+
+// Sets the largest entry packages may hold while it lives.
+class EntrySizeLimit {
+public:
+  explicit EntrySizeLimit(std::uint64_t bytes) : m_saved(ResourcePackage::MaxEntrySize()) {
+    ResourcePackage::SetMaxEntrySize(bytes);
+  }
+  ~EntrySizeLimit() { ResourcePackage::SetMaxEntrySize(m_saved); }
+  EntrySizeLimit(const EntrySizeLimit&) = delete;
+  EntrySizeLimit& operator=(const EntrySizeLimit&) = delete;
+
+private:
+  std::uint64_t m_saved;
+};
+
+TEST_F(ResourcePackageTest, AnEntryTooBigOrNotTheSizeItRecordsFailsAloneWithAMessage) {
+  constexpr std::uint32_t kKiB = 1024;
+  constexpr std::uint32_t kMiB = 1024 * kKiB;
+  constexpr std::uint32_t kThreeGiB = 3u * 1024 * kMiB;
+  const struct {
+    const char* what;
+    std::uint64_t limit;
+    std::uint32_t actual;
+    std::optional<std::uint32_t> recorded;
+    std::string error;
+  } cases[] = {
+      {"recorded larger than the limit", 1 * kMiB, 2 * kMiB, {}, "records 2097152 bytes, more than the 1048576"},
+      {"a small bomb recording 3 GiB", ResourcePackage::kDefaultMaxEntrySize, 4 * kKiB, kThreeGiB,
+       "records 3221225472 bytes, more than the 268435456 an entry may hold"},
+      {"more bytes than recorded", 1 * kMiB, 512 * kKiB, 1000, "holds more than the 1000 bytes it records"},
+      {"fewer bytes than recorded", 1 * kMiB, 512 * kKiB, 600 * kKiB, "holds 524288 bytes, fewer than the 614400"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EntrySizeLimit limit(c.limit);
+    const auto path = folders.Root() / "bomb";
+    WritePackage(path, "bomb", {{"assets/resources/fine.txt", "TextAsset", "Fine", "fine", {}},
+                                {"assets/resources/bomb.txt", "TextAsset", "Bomb", std::string(c.actual, 'z'), {}}});
+    std::string bytes = test::TempFolder::Read(path);
+    if (c.recorded) test::ZipBytes::SetRecordedSize(bytes, "assets/resources/bomb.txt", *c.recorded);
+    std::string error;
+    const auto package = ResourcePackage::OpenMemory({bytes.begin(), bytes.end()}, error);
+    ASSERT_NE(package, nullptr) << error;
+    EXPECT_EQ(package->LoadAsset("assets/resources/bomb.txt"), nullptr);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().back().find("ResourcePackage \"bomb\": \"assets/resources/bomb.txt\": the entry "
+                                       "\"assets/resources/bomb.txt\" "),
+              0u)
+        << log.Errors().back();
+    EXPECT_NE(log.Errors().back().find(c.error), std::string::npos) << log.Errors().back();
+    const auto fine = std::dynamic_pointer_cast<TextAsset>(package->LoadAsset("assets/resources/fine.txt"));
+    ASSERT_NE(fine, nullptr) << "the rest of the package loads";
+    EXPECT_EQ(fine->Text(), "fine");
+  }
 }
 
 TEST_F(ResourcePackageTest, WithoutAManifestEveryAssetIsBuiltIn) {
