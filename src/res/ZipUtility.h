@@ -86,7 +86,10 @@ public:
   // Extracts an archive into _outputPath (created when missing). Entries
   // whose names are absolute, or that would land outside _outputPath through
   // ".." steps or through a symbolic link already in it, are refused and fail
-  // the call.
+  // the call. Each file is written under a temporary name in its folder and
+  // renamed over its target once complete: readers never see a file half
+  // written, and an entry that fails leaves its target as it was and no
+  // temporary file. Files extracted before a failure stay.
   static bool UnzipFile(const std::string& _filePathName, const std::string& _outputPath,
                         const std::string& _password, UnzipCallback* _unzipCallback = nullptr);
   static bool UnzipFile(std::span<const std::uint8_t> _fileBytes, const std::string& _outputPath,
@@ -98,6 +101,13 @@ public:
                              const std::string& _password, UnzipLuaCallback* _unzipCallback);
   static bool UnzipFileByLua(std::span<const std::uint8_t> _fileBytes, const std::string& _outputPath,
                              const std::string& _password, UnzipLuaCallback* _unzipCallback);
+
+  // The most bytes one UnzipFile call may write, over all its files;
+  // kNoSizeLimit (the default) for no limit. An archive that would write
+  // more stops at the entry that passes the limit, which fails the call.
+  static constexpr std::uint64_t kNoSizeLimit = 0;
+  static std::uint64_t MaxUnzipSize();
+  static void SetMaxUnzipSize(std::uint64_t bytes);
 
   // 2017-12-01 00:00:00 in local time.
   static std::time_t EntryDate();

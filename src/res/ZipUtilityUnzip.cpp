@@ -1,13 +1,11 @@
 #include <zip.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "engine/EngineLog.h"
+#include "res/PartFile.h"
 #include "res/ZipHandles.h"
 #include "res/ZipUtility.h"
 
@@ -17,6 +15,31 @@ namespace coil {
 namespace {
 
 constexpr std::string_view kPrefix = "[ZipUtility.UnzipFile]: ";
+
+std::uint64_t g_maxUnzipSize = ZipUtility::kNoSizeLimit;
+
+// What one extraction may still write.
+class SizeBudget {
+public:
+  explicit SizeBudget(std::uint64_t limit) : m_limit(limit) {}
+
+  // False with a message when size more bytes, written for the entry
+  // name, would pass the limit.
+  bool Allows(std::uint64_t size, const std::string& name, std::string& error) const {
+    if (m_limit == ZipUtility::kNoSizeLimit || size <= m_limit - m_used) return true;
+    error = "\"" + name + "\" would take the extraction past its limit of " + std::to_string(m_limit) + " bytes";
+    return false;
+  }
+  bool Take(std::uint64_t size, const std::string& name, std::string& error) {
+    if (!Allows(size, name, error)) return false;
+    m_used += size;
+    return true;
+  }
+
+private:
+  std::uint64_t m_limit;
+  std::uint64_t m_used = 0;
+};
 
 bool Fail(ZipUtility::UnzipCallback* callback, const std::string& error) {
   EngineLog::Error(std::string(kPrefix) + error);
@@ -69,18 +92,18 @@ bool ResolveTarget(const fs::path& root, const std::string& name, fs::path& targ
   return true;
 }
 
-bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, const std::string& name,
-                std::string& error) {
-  ZipEntryFile entry(zip_fopen_index(archive, index, 0));
+bool WriteEntry(zip_t* archive, const zip_stat_t& stat, const fs::path& target, const std::string& name,
+                SizeBudget& budget, std::string& error) {
+  // The recorded size is checked first, so that an honest archive past the
+  // limit writes nothing; the bytes that arrive are counted as well.
+  if ((stat.valid & ZIP_STAT_SIZE) != 0 && !budget.Allows(stat.size, name, error)) return false;
+  ZipEntryFile entry(zip_fopen_index(archive, stat.index, 0));
   if (!entry) {
     error = "cannot read the entry \"" + name + "\": " + zip_strerror(archive);
     return false;
   }
-  std::ofstream output(target, std::ios::binary | std::ios::trunc);
-  if (!output) {
-    error = "cannot create \"" + target.string() + "\": " + std::strerror(errno);
-    return false;
-  }
+  PartFile output(target);
+  if (!output.Create(error)) return false;
   char buffer[1024];
   for (;;) {
     const zip_int64_t count = zip_fread(entry.get(), buffer, sizeof buffer);
@@ -89,23 +112,18 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, cons
       return false;
     }
     if (count == 0) break;
-    output.write(buffer, count);
-    if (!output) {
-      error = "cannot write \"" + target.string() + "\": " + std::strerror(errno);
+    if (!budget.Take(static_cast<std::uint64_t>(count), name, error) ||
+        !output.Write(buffer, static_cast<std::size_t>(count), error)) {
       return false;
     }
   }
-  output.close();
-  if (!output) {
-    error = "cannot write \"" + target.string() + "\": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  return output.Commit(error);
 }
 
 // Extracts every entry of an open archive; reports OnFinished itself.
 bool Extract(ZipArchive archive, const std::string& outputPath, const std::string& password,
              ZipUtility::UnzipCallback* callback) {
+  SizeBudget budget(g_maxUnzipSize);
   if (!password.empty() && zip_set_default_password(archive.get(), password.c_str()) != 0) {
     return Fail(callback, std::string("cannot set the password: ") + zip_strerror(archive.get()));
   }
@@ -138,7 +156,7 @@ bool Extract(ZipArchive archive, const std::string& outputPath, const std::strin
       if (pathError) return Fail(callback, "cannot create \"" + target.string() + "\": " + pathError.message());
       continue;
     }
-    if (!WriteEntry(archive.get(), index, target, name, error)) return Fail(callback, error);
+    if (!WriteEntry(archive.get(), stat, target, name, budget, error)) return Fail(callback, error);
     if (callback) callback->OnPostUnzip(entry);
   }
   if (callback) callback->OnFinished(true);
@@ -167,6 +185,10 @@ bool ExtractBuffer(const void* data, std::size_t size, const std::string& output
 }
 
 }  // namespace
+
+std::uint64_t ZipUtility::MaxUnzipSize() { return g_maxUnzipSize; }
+
+void ZipUtility::SetMaxUnzipSize(std::uint64_t bytes) { g_maxUnzipSize = bytes; }
 
 bool ZipUtility::UnzipFile(const std::string& _filePathName, const std::string& _outputPath,
                            const std::string& _password, UnzipCallback* _unzipCallback) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <sstream>
 
 #include "support/EngineLogCapture.h"
 #include "support/TempFolder.h"
+#include "support/ZipBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -262,6 +266,109 @@ TEST_F(ZipUtilityTest, BytesAndStreamFormsExtractLikeTheFileForm) {
   std::istringstream stream(bytes);
   ASSERT_TRUE(ZipUtility::UnzipFile(&stream, (folder / "from-stream").string(), "pw"));
   EXPECT_EQ(test::TempFolder::Read(folder / "from-stream/pack/a.txt"), "alpha");
+}
+
+// Sets the most bytes one extraction may write while it lives.
+class UnzipSizeLimit {
+public:
+  explicit UnzipSizeLimit(std::uint64_t bytes) : m_saved(ZipUtility::MaxUnzipSize()) {
+    ZipUtility::SetMaxUnzipSize(bytes);
+  }
+  ~UnzipSizeLimit() { ZipUtility::SetMaxUnzipSize(m_saved); }
+  UnzipSizeLimit(const UnzipSizeLimit&) = delete;
+  UnzipSizeLimit& operator=(const UnzipSizeLimit&) = delete;
+
+private:
+  std::uint64_t m_saved;
+};
+
+// Every file below the folder, temporary ones included, by relative name.
+std::vector<std::string> FilesBelow(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::recursive_directory_iterator(root)) {
+    if (item.is_regular_file()) names.push_back(item.path().lexically_relative(root).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Bytes that deflate hardly at all, so that damage to an entry's data is met part way through it.
+std::string Noise(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::uint32_t state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+std::span<const std::uint8_t> ArchiveBytes(const std::string& archive) {
+  return {reinterpret_cast<const std::uint8_t*>(archive.data()), archive.size()};
+}
+
+constexpr std::uint32_t kKiB = 1024;
+constexpr std::uint32_t kMiB = 1024 * kKiB;
+
+TEST_F(ZipUtilityTest, ASizeLimitOnceSetStopsTheExtractionAtTheEntryThatPassesIt) {
+  const std::string first(100 * kKiB, 'a');
+  const test::ZipBytes::Files files = {{"first.txt", first}, {"big.txt", std::string(2 * kMiB, '\0')}, {"last.txt", "z"}};
+  const std::string archive = test::ZipBytes::Make(files);
+  ASSERT_LT(archive.size(), 100 * kKiB) << "a small archive that inflates to megabytes";
+
+  ASSERT_EQ(ZipUtility::MaxUnzipSize(), ZipUtility::kNoSizeLimit);
+  ASSERT_TRUE(ZipUtility::UnzipFile(ArchiveBytes(archive), (folder / "unlimited").string(), ""));
+  EXPECT_EQ(FilesBelow(folder / "unlimited"), (std::vector<std::string>{"big.txt", "first.txt", "last.txt"}));
+
+  const struct {
+    const char* what;
+    std::uint64_t limit;
+    std::optional<std::uint32_t> recorded;
+  } cases[] = {
+      {"the entry records more than the limit", 1 * kMiB, {}},
+      {"the entry holds more than it records", 1 * kMiB, 1000},
+      {"each entry fits, together they do not", 2 * kMiB + 50 * kKiB, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const UnzipSizeLimit limit(c.limit);
+    std::string bomb = archive;
+    if (c.recorded) test::ZipBytes::SetRecordedSize(bomb, "big.txt", *c.recorded);
+    const auto output = folder / "limited";
+    fs::remove_all(output);
+    test::EngineLogCapture captured;
+    RecordingUnzip callback;
+    EXPECT_FALSE(ZipUtility::UnzipFile(ArchiveBytes(bomb), output.string(), "", &callback));
+    EXPECT_EQ(callback.finished, std::vector<bool>{false});
+    EXPECT_EQ(callback.post, std::vector<std::string>{"first.txt"});
+    EXPECT_TRUE(captured.HasErrorStartingWith("[ZipUtility.UnzipFile]: \"big.txt\" would take the extraction past "
+                                              "its limit of " + std::to_string(c.limit) + " bytes"));
+    EXPECT_EQ(FilesBelow(output), std::vector<std::string>{"first.txt"}) << "no part of big.txt, nothing after it";
+    EXPECT_EQ(test::TempFolder::Read(output / "first.txt"), first);
+  }
+}
+
+TEST_F(ZipUtilityTest, FilesAreReplacedOnlyWhenCompleteAndAFailedEntryLeavesNothingBehind) {
+  const auto output = folder / "out";
+  folder.Write("out/keep.txt", "old");
+  const auto unzip = [&](const test::ZipBytes::Files& files, const char* corrupt) {
+    std::string archive = test::ZipBytes::Make(files);
+    if (corrupt != nullptr) test::ZipBytes::CorruptData(archive, corrupt);
+    return ZipUtility::UnzipFile(ArchiveBytes(archive), output.string(), "");
+  };
+
+  EXPECT_FALSE(unzip({{"a.txt", "alpha"}, {"keep.txt", Noise(256 * kKiB)}}, "keep.txt"));
+  EXPECT_TRUE(log.HasErrorStartingWith("[ZipUtility.UnzipFile]: cannot read the entry \"keep.txt\""));
+  // Compared whole, so that a failure does not print a quarter megabyte.
+  EXPECT_TRUE(test::TempFolder::Read(output / "keep.txt") == "old") << "not truncated, not partly replaced";
+  EXPECT_EQ(test::TempFolder::Read(output / "a.txt"), "alpha");
+  EXPECT_FALSE(unzip({{"fresh.txt", Noise(256 * kKiB)}}, "fresh.txt"));
+  EXPECT_EQ(FilesBelow(output), (std::vector<std::string>{"a.txt", "keep.txt"})) << "no partial, no temporary file";
+
+  const std::string replacement = Noise(64 * kKiB);
+  EXPECT_TRUE(unzip({{"keep.txt", replacement}}, nullptr));
+  EXPECT_TRUE(test::TempFolder::Read(output / "keep.txt") == replacement);
+  EXPECT_EQ(FilesBelow(output), (std::vector<std::string>{"a.txt", "keep.txt"}));
 }
 
 TEST_F(ZipUtilityTest, EveryFormReportsBadInputOnceAndLogs) {
