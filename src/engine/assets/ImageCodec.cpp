@@ -14,17 +14,75 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+struct StreamCloser {
+  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using StreamPtr = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+struct FormatEntry {
+  ImageFormat format;
+  std::string_view extension;
+  std::string_view name;
+  // Checks the file's signature; null for formats that have none.
+  int (*matches)(SDL_RWops* stream);
+  SDL_Surface* (*load)(SDL_RWops* stream);
+};
+
+constexpr FormatEntry kFormats[] = {
+    {ImageFormat::Png, ".png", "PNG", &IMG_isPNG, &IMG_LoadPNG_RW},
+    {ImageFormat::Jpeg, ".jpg", "JPEG", &IMG_isJPG, &IMG_LoadJPG_RW},
+    {ImageFormat::Jpeg, ".jpeg", "JPEG", &IMG_isJPG, &IMG_LoadJPG_RW},
+    {ImageFormat::Bmp, ".bmp", "BMP", &IMG_isBMP, &IMG_LoadBMP_RW},
+    {ImageFormat::Tga, ".tga", "TGA", nullptr, &IMG_LoadTGA_RW},
+};
+
+const FormatEntry& EntryOf(ImageFormat format) {
+  for (const FormatEntry& entry : kFormats) {
+    if (entry.format == format) return entry;
+  }
+  return kFormats[0];
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
+    if (c != ending[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> ImageCodec::Decode(std::string name, std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<ImageFormat> ImageCodec::FormatOf(std::string_view fileName) {
+  for (const FormatEntry& entry : kFormats) {
+    if (EndsWithIgnoringCase(fileName, entry.extension)) return entry.format;
+  }
+  return std::nullopt;
+}
+
+std::string_view ImageCodec::FormatName(ImageFormat format) { return EntryOf(format).name; }
+
+std::shared_ptr<Texture> ImageCodec::Decode(std::string name, ImageFormat format, std::span<const std::uint8_t> bytes,
+                                            std::string& error) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     error = bytes.empty() ? "the image file is empty" : "the image file is too large";
     return nullptr;
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded(stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr);
+  const FormatEntry& entry = EntryOf(format);
+  StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!stream) {
+    error = std::string("the image could not be read: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (entry.matches != nullptr && !entry.matches(stream.get())) {
+    error = "the file is not a " + std::string(entry.name) + " image";
+    return nullptr;
+  }
+  SurfacePtr loaded(entry.load(stream.get()));
   if (!loaded) {
-    error = std::string("the image could not be decoded: ") + IMG_GetError();
+    error = "the " + std::string(entry.name) + " image could not be decoded: " + IMG_GetError();
     return nullptr;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

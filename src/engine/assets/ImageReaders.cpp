@@ -45,12 +45,26 @@ bool ApplyTextureSettings(const rapidjson::Value& settings, Texture& texture, st
   return true;
 }
 
+// Decodes the source's bytes in the format its file name's extension names.
+std::shared_ptr<Texture> DecodeImage(const AssetSource& source, std::string& error) {
+  const std::optional<ImageFormat> format = ImageCodec::FormatOf(source.fileName);
+  if (!format) {
+    error = "\"" + source.fileName + "\" is not an image Coil reads (";
+    for (const std::string_view extension : AssetKindExtensions(AssetKind::Texture)) {
+      error += std::string(error.back() == '(' ? "" : ", ") + std::string(extension);
+    }
+    error += ")";
+    return nullptr;
+  }
+  return ImageCodec::Decode(source.name, *format, source.bytes, error);
+}
+
 }  // namespace
 
 std::shared_ptr<Asset> ReadTexture(const AssetSource& source, std::string& error) {
   rapidjson::Document settings;
   if (!ReadSettings(source, settings, error)) return nullptr;
-  auto texture = ImageCodec::Decode(source.name, source.bytes, error);
+  auto texture = DecodeImage(source, error);
   if (!texture || !ApplyTextureSettings(settings, *texture, error)) return nullptr;
   return texture;
 }
@@ -60,7 +74,7 @@ std::shared_ptr<Asset> ReadSprite(const AssetSource& source, std::string& error)
   if (!ReadSettings(source, settings, error)) return nullptr;
   std::shared_ptr<Texture> texture = source.texture;
   if (!texture) {
-    texture = ImageCodec::Decode(source.name, source.bytes, error);
+    texture = DecodeImage(source, error);
     if (!texture || !ApplyTextureSettings(settings, *texture, error)) return nullptr;
   }
 
