@@ -8,6 +8,7 @@
 #include "res/ResManagerFixture.h"
 #include "res/ResourcePackage.h"
 #include "res/ZipUtility.h"
+#include "support/ScopedSetting.h"
 #include "support/ZipBytes.h"
 
 namespace coil {
@@ -79,20 +80,6 @@ TEST_F(ResourcePackageTest, PackagesOpenFromFilesAndMemory) {
   EXPECT_EQ(error, "not a resource package: the entry \"coil-package.json\" is missing");
 }
 
-// Sets the largest entry packages may hold while it lives.
-class EntrySizeLimit {
-public:
-  explicit EntrySizeLimit(std::uint64_t bytes) : m_saved(ResourcePackage::MaxEntrySize()) {
-    ResourcePackage::SetMaxEntrySize(bytes);
-  }
-  ~EntrySizeLimit() { ResourcePackage::SetMaxEntrySize(m_saved); }
-  EntrySizeLimit(const EntrySizeLimit&) = delete;
-  EntrySizeLimit& operator=(const EntrySizeLimit&) = delete;
-
-private:
-  std::uint64_t m_saved;
-};
-
 TEST_F(ResourcePackageTest, AnEntryTooBigOrNotTheSizeItRecordsFailsAloneWithAMessage) {
   constexpr std::uint32_t kKiB = 1024;
   constexpr std::uint32_t kMiB = 1024 * kKiB;
@@ -112,7 +99,8 @@ TEST_F(ResourcePackageTest, AnEntryTooBigOrNotTheSizeItRecordsFailsAloneWithAMes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const EntrySizeLimit limit(c.limit);
+    const test::ScopedSetting<std::uint64_t> limit(&ResourcePackage::MaxEntrySize, &ResourcePackage::SetMaxEntrySize,
+                                                   c.limit);
     const auto path = folders.Root() / "bomb";
     WritePackage(path, "bomb", {{"assets/resources/fine.txt", "TextAsset", "Fine", "fine", {}},
                                 {"assets/resources/bomb.txt", "TextAsset", "Bomb", std::string(c.actual, 'z'), {}}});

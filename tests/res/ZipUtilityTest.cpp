@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/EngineLogCapture.h"
+#include "support/ScopedSetting.h"
 #include "support/TempFolder.h"
 #include "support/ZipBytes.h"
 
@@ -268,20 +269,6 @@ TEST_F(ZipUtilityTest, BytesAndStreamFormsExtractLikeTheFileForm) {
   EXPECT_EQ(test::TempFolder::Read(folder / "from-stream/pack/a.txt"), "alpha");
 }
 
-// Sets the most bytes one extraction may write while it lives.
-class UnzipSizeLimit {
-public:
-  explicit UnzipSizeLimit(std::uint64_t bytes) : m_saved(ZipUtility::MaxUnzipSize()) {
-    ZipUtility::SetMaxUnzipSize(bytes);
-  }
-  ~UnzipSizeLimit() { ZipUtility::SetMaxUnzipSize(m_saved); }
-  UnzipSizeLimit(const UnzipSizeLimit&) = delete;
-  UnzipSizeLimit& operator=(const UnzipSizeLimit&) = delete;
-
-private:
-  std::uint64_t m_saved;
-};
-
 // Every file below the folder, temporary ones included, by relative name.
 std::vector<std::string> FilesBelow(const fs::path& root) {
   std::vector<std::string> names;
@@ -312,7 +299,8 @@ constexpr std::uint32_t kMiB = 1024 * kKiB;
 
 TEST_F(ZipUtilityTest, ASizeLimitOnceSetStopsTheExtractionAtTheEntryThatPassesIt) {
   const std::string first(100 * kKiB, 'a');
-  const test::ZipBytes::Files files = {{"first.txt", first}, {"big.txt", std::string(2 * kMiB, '\0')}, {"last.txt", "z"}};
+  const test::ZipBytes::Files files = {
+      {"first.txt", first}, {"big.txt", std::string(2 * kMiB, '\0')}, {"last.txt", "z"}};
   const std::string archive = test::ZipBytes::Make(files);
   ASSERT_LT(archive.size(), 100 * kKiB) << "a small archive that inflates to megabytes";
 
@@ -331,7 +319,8 @@ TEST_F(ZipUtilityTest, ASizeLimitOnceSetStopsTheExtractionAtTheEntryThatPassesIt
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const UnzipSizeLimit limit(c.limit);
+    const test::ScopedSetting<std::uint64_t> limit(&ZipUtility::MaxUnzipSize, &ZipUtility::SetMaxUnzipSize,
+                                                   c.limit);
     std::string bomb = archive;
     if (c.recorded) test::ZipBytes::SetRecordedSize(bomb, "big.txt", *c.recorded);
     const auto output = folder / "limited";
