@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "BindingBenchSupport.h"
 #include "app/NativeBindings.h"
@@ -69,7 +70,7 @@ class Scene {
     coil::Node* node = m_engine.CreateNode("snake_1");
     m_engine.CreateNode("vsnake", node);
     m_snake = node->AddComponent<SnakeCS>();
-    m_snake->Init(&m_grid, 1, 1, 1, 1);
+    m_snake->Init(m_grid, 1, 1, 1, 1);
     m_snake->AddLogicNodeToHeads(50.0f, 50.0f, 0.0f, 60);
     coil::Script::Binder binder(L());
     coil::BindAllNative(binder);
@@ -85,7 +86,7 @@ class Scene {
 
  private:
   coil::Engine m_engine;
-  coil::Snake::SnakeMapGride m_grid{100.0f, 100.0f, 10, 10};
+  std::shared_ptr<coil::Snake::SnakeMapGride> m_grid = std::make_shared<coil::Snake::SnakeMapGride>(100.0f, 100.0f, 10, 10);
   coil::Script::State m_state;
   SnakeCS* m_snake = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +48,9 @@ public:
   ~SnakeCS() override;
 
   // --- Logic (SnakeCSLogic.cpp) ---
-  // A key step below 1 is refused (std::invalid_argument).
-  void Init(SnakeMapGride* gride, int id, int keyStep, int groupID, int inItemMask);
+  // A key step below 1 is refused (std::invalid_argument). The snake shares
+  // the grid, so it keeps working on it after the registry makes a new one.
+  void Init(std::shared_ptr<SnakeMapGride> gride, int id, int keyStep, int groupID, int inItemMask);
   void SetStatus(int status);
   void SetPCoverEnable(bool enable);
   void SetFlash(bool enable);
@@ -135,7 +137,7 @@ public:
   int BodySkinCount() const { return bodySkinCount; }
 
 private:
-  SnakeMapGride* gride = nullptr;
+  std::shared_ptr<SnakeMapGride> gride;
   PoolRef cache;
   PoolRef commonCache;
   // A one-slot queue (always full, so empty) until Init makes the real one.

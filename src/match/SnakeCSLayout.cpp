@@ -313,6 +313,10 @@ void SnakeCS::ReleaseVisuals() {
 
 void SnakeCS::OnDestroy() {
   ReleaseVisuals();
+  // A destroyed snake leaves its grid and stops sharing it, so a grid the
+  // registry has replaced goes with the last snake made on it.
+  RemoveFromGride();
+  gride.reset();
   if (SnakeManagerCS* registry = SnakeManagerCS::Current()) registry->Forget(id, this);
 }
 

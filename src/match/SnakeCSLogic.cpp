@@ -82,12 +82,14 @@ SnakeCS::~SnakeCS() {
   if (SnakeManagerCS* registry = SnakeManagerCS::Current()) registry->Forget(id, this);
 }
 
-void SnakeCS::Init(SnakeMapGride* inGride, int inId, int keyStep, int inGroupID, int inItemMask) {
+void SnakeCS::Init(std::shared_ptr<SnakeMapGride> inGride, int inId, int keyStep, int inGroupID, int inItemMask) {
   NodeQueue queue(2048, keyStep);
+  // A snake made again leaves no key nodes of its old body behind.
+  RemoveFromGride();
   parentGO = Halden::GameObjectExt::FindGO(&GetNode(), "vsnake");
   cache = PoolRef::Named("Snake");
   commonCache = PoolRef::Named("Common");
-  gride = inGride;
+  gride = std::move(inGride);
   id = inId;
   logicNodes = std::move(queue);
   for (auto& list : bodyVNodes) list.reserve(400);

@@ -49,7 +49,7 @@ SnakeManagerCS* SnakeManagerCS::GetInstance() {
 void SnakeManagerCS::Init(int gridWidth, int gridHeight) {
   const GameCS* game = GameCS::GetInstance();
   const Vector2 mapSize = game != nullptr ? game->mapSize : Vector2(100.0f, 100.0f);
-  auto grid = std::make_unique<SnakeMapGride>(mapSize.x, mapSize.y, gridWidth, gridHeight);
+  auto grid = std::make_shared<SnakeMapGride>(mapSize.x, mapSize.y, gridWidth, gridHeight);
   cache = PoolRef::Named("Snake");
   Engine* engine = Engine::Current();
   snakeRoot = engine != nullptr ? engine->Find("SRoot/SnakeRoot") : nullptr;
@@ -83,7 +83,7 @@ SnakeCS* SnakeManagerCS::Add(int id, const std::vector<int>& skin, float size, i
     Node* node = engine->CreateNode("snake_" + std::to_string(id), snakeRoot.Get());
     engine->CreateNode("vsnake", node);
     snake = node->AddComponent<SnakeCS>();
-    snake->Init(gride.get(), id, keyStep, groupID, itemMask);
+    snake->Init(gride, id, keyStep, groupID, itemMask);
     snakeList.Set(id, static_cast<int>(m_order.size()));
     m_order.push_back(Entry{id, snake});
   }

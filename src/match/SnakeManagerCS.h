@@ -59,7 +59,8 @@ public:
   void RefreshMaxSnakeSize(float newSize);
   float GetMaxSnakeSize() const { return maxSnakeSize; }
 
-  SnakeMapGride* Gride() const { return gride.get(); }
+  // The grid of snakes added from now on.
+  const std::shared_ptr<SnakeMapGride>& Gride() const { return gride; }
   Node* SnakeRoot() const { return snakeRoot.Get(); }
   // Registered snakes, and their ids in registry order.
   std::size_t Count() const { return snakeList.Size(); }
@@ -80,7 +81,10 @@ private:
   void DestroySnake(SnakeCS& snake);
   void Compact();
 
-  std::unique_ptr<SnakeMapGride> gride;
+  // Shared with the snakes made on it: Init makes a new grid for the snakes
+  // added after it, while those already registered keep the one they were
+  // given, which lives until the last of them is destroyed.
+  std::shared_ptr<SnakeMapGride> gride;
   PoolRef cache;
   // id -> index into m_order.
   IdIndex snakeList;

@@ -88,7 +88,7 @@ protected:
     items->SetItemAniTargetTF(nullptr);
     items->Reg(1, "Item/box", 0);
 
-    snakeGrid = std::make_unique<SnakeMapGride>(100.0f, 100.0f, 10, 10);
+    snakeGrid = std::make_shared<SnakeMapGride>(100.0f, 100.0f, 10, 10);
   }
 
   void TearDown() override {
@@ -110,7 +110,7 @@ protected:
     Node* node = engine->CreateNode("snake_" + std::to_string(id));
     engine->CreateNode("vsnake", node);
     auto* snake = node->AddComponent<SnakeCS>();
-    snake->Init(snakeGrid.get(), id, 1, id, itemMask);
+    snake->Init(snakeGrid, id, 1, id, itemMask);
     snake->size = size;
     snake->AddLogicNodeToHead(x, y, 0.0f);
     return snake;
@@ -125,7 +125,7 @@ protected:
   GameCS* game = nullptr;
   FoodManagerCS* foods = nullptr;
   ItemManagerCS* items = nullptr;
-  std::unique_ptr<SnakeMapGride> snakeGrid;
+  std::shared_ptr<SnakeMapGride> snakeGrid;
 
 private:
   coil::test::TempFolder m_resources;

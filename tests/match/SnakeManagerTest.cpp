@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -167,6 +168,53 @@ TEST_F(SnakeRegistry, RemoveImmediateLeavesNoGhost) {
   Record(*crossing, log);
   snakes->OnEnterFrame(1);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SnakeRegistry, InitAgainLeavesTheRegisteredSnakesOnTheGridTheyWereGiven) {
+  // Snake 2's head lies on snake 1's body.
+  SnakeCS* oldBody = AddSnake(1);
+  for (int i = 0; i < 10; ++i) oldBody->AddLogicNodeToHead(40.0f + static_cast<float>(i), 50.0f, -90.0f);
+  SnakeCS* oldHead = AddSnake(2);
+  oldHead->AddLogicNodeToHeads(45.0f, 50.3f, 0.0f, 3);
+  const std::weak_ptr<SnakeMapGride> oldGrid = snakes->Gride();
+
+  snakes->Init(10, 10);
+  const std::shared_ptr<SnakeMapGride> grid = snakes->Gride();
+  EXPECT_EQ(grid->NodeTotal(), 0u);
+  // The same layout on the new grid, and a new head on the old body.
+  SnakeCS* newBody = AddSnake(3);
+  for (int i = 0; i < 10; ++i) newBody->AddLogicNodeToHead(40.0f + static_cast<float>(i), 60.0f, -90.0f);
+  SnakeCS* newHead = AddSnake(4);
+  newHead->AddLogicNodeToHeads(45.0f, 50.3f, 0.0f, 3);
+  Log log;
+  for (SnakeCS* snake : {oldBody, oldHead, newBody, newHead}) Record(*snake, log);
+  snakes->OnEnterFrame(1);
+  EXPECT_EQ(log, (Log{"2:collide 1"}));
+  EXPECT_EQ(grid->NodeTotal(), 13u);
+
+  // The old snakes keep moving, growing and shrinking on the old grid: the
+  // old head crossing the new body meets nothing, the new head does.
+  log.clear();
+  oldHead->MoveTo(45.0f, 60.3f, 0.0f, 1.0f);
+  oldBody->AddLogicNodeToHead(50.0f, 50.0f, -90.0f);
+  oldBody->RemoveLogicNode(2);
+  newHead->MoveTo(46.0f, 60.3f, 0.0f, 1.0f);
+  snakes->OnEnterFrame(2);
+  EXPECT_EQ(log, (Log{"4:collide 3"}));
+  EXPECT_EQ(grid->NodeTotal(), 13u);
+
+  // Dying and being destroyed take them out of their own grid only; the old
+  // grid goes with the last snake on it.
+  snakes->Remove(1);
+  snakes->SnakeGC();
+  EXPECT_EQ(snakes->Find(1), nullptr);
+  EXPECT_FALSE(oldGrid.expired());
+  oldHead->Die();
+  snakes->RemoveImmediate(2);
+  EXPECT_TRUE(oldGrid.expired());
+  EXPECT_EQ(grid->NodeTotal(), 13u);
+  snakes->Remove(3);
+  EXPECT_EQ(grid->NodeTotal(), 3u);
 }
 
 TEST_F(SnakeRegistry, LargestSizeFollowsTheLiveSnakes) {
