@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/AppPaths.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
@@ -175,7 +173,7 @@ TEST_F(VisualNodesTest, TailFindsItsSpriteAndSlot) {
 }
 
 TEST_F(VisualNodesTest, TheDemoGamesTemplatesMakeWorkingVisualNodes) {
-  AppPaths::SetBuiltinResourcesPath((std::filesystem::current_path() / "games/demo/Resources").string());
+  AppPaths::SetBuiltinResourcesPath(COIL_DEMO_RESOURCES_DIR);
   auto* head = Instance<VSnakeNodeHeadCS>("Snake/Head");
   ASSERT_NE(head, nullptr);
   EXPECT_NE(head->Renderer()->GetSprite(), nullptr);
