@@ -4,9 +4,12 @@
 #include <string>
 
 #include "BindingsFixture.h"
+#include "engine/Animator.h"
 #include "match/MatchFixture.h"
+#include "match/PoolFixture.h"
 #include "match/PrefabCacheManager.h"
 #include "match/SnakeCS.h"
+#include "match/VNodeCS.h"
 
 namespace coil::test {
 namespace {
@@ -142,6 +145,32 @@ TEST_F(MatchBindingsTest, PoolHandlesDieWithTheirManager) {
 
   EXPECT_TRUE(Eval<bool>("Native.isNull(pool)"));
   EXPECT_THAT(RunLua("pool:Get(1)"), EndsWith("Snake.PrefabCache: the object has been destroyed"));
+}
+
+// The pool fixture's templates, driven from scripts. The engine goes before
+// the script environment, so no task outlives the functions it holds.
+class VisualNodeBindingsTest : public ScriptEnvironment, public Snake::test::PoolFixture {};
+
+TEST_F(VisualNodeBindingsTest, DoPlayAndCBPlaysTheClipOfThatNameThenCallsBack) {
+  // Pool/Body's state "walk" plays the clip "walk" (1 s); its state "hit"
+  // plays a clip named "hit-clip".
+  ASSERT_EQ(RunLua(R"(
+    local pool = Native.Snake.PrefabCacheManager.GetInstance():Get("Pool")
+    pool:Reg(5, "Pool/Body", 0)
+    body = pool:Get(5):GetComponent("Snake.VNodeCS")
+    calls = {}
+    body:DoPlayAndCB("walk", function() calls[#calls + 1] = "walk" end)
+    body:DoPlayAndCB("hit", function() calls[#calls + 1] = "hit" end)
+  )"),
+            "");
+  auto* body = Eval<Snake::VNodeCS*>("body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName("walk"));
+  engine.RunFrames(45, 0.02);
+  EXPECT_EQ(Eval<int>("#calls"), 0);
+  engine.RunFrames(10, 0.02);
+  EXPECT_EQ(Eval<std::string>("table.concat(calls, ' ')"), "walk");
+  EXPECT_TRUE(scriptErrors.empty());
 }
 
 }  // namespace

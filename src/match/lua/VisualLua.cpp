@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
@@ -89,6 +90,13 @@ void BindVNodes(Script::Binder& b) {
       .Method("Play", &VNodeCS::Play, "Plays the state name at time seconds into its clip (wrapped).")
       .Method("PlayAndCB", &VNodeCS::PlayAndCB,
               "Plays the state and calls the function when its clip has played once (at once without such a state).")
+      .Method(
+          "DoPlayAndCB",
+          [](VNodeCS& node, std::string name, VNodeCS::Callback cb) {
+            node.StartTask(node.DoPlayAndCB(std::move(name), std::move(cb)));
+          },
+          "Runs PlayAndCB's task on this node: plays the clip of that name, then calls the function; without such "
+          "a clip it ends without calling.")
       .Method("RegSlot", &VNodeCS::RegSlot, "Moves slot slotID to local (x, y, 0), making \"Slot_<id>\" when missing.")
       .Method("AddSlot", &VNodeCS::AddSlot, "Attaches an instance of template commonResID of the pool \"Common\".")
       .Method("RemoveSlot", &VNodeCS::RemoveSlot, "Removes the slot's attachment.")
