@@ -24,9 +24,9 @@ FoodManagerCS* FoodManagerCS::GetInstance() {
   return m_instance.get();
 }
 
-PrefabCache* FoodManagerCS::Pool() {
+const PoolRef& FoodManagerCS::Pool() {
   if (!cache) cache = PoolRef::Named("Food");
-  return cache.Get();
+  return cache;
 }
 
 void FoodManagerCS::Init(int inActType, int gridWidth, int gridHeight) {
@@ -40,7 +40,7 @@ void FoodManagerCS::Init(int inActType, int gridWidth, int gridHeight) {
 }
 
 void FoodManagerCS::Reg(int staticID, const std::string& resName, int count) {
-  if (PrefabCache* pool = Pool()) pool->Reg(staticID, resName, count);
+  if (PrefabCache* pool = Pool().Get()) pool->Reg(staticID, resName, count);
 }
 
 void FoodManagerCS::Add(int id, int staticID, float x, float y, float size) {
@@ -48,11 +48,7 @@ void FoodManagerCS::Add(int id, int staticID, float x, float y, float size) {
     throw std::invalid_argument("FoodManagerCS.Add: the food " + std::to_string(id) + " exists already");
   }
   if (!gride) throw std::logic_error("FoodManagerCS.Add: Init has not run");
-  PrefabCache* pool = Pool();
-  Node* node = pool != nullptr ? pool->Get(staticID) : nullptr;
-  if (node == nullptr) {
-    throw std::runtime_error("FoodManagerCS.Add: the pool \"Food\" has no template " + std::to_string(staticID));
-  }
+  Node* node = Pool().Take(staticID);
   node->SetParent(foodRoot.Get());
   node->SetLocalScale(Vector3(size, size, static_cast<float>(staticID)));
   node->SetLocalPosition(Vector3(x, y, 0.0f));

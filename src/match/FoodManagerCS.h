@@ -76,7 +76,8 @@ private:
   };
 
   FoodManagerCS();
-  PrefabCache* Pool();
+  // The pool "Food", named again once its manager has gone.
+  const PoolRef& Pool();
   // Takes the food out of the grid and the registry; its node, or null.
   Node* Unregister(int id);
   // The end of the flight to the head.

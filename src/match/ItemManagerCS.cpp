@@ -33,9 +33,9 @@ ItemManagerCS* ItemManagerCS::GetInstance() {
   return m_instance.get();
 }
 
-PrefabCache* ItemManagerCS::Pool() {
+const PoolRef& ItemManagerCS::Pool() {
   if (!cache) cache = PoolRef::Named("Item");
-  return cache.Get();
+  return cache;
 }
 
 void ItemManagerCS::Init() {
@@ -45,18 +45,14 @@ void ItemManagerCS::Init() {
 }
 
 void ItemManagerCS::Reg(int staticID, const std::string& resName, int count) {
-  if (PrefabCache* pool = Pool()) pool->Reg(staticID, resName, count);
+  if (PrefabCache* pool = Pool().Get()) pool->Reg(staticID, resName, count);
 }
 
 ItemCS* ItemManagerCS::Add(int id, int staticID, float x, float y, float size, int inMask, int animType) {
   if (itemList.contains(id)) {
     throw std::invalid_argument("ItemManagerCS.Add: the item " + std::to_string(id) + " exists already");
   }
-  PrefabCache* pool = Pool();
-  Node* node = pool != nullptr ? pool->Get(staticID) : nullptr;
-  if (node == nullptr) {
-    throw std::runtime_error("ItemManagerCS.Add: the pool \"Item\" has no template " + std::to_string(staticID));
-  }
+  Node* node = Pool().Take(staticID);
   node->SetParent(itemRoot.Get());
   node->SetLocalScale(Vector3(size, size, size));
   node->SetLocalPosition(Vector3(x, y, 0.0f));

@@ -70,7 +70,8 @@ private:
   friend class ItemCS;
 
   ItemManagerCS();
-  PrefabCache* Pool();
+  // The pool "Item", named again once its manager has gone.
+  const PoolRef& Pool();
   // Takes the id out of the registry; its item, or null.
   ItemCS* Unregister(int id);
   // Copies the item's current values into every slot naming it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Handle.h"
 #include "match/PrefabCache.h"
 #include "match/PrefabCacheManager.h"
@@ -19,6 +21,7 @@ public:
   // The pool name of PrefabCacheManager::GetInstance(); empty without one.
   static PoolRef Named(const std::string& name) {
     PoolRef ref;
+    ref.m_name = name;
     if (PrefabCacheManager* manager = PrefabCacheManager::GetInstance()) {
       ref.m_owner = manager;
       ref.m_pool = manager->Get(name);
@@ -30,11 +33,18 @@ public:
   PrefabCache* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
 
+  // An instance of the template (PrefabCache::Get): refused
+  // (std::runtime_error) when the template cannot be made, also for want of
+  // the pool.
+  Node* Take(int staticID) const;
+  // Null where Take would refuse (PrefabCache::TryGet).
+  Node* TryTake(int staticID) const;
   // Parks the node in the pool, or destroys it once the pool is gone; null
   // and nodes already being destroyed are left alone.
   void GiveBack(Node* node) const;
 
 private:
+  std::string m_name;
   Handle<PrefabCacheManager> m_owner;
   PrefabCache* m_pool = nullptr;
 };

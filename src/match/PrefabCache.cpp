@@ -1,8 +1,9 @@
 #include "match/PrefabCache.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <string>
 
-#include "engine/EngineLog.h"
 #include "res/ResManager.h"
 
 namespace coil::Snake {
@@ -19,12 +20,17 @@ int TemplateIdOf(const std::string& name) {
 
 PrefabCache::PrefabCache(Node* parent) : parent(parent) {}
 
-Node* PrefabCache::LoadInstance(int staticID, const std::string& resName) const {
+std::string PrefabCache::Name() const {
+  const Node* holder = parent.Get();
+  return holder != nullptr ? holder->Name() : std::string();
+}
+
+Node* PrefabCache::LoadInstance(int staticID, const std::string& resName, std::string& error) const {
   ResManager* resources = ResManager::GetInstance();
   Node* node = resources != nullptr ? resources->Load(ResType::GameObject, resName).GetNode() : nullptr;
   if (node == nullptr) {
-    EngineLog::Error("PrefabCache: \"" + resName + "\" (template id " + std::to_string(staticID) +
-                     ") does not load as a node template");
+    error = "the template " + std::to_string(staticID) + " of the pool \"" + Name() + "\" (\"" + resName +
+            "\") does not load as a node template";
     return nullptr;
   }
   node->SetName(std::to_string(staticID));
@@ -34,17 +40,25 @@ Node* PrefabCache::LoadInstance(int staticID, const std::string& resName) const 
 void PrefabCache::Reg(int staticID, const std::string& resName, int count) {
   // The stack is filled with the template that owns the id, also when a
   // later registration names another.
-  const std::string& registered = resTable.try_emplace(staticID, resName).first->second;
+  const auto [entry, added] = resTable.try_emplace(staticID, resName);
   std::vector<Handle<Node>>& stack = goTable[staticID];
   while (static_cast<int>(stack.size()) < count) {
-    Node* node = LoadInstance(staticID, registered);
-    if (node == nullptr) return;
+    std::string error;
+    Node* node = LoadInstance(staticID, entry->second, error);
+    if (node == nullptr) {
+      // A name that cannot load is not kept, so a corrected registration can take the id.
+      if (added && stack.empty()) {
+        resTable.erase(entry);
+        goTable.erase(staticID);
+      }
+      throw std::runtime_error(error);
+    }
     node->SetParent(parent.Get());
     stack.emplace_back(node);
   }
 }
 
-Node* PrefabCache::Get(int staticID) {
+Node* PrefabCache::Take(int staticID, std::string& error) {
   if (const auto found = goTable.find(staticID); found != goTable.end()) {
     std::vector<Handle<Node>>& stack = found->second;
     while (!stack.empty()) {
@@ -56,10 +70,22 @@ Node* PrefabCache::Get(int staticID) {
   }
   const auto name = resTable.find(staticID);
   if (name == resTable.end()) {
-    EngineLog::Error("PrefabCache.Get: the template id " + std::to_string(staticID) + " is not registered");
+    error = "the pool \"" + Name() + "\" has no template " + std::to_string(staticID);
     return nullptr;
   }
-  return LoadInstance(staticID, name->second);
+  return LoadInstance(staticID, name->second, error);
+}
+
+Node* PrefabCache::Get(int staticID) {
+  std::string error;
+  Node* node = Take(staticID, error);
+  if (node == nullptr) throw std::runtime_error(error);
+  return node;
+}
+
+Node* PrefabCache::TryGet(int staticID) {
+  std::string error;
+  return Take(staticID, error);
 }
 
 void PrefabCache::Back(Node* go) {

@@ -27,13 +27,19 @@ public:
 
   // The first registration of a template id wins its resource name; later
   // ones only top the stack up. Pre-makes instances (through ResManager, as
-  // new instances of the template) until the stack holds count.
+  // new instances of the template) until the stack holds count; a template
+  // that does not load is refused (std::runtime_error), and a registration
+  // this call made is then withdrawn.
   void Reg(int staticID, const std::string& resName, int count);
   // A parked instance (still under the holder; the caller reparents it), or
-  // a new instance without a parent when the stack is empty. Null, with a
-  // logged error, for a template id that was never registered or whose
-  // resource does not load as a node template.
+  // a new instance without a parent when the stack is empty. A template id
+  // that was never registered, or whose resource does not load as a node
+  // template, is refused (std::runtime_error naming the pool and the id).
   Node* Get(int staticID);
+  // Get for passes that cannot raise (the rendered frame's layout): null
+  // where Get would refuse. Their templates are checked by the script call
+  // that chooses them.
+  Node* TryGet(int staticID);
   // Parks go on the stack its name names; destroys it (at the end of the
   // frame) when its name is no registered template id.
   void Back(Node* go);
@@ -49,7 +55,10 @@ public:
   const std::string* ResName(int staticID) const;
 
 private:
-  Node* LoadInstance(int staticID, const std::string& resName) const;
+  // A parked or new instance; null, with the reason in error, when there is none.
+  Node* Take(int staticID, std::string& error);
+  Node* LoadInstance(int staticID, const std::string& resName, std::string& error) const;
+  std::string Name() const;
 
   std::unordered_map<int, std::string> resTable;
   std::unordered_map<int, std::vector<Handle<Node>>> goTable;

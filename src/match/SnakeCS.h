@@ -53,6 +53,8 @@ public:
   void Init(std::shared_ptr<SnakeMapGride> gride, int id, int keyStep, int groupID, int inItemMask);
   void SetStatus(int status);
   void SetPCoverEnable(bool enable);
+  // Starting to boost refuses a boost-mark template that cannot be made
+  // (std::runtime_error), since the layout cannot.
   void SetFlash(bool enable);
   void SetTargetID(int targetID) { this->targetID = targetID; }
   void SetGroupID(int groupID) { this->groupID = groupID; }
@@ -100,7 +102,9 @@ public:
 
   // --- Drawing (SnakeCSLayout.cpp) ---
   // skin: head template, tail template (0 or less: none), one or two body
-  // templates; other lengths are refused (std::invalid_argument).
+  // templates; other lengths are refused (std::invalid_argument), and so is
+  // a skin with a template that cannot be made (std::runtime_error), the
+  // protection cover's included; the old skin then stays.
   void SetSkin(const std::vector<int>& skin, int vKeyStep);
   // A size that is not positive and finite is refused (std::invalid_argument).
   void SetSize(float size);
@@ -118,6 +122,7 @@ public:
   };
   static View MainView();
   void OnUpdate(const View& view);
+  // A boost mark that cannot be made is refused (std::runtime_error).
   VNodeCS* GetFlashNode();
   void HideVNode();
   void BackVNode();
@@ -201,8 +206,18 @@ protected:
   void OnDestroy() override;
 
 private:
-  Node* TakeFromPool(PoolRef& pool, int staticID);
-  void GiveBack(PoolRef& pool, Handle<Node>& node);
+  // Templates of the "Common" pool: the protection cover and the boost mark.
+  static constexpr int kCoverTemplate = 1;
+  static constexpr int kFlashTemplate = 2;
+
+  // An instance under parentGO; a template that cannot be made is refused
+  // (std::runtime_error). The Try form answers null instead, for the layout.
+  Node* TakeFromPool(const PoolRef& pool, int staticID);
+  Node* TryTakeFromPool(const PoolRef& pool, int staticID);
+  // Refuses a template that cannot be made; one instance is left parked.
+  void CheckTemplate(const PoolRef& pool, int staticID);
+  void GiveBack(const PoolRef& pool, Handle<Node>& node);
+  VNodeCS* NextFlashNode(bool raise);
   void PlaceFlash(const SnakeNode& node);
 };
 

@@ -31,28 +31,48 @@ void Place(Node& node, Vector2 pos, float angle) {
   node.SetPosition(Vector3(pos.x, pos.y, 0.0f));
 }
 
+// A node taken for a change that may still fail: it goes back to its pool
+// unless it is kept.
+class Taken {
+public:
+  Taken(const PoolRef& pool, Node* node) : m_pool(pool), m_node(node) {}
+  ~Taken() { m_pool.GiveBack(m_node.Get()); }
+  Taken(const Taken&) = delete;
+  Taken& operator=(const Taken&) = delete;
+  Node* Keep() {
+    Node* node = m_node.Get();
+    m_node.Reset();
+    return node;
+  }
+
+private:
+  const PoolRef& m_pool;
+  Handle<Node> m_node;
+};
+
 }  // namespace
 
-Node* SnakeCS::TakeFromPool(PoolRef& pool, int staticID) {
-  PrefabCache* cachePool = pool.Get();
-  Node* node = cachePool != nullptr ? cachePool->Get(staticID) : nullptr;
-  if (node == nullptr) return nullptr;
+Node* SnakeCS::TakeFromPool(const PoolRef& pool, int staticID) {
+  Node* node = pool.Take(staticID);
   node->SetParent(parentGO.Get());
   return node;
 }
 
-void SnakeCS::GiveBack(PoolRef& pool, Handle<Node>& handle) {
+Node* SnakeCS::TryTakeFromPool(const PoolRef& pool, int staticID) {
+  Node* node = pool.TryTake(staticID);
+  if (node != nullptr) node->SetParent(parentGO.Get());
+  return node;
+}
+
+void SnakeCS::GiveBack(const PoolRef& pool, Handle<Node>& handle) {
   Node* node = handle.Get();
   handle.Reset();
   // A node already being destroyed (with this snake's subtree) cannot be
-  // parked; it goes with the subtree.
-  if (node == nullptr || node->IsDestroying()) return;
-  if (PrefabCache* cachePool = pool.Get()) {
-    cachePool->Back(node);
-  } else {
-    node->Destroy();
-  }
+  // parked; it goes with the subtree (PoolRef::GiveBack leaves it alone).
+  pool.GiveBack(node);
 }
+
+void SnakeCS::CheckTemplate(const PoolRef& pool, int staticID) { const Taken made(pool, TakeFromPool(pool, staticID)); }
 
 void SnakeCS::SetSkin(const std::vector<int>& skin, int vKeyStep) {
   if (skin.size() != 3 && skin.size() != 4) {
@@ -61,23 +81,23 @@ void SnakeCS::SetSkin(const std::vector<int>& skin, int vKeyStep) {
   if (vKeyStep < 1) {
     throw std::invalid_argument("SnakeCS.SetSkin: the visual step must be 1 or more, not " + std::to_string(vKeyStep));
   }
+  // Every template of the skin is made before anything changes, so one that
+  // cannot be made is refused and the old skin stays. The body templates are
+  // made once and parked for the layout, which cannot raise.
+  Taken cover(commonCache, TakeFromPool(commonCache, kCoverTemplate));
+  Taken head(cache, TakeFromPool(cache, skin[0]));
+  Taken tail(cache, skin[1] > 0 ? TakeFromPool(cache, skin[1]) : nullptr);
+  for (std::size_t k = 2; k < skin.size(); ++k) CheckTemplate(cache, skin[k]);
+
   GiveBack(commonCache, VPCover);
-  if (Node* cover = TakeFromPool(commonCache, 1)) {
-    VPCover = cover;
-    cover->SetActive(VPCoverEnable);
-  }
+  VPCover = cover.Keep();
+  VPCover.Get()->SetActive(VPCoverEnable);
   GiveBack(cache, VHead);
-  if (Node* head = TakeFromPool(cache, skin[0])) {
-    VHead = head;
-    head->SetLocalScale(Vector3::One());
-  }
+  VHead = head.Keep();
+  VHead.Get()->SetLocalScale(Vector3::One());
   GiveBack(cache, VTail);
-  if (skin[1] > 0) {
-    if (Node* tail = TakeFromPool(cache, skin[1])) {
-      VTail = tail;
-      tail->SetLocalScale(Vector3::One());
-    }
-  }
+  VTail = tail.Keep();
+  if (Node* kept = VTail.Get()) kept->SetLocalScale(Vector3::One());
   bodySkin.assign(skin.begin() + 2, skin.end());
   bodySkinCount = static_cast<int>(bodySkin.size());
   logicNodes.SetVKeyStep(vKeyStep);
@@ -97,12 +117,14 @@ void SnakeCS::SetSizeAndEatR(float inSize, float r) {
   eatR = r;
 }
 
-VNodeCS* SnakeCS::GetFlashNode() {
+VNodeCS* SnakeCS::GetFlashNode() { return NextFlashNode(true); }
+
+VNodeCS* SnakeCS::NextFlashNode(bool raise) {
   VNodeCS* mark = nullptr;
   const auto index = static_cast<std::size_t>(flashVNodeReadIndex);
   if (index < flashVNodes.size()) mark = flashVNodes[index].Get();
   if (mark == nullptr) {
-    Node* node = TakeFromPool(commonCache, 2);
+    Node* node = raise ? TakeFromPool(commonCache, kFlashTemplate) : TryTakeFromPool(commonCache, kFlashTemplate);
     mark = node != nullptr ? node->GetComponent<VNodeCS>() : nullptr;
     if (mark == nullptr) {
       if (node != nullptr) node->Destroy();
@@ -120,7 +142,7 @@ VNodeCS* SnakeCS::GetFlashNode() {
 }
 
 void SnakeCS::PlaceFlash(const SnakeNode& node) {
-  VNodeCS* mark = GetFlashNode();
+  VNodeCS* mark = NextFlashNode(false);
   if (mark == nullptr) return;
   Place(mark->GetNode(), node.pos, node.angle);
   mark->SetSortingOrder(SnakeManagerCS::GetInstance()->flashZorder--);
@@ -204,7 +226,7 @@ void SnakeCS::OnUpdate(const View& view) {
       const auto index = static_cast<std::size_t>(bodyVNodeReadIndexes[list]);
       VNodeCS* segment = index < segments.size() ? segments[index].Get() : nullptr;
       if (segment == nullptr) {
-        Node* made = TakeFromPool(cache, bodySkin[list]);
+        Node* made = TryTakeFromPool(cache, bodySkin[list]);
         segment = made != nullptr ? made->GetComponent<VNodeCS>() : nullptr;
         if (segment == nullptr && made != nullptr) made->Destroy();
         if (segment != nullptr) {

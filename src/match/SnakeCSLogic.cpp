@@ -113,6 +113,7 @@ void SnakeCS::SetPCoverEnable(bool enable) {
 }
 
 void SnakeCS::SetFlash(bool enable) {
+  if (enable) CheckTemplate(commonCache, kFlashTemplate);
   isFlash = enable;
   refreshAnim = true;
 }

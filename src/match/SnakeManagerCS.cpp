@@ -73,7 +73,8 @@ SnakeCS* SnakeManagerCS::Add(int id, const std::vector<int>& skin, float size, i
     throw std::invalid_argument("SnakeManagerCS.Add: the size must be positive and finite");
   }
   SnakeCS* snake = Find(id);
-  if (snake == nullptr) {
+  const bool made = snake == nullptr;
+  if (made) {
     if (keyStep < 1) {
       throw std::invalid_argument("SnakeManagerCS.Add: the key step must be 1 or more, not " +
                                   std::to_string(keyStep));
@@ -87,7 +88,16 @@ SnakeCS* SnakeManagerCS::Add(int id, const std::vector<int>& skin, float size, i
     snakeList.Set(id, static_cast<int>(m_order.size()));
     m_order.push_back(Entry{id, snake});
   }
-  snake->SetSkin(skin, vKeyStep);
+  try {
+    snake->SetSkin(skin, vKeyStep);
+  } catch (...) {
+    // A skin that cannot be made leaves no new snake behind.
+    if (made) {
+      Unregister(id);
+      DestroySnake(*snake);
+    }
+    throw;
+  }
   snake->SetSize(size);
   return snake;
 }

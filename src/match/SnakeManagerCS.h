@@ -42,7 +42,9 @@ public:
   // Registers a new snake (node "snake_<id>" under "SRoot/SnakeRoot" with its
   // child "vsnake"), or re-skins and resizes the one registered under id.
   // Ids below 1, key or visual steps below 1 and bad skins or sizes are
-  // refused (std::invalid_argument) before anything is made.
+  // refused (std::invalid_argument) before anything is made; a skin with a
+  // template that cannot be made is refused (std::runtime_error) and a snake
+  // made for it is destroyed again (a registered one keeps its old skin).
   SnakeCS* Add(int id, const std::vector<int>& skin, float size, int keyStep, int vKeyStep, int groupID,
                int itemMask);
   SnakeCS* Find(int id) const {

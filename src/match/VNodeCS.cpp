@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Wait.h"
-#include "match/PrefabCacheManager.h"
+#include "match/PoolRef.h"
 #include "ui/GameObjectExt.h"
 
 namespace coil::Snake {
@@ -23,10 +23,6 @@ Node* AttachmentOf(const Node& slotNode) {
   return nullptr;
 }
 
-PrefabCache* CommonPool() {
-  PrefabCacheManager* manager = PrefabCacheManager::GetInstance();
-  return manager != nullptr ? manager->Get("Common") : nullptr;
-}
 
 }  // namespace
 
@@ -110,10 +106,10 @@ void VNodeCS::RegSlot(int slotID, int x, int y) {
 void VNodeCS::AddSlot(int slotID, int commonResID) {
   Node* slotNode = GetSlot(slotID);
   if (slotNode == nullptr) return;
+  // Made first: a template that cannot be made is refused and the old
+  // attachment stays.
+  Node* attachment = PoolRef::Named("Common").Take(commonResID);
   RemoveSlot(slotID);
-  PrefabCache* pool = CommonPool();
-  Node* attachment = pool != nullptr ? pool->Get(commonResID) : nullptr;
-  if (attachment == nullptr) return;
   attachment->SetName("w");
   attachment->SetParent(slotNode);
 }
@@ -125,11 +121,7 @@ void VNodeCS::RemoveSlot(int slotID) {
   // Off the slot at once: a destruction at the end of the frame would leave
   // it there for a RemoveSlot later in the same frame to find again.
   attachment->SetParent(nullptr);
-  if (PrefabCache* pool = CommonPool()) {
-    pool->Back(attachment);
-  } else {
-    attachment->Destroy();
-  }
+  PoolRef::Named("Common").GiveBack(attachment);
 }
 
 }  // namespace coil::Snake

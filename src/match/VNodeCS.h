@@ -51,7 +51,8 @@ public:
   // the slot does not exist yet.
   void RegSlot(int slotID, int x, int y);
   // Replaces the attachment of an existing slot with an instance of template
-  // commonResID from the pool "Common", named "w".
+  // commonResID from the pool "Common", named "w". A template that cannot be
+  // made is refused (std::runtime_error) and the old attachment stays.
   void AddSlot(int slotID, int commonResID);
   // Hands the slot's attachment "w" back to the pool "Common", which destroys it.
   void RemoveSlot(int slotID);

@@ -111,6 +111,27 @@ TEST_F(MatchBindingsTest, RemovedSnakesAndBadArgumentsRaiseClearErrors) {
   EXPECT_THAT(RunLua("return hero.sise"), EndsWith("Snake.SnakeCS has no member 'sise'"));
 }
 
+TEST_F(MatchBindingsTest, TemplatesThatCannotBeMadeRaiseTheSameErrorEverywhere) {
+  ASSERT_EQ(RunLua("head = hero.VHead:GetComponent('Snake.VNodeCS')"), "");
+  struct Case {
+    const char* call;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"snakes:Add(5, {99, 2, 3}, 1, 1, 1, 5, 1)", "the pool \"Snake\" has no template 99"},
+      {"hero:SetSkin({1, 2, 3, 99}, 1)", "the pool \"Snake\" has no template 99"},
+      {"Snake.FoodManagerCS.GetInstance():Add(1, 77, 30, 30, 1)", "the pool \"Food\" has no template 77"},
+      {"Snake.ItemManagerCS.GetInstance():Add(1, 9, 30, 30, 1, 1, 0)", "the pool \"Item\" has no template 9"},
+      {"Snake.PrefabCacheManager.GetInstance():Get('Common'):Get(99)", "the pool \"Common\" has no template 99"},
+      {"head:AddSlot(1, 99)", "the pool \"Common\" has no template 99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    EXPECT_THAT(RunLua(c.call), EndsWith(c.message));
+  }
+  EXPECT_TRUE(Eval<bool>("snakes:Find(5) == nil and hero.VHead ~= nil"));
+}
+
 TEST_F(MatchBindingsTest, TheFoodSeedOverrideIsAStaticPropertyAndNilClearsIt) {
   using Snake::SnakeCS;
   // The fixture seeds BecomeFood with 7.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "match/PrefabCache.h"
 #include "match/PoolFixture.h"
 #include "match/VNodeCS.h"
@@ -103,13 +105,12 @@ TEST_F(PrefabCacheTest, ClearForgetsRegistrationsAndUnknownIdsAreCallerErrors) {
   EXPECT_EQ(pool->SpareCount(5), 0u);
   EXPECT_EQ(pool->ResName(5), nullptr);
   EXPECT_EQ(manager->Get("Snake"), pool) << "the pools and their holders stay";
-  EXPECT_EQ(pool->Get(5), nullptr);
-  EXPECT_TRUE(log.HasErrorStartingWith("PrefabCache.Get: the template id 5 is not registered"));
+  EXPECT_THROW(pool->Get(5), std::runtime_error);
+  EXPECT_EQ(pool->TryGet(5), nullptr);
 
-  pool->Reg(8, "Pool/Missing", 1);
+  EXPECT_THROW(pool->Reg(8, "Pool/Missing", 1), std::runtime_error);
   EXPECT_EQ(pool->SpareCount(8), 0u);
-  EXPECT_TRUE(
-      log.HasErrorStartingWith("PrefabCache: \"Pool/Missing\" (template id 8) does not load as a node template"));
+  EXPECT_EQ(pool->ResName(8), nullptr);
 }
 
 TEST_F(PrefabCacheTest, ParkedInstancesDestroyedElsewhereAreSkipped) {

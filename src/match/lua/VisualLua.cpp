@@ -54,9 +54,11 @@ void BindPools(Script::Binder& b) {
       .Liveness(&PoolHandle, &ResolvePool)
       .Constructor<Node*>("A pool whose holder is parent.")
       .Method("Reg", &PrefabCache::Reg,
-              "The first registration of an id wins its resource name; pre-makes instances until count are parked.")
+              "The first registration of an id wins its resource name; pre-makes instances until count are parked "
+              "(an error when the template does not load).")
       .Method("Get", &PrefabCache::Get,
-              "A parked instance (still under the holder), else a new one without a parent; nil for an unknown id.")
+              "A parked instance (still under the holder), else a new one without a parent; an error for a template "
+              "that cannot be made.")
       .Method("Back", &PrefabCache::Back, "Parks the node on the stack its name names, else destroys it.")
       .Method("Arrange", &PrefabCache::Arrange, "Destroys parked instances until no stack holds more than maxCount.")
       .Method("Clear", &PrefabCache::Clear, "Destroys every parked instance and forgets the registrations.");
