@@ -21,27 +21,38 @@ std::string LoadLuaByWWW::TimeStamp(std::time_t time) {
   return std::string(text, length);
 }
 
+// The address and the latest request of a download, shared with its attempts.
+struct LoadLuaByWWW::Attempt::Download {
+  std::string path;
+  std::shared_ptr<WebRequest> www;
+  int attempts = 0;
+};
+
 LoadLuaByWWW::LoadLuaByWWW(std::string path)
-    : m_sPath(std::move(path) + "?v=" + TimeStamp(std::time(nullptr))) {}
+    : m_download(std::make_shared<Attempt::Download>(
+          Attempt::Download{std::move(path) + "?v=" + TimeStamp(std::time(nullptr)), nullptr, 0})) {}
 
 LoadLuaByWWW::~LoadLuaByWWW() { DeInit(); }
 
+const std::string& LoadLuaByWWW::Path() const { return m_download->path; }
+int LoadLuaByWWW::Attempts() const { return m_download->attempts; }
+
 void LoadLuaByWWW::DeInit() {
-  if (m_www) m_www->Dispose();
-  m_www.reset();
+  if (m_download->www) m_download->www->Dispose();
+  m_download->www.reset();
 }
 
 bool LoadLuaByWWW::Attempt::MoveNext() {
   if (m_ended) return false;
-  if (!m_started) {
-    m_started = true;
+  if (!m_request) {
     WebRequestOptions options;
     options.timeout = RequestTimeout();
     options.redirectProtocols = "https";
-    m_owner.m_www = std::make_unique<WebRequest>(m_owner.m_sPath, std::move(options));
-    ++m_owner.m_attempts;
+    m_request = std::make_shared<WebRequest>(m_download->path, std::move(options));
+    m_download->www = m_request;
+    ++m_download->attempts;
   }
-  const WebRequest& request = *m_owner.m_www;
+  const WebRequest& request = *m_request;
   if (!request.IsDone()) {
     m_current.reset();
     return true;
@@ -56,7 +67,7 @@ bool LoadLuaByWWW::Attempt::MoveNext() {
 }
 
 std::optional<LoadLuaByWWW::Bytes> LoadLuaByWWW::StarLoad() {
-  if (const auto refusal = RemoteScriptAddress::Refusal(m_sPath); !refusal.empty()) {
+  if (const auto refusal = RemoteScriptAddress::Refusal(Path()); !refusal.empty()) {
     EngineLog::Error("[LoadLuaByWWW.StarLoad]: script download refused: " + refusal);
     return std::nullopt;
   }
@@ -66,15 +77,15 @@ std::optional<LoadLuaByWWW::Bytes> LoadLuaByWWW::StarLoad() {
     Attempt attempt = LoadWWW();
     while (attempt.MoveNext()) {
       result = attempt.Current();
-      if (!m_www->IsDone()) m_www->Wait();
+      if (!attempt.m_request->IsDone()) attempt.m_request->Wait();
     }
     if (result) break;
-    lastError = m_www->Error();
+    lastError = attempt.m_request->Error();
     if (m_iCountRetry <= 0) break;
     --m_iCountRetry;
   }
   if (!result) {
-    EngineLog::Error("[LoadLuaByWWW.StarLoad]: no script after " + std::to_string(m_attempts) +
+    EngineLog::Error("[LoadLuaByWWW.StarLoad]: no script after " + std::to_string(Attempts()) +
                      " attempts: " + lastError);
   }
   DeInit();

@@ -28,7 +28,9 @@ public:
 
   // The step sequence of one attempt. The first step starts the request; each
   // step produces the body once the request is done (ending the sequence),
-  // and nothing before.
+  // and nothing before. An attempt keeps its request and what it needs of
+  // its download, so it may be stepped after DeInit (the request disposed,
+  // it ends without a body) or after the download is gone.
   class Attempt {
   public:
     // Runs the next step; false once the sequence has ended.
@@ -38,10 +40,11 @@ public:
 
   private:
     friend class LoadLuaByWWW;
-    explicit Attempt(LoadLuaByWWW& owner) : m_owner(owner) {}
+    struct Download;
+    explicit Attempt(std::shared_ptr<Download> download) : m_download(std::move(download)) {}
 
-    LoadLuaByWWW& m_owner;
-    bool m_started = false;
+    std::shared_ptr<Download> m_download;
+    std::shared_ptr<WebRequest> m_request;
     bool m_ended = false;
     std::optional<Bytes> m_current;
   };
@@ -54,16 +57,16 @@ public:
   // Downloads the address, blocking until done; the body, or none.
   std::optional<Bytes> StarLoad();
 
-  Attempt LoadWWW() { return Attempt(*this); }
+  Attempt LoadWWW() { return Attempt(m_download); }
 
   // Disposes the request in flight, if any.
   void DeInit();
 
   // The full address fetched: the given path, "?v=" and the stamp.
-  const std::string& Path() const { return m_sPath; }
+  const std::string& Path() const;
   int RetriesLeft() const { return m_iCountRetry; }
   // Requests started so far.
-  int Attempts() const { return m_attempts; }
+  int Attempts() const;
 
   // Limit for one attempt's whole transfer; 30 seconds unless changed.
   static std::chrono::milliseconds RequestTimeout();
@@ -73,10 +76,8 @@ public:
   static std::string TimeStamp(std::time_t time);
 
 private:
-  std::string m_sPath;
-  std::unique_ptr<WebRequest> m_www;
+  std::shared_ptr<Attempt::Download> m_download;
   int m_iCountRetry = 5;
-  int m_attempts = 0;
 };
 
 }  // namespace coil

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
+#include <thread>
 
 #include "res/LuaWWWLoad.h"
 #include "res/RemoteScriptAddress.h"
@@ -133,6 +135,27 @@ TEST_F(LoadLuaByWWWTest, AttemptStepsProduceNothingUntilTheRequestIsDone) {
   EXPECT_FALSE(attempt.MoveNext());
   download.DeInit();
   download.DeInit();
+}
+
+TEST_F(LoadLuaByWWWTest, AnAttemptCanBeSteppedAfterDeInitAndAfterItsDownload) {
+  LoopbackHttpServer server([](const auto&, int) { return Response::Hang(); });
+  auto download = std::make_unique<LoadLuaByWWW>(server.Url("/hangs.lua"));
+  auto disposed = download->LoadWWW();
+  ASSERT_TRUE(disposed.MoveNext());
+  download->DeInit();
+  EXPECT_TRUE(disposed.MoveNext()) << "the disposed request ends the sequence";
+  EXPECT_FALSE(disposed.Current().has_value());
+  EXPECT_FALSE(disposed.MoveNext());
+
+  auto orphan = download->LoadWWW();
+  download.reset();
+  int steps = 0;
+  while (orphan.MoveNext()) {
+    ++steps;
+    if (!orphan.Current()) std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_GE(steps, 1);
+  EXPECT_FALSE(orphan.Current().has_value()) << "the time-out ends it";
 }
 
 TEST_F(LoadLuaByWWWTest, PlainHttpToOtherHostsIsRefusedWithoutTraffic) {
