@@ -146,6 +146,19 @@ TEST_F(AnimatorTest, ListenerMaySwitchStatesAndEventsFire) {
   EXPECT_EQ(events, (std::vector<std::string>{"OnStep", "OnStep"}));
 }
 
+TEST_F(AnimatorTest, StatesAddedToAControllerInUseLeaveThePlayingStateAlone) {
+  ASSERT_TRUE(animator->Play("run"));
+  engine.RunFrame(0.25);
+  // Enough states for the controller's storage to grow several times.
+  for (int i = 0; i < 64; ++i) controller->AddState("extra" + std::to_string(i), die);
+  controller->AddState("run", walk, 4.0f);
+  engine.RunFrame(0.25);
+  const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo();
+  EXPECT_TRUE(info.IsName("run"));
+  EXPECT_FLOAT_EQ(info.speed, 4.0f);
+  EXPECT_FLOAT_EQ(info.normalizedTime, 1.5f);
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorDoesNotAdvance) {
   animator->SetEnabled(false);
   engine.RunFrame(0.5);

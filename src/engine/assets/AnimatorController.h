@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ struct AnimatorState {
 
 // The states an animator can play. Coil's controllers have one layer
 // (layer 0) and no automatic transitions: scripts switch states with Play.
-// The first state added is the default state.
+// The first state added is the default state. States stay where they are
+// when more are added, so animators playing one keep it.
 class AnimatorController : public Asset {
 public:
   explicit AnimatorController(std::string name = {}) : Asset(std::move(name)) {}
@@ -32,13 +34,13 @@ public:
   AnimatorState& AddState(std::string name, std::shared_ptr<AnimationClip> clip, float speed = 1.0f);
   const AnimatorState* FindState(std::string_view name) const;
   const AnimatorState* FindState(int nameHash) const;
-  const std::vector<AnimatorState>& States() const { return m_states; }
+  const std::deque<AnimatorState>& States() const { return m_states; }
   // The clips of all states, each once, in state order.
   std::vector<std::shared_ptr<AnimationClip>> Clips() const;
   std::shared_ptr<AnimationClip> FindClip(std::string_view name) const;
 
 private:
-  std::vector<AnimatorState> m_states;
+  std::deque<AnimatorState> m_states;
 };
 
 }  // namespace coil
