@@ -86,7 +86,8 @@ class Scene {
 
  private:
   coil::Engine m_engine;
-  std::shared_ptr<coil::Snake::SnakeMapGride> m_grid = std::make_shared<coil::Snake::SnakeMapGride>(100.0f, 100.0f, 10, 10);
+  std::shared_ptr<coil::Snake::SnakeMapGride> m_grid =
+      std::make_shared<coil::Snake::SnakeMapGride>(100.0f, 100.0f, 10, 10);
   coil::Script::State m_state;
   SnakeCS* m_snake = nullptr;
 };
