@@ -228,6 +228,27 @@ TEST_F(BindingTest, BadArgumentsRaiseErrorsNamingClassMemberAndArgument) {
   EXPECT_EQ(Error("s:Twice('x')").rfind("test:1: ", 0), 0u) << "errors carry the script position";
 }
 
+TEST_F(BindingTest, ConstructorsAnswerTheCallOfTheClassAndNew) {
+  struct Child : TestSnake {};
+  Bind().Class<Child>("Snake.Child", "A snake without a constructor of its own.").Base<TestSnake>();
+  EXPECT_EQ(Eval<Vec2>("Native.Vec2.new(1, 2)"), (Vec2{1, 2}));
+  EXPECT_EQ(Eval<Vec2>("Native.Vec2.new()"), (Vec2{0, 0}));
+  EXPECT_TRUE(Eval<bool>("Native.Vec2.new(3, 4) == Native.Vec2(3, 4)"));
+  EXPECT_TRUE(Eval<bool>("Native.isKindOf(Native.Snake.SnakeCS.new(), Native.Snake.SnakeCS)"));
+  EXPECT_TRUE(Eval<bool>("(function(make) return make(5, 6).y == 6 end)(Native.Vec2.new)")) << "a plain function";
+  EXPECT_THAT(Error("return Native.Vec2.new(1, 'y')"), EndsWith("Vec2.new: no overload takes (number, string)"));
+  // A base's constructor would build the base, so derived classes do not inherit it.
+  EXPECT_THAT(Error("return Native.Snake.Child.new()"), EndsWith("Snake.Child has no static member 'new'"));
+  EXPECT_THAT(Error("return Native.Snake.Child()"), EndsWith("Snake.Child has no constructor"));
+
+  struct Factory {};
+  struct Other {};
+  EXPECT_THROW(Bind().Class<Factory>("Test.Factory", "").Constructor<>("").Static("new", [] { return 1; }, ""),
+               std::logic_error);
+  EXPECT_THROW(Bind().Class<Other>("Test.Other", "").Static("new", [] { return 1; }, "").Constructor<>(""),
+               std::logic_error);
+}
+
 TEST_F(BindingTest, FieldsAndPropertiesAreReadAndWrittenByName) {
   EXPECT_EQ(Run("s.size = 3; s.speed = 2.5; s.score = 1 << 62; s.Name = 'viper'; s.kind = Native.ResType.Text"), "");
   EXPECT_EQ(m_snake.size, 3);

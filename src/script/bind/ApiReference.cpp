@@ -96,7 +96,9 @@ std::string ApiReferenceMarkdown(lua_State* L) {
   for (const auto& cls : context.Classes()) classes.push_back(cls.get());
   std::sort(classes.begin(), classes.end(), [](const ClassInfo* a, const ClassInfo* b) { return a->name < b->name; });
 
-  std::string out = "# Native API\n\nClasses and enumerations that scripts reach under the global table `Native`.\n\n";
+  std::string out =
+      "# Native API\n\nClasses and enumerations that scripts reach under the global table `Native`. A "
+      "constructor, listed as `new`, is called either way: `Native.Vector2(1, 2)` or `Native.Vector2.new(1, 2)`.\n\n";
   for (const ClassInfo* cls : classes) WriteClass(out, context, *cls);
   return out;
 }

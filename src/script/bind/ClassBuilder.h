@@ -59,7 +59,7 @@ public:
     return *this;
   }
 
-  // Native.Class(args...) builds a script-owned T in place.
+  // Native.Class(args...), or Native.Class.new(args...), builds a script-owned T in place.
   template <class... A>
   ClassBuilder& Constructor(std::string summary) {
     using Fn = Construct<T, A...>;
@@ -68,7 +68,8 @@ public:
     return *this;
   }
 
-  // Native.Class(args...) returns what `factory` returns (T, unique_ptr<T>, ...).
+  // Native.Class(args...) and Native.Class.new(args...) return what `factory`
+  // returns (T, unique_ptr<T>, ...).
   template <class F>
   ClassBuilder& Constructor(F factory, std::string summary) {
     DeclareMember(m_L, *m_info, "new", MemberKind::Constructor, std::move(summary),

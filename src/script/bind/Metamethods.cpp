@@ -10,6 +10,7 @@
 namespace coil::Script {
 
 const char kClassKey = 0;
+const char kConstructorName[] = "new";
 
 namespace {
 
@@ -108,10 +109,15 @@ int FindInBases(lua_State* L, const ClassInfo& cls, int key) {
   return LUA_TNIL;
 }
 
+bool IsConstructorKey(lua_State* L, int key) {
+  return lua_type(L, key) == LUA_TSTRING && std::string_view(lua_tostring(L, key)) == kConstructorName;
+}
+
 // Static members of `cls` and its bases: properties from the statics tables,
-// functions and nested types from the base class tables.
+// functions and nested types from the base class tables. A base's
+// constructor is not inherited: it would build the base.
 int FindStatic(lua_State* L, const ClassInfo& cls, int key, bool checkClassTable) {
-  if (checkClassTable) {
+  if (checkClassTable && !IsConstructorKey(L, key)) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, cls.classTable);
     lua_pushvalue(L, key);
     int type = lua_rawget(L, -2);
@@ -271,6 +277,16 @@ int StaticNewIndex(lua_State* L) {
 int ConstructorThunk(lua_State* L) {
   const ClassInfo& cls = UpvalueClass(L, 1);
   if (!cls.constructor) return luaL_error(L, "%s has no constructor", cls.name.c_str());
+  int results = CallMember(L, *cls.constructor, 2);
+  if (results < 0) return RaiseError(L);
+  return results;
+}
+
+int ConstructorStatic(lua_State* L) {
+  // The arguments move up one slot, under the class table, as for __call.
+  const ClassInfo& cls = UpvalueClass(L, 1);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, cls.classTable);
+  lua_insert(L, 1);
   int results = CallMember(L, *cls.constructor, 2);
   if (results < 0) return RaiseError(L);
   return results;

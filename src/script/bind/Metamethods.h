@@ -8,6 +8,7 @@ namespace coil::Script {
 // are noted per function; all raise errors through RaiseError.
 
 extern const char kClassKey;  // in class-table metatables: the ClassInfo as light userdata
+extern const char kConstructorName[];  // "new": Native.Class.new(...) is Native.Class(...)
 
 int MethodThunk(lua_State* L);       // instance methods and meta members; upvalue: the Member
 int StaticThunk(lua_State* L);       // static functions; upvalue: the Member
@@ -17,6 +18,7 @@ int InstanceNewIndex(lua_State* L);  // upvalues: the members table, the ClassIn
 int StaticIndex(lua_State* L);       // upvalue: the ClassInfo
 int StaticNewIndex(lua_State* L);    // upvalue: the ClassInfo
 int ConstructorThunk(lua_State* L);  // __call of class tables; upvalue: the ClassInfo
+int ConstructorStatic(lua_State* L); // Class.new; upvalue: the ClassInfo
 int ClassToString(lua_State* L);     // upvalue: the ClassInfo
 int EnumIndex(lua_State* L);         // upvalue: the ClassInfo
 int EnumNewIndex(lua_State* L);      // upvalue: the ClassInfo

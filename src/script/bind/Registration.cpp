@@ -177,15 +177,25 @@ Member& DeclareMember(lua_State* L, ClassInfo& cls, std::string name, MemberKind
   bool created = !member;
   if (created) {
     if (kind == MemberKind::Constructor) {
+      if (map.count(kConstructorName)) {
+        throw std::logic_error("Native." + cls.name + "." + kConstructorName + " is declared as two kinds of member");
+      }
       auto added = std::make_unique<Member>();
       added->owner = &cls;
-      added->name = "new";
+      added->name = kConstructorName;
       added->kind = kind;
       added->summary = summary;
       added->site = Site{cls.name.c_str(), added->name.c_str()};
       member = added.get();
       cls.memberList.push_back(std::move(added));
       cls.constructor = member;
+      // Class.new(...) and Class(...) both construct; the name is taken for statics.
+      map[member->name] = member;
+      lua_rawgeti(L, LUA_REGISTRYINDEX, cls.classTable);
+      lua_pushlightuserdata(L, &cls);
+      lua_pushcclosure(L, &ConstructorStatic, 1);
+      RawSetField(L, kConstructorName);
+      lua_pop(L, 1);
     } else {
       member = &NewMember(cls, name, kind, summary);
     }
