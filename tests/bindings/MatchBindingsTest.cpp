@@ -107,7 +107,10 @@ TEST_F(MatchBindingsTest, RemovedSnakesAndBadArgumentsRaiseClearErrors) {
   EXPECT_THAT(RunLua("other:MoveTo(1, 2, 0, 1)"), EndsWith("Snake.SnakeCS: the object has been destroyed"));
   EXPECT_THAT(RunLua("hero:MoveTo('x', 2, 0, 1)"),
               EndsWith("Snake.SnakeCS.MoveTo: argument 1 expected number, got string"));
-  EXPECT_THAT(RunLua("snakes:Add(0, {1, 2, 3}, 1, 1, 1, 1, 1)"), ::testing::HasSubstr("Snake.SnakeManagerCS.Add: "));
+  EXPECT_THAT(RunLua("snakes:Add(0, {1, 2, 3}, 1, 1, 1, 1, 1)"),
+              EndsWith(": Snake.SnakeManagerCS.Add: snake ids are positive, not 0"));
+  EXPECT_THAT(RunLua("game:SetLogicFrameFrequency(0)"),
+              EndsWith(": Snake.GameCS.SetLogicFrameFrequency: the frequency must be 1 or more, not 0"));
   EXPECT_THAT(RunLua("return hero.sise"), EndsWith("Snake.SnakeCS has no member 'sise'"));
 }
 

@@ -139,6 +139,7 @@ void BindSnake(Binder& b) {
       .Property("Name", &TestSnake::Name, &TestSnake::SetName, "The display name.")
       .Static("Unbound", [] { static Unbound value; return &value; }, "Returns a type scripts do not know.")
       .RawStatic("Lerp", &Lerp, "(number, number, number) -> number", "Interpolates.")
+      .Static("Fail", [](const std::string& what) { throw std::invalid_argument(what); }, "Throws what it is given.")
       .Static("Spawn", [] { return std::make_unique<TestSnake>(); }, "A new snake handed to the script.")
       .Static("Share", [] { return s_shared; }, "The shared snake.")
       .Static("Keep", [](std::shared_ptr<TestSnake> snake) { s_shared = std::move(snake); }, "Shares a snake.");
@@ -247,6 +248,32 @@ TEST_F(BindingTest, ConstructorsAnswerTheCallOfTheClassAndNew) {
                std::logic_error);
   EXPECT_THROW(Bind().Class<Other>("Test.Other", "").Static("new", [] { return 1; }, "").Constructor<>(""),
                std::logic_error);
+}
+
+// Core messages name their own class or member; scripts see one prefix, the
+// member they called.
+TEST_F(BindingTest, CppExceptionsCarryOnePrefixTheMemberTheScriptCalled) {
+  struct Case {
+    const char* what;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"GameCS.SetLogicFrameFrequency: the frequency must be 1 or more, not 0",
+       "Snake.SnakeCS.Fail: the frequency must be 1 or more, not 0"},
+      {"Snake.SnakeCS.Fail: doubled", "Snake.SnakeCS.Fail: doubled"},
+      {"SnakeCS: a class only", "Snake.SnakeCS.Fail: a class only"},
+      {"NodeQueue.SetVKeyStep: an inner class", "Snake.SnakeCS.Fail: an inner class"},
+      {"plain", "Snake.SnakeCS.Fail: plain"},
+      {"basic_string: not a class name", "Snake.SnakeCS.Fail: basic_string: not a class name"},
+      {"At 12:30: not a name", "Snake.SnakeCS.Fail: At 12:30: not a name"},
+      {"Odd..Name: kept", "Snake.SnakeCS.Fail: Odd..Name: kept"},
+      {"Trailing.: kept", "Snake.SnakeCS.Fail: Trailing.: kept"},
+      {"GameCS: ", "Snake.SnakeCS.Fail: "},
+  };
+  for (const Case& c : cases) {
+    const std::string code = "Native.Snake.SnakeCS.Fail('" + std::string(c.what) + "')";
+    EXPECT_EQ(Error(code), "test:1: " + std::string(c.message)) << c.what;
+  }
 }
 
 TEST_F(BindingTest, FieldsAndPropertiesAreReadAndWrittenByName) {

@@ -28,6 +28,19 @@ std::string ElementText(lua_State* L, const ArgRef& ref) {
   return text;
 }
 
+// "GameCS", "GameCS.SetLogicFrameFrequency", "Zephly.Tcp.TcpConnection": a
+// class name, qualified or not, maybe with a member.
+bool IsQualifiedName(std::string_view text) {
+  if (text.empty() || text.front() < 'A' || text.front() > 'Z' || text.back() == '.') return false;
+  char previous = '.';
+  for (char c : text) {
+    const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    if (!word && (c != '.' || previous == '.')) return false;
+    previous = c;
+  }
+  return true;
+}
+
 const ArgRef& Root(const ArgRef& ref) {
   const ArgRef* r = &ref;
   while (r->parent) r = r->parent;
@@ -83,6 +96,18 @@ void ThrowArgError(lua_State* L, int index, const ArgRef& ref, std::string_view 
   message += ", got ";
   message += got.empty() ? TypeNameAt(L, index) : std::string(got);
   throw ScriptError(message);
+}
+
+std::string NativeErrorText(const Site& site, std::string_view what) {
+  constexpr std::string_view kSeparator = ": ";
+  const std::size_t end = what.find(kSeparator);
+  if (end != std::string_view::npos && IsQualifiedName(what.substr(0, end))) {
+    what.remove_prefix(end + kSeparator.size());
+  }
+  std::string text = SiteName(site);
+  text += kSeparator;
+  text += what;
+  return text;
 }
 
 void ThrowSiteError(const Site& site, std::string_view message) {

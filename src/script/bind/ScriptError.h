@@ -55,4 +55,11 @@ std::string TypeListAt(lua_State* L, int first);
 // "Snake.SnakeCS.MoveTo: <message>".
 [[noreturn]] void ThrowSiteError(const Site& site, std::string_view message);
 
+// The script-facing text of a C++ exception thrown by the core for a call at
+// `site`: "Snake.GameCS.SetLogicFrameFrequency: <what>". Core messages name
+// their own class ("GameCS.SetLogicFrameFrequency: the frequency must ..."),
+// so a leading class or member name of `what` gives way to the site's: the
+// text has one prefix, the name that the script called.
+std::string NativeErrorText(const Site& site, std::string_view what);
+
 }  // namespace coil::Script
