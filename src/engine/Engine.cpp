@@ -307,7 +307,8 @@ void Engine::RunFrame(double deltaSeconds) {
     EngineLog::Error("Engine.RunFrame: a frame is already running");
     return;
   }
-  if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0) deltaSeconds = 0.0;
+  // Written so that NaN fails the first test.
+  deltaSeconds = deltaSeconds >= 0.0 ? std::min(deltaSeconds, kMaxFrameSeconds) : 0.0;
   ++m_frameCount;
   m_unscaledDeltaTime = static_cast<float>(deltaSeconds);
   m_unscaledTime += deltaSeconds;

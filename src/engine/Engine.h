@@ -107,6 +107,13 @@ public:
   const std::string& SceneName() const { return m_sceneName; }
 
   // --- Frame loop ---
+  // The longest frame time a frame takes: a longer one is a stall (a
+  // debugger, a suspended machine), and game time moves on by this much.
+  static constexpr double kMaxFrameSeconds = 10.0;
+
+  // Runs one frame of deltaSeconds. NaN and negative times count as 0, times
+  // above kMaxFrameSeconds (infinity too) as kMaxFrameSeconds. Called while a
+  // frame runs (from a component's callback), it logs an error and does nothing.
   void RunFrame(double deltaSeconds);
   void RunFrames(int count, double deltaSeconds);
   // Runs one frame with the real time elapsed since the previous call (zero

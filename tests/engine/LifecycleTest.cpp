@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,69 @@ TEST_F(LifecycleTest, TimeScaleScalesGameTimeAndFixedSteps) {
   engine.SetTimeScale(-1.0f);
   EXPECT_EQ(engine.TimeScale(), 0.0f);
   EXPECT_EQ(capture.errors.size(), 1u);
+}
+
+TEST_F(LifecycleTest, FrameTimesThatAreNoTimeOrTooLongAreBounded) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kMax = Engine::kMaxFrameSeconds;
+  struct Case {
+    const char* name;
+    double frameTime;
+    double counted;  // the frame time the frame runs with
+  };
+  const Case cases[] = {
+      {"NaN", std::nan(""), 0.0},
+      {"negative", -0.5, 0.0},
+      {"minus infinity", -kInf, 0.0},
+      {"zero", 0.0, 0.0},
+      {"a normal frame", 0.25, 0.25},
+      {"the longest frame", kMax, kMax},
+      {"a minute", 60.0, kMax},
+      {"infinity", kInf, kMax},
+      {"the largest double", std::numeric_limits<double>::max(), kMax},
+  };
+  for (const Case& c : cases) {
+    CallLog l;
+    Engine e;
+    e.SetFixedRate(50.0f);
+    e.SetTimeScale(2.0f);
+    AddRecorder(*e.CreateNode("n"), l, "a");
+    e.RunFrame(c.frameTime);
+    EXPECT_EQ(e.FrameCount(), 1u) << c.name;
+    EXPECT_EQ(l.Count("a.Update"), 1) << c.name;
+    EXPECT_DOUBLE_EQ(e.UnscaledTime(), c.counted) << c.name;
+    EXPECT_DOUBLE_EQ(e.Time(), 2.0 * c.counted) << c.name;
+    EXPECT_FLOAT_EQ(e.DeltaTime(), static_cast<float>(2.0 * c.counted)) << c.name;
+    EXPECT_LE(l.Count("a.FixedUpdate"), e.MaxFixedStepsPerFrame()) << c.name;
+    // The clocks stay usable: the next frames step as usual.
+    const std::uint64_t steps = e.FixedStepCount();
+    e.RunFrames(5, 0.01);
+    EXPECT_EQ(e.FixedStepCount(), steps + 5) << c.name;
+  }
+}
+
+TEST_F(LifecycleTest, AFrameRunFromInsideAFrameIsRefusedWithAnError) {
+  struct Reentrant : Recorder {
+    void Update() override {
+      Recorder::Update();
+      GetEngine().RunFrame(0.5);
+    }
+    void FixedUpdate() override {
+      Recorder::FixedUpdate();
+      GetEngine().RunFrame(0.5);
+    }
+  };
+  AddRecorder<Reentrant>(*engine.CreateNode("n"), log, "a");
+  LogCapture capture;
+  engine.SetFixedRate(50.0f);
+  engine.RunFrame(0.02);
+  EXPECT_EQ(log.lines, (Lines{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(engine.FrameCount(), 1u);
+  EXPECT_EQ(engine.FixedStepCount(), 1u);
+  EXPECT_DOUBLE_EQ(engine.UnscaledTime(), 0.02);
+  ASSERT_EQ(capture.errors.size(), 2u);
+  EXPECT_EQ(capture.errors[0], "Engine.RunFrame: a frame is already running");
+  EXPECT_FALSE(engine.InFrame());
 }
 
 TEST_F(LifecycleTest, LateUpdateFollowsEveryUpdateOfTheFrame) {

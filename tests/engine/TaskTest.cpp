@@ -248,12 +248,46 @@ TEST_F(TaskTest, TaskStoppingItselfWhileRunning) {
   EXPECT_FALSE(q->IsTaskRunning(q->self));
 }
 
+// Counts its destructions: a coroutine frame holding one is destroyed exactly
+// when the count goes up.
+struct FrameSentinel {
+  int* destroyed;
+  explicit FrameSentinel(int* counter) : destroyed(counter) {}
+  FrameSentinel(const FrameSentinel&) = delete;
+  FrameSentinel& operator=(const FrameSentinel&) = delete;
+  ~FrameSentinel() { ++*destroyed; }
+};
+
+struct SentinelWorker : Component {
+  Task Forever(int* destroyed) {
+    FrameSentinel sentinel(destroyed);
+    while (true) co_await Wait::NextFrame();
+  }
+  Task Inner(int* destroyed) {
+    FrameSentinel sentinel(destroyed);
+    co_await Wait::Seconds(1000.0);
+  }
+  Task Outer(int* destroyed) {
+    FrameSentinel sentinel(destroyed);
+    co_await Inner(destroyed);
+  }
+  Task Waiting(int* destroyed) {
+    FrameSentinel sentinel(destroyed);
+    co_await Wait::Until([] { return false; });
+  }
+};
+
 TEST_F(TaskTest, EngineTeardownDestroysSuspendedTasks) {
+  int destroyed = 0;
   auto local = std::make_unique<Engine>();
-  Worker* w = local->CreateNode("w")->AddComponent<Worker>();
-  w->StartTask(w->Forever());
-  w->StartTask(w->Outer());
-  local.reset();  // ASan reports a leak if any frame survives
+  auto* w = local->CreateNode("w")->AddComponent<SentinelWorker>();
+  w->StartTask(w->Forever(&destroyed));
+  w->StartTask(w->Outer(&destroyed));  // two frames: the outer and the nested task
+  w->StartTask(w->Waiting(&destroyed));
+  local->RunFrames(2, 0.01);
+  EXPECT_EQ(destroyed, 0) << "the tasks are suspended, not finished";
+  local.reset();
+  EXPECT_EQ(destroyed, 4) << "every suspended frame, nested ones included, is destroyed once";
 }
 
 }  // namespace
