@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/AppFrameHook.h"
 #include "app/NativeBindings.h"
 #include "app/lua/AppBindings.h"
 #include "diag/Console.h"
@@ -10,6 +11,7 @@
 #include "engine/AppPaths.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "events/MainComponent.h"
@@ -62,6 +64,7 @@ void BuildScene(Engine& engine, const StartSceneSettings& settings) {
   main->SetActive(false);
   main->AddComponent<MainComponent>();
   if (!settings.entryScript.empty()) main->AddComponent<LuaComponent>()->SetLuaScriptName(settings.entryScript);
+  main->AddComponent<AppFrameHook>();
   main->SetActive(true);
 }
 
@@ -69,6 +72,7 @@ void BuildScene(Engine& engine, const StartSceneSettings& settings) {
 
 void StartScene::RegisterGameClasses() {
   RegisterAllComponents();
+  ComponentRegistry::Instance().Register<AppFrameHook>(AppFrameHook::kClassName);
   CSLuaBridge::AddBindings(&BindAllNative);
   CSLuaBridge::AddBindings(&Lua::BindApp);
 }

@@ -19,7 +19,8 @@ class LuaComponent;
 //   Main Camera         the world camera, marked main
 //   Main                `main` (the notification pump), then the entry
 //                       script's LuaComponent, whose creation builds the
-//                       script environment and runs "engine.LuaCSBridge"
+//                       script environment and runs "engine.LuaCSBridge",
+//                       then AppFrameHook (Native.App.SetOnFrame)
 //
 // Loading "start" again (a script environment reset) keeps RUV and builds
 // the camera and the entry component anew.

@@ -80,6 +80,26 @@ TEST_F(AppRun, ExecRunsInTheGameEnvironmentThenFramesGoOn) {
   EXPECT_NE(randomLine(run("43").out), randomLine(first.out));
 }
 
+TEST_F(AppRun, ExecFrameHookRunsOnceEveryFrameAfterTheEntryUntilAReset) {
+  Write("LuaScripts/tiny/Main.lua", R"(
+    local Main = {}
+    function Main:Update() print("entry update " .. Native.Time.frameCount) end
+    return Main
+  )");
+  const auto script = folder.Write("hook.lua", R"(
+    Native.App.SetOnFrame(function(frame, deltaTime)
+      print(string.format("hook %d %.4f", frame, deltaTime))
+      if frame == 3 then Native.CSLuaEnvComponent.Create():ResetLuaEnvAndLoadScene("start", "") end
+    end)
+  )");
+  const CoilResult result = Run({"--headless", "--frames", "5", "--frame-time", "20", "--exec", script.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Contains(result.out, "entry update 1\nhook 1 0.0200\nentry update 2\nhook 2 0.0200\n"
+                                   "entry update 3\nhook 3 0.0200\nentry update 4\nentry update 5\n"))
+      << "the reset's new start scene has an empty hook\n" << result.out;
+  EXPECT_FALSE(Contains(result.out, "hook 4")) << result.out;
+}
+
 TEST_F(AppRun, RemoteLuaTakesEveryScriptFromTheAddress) {
   std::filesystem::remove_all(folder / "game/LuaScripts");
   LoopbackHttpServer server([](const LoopbackHttpServer::Request& request, int) {

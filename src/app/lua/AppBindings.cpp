@@ -1,9 +1,12 @@
 #include "app/lua/AppBindings.h"
 
 #include <optional>
+#include <stdexcept>
 
+#include "app/AppFrameHook.h"
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
+#include "engine/Engine.h"
 #include "script/bind/Bind.h"
 
 namespace coil::Lua {
@@ -15,6 +18,13 @@ void SeedMathRandom(lua_State* L, std::uint32_t seed) {
   lua_pushinteger(L, static_cast<lua_Integer>(seed));
   lua_call(L, 1, 0);
   lua_pop(L, 1);
+}
+
+void SetOnFrame(AppFrameHook::Callback callback) {
+  const Engine* engine = Engine::Current();
+  AppFrameHook* hook = engine != nullptr ? AppFrameHook::Find(*engine) : nullptr;
+  if (hook == nullptr) throw std::logic_error("App.SetOnFrame: no start scene is loaded");
+  hook->SetCallback(std::move(callback));
 }
 
 }  // namespace
@@ -44,7 +54,9 @@ void BindApp(Script::Binder& b) {
                    "Snakes alive, when the snake registry does not tell; -1: not counted.")
       .StaticField("logicFrames", &AppSession::logicFrames,
                    "Logic frames run, when the match clock does not tell; -1: not counted.")
-      .Static("Quit", &AppSession::Quit, "Ends the run after this frame with the given exit status.");
+      .Static("Quit", &AppSession::Quit, "Ends the run after this frame with the given exit status.")
+      .Static("SetOnFrame", &SetOnFrame,
+              "function(frame, deltaTime) called once every rendered frame, for --exec scripts; nil removes it.");
   if (const std::optional<std::uint32_t> seed = AppOptions::Current().seed) SeedMathRandom(b.L(), *seed);
 }
 

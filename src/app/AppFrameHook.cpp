@@ -1,0 +1,28 @@
+#include "app/AppFrameHook.h"
+
+#include "app/StartScene.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+
+namespace coil {
+
+AppFrameHook* AppFrameHook::Find(const Engine& engine) {
+  for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+    Node* root = engine.RootAt(i);
+    if (root->Name() == StartScene::kEntryNodeName && !root->IsDestroying()) return root->GetComponent<AppFrameHook>();
+  }
+  return nullptr;
+}
+
+void AppFrameHook::SetCallback(Callback callback) {
+  m_callback = callback ? std::make_shared<const Callback>(std::move(callback)) : nullptr;
+}
+
+void AppFrameHook::Update() {
+  if (!m_callback) return;
+  const std::shared_ptr<const Callback> running = m_callback;
+  const Engine& engine = GetEngine();
+  (*running)(static_cast<std::int64_t>(engine.FrameCount()), engine.DeltaTime());
+}
+
+}  // namespace coil

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+
+namespace coil {
+
+class Engine;
+
+// The per-frame callback slot of scripts run with --exec (tools, tests):
+// `Native.App.SetOnFrame(fn)` has fn(frame, deltaTime) called once in every
+// rendered frame's Update pass, after the start scene's other components.
+// One instance lives on the start scene's node "Main", so a reload of the
+// scene (an environment reset) drops the callback with the environment that
+// made it. Nothing else in the game uses it: the match's frame callback is
+// `Snake.GameCS.SetOnEnterFrame`. Main thread only.
+class AppFrameHook : public Component {
+public:
+  static constexpr const char* kClassName = "AppFrameHook";
+  using Callback = std::function<void(std::int64_t frame, float deltaTime)>;
+
+  // The hook of the loaded start scene, or null.
+  static AppFrameHook* Find(const Engine& engine);
+
+  // Replaces the callback; an empty one clears the slot.
+  void SetCallback(Callback callback);
+  bool HasCallback() const { return m_callback != nullptr; }
+
+protected:
+  void Update() override;
+  void OnDestroy() override { m_callback = nullptr; }
+
+private:
+  // Shared, so that a callback that replaces itself finishes its own call.
+  std::shared_ptr<const Callback> m_callback;
+};
+
+}  // namespace coil
