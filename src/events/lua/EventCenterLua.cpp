@@ -115,7 +115,7 @@ int Register(lua_State* L, const Script::Site& site, Registration registration) 
         emitter.RemoveListener(read.name, Listener<Args...>([](Args...) {}, id));
         return;
       }
-      Listener<Args...> listener(ScriptListener(L, 3, read.self), id);
+      Listener<Args...> listener(ScriptListener(L, 3, read.self, site), id);
       if (registration == Registration::On) {
         emitter.On(read.name, listener);
       } else {

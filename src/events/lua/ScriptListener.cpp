@@ -48,8 +48,9 @@ void PushIdentities(lua_State* L) {
 
 }  // namespace
 
-ScriptListener::ScriptListener(lua_State* L, int function, int self) : m_function(L, function) {
-  if (self != 0) m_self = Script::LuaRef(L, self);
+ScriptListener::ScriptListener(lua_State* L, int function, int self, const Script::Site& owner)
+    : m_function(L, function, owner) {
+  if (self != 0) m_self = Script::LuaRef(L, self, owner);
 }
 
 ScriptListener::Frame::~Frame() {

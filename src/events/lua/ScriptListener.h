@@ -21,8 +21,9 @@ namespace coil::Lua {
 // environment is gone the listener does nothing. Main thread only.
 class ScriptListener {
 public:
-  // `self` 0 for a function called without self.
-  ScriptListener(lua_State* L, int function, int self);
+  // `self` 0 for a function called without self; `owner` names the listener's
+  // registration (its references' owner).
+  ScriptListener(lua_State* L, int function, int self, const Script::Site& owner);
 
   template <class... Args>
   void operator()(const Args&... args) const {

@@ -21,7 +21,7 @@ struct Convert<LuaRef> {
   static constexpr bool kNullable = true;
   static std::string Describe(const Context&) { return "any"; }
   static bool Is(lua_State*, int) { return true; }
-  static LuaRef Get(lua_State* L, int index, const ArgRef&) { return LuaRef(L, index); }
+  static LuaRef Get(lua_State* L, int index, const ArgRef& ref) { return LuaRef(L, index, ref.RootSite()); }
   static void Push(lua_State* L, const LuaRef& value) { value.Push(L); }
 };
 
@@ -33,7 +33,7 @@ struct Convert<LuaTableRef> {
   static bool Is(lua_State* L, int index) { return lua_istable(L, index) || lua_isnoneornil(L, index); }
   static LuaTableRef Get(lua_State* L, int index, const ArgRef& ref) {
     if (!Is(L, index)) ThrowArgError(L, index, ref, "table");
-    return LuaTableRef(L, index);
+    return LuaTableRef(L, index, ref.RootSite());
   }
   static void Push(lua_State* L, const LuaTableRef& value) { value.Push(L); }
 };
@@ -47,7 +47,7 @@ struct Convert<LuaFunctionRef> {
   static LuaFunctionRef Get(lua_State* L, int index, const ArgRef& ref) {
     if (lua_isnoneornil(L, index)) return {};
     if (!lua_isfunction(L, index)) ThrowArgError(L, index, ref, "function");
-    return LuaFunctionRef(L, index);
+    return LuaFunctionRef(L, index, 0, ref.RootSite());
   }
   static void Push(lua_State* L, const LuaFunctionRef& value) { value.Function().Push(L); }
 };
@@ -159,7 +159,7 @@ struct Convert<std::function<R(A...)>> {
   static Holder Get(lua_State* L, int index, const ArgRef& ref) {
     if (lua_isnoneornil(L, index)) return {};
     if (!lua_isfunction(L, index)) ThrowArgError(L, index, ref, "function");
-    return MakeFunction<R(A...)>(LuaFunctionRef(L, index));
+    return MakeFunction<R(A...)>(LuaFunctionRef(L, index, 0, ref.RootSite()));
   }
   static void Push(lua_State* L, const Holder& function) {
     if (!function) {

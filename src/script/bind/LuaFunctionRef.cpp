@@ -7,18 +7,23 @@
 
 namespace coil::Script {
 
-LuaFunctionRef::LuaFunctionRef(lua_State* L, int function, int target) {
+LuaFunctionRef::LuaFunctionRef(lua_State* L, int function, int target, const Site& owner) {
   function = lua_absindex(L, function);
   if (!lua_isfunction(L, function)) {
     throw std::invalid_argument(std::string("LuaFunctionRef: expected a function, got ") + luaL_typename(L, function));
   }
-  m_function = LuaRef(L, function);
-  if (target != 0) m_target = LuaRef(L, lua_absindex(L, target));
+  m_function = LuaRef(L, function, owner);
+  if (target != 0) m_target = LuaRef(L, lua_absindex(L, target), owner);
 }
 
 void LuaFunctionRef::Reset() {
   m_function.Reset();
   m_target.Reset();
+}
+
+void LuaFunctionRef::SetOwner(const Site& owner) {
+  m_function.SetOwner(owner);
+  m_target.SetOwner(owner);
 }
 
 FunctionIdentity LuaFunctionRef::Identity() const {

@@ -22,10 +22,12 @@ using CallResult = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>
 class LuaFunctionRef {
 public:
   LuaFunctionRef() = default;
-  // Throws std::invalid_argument when the value at `function` is not a function.
-  LuaFunctionRef(lua_State* L, int function, int target = 0);
+  // Throws std::invalid_argument when the value at `function` is not a
+  // function. `owner` names the holder in the environment's ReferenceLedger.
+  LuaFunctionRef(lua_State* L, int function, int target = 0, const Site& owner = kUnnamedHolder);
 
   void Reset();
+  void SetOwner(const Site& owner);
   bool IsSet() const { return m_function.IsSet(); }
   bool IsCallable() const { return m_function.IsAlive(); }
 

@@ -10,12 +10,12 @@
 
 namespace coil::Script {
 
-LuaRef::LuaRef(lua_State* L, int index) { Take(L, index); }
+LuaRef::LuaRef(lua_State* L, int index, const Site& owner) { Take(L, index, owner); }
 
 LuaRef::LuaRef(const LuaRef& other) {
   if (lua_State* L = other.LiveState()) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, other.m_ref);
-    Take(L, -1);
+    Take(L, -1, other.m_env->references.OwnerOf(other.m_ref));
     lua_pop(L, 1);
   }
 }
@@ -42,7 +42,7 @@ LuaRef& LuaRef::operator=(LuaRef&& other) noexcept {
   return *this;
 }
 
-void LuaRef::Take(lua_State* L, int index) {
+void LuaRef::Take(lua_State* L, int index, const Site& owner) {
   int type = lua_type(L, index);
   if (type == LUA_TNIL || type == LUA_TNONE) return;
   m_env = Context::Of(L).Token();
@@ -50,10 +50,19 @@ void LuaRef::Take(lua_State* L, int index) {
   m_pointer = lua_topointer(L, index);
   lua_pushvalue(L, index);
   m_ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  m_env->references.Take(m_ref, owner, lua_typename(L, type));
+}
+
+void LuaRef::SetOwner(const Site& owner) {
+  if (m_ref != LUA_NOREF) m_env->references.SetOwner(m_ref, owner);
 }
 
 void LuaRef::Reset() {
-  if (m_ref != LUA_NOREF && m_env->IsAlive()) luaL_unref(m_env->L, LUA_REGISTRYINDEX, m_ref);
+  if (m_ref != LUA_NOREF) {
+    // Also once the environment is gone: the ledger then stops listing the holder.
+    m_env->references.Release(m_ref);
+    if (m_env->IsAlive()) luaL_unref(m_env->L, LUA_REGISTRYINDEX, m_ref);
+  }
   m_env.reset();
   m_ref = LUA_NOREF;
   m_type = LUA_TNIL;
@@ -69,11 +78,11 @@ bool LuaRef::Push(lua_State* L) const {
   return true;
 }
 
-LuaTableRef::LuaTableRef(lua_State* L, int index) {
+LuaTableRef::LuaTableRef(lua_State* L, int index, const Site& owner) {
   if (!lua_istable(L, index) && !lua_isnoneornil(L, index)) {
     throw std::invalid_argument(std::string("LuaTableRef: expected a table, got ") + luaL_typename(L, index));
   }
-  static_cast<LuaRef&>(*this) = LuaRef(L, index);
+  static_cast<LuaRef&>(*this) = LuaRef(L, index, owner);
 }
 
 namespace {
@@ -102,7 +111,7 @@ LuaFunctionRef LuaTableRef::Method(std::string_view name) const {
   LuaFunctionRef method;
   if (lua_isfunction(L, -1)) {
     Push(L);
-    method = LuaFunctionRef(L, -2, -1);
+    method = LuaFunctionRef(L, -2, -1, Environment()->references.OwnerOf(Id()));
   }
   lua_settop(L, base);
   return method;

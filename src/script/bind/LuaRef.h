@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "script/bind/Lua.h"
+#include "script/bind/ReferenceLedger.h"
 #include "script/bind/State.h"
 
 namespace coil::Script {
@@ -13,12 +14,15 @@ class LuaFunctionRef;
 // Holds one script value through a registry reference of its environment.
 // The reference is released on Reset and in the destructor; once the
 // environment is gone the holder only answers "gone". Copies take their own
-// reference. Main thread only.
+// reference under the same owner. Every reference is entered in the
+// environment's ReferenceLedger under its owner's name (the bound member a
+// script handed the value to, or what the holder calls itself), so that one
+// still held when it should not be can be named. Main thread only.
 class LuaRef {
 public:
   LuaRef() = default;
   // The value at `index` of L or of any thread of its environment; nil holds nothing.
-  LuaRef(lua_State* L, int index);
+  LuaRef(lua_State* L, int index, const Site& owner = kUnnamedHolder);
   LuaRef(const LuaRef& other);
   LuaRef(LuaRef&& other) noexcept;
   LuaRef& operator=(const LuaRef& other);
@@ -26,6 +30,8 @@ public:
   ~LuaRef() { Reset(); }
 
   void Reset();
+  // Names the holder that keeps the reference (the ledger's owner).
+  void SetOwner(const Site& owner);
   bool IsSet() const { return m_ref != LUA_NOREF; }
   bool IsAlive() const { return IsSet() && m_env->IsAlive(); }
 
@@ -41,7 +47,7 @@ public:
   const EnvToken* Environment() const { return m_env.get(); }
 
 private:
-  void Take(lua_State* L, int index);
+  void Take(lua_State* L, int index, const Site& owner);
 
   std::shared_ptr<EnvToken> m_env;
   int m_ref = LUA_NOREF;
@@ -54,10 +60,11 @@ class LuaTableRef : public LuaRef {
 public:
   LuaTableRef() = default;
   // Throws std::invalid_argument when the value at `index` is neither a table nor nil.
-  LuaTableRef(lua_State* L, int index);
+  LuaTableRef(lua_State* L, int index, const Site& owner = kUnnamedHolder);
 
   // The table's function `name`, held with the table as the value it is
-  // called on; empty when the table has no such function or is gone.
+  // called on and under the table's owner; empty when the table has no such
+  // function or is gone.
   LuaFunctionRef Method(std::string_view name) const;
 };
 

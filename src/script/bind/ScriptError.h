@@ -39,6 +39,12 @@ struct ArgRef {
   bool elementIsKey = false;
 
   ArgRef Index(lua_Integer index) const { return ArgRef{site, position, this, index, false}; }
+  // The site of the outermost value, whose element this one may be.
+  const Site& RootSite() const {
+    const ArgRef* root = this;
+    while (root->parent) root = root->parent;
+    return *root->site;
+  }
   ArgRef KeyAt(int absoluteIndex) const { return ArgRef{site, position, this, absoluteIndex, true}; }
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "script/bind/Lua.h"
+#include "script/bind/ReferenceLedger.h"
 
 namespace coil::Script {
 
@@ -14,6 +15,7 @@ struct EnvToken {
   lua_State* L = nullptr;       // the main thread while alive, null afterwards
   lua_State* caller = nullptr;  // the thread held functions run on (see LuaFunctionRef)
   mutable int callDepth = 0;    // held-function calls running on `caller`
+  ReferenceLedger references;   // what holders keep of it, by owner
   bool IsAlive() const { return L != nullptr; }
 };
 

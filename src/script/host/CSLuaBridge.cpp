@@ -103,13 +103,21 @@ void CSLuaBridge::Init() {
 }
 
 void CSLuaBridge::FetchEntryPoints(LuaEnv& env) {
+  static constexpr Script::Site kNewLuaComponentOwner{"CSLuaBridge", "NewLuaComponent"};
+  static constexpr Script::Site kGetComponentNameOwner{"CSLuaBridge", "GetComponentName"};
+  static constexpr Script::Site kIsKindOfOwner{"CSLuaBridge", "IsKindOf"};
+  const auto entryPoint = [&env](const char* name, const Script::Site& owner) {
+    Script::LuaFunctionRef function = env.GetGlobalFunction(name);
+    function.SetOwner(owner);
+    return function;
+  };
   BridgeState& bridge = Bridge();
   bridge.newLuaComponent = Script::MakeFunction<Script::LuaTableRef(const std::string&, Component*)>(
-      env.GetGlobalFunction("CSCallLua_NewLuaComponent"));
-  bridge.getComponentName =
-      Script::MakeFunction<std::string(const std::string&)>(env.GetGlobalFunction("CSCallLua_GetCompName"));
+      entryPoint("CSCallLua_NewLuaComponent", kNewLuaComponentOwner));
+  bridge.getComponentName = Script::MakeFunction<std::string(const std::string&)>(
+      entryPoint("CSCallLua_GetCompName", kGetComponentNameOwner));
   bridge.isKindOf = Script::MakeFunction<bool(const Script::LuaTableRef&, const std::string&)>(
-      env.GetGlobalFunction("CSCallLua_IsKindOf"));
+      entryPoint("CSCallLua_IsKindOf", kIsKindOfOwner));
 }
 
 void CSLuaBridge::Dispose() {

@@ -11,6 +11,9 @@
 namespace coil {
 namespace {
 
+// The ledger's name for the component's table and the functions looked up in it.
+constexpr Script::Site kScriptTableOwner{"LuaComponent", "luaScriptObj"};
+
 Task WaitThenCall(Script::LuaRef toYield, std::function<void()> callback) {
   co_await YieldInstruction::WaitFor(std::move(toYield));
   if (callback) callback();
@@ -32,6 +35,7 @@ void LuaComponent::Awake() {
     m_luaScriptObj = create(luaScriptName, this);
   }
   if (!m_luaScriptObj.IsSet()) return;
+  m_luaScriptObj.SetOwner(kScriptTableOwner);
 
   // Everything is looked up before any of it runs: "Awake" may change the table.
   Script::LuaFunctionRef awake = m_luaScriptObj.Method("Awake");

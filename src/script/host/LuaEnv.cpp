@@ -9,6 +9,8 @@
 namespace coil {
 namespace {
 
+constexpr Script::Site kGlobalFunctionOwner{"LuaEnv", "GetGlobalFunction"};
+
 // "@name" makes Lua show the bare name in messages ("ui.main:12: ...").
 std::string ChunkName(std::string_view name) { return "@" + std::string(name); }
 
@@ -112,7 +114,7 @@ Script::LuaFunctionRef LuaEnv::GetGlobalFunction(std::string_view name) const {
   lua_pushlstring(L, name.data(), name.size());
   lua_rawget(L, -2);
   Script::LuaFunctionRef function;
-  if (lua_isfunction(L, -1)) function = Script::LuaFunctionRef(L, -1);
+  if (lua_isfunction(L, -1)) function = Script::LuaFunctionRef(L, -1, 0, kGlobalFunctionOwner);
   lua_pop(L, 2);
   return function;
 }

@@ -5,12 +5,18 @@
 #include "script/host/CSLuaBridge.h"
 
 namespace coil {
+namespace {
+
+constexpr Script::Site kScriptTableOwner{"LuaStateMachineComp", "luaScriptObj"};
+
+}  // namespace
 
 void LuaStateMachineComp::OnEnable() {
   Listen();
   if (luaScriptName.empty()) return;
   if (const CSLuaBridge::NewLuaComponentDelegate& create = CSLuaBridge::NewLuaComponent()) {
     m_luaScriptObj = create(luaScriptName, this);
+    m_luaScriptObj.SetOwner(kScriptTableOwner);
   }
   m_luaOnStateExit = m_luaScriptObj.Method("OnStateExit");
 }

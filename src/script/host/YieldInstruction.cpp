@@ -11,6 +11,9 @@
 namespace coil {
 namespace {
 
+// The ledger's name for the coroutines and yielded values a wait holds.
+constexpr Script::Site kWaitOwner{"LuaComponent", "YieldAndCallback"};
+
 enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Coroutine, Function, Invalid };
 
 struct Decoded {
@@ -62,7 +65,7 @@ Script::LuaRef NewCoroutine(const Script::LuaRef& function) {
   lua_State* coroutine = lua_newthread(L);
   function.Push(L);
   lua_xmove(L, coroutine, 1);
-  Script::LuaRef held(L, -1);
+  Script::LuaRef held(L, -1, function.Environment()->references.OwnerOf(function.Id()));
   lua_pop(L, 1);
   return held;
 }
@@ -129,7 +132,7 @@ bool YieldInstruction::Resume(const Script::LuaRef& coroutine, Script::LuaRef& y
   int results = 0;
   const int resumed = lua_resume(thread, L, 0, &results);
   if (resumed == LUA_YIELD) {
-    if (results > 0) yielded = Script::LuaRef(thread, -results);
+    if (results > 0) yielded = Script::LuaRef(thread, -results, kWaitOwner);
     lua_pop(thread, results);
     return true;
   }

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameDescription.h"
+#include "app/GameRun.h"
+#include "app/GameScripts.h"
+#include "app/StartScene.h"
+#include "engine/AppPaths.h"
+#include "engine/EngineLog.h"
+#include "script/host/CSLuaBridge.h"
+#include "support/TempFolder.h"
+
+namespace coil::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+constexpr double kFrameTime = 1.0 / 60.0;
+// Two seconds of a match.
+constexpr int kMatchFrames = 120;
+
+// The packed demo game started in this process as coil starts it, so that
+// the script environment's ReferenceLedger can be read: a match with snakes,
+// food and items, the HUD, the notification pump and the managers under RUV.
+class DemoReferencesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!fs::is_regular_file(fs::path(COIL_DEMO_GAME_DIR) / "game.json")) {
+      GTEST_SKIP() << "the packed demo game is missing (build the target coil_demo_game)";
+    }
+    std::string error;
+    std::optional<GameDescription> game = GameDescription::Read(COIL_DEMO_GAME_DIR, error);
+    ASSERT_TRUE(game) << error;
+    m_game = std::move(*game);
+    AppOptions options;
+    options.display = AppOptions::Display::Headless;
+    options.seed = 5;
+    options.dataPath = m_data.Path().string();
+    ASSERT_EQ(PrepareAppOptions(options), "");
+    AppOptions::SetCurrent(options);
+    StartScene::SetPaths(COIL_DEMO_GAME_DIR, options.dataPath);
+    StartScene::RegisterGameClasses();
+    GameScripts::Install(COIL_DEMO_GAME_DIR);
+    EngineLog::SetDefaultSinkEnabled(false);
+    run = std::make_unique<GameRun>(AppOptions::Current(), m_game);
+    ASSERT_LT(run->Start(), 0) << "the demo did not start";
+  }
+
+  void TearDown() override {
+    run.reset();
+    CSLuaBridge::Dispose();
+    CSLuaBridge::SetScriptLoader({});
+    EngineLog::SetDefaultSinkEnabled(true);
+    AppPaths::Reset();
+  }
+
+  static std::shared_ptr<const Script::EnvToken> Environment() { return CSLuaBridge::luaEnv()->State().Token(); }
+
+  std::unique_ptr<GameRun> run;
+
+private:
+  TempFolder m_data;
+  GameDescription m_game;
+};
+
+// A script component with what scripts hold besides the match: a notification
+// subscription, an event listener and a tween's completion callback, which
+// its OnDestroy gives up, and a wait of YieldAndCallback, which goes with the
+// component. Chunks add it with AddExtras(parentNode).
+constexpr const char* kExtras = R"(
+  local Extras = class()
+  function Extras:Awake()
+    self.bus = Native.Tarnvik.NotificationManager.Instance
+    self.bus:Subscribe("extras.tick", self.OnTick, self)
+    self.events = Native.EventCenter.GetInstance()
+    self.events:On("extras.ping", self.OnPing, self)
+    self.component:YieldAndCallback(Native.WaitForSeconds(1000), function() end)
+    self.tween = Native.Common.DOLookAt(self.node, Native.Vector3(1, 1, 0), 1000):OnComplete(function() end)
+  end
+  function Extras:OnTick() end
+  function Extras:OnPing() end
+  function Extras:OnDestroy()
+    self.bus:UnSubscribe("extras.tick", self.OnTick, self)
+    self.events:RemoveAllListenersByObj(self)
+    self.tween:Kill()
+  end
+  package.preload["test.Extras"] = function() return Extras end
+  function AddExtras(parent)
+    Native.GameObjectLuaCompExt.AddComponentLua(Native.Node.Create("Extras", parent), "test.Extras")
+  end
+)";
+
+// A reset destroys the script components under RUV while the environment
+// still exists and disposes it while the old start scene (its entry
+// component, the match's nodes) is still loaded; once the new scene has
+// replaced it and its match has begun, nothing holds anything of the old
+// environment. (Until the new match sets its own, the persistent GameCS keeps
+// the old scene's frame callback, which it can no longer call.) Then the new
+// environment, with components in the scene too: once the scene is
+// destroyed, only the bridge's own entry points are left, and disposing it
+// clears them.
+TEST_F(DemoReferencesTest, NoReferenceOutlivesAResetOrTheDestroyedScene) {
+  Engine& engine = run->GetEngine();
+  ASSERT_TRUE(CSLuaBridge::luaEnv()->DoString(std::string(kExtras) + "AddExtras(Native.Node.Find('RUV'))", "extras"));
+  engine.RunFrames(kMatchFrames, kFrameTime);
+  const std::shared_ptr<const Script::EnvToken> old = Environment();
+  EXPECT_GT(old->references.HeldCount(), 10u) << "a match holds tables and callbacks";
+  ASSERT_TRUE(CSLuaBridge::luaEnv()->DoString(
+      "Native.CSLuaEnvComponent.Create():ResetLuaEnvAndLoadScene('start', '')", "test"));
+  engine.RunFrames(2, kFrameTime);
+  ASSERT_FALSE(old->IsAlive());
+  EXPECT_THAT(old->references.Held(), IsEmpty());
+
+  ASSERT_TRUE(CSLuaBridge::luaEnv()->DoString(
+      std::string(kExtras) + "AddExtras(Native.Node.Find('RUV')) AddExtras(nil)", "extras"));
+  engine.RunFrames(kMatchFrames, kFrameTime);
+  const std::shared_ptr<const Script::EnvToken> current = Environment();
+  EXPECT_GT(current->references.HeldCount(), 10u) << "the new match runs";
+  run.reset();  // every component goes, its script's OnDestroy ending the match
+  EXPECT_THAT(current->references.Held(),
+              UnorderedElementsAre("CSLuaBridge.NewLuaComponent (function)", "CSLuaBridge.GetComponentName (function)",
+                                   "CSLuaBridge.IsKindOf (function)"));
+  CSLuaBridge::Dispose();
+  EXPECT_THAT(current->references.Held(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace coil::test
