@@ -176,5 +176,27 @@ TEST_F(CSLuaBridgeTest, RequireFindsEncipheredUpdateFolderScriptsThroughTheResou
   EXPECT_THAT(errors.back(), HasSubstr("module 'game.gone' not found"));
 }
 
+// Modules load once per environment (package.loaded); a reset makes a new
+// environment, so a script updated in the meantime is the new one after it.
+TEST_F(CSLuaBridgeTest, AfterAResetRequireLoadsTheScriptAsTheUpdateFolderNowHasIt) {
+  ResourceFolders folders;
+  RegisterResComponents();
+  engine.CreateNode("RUV")->SetPersistent();
+  engine.RegisterScene("next", [](Engine&) {});
+  const std::string bootstrap = ReadFile(COIL_SOURCE_DIR "/games/demo/LuaScripts/engine/LuaCSBridge.lua");
+  folders.WriteUpdate("LuaScripts/engine/LuaCSBridge.lua", Enciphered(bootstrap, 7));
+  folders.WriteUpdate("LuaScripts/game/rules.lua", Enciphered("return { version = 1 }", 11));
+  CSLuaBridge::SetScriptLoader({});
+  CSLuaBridge::ReStart();
+  ASSERT_EQ(Eval<int>("require('game.rules').version"), 1);
+
+  folders.WriteUpdate("LuaScripts/game/rules.lua", Enciphered("return { version = 2 }", 12));
+  EXPECT_EQ(Eval<int>("require('game.rules').version"), 1) << "the environment keeps the module it loaded";
+  CSLuaEnvComponent::Create()->ResetLuaEnvAndLoadScene("next", "");
+  engine.RunFrame(0.02);
+  EXPECT_EQ(Eval<int>("require('game.rules').version"), 2);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace coil::test
