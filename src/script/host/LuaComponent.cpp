@@ -12,7 +12,7 @@ namespace coil {
 namespace {
 
 // The ledger's name for the component's table and the functions looked up in it.
-constexpr Script::Site kScriptTableOwner{"LuaComponent", "luaScriptObj"};
+constexpr Script::Site kComponentTableOwner{"LuaComponent", "luaScriptObj"};
 
 Task WaitThenCall(Script::LuaRef toYield, std::function<void()> callback) {
   co_await YieldInstruction::WaitFor(std::move(toYield));
@@ -35,7 +35,7 @@ void LuaComponent::Awake() {
     m_luaScriptObj = create(luaScriptName, this);
   }
   if (!m_luaScriptObj.IsSet()) return;
-  m_luaScriptObj.SetOwner(kScriptTableOwner);
+  m_luaScriptObj.SetOwner(kComponentTableOwner);
 
   // Everything is looked up before any of it runs: "Awake" may change the table.
   Script::LuaFunctionRef awake = m_luaScriptObj.Method("Awake");

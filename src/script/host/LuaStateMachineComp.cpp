@@ -7,7 +7,7 @@
 namespace coil {
 namespace {
 
-constexpr Script::Site kScriptTableOwner{"LuaStateMachineComp", "luaScriptObj"};
+constexpr Script::Site kStateMachineTableOwner{"LuaStateMachineComp", "luaScriptObj"};
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void LuaStateMachineComp::OnEnable() {
   if (luaScriptName.empty()) return;
   if (const CSLuaBridge::NewLuaComponentDelegate& create = CSLuaBridge::NewLuaComponent()) {
     m_luaScriptObj = create(luaScriptName, this);
-    m_luaScriptObj.SetOwner(kScriptTableOwner);
+    m_luaScriptObj.SetOwner(kStateMachineTableOwner);
   }
   m_luaOnStateExit = m_luaScriptObj.Method("OnStateExit");
 }
