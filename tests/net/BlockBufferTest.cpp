@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "net/tcp/BlockBuffer.h"
@@ -34,22 +36,37 @@ struct GrowthCase {
 
 class BlockBufferGrowth : public testing::TestWithParam<GrowthCase> {};
 
+// Every case twice: with the array held only by the buffer, and with a second
+// holder, whose copy must stay as it was. Bytes left behind WritePosition by
+// earlier use must not survive a growth: the grown array ends in zeros.
 TEST_P(BlockBufferGrowth, GrowsByTheBlockFormulaAndKeepsUnreadDataFirst) {
   const GrowthCase& c = GetParam();
-  ByteBuffer buffer = Prepared(c.size, c.write, c.read);
-  const auto source = Sequence(c.sourceLength, 100);
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "array held elsewhere too" : "array held by the buffer alone");
+    ByteBuffer buffer = Prepared(c.size, c.write, c.read);
+    std::fill(buffer.Buffer()->begin() + c.write, buffer.Buffer()->end(), 0xee);
+    const std::shared_ptr<std::vector<std::uint8_t>> holder = held ? buffer.Buffer() : nullptr;
+    const std::vector<std::uint8_t> before = *buffer.Buffer();
+    const auto source = Sequence(c.sourceLength, 100);
 
-  buffer.Write(source, 0, c.writeLength);
+    buffer.Write(source, 0, c.writeLength);
 
-  EXPECT_EQ(buffer.Size(), c.expectedSize);
-  EXPECT_EQ(buffer.WritePosition(), c.expectedWrite);
-  const bool grew = c.expectedSize != c.size;
-  EXPECT_EQ(buffer.ReadPosition(), grew ? 0 : c.read);
-  const int unread = c.write - c.read;
-  const std::vector<std::uint8_t>& array = *buffer.Buffer();
-  const int start = grew ? 0 : c.read;
-  for (int i = 0; i < unread; ++i) ASSERT_EQ(array[start + i], static_cast<std::uint8_t>(c.read + i)) << i;
-  for (int i = 0; i < c.writeLength; ++i) ASSERT_EQ(array[start + unread + i], source[i]) << i;
+    EXPECT_EQ(buffer.Size(), c.expectedSize);
+    EXPECT_EQ(buffer.WritePosition(), c.expectedWrite);
+    const bool grew = c.expectedSize != c.size;
+    EXPECT_EQ(buffer.ReadPosition(), grew ? 0 : c.read);
+    const int unread = c.write - c.read;
+    const std::vector<std::uint8_t>& array = *buffer.Buffer();
+    const int start = grew ? 0 : c.read;
+    for (int i = 0; i < unread; ++i) ASSERT_EQ(array[start + i], static_cast<std::uint8_t>(c.read + i)) << i;
+    for (int i = 0; i < c.writeLength; ++i) ASSERT_EQ(array[start + unread + i], source[i]) << i;
+    if (grew) {
+      for (int i = c.expectedWrite; i < c.expectedSize; ++i) ASSERT_EQ(array[i], 0) << i;
+    }
+    if (holder) {
+      EXPECT_EQ(*holder, grew ? before : array);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,8 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{"EmptyBufferGrowsOnFirstWrite", 0, 0, 0, 5, 5, 1024, 5},
         GrowthCase{"ExactFitDoesNotGrow", 1024, 1000, 0, 24, 24, 1024, 1024},
         GrowthCase{"LongSourceAddsSeveralBlocks", 1024, 1024, 0, 3000, 3000, 4096, 4024},
-        GrowthCase{"FreeSpaceBeforeReadIsNotUsed", 1024, 1020, 1020, 10, 10, 2048, 10}),
+        GrowthCase{"FreeSpaceBeforeReadIsNotUsed", 1024, 1020, 1020, 10, 10, 2048, 10},
+        GrowthCase{"PartOfASourceAfterConsumedData", 1024, 900, 300, 1024, 500, 2048, 1100}),
     [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+
+TEST(BlockBuffer, AGrowingWriteMayTakeItsSourceFromTheBuffersOwnArray) {
+  ByteBuffer buffer = Prepared(1024, 1000, 10);
+  const std::vector<std::uint8_t>& own = *buffer.Buffer();
+
+  buffer.Write(own, 10, 100);
+
+  EXPECT_EQ(buffer.Size(), 2048);
+  EXPECT_EQ(buffer.WritePosition(), 1090);
+  EXPECT_EQ(buffer.Read(990), Sequence(990, 10));
+  EXPECT_EQ(buffer.Read(100), Sequence(100, 10));
+}
+
+// Sends piling up for a peer that does not read: many growths in a row, each
+// by a block or two, with the unread part kept whole and in order.
+TEST(BlockBuffer, ALongRunOfGrowthsKeepsEveryByteInOrder) {
+  constexpr int kWrites = 5000;
+  ByteBuffer buffer(0);
+  for (int i = 0; i < kWrites; ++i) {
+    const auto piece = Sequence(1000, i);
+    buffer.Write(piece, 0, 1000);
+  }
+  ASSERT_EQ(buffer.WritePosition(), kWrites * 1000);
+  for (int i = 0; i < kWrites; ++i) ASSERT_EQ(buffer.Read(1000), Sequence(1000, i)) << i;
+}
 
 TEST(BlockBuffer, GrownCapacityMatchesTheFormula) {
   struct Row {

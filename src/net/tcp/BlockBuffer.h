@@ -15,7 +15,10 @@ namespace coil::Zephcore {
 // Growable array with a read position and a write position. Data is appended at
 // WritePosition and consumed from ReadPosition; ResetIndex moves the unread part
 // to the front, and a Write that does not fit behind WritePosition grows the
-// array in whole blocks. Takes no locks: its owner serialises all use.
+// array in whole blocks. An array that somebody else also holds (a wrapped
+// one, or one a receive lands in) is replaced by a new one when it grows; one
+// that only the buffer holds grows where it is, with the same size and
+// content. Takes no locks: its owner serialises all use.
 template <class T>
 class BlockBuffer : public IBlockBuffer<T> {
 public:
@@ -126,11 +129,33 @@ private:
     const int unread = m_writePosition - m_readPosition;
     CheckRange(storage.size(), m_readPosition, unread, "source");
     CheckRange(static_cast<std::size_t>(capacity), unread, length, "destination");
+    if (m_buffer.use_count() == 1 && &sourceArray != &storage) {
+      GrowInPlace(storage, static_cast<std::size_t>(capacity), sourceArray, sourceIndex, length, unread);
+      return;
+    }
     auto grown = std::make_shared<std::vector<T>>(static_cast<std::size_t>(capacity));
     std::copy(storage.begin() + m_readPosition, storage.begin() + m_writePosition, grown->begin());
     std::copy_n(sourceArray.begin() + sourceIndex, length, grown->begin() + unread);
     m_writePosition = unread + length;
     m_buffer = std::move(grown);
+    m_readPosition = 0;
+  }
+
+  // The same result as a new array, for an array that nobody else holds and
+  // that is not the source: the unread part at the front, the source behind
+  // it, zeros to the end. The vector's spare capacity grows geometrically, so
+  // a run of growths (sends piling up for a peer that does not read) costs
+  // linear time instead of a copy of the whole unread part per block.
+  void GrowInPlace(std::vector<T>& storage, std::size_t capacity, const std::vector<T>& sourceArray, int sourceIndex,
+                   int length, int unread) {
+    // Reserved first, so that a failed allocation leaves the buffer as it was.
+    if (capacity > storage.capacity()) storage.reserve(std::max(capacity, 2 * storage.capacity()));
+    const auto front = storage.begin();
+    if (m_readPosition > 0) std::copy(front + m_readPosition, front + m_writePosition, front);
+    std::fill(front + unread, storage.end(), T{});
+    storage.resize(capacity);
+    std::copy_n(sourceArray.begin() + sourceIndex, length, storage.begin() + unread);
+    m_writePosition = unread + length;
     m_readPosition = 0;
   }
 
