@@ -197,12 +197,36 @@ void TcpSocket::OnSendDone(const boost::system::error_code& error, std::size_t t
     auto socket = Socket();
     if (!socket || !socket->Connected()) return;
     if (error) throw boost::system::system_error(error, "send");
-    Zephcore::Bytes bytes = m_sendBuffer->Read(static_cast<int>(transferred));
-    m_sendBuffer->ResetIndex();
+    Zephcore::Bytes bytes = TakeSent(static_cast<int>(transferred));
     SocketSendEvent(bytes);
   } catch (...) {
     LogCompletionFailure("send", std::current_exception());
   }
+}
+
+Zephcore::Bytes TcpSocket::TakeSent(int count) {
+  ByteBuffer& record = *m_sendBuffer;
+  if (!record.Buffer()) throw Zephcore::NullReferenceError("TcpSocket: the send buffer was disposed");
+  const std::vector<std::uint8_t>& storage = *record.Buffer();
+  const int from = record.ReadPosition() + m_sentInRecord;
+  if (count < 0 || from + static_cast<std::int64_t>(count) > record.WritePosition()) {
+    throw Zephcore::ArgumentError("TcpSocket: " + std::to_string(count) + " bytes confirmed sent, but only " +
+                                  std::to_string(record.WritePosition() - from) + " were waiting");
+  }
+  Zephcore::Bytes sent(storage.begin() + from, storage.begin() + from + count);
+  m_sentInRecord += count;
+  // Dropping the sent bytes at once would move the whole unsent rest to the
+  // front after every completion, and a growing Write moves it too while the
+  // read position is not 0: with thousands of small sends waiting that is
+  // quadratic, under the lock that Send needs. They go once they are at least
+  // as many as the unsent rest, so each byte moved stands for one byte sent,
+  // and the read position is 0 whenever a send is recorded.
+  if (record.WritePosition() - from - count <= m_sentInRecord) {
+    record.SetReadPosition(from + count);
+    record.ResetIndex();
+    m_sentInRecord = 0;
+  }
+  return sent;
 }
 
 void TcpSocket::Disconnect() {

@@ -103,6 +103,8 @@ private:
   void OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
                      std::size_t transferred);
   void OnSendDone(const boost::system::error_code& error, std::size_t transferred);
+  // The oldest count unsent bytes of the send record, now counted as sent.
+  Zephcore::Bytes TakeSent(int count);
   std::weak_ptr<TcpSocket> SelfForCompletions();
   static void LogCompletionFailure(const char* completion, const std::exception_ptr& failure);
   static Endpoint MakeEndpoint(const Address& ip, int port);
@@ -116,6 +118,9 @@ private:
 
   SharedSlot<StreamSocket> m_socket;
   std::shared_ptr<ByteBuffer> m_sendBuffer;
+  // Bytes at the front of the send record that were sent and are not yet
+  // dropped from it (see TakeSent); under the send-buffer lock.
+  int m_sentInRecord = 0;
   std::shared_ptr<ByteBuffer> m_receiveBuffer;
   // Landing arrays that large chunks hand back once their holders let go.
   std::shared_ptr<ReceiveArrayPool> m_receiveArrays;
