@@ -1,5 +1,6 @@
 #include "net/NetEventQueue.h"
 
+#include <string>
 #include <utility>
 
 namespace coil {
@@ -23,8 +24,12 @@ void NetEventQueue::EndClose() {
   m_closingThread = std::thread::id();
 }
 
-void NetEventQueue::Close(SourceId source) {
+void NetEventQueue::Close(SourceId source, bool ensureDisconnected) {
   std::lock_guard lock(m_mutex);
+  if (ensureDisconnected && source != 0 && m_disconnected != source) {
+    m_records.emplace_back(NetEventMessage::Type::OnDisconnected, std::string(), Zephcore::SharedBytes());
+    m_disconnected = source;
+  }
   if (m_open == source) m_open = 0;
   if (m_closing == source) {
     m_closing = 0;
@@ -36,8 +41,10 @@ bool NetEventQueue::Push(SourceId source, NetEventMessage message) {
   std::lock_guard lock(m_mutex);
   const bool accepted =
       source != 0 && (source == m_open || (source == m_closing && std::this_thread::get_id() == m_closingThread));
-  if (accepted) m_records.push_back(std::move(message));
-  return accepted;
+  if (!accepted) return false;
+  if (message.type == NetEventMessage::Type::OnDisconnected) m_disconnected = source;
+  m_records.push_back(std::move(message));
+  return true;
 }
 
 void NetEventQueue::TakeAll(std::vector<NetEventMessage>& into) {

@@ -33,8 +33,11 @@ public:
   // Stops accepting records of source except from the calling thread, until EndClose.
   void BeginClose(SourceId source);
   void EndClose();
-  // Stops accepting records of source from any thread.
-  void Close(SourceId source);
+  // Stops accepting records of source from any thread. With ensureDisconnected,
+  // first queues an OnDisconnected record of source unless one was accepted
+  // before, in the same step, so that a record raised on another thread
+  // cannot slip in between.
+  void Close(SourceId source, bool ensureDisconnected = false);
 
   // Appends a record of source; false (the record dropped) when source is not accepted.
   bool Push(SourceId source, NetEventMessage message);
@@ -52,6 +55,8 @@ private:
   SourceId m_lastSource = 0;
   SourceId m_open = 0;
   SourceId m_closing = 0;
+  // The last source whose OnDisconnected record was accepted.
+  SourceId m_disconnected = 0;
   std::thread::id m_closingThread;
 };
 

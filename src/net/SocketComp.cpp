@@ -116,10 +116,15 @@ void SocketComp::DropConnection(bool keepDisconnectRecord) {
   std::shared_ptr<NetEventQueue> queue = std::move(m_socketQueue);
   const NetEventQueue::SourceId source = std::exchange(m_source, 0);
   m_socket.reset();
+  // A failed send or receive reports the end of the connection on an I/O
+  // thread, and the close below may turn its records away; the consumer then
+  // gets an OnDisconnected in their place, so that it sees the end once.
+  const std::shared_ptr<Zephly::Tcp::StreamSocket> stream = connection->Socket();
+  const auto endedByFailure = [&stream] { return stream && stream->End().Failed(); };
   if (keepDisconnectRecord) {
     queue->BeginClose(source);
   } else {
-    queue->Close(source);
+    queue->Close(source, endedByFailure());
   }
   std::exception_ptr failure;
   try {
@@ -129,7 +134,7 @@ void SocketComp::DropConnection(bool keepDisconnectRecord) {
   } catch (...) {
     failure = std::current_exception();
   }
-  queue->Close(source);
+  queue->Close(source, keepDisconnectRecord && endedByFailure());
   if (failure) std::rethrow_exception(failure);
 }
 

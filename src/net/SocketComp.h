@@ -26,6 +26,10 @@ namespace coil {
 //   onError                                     the error's message
 //   OnSendMessage, OnReceiveMessage             the message bytes
 //
+// A peer that closes or resets the connection gives an empty
+// OnReceiveMessage, then OnDisconnected; after a reset the end is delivered
+// once, also when the consumer disconnects at that moment.
+//
 // A pass delivers everything queued, including records queued by the
 // consumers it calls, unless a consumer sets Pause: the pass then stops
 // before the next record. A record without a consumer is dropped. A consumer

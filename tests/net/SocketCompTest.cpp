@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -165,6 +166,57 @@ TEST_F(SocketCompTest, PeerCloseDeliversAnEmptyMessageThenDisconnected) {
   EXPECT_EQ(delivered.Count("OnConnecting"), 1u);
   component.Disconnect();
   EXPECT_EQ(component.Connection(), nullptr);
+}
+
+// What a consumer sees when the peer resets the connection: what a peer close
+// gives, an empty message and then OnDisconnected, once, also when the sends
+// waiting for the peer fail with the receive. The connection no longer reports
+// connected, so a Disconnect adds nothing and a Connect would make a new one.
+TEST_F(SocketCompTest, AResetDeliversAnEmptyMessageThenDisconnectedOnce) {
+  const Bytes message = Pattern(1 << 16);
+  for (const std::size_t sends : {std::size_t{0}, std::size_t{64}}) {
+    SCOPED_TRACE(sends);
+    delivered.entries.clear();
+    LoopbackServer server;
+    std::unique_ptr<PeerSocket> peer;
+    SocketComp& component = ConnectTo(server, peer);
+    for (std::size_t i = 0; i < sends; ++i) component.Send(message);
+
+    peer->Reset();
+    ASSERT_TRUE(PumpUntil([&] { return delivered.Has("OnDisconnected"); }));
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_FALSE(component.Connection()->IsConnected());
+    component.Disconnect();
+    PumpUntil([] { return false; }, 20ms);
+
+    std::erase_if(delivered.entries, [](const DeliveryLog::Entry& entry) { return entry.name == "OnSendMessage"; });
+    ASSERT_EQ(delivered.Names(), (Names{"OnConnecting", "OnConnected", "OnReceiveMessage", "OnDisconnected"}));
+    EXPECT_TRUE(delivered.entries[2].data.empty());
+    EXPECT_EQ(delivered.outsideFrames, 0);
+  }
+}
+
+TEST_F(SocketCompTest, AResetMeetingTheScriptsDisconnectDeliversDisconnectedOnce) {
+  constexpr int kRounds = 25;
+  const Bytes message = Pattern(1 << 16);
+  LoopbackServer server;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    delivered.entries.clear();
+    std::unique_ptr<PeerSocket> peer;
+    SocketComp& component = ConnectTo(server, peer);
+    for (int i = 0; i < 8; ++i) component.Send(message);
+
+    peer->Reset();
+    // From before the reset arrives to after the completions have seen it.
+    std::this_thread::sleep_for(std::chrono::microseconds(50 * (round % 6)));
+    component.Disconnect();
+    PumpUntil([] { return false; }, 20ms);
+
+    const Names names = delivered.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "OnDisconnected"), 1);
+    EXPECT_EQ(names.back(), "OnDisconnected");
+  }
 }
 
 TEST_F(SocketCompTest, ClientDisconnectDeliversDisconnectedAndClosesTheConnection) {

@@ -383,18 +383,75 @@ TEST_F(TcpSocketTest, FailingSubscriberEndsOnlyItsCompletion) {
   EXPECT_EQ(peer->ReadExactly(1), Bytes{9});
 }
 
-TEST_F(TcpSocketTest, ResetByThePeerLeavesTheConnectionSilent) {
-  LoopbackServer server;
-  auto peer = ConnectTo(server);
-  connection->Send(Bytes{1, 2, 3});  // unread by the peer, so closing it sends a reset
-  ASSERT_TRUE(log.WaitForTotal("OnSendBytes", 3));
-  peer->Reset();
-  std::this_thread::sleep_for(100ms);
+// A peer that resets the connection (SO_LINGER 0, then close) ends it as a
+// peer close does, once, whether the outstanding receive, the sends waiting
+// for the peer, or both fail. Unlike after a peer close, the socket no longer
+// reports connected, so Disconnect adds nothing.
+TEST_F(TcpSocketTest, AResetEndsTheConnectionOnceAsAPeerCloseDoes) {
+  struct Case {
+    const char* name;
+    std::size_t sends;  // 64 KiB each, unread by the peer
+  };
+  for (const Case& c : {Case{"during a receive", 0}, Case{"during sends", 64}}) {
+    SCOPED_TRACE(c.name);
+    EventLog events;
+    auto socket = Zephly::Tcp::TcpConnection::Create(std::make_shared<PackageExample>());
+    events.Watch(*socket);
+    LoopbackServer server;
+    socket->Connect(server.Address(), server.Port());
+    auto peer = server.Accept();
+    ASSERT_TRUE(events.WaitForName("OnConnected"));
+    const Bytes message = Pattern(1 << 16);
+    for (std::size_t i = 0; i < c.sends; ++i) socket->Send(message);
 
-  EXPECT_EQ(log.Names(), (Names{"OnConnecting", "OnConnected", "OnSendMessage", "OnSendBytes"}));
-  EXPECT_FALSE(connection->IsConnected());
-  connection->Disconnect();
-  EXPECT_EQ(log.Entries().size(), 4u);
+    peer->Reset();
+    ASSERT_TRUE(events.WaitForName("OnDisconnected"));
+    // Every failing completion has run by now.
+    std::this_thread::sleep_for(100ms);
+    socket->Disconnect();
+
+    auto entries = events.Entries();
+    std::erase_if(entries, [](const EventLog::Entry& entry) {
+      return entry.name == "OnSendMessage" || entry.name == "OnSendBytes";
+    });
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[2].name, "OnReceiveMessage");
+    EXPECT_TRUE(entries[2].data.empty());
+    EXPECT_EQ(entries[3].name, "OnReceiveBytes");
+    EXPECT_TRUE(entries[3].data.empty());
+    EXPECT_EQ(entries[4].name, "OnDisconnected");
+    EXPECT_TRUE(entries[4].onCompletionThread);
+    EXPECT_FALSE(socket->IsConnected());
+    socket->Dispose();
+  }
+}
+
+TEST_F(TcpSocketTest, AResetMeetingTheClientsDisconnectEndsTheConnectionOnce) {
+  constexpr int kRounds = 25;
+  LoopbackServer server;
+  const Bytes message = Pattern(1 << 16);
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    EventLog events;
+    auto socket = Zephly::Tcp::TcpConnection::Create(std::make_shared<PackageExample>());
+    events.Watch(*socket);
+    socket->Connect(server.Address(), server.Port());
+    auto peer = server.Accept();
+    ASSERT_TRUE(events.WaitForName("OnConnected"));
+    for (int i = 0; i < 8; ++i) socket->Send(message);
+
+    peer->Reset();
+    // From before the reset arrives to after the completions have seen it.
+    std::this_thread::sleep_for(std::chrono::microseconds(50 * (round % 6)));
+    socket->Disconnect();
+    std::this_thread::sleep_for(20ms);
+
+    const Names names = events.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "OnDisconnected"), 1);
+    const auto end = std::find(names.begin(), names.end(), "OnDisconnected");
+    EXPECT_EQ(std::find(end, names.end(), "OnReceiveBytes"), names.end()) << "a chunk after the end";
+    socket->Dispose();
+  }
 }
 
 TEST_F(TcpSocketTest, DisposeEmptiesEventsAndReleasesBuffers) {

@@ -76,11 +76,11 @@ void BindManager(Script::Binder& b) {
       .Constructor<>("Replaces the socket component (and any older manager's connection) with a new one.")
       .Method("RegConnectingCallback", &M::RegConnectingCallback, "fn() when a connect starts.")
       .Method("RegConnectedCallback", &M::RegConnectedCallback, "fn() when the connection is established.")
-      .Method("RegDisconnectedCallback", &M::RegDisconnectedCallback, "fn() when the peer or the client disconnects.")
+      .Method("RegDisconnectedCallback", &M::RegDisconnectedCallback, "fn() when the peer closes or resets the connection, or the client disconnects.")
       .Method("RegOnErrorallback", &M::RegOnErrorallback, "fn(message) when connecting fails.")
       .Method("RegOnSendMessageMessage", &M::RegOnSendMessageMessage, "fn(bytes) for every message sent.")
       .Method("RegOnReceiveMessageMessage", &M::RegOnReceiveMessageMessage,
-              "fn(bytes) for every received chunk; an empty string when the peer closes.")
+              "fn(bytes) for every received chunk; an empty string when the peer closes or resets the connection.")
       .Method("RegOnPack", &M::RegOnPack, "Stores fn(bytes, reply) on the package, which does not call it.")
       .Method("RegOnUnpack", &M::RegOnUnpack, "Stores fn(bytes, reply) on the package, which does not call it.")
       .Method("RegResetCallback", &M::RegResetCallback, "fn() called by Reset.")

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "net/tcp/Bytes.h"
+#include "net/tcp/ConnectionEnd.h"
 
 namespace coil::Zephly::Tcp {
 
@@ -74,6 +75,10 @@ public:
   Endpoint RemoteEndpoint() const;
   Endpoint LocalEndpoint() const;
 
+  // Which end of this connection its owner has reported.
+  ConnectionEnd& End() { return m_end; }
+  const ConnectionEnd& End() const { return m_end; }
+
 private:
   struct PendingSend {
     std::shared_ptr<const Zephcore::Bytes> data;
@@ -93,6 +98,7 @@ private:
   mutable std::mutex m_mutex;
   boost::asio::ip::tcp::socket m_socket;
   std::atomic<bool> m_connected{false};
+  ConnectionEnd m_end;
   std::deque<PendingSend> m_sends;
   bool m_sending = false;
 };

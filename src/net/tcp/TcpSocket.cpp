@@ -132,7 +132,12 @@ void TcpSocket::OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, cons
     std::lock_guard lock(m_receiveBufferLock);
     auto socket = Socket();
     if (!socket || socket != carried || !socket->Connected()) return;
-    if (error && error != boost::asio::error::eof) throw boost::system::system_error(error, "receive");
+    if (error && error != boost::asio::error::eof) {
+      EndAfterFailure(socket, "receive", error);
+      return;
+    }
+    // Nothing follows the end once it has been reported.
+    if (error ? !socket->End().ClaimPeerClose() : socket->End().Ended()) return;
     const int count = error ? 0 : static_cast<int>(transferred);
     m_receiveBuffer->MoveWritePosition(count);
     // Every subscriber and queued record shares this one array.
@@ -181,8 +186,9 @@ void TcpSocket::Send(const Zephcore::Bytes& bytes, int index, int length) {
     if (!socket) throw Zephcore::NullReferenceError("TcpSocket.Send: there is no socket; connect first");
     auto data = std::make_shared<const Zephcore::Bytes>(bytes.begin() + index, bytes.begin() + index + length);
     socket->AsyncSend(std::move(data), 0, static_cast<std::size_t>(length),
-                      [self = SelfForCompletions()](const boost::system::error_code& error, std::size_t transferred) {
-                        if (auto owner = self.lock()) owner->OnSendDone(error, transferred);
+                      [self = SelfForCompletions(), carried = std::weak_ptr<StreamSocket>(socket)](
+                          const boost::system::error_code& error, std::size_t transferred) {
+                        if (auto owner = self.lock()) owner->OnSendDone(carried.lock(), error, transferred);
                       });
   } catch (const std::exception& error) {
     // These bytes never reached the network, so they must not stay in the record of sends in flight.
@@ -191,17 +197,38 @@ void TcpSocket::Send(const Zephcore::Bytes& bytes, int index, int length) {
   }
 }
 
-void TcpSocket::OnSendDone(const boost::system::error_code& error, std::size_t transferred) {
+void TcpSocket::OnSendDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
+                           std::size_t transferred) {
   try {
-    std::lock_guard lock(m_sendBufferLock);
-    auto socket = Socket();
-    if (!socket || !socket->Connected()) return;
-    if (error) throw boost::system::system_error(error, "send");
-    Zephcore::Bytes bytes = TakeSent(static_cast<int>(transferred));
-    SocketSendEvent(bytes);
+    {
+      std::lock_guard lock(m_sendBufferLock);
+      auto socket = Socket();
+      if (!socket || socket != carried || !socket->Connected()) return;
+      if (!error) {
+        Zephcore::Bytes bytes = TakeSent(static_cast<int>(transferred));
+        SocketSendEvent(bytes);
+        return;
+      }
+    }
+    // Outside the send-buffer lock: the end is reported under the receive-buffer lock.
+    EndAfterFailure(carried, "send", error);
   } catch (...) {
     LogCompletionFailure("send", std::current_exception());
   }
+}
+
+void TcpSocket::EndAfterFailure(const std::shared_ptr<StreamSocket>& socket, const char* operation,
+                                const boost::system::error_code& error) {
+  // Under the receive-buffer lock, so that the end follows every chunk
+  // delivered before it and nothing is delivered after it.
+  std::lock_guard lock(m_receiveBufferLock);
+  if (Socket() != socket || !socket->End().ClaimFailure()) return;
+  Halden::Log::Waring(std::string("TcpSocket: a ") + operation + " failed (" + error.message() +
+                          "), so the connection has ended",
+                      "Net");
+  // What the peer's end of stream raises.
+  SocketReceiveEvent(Zephcore::SharedBytes(Zephcore::Bytes()));
+  DisconnectedEvnet();
 }
 
 Zephcore::Bytes TcpSocket::TakeSent(int count) {
@@ -233,10 +260,12 @@ void TcpSocket::Disconnect() {
   std::lock_guard lock(_locker);
   auto socket = Socket();
   if (!socket || !socket->Connected()) return;
-  // The socket is shut down and closed even when a subscriber fails.
+  // The socket is shut down and closed even when a subscriber fails. A failed
+  // send or receive that is reporting the end on an I/O thread right now has
+  // raised OnDisconnected in place of this.
   std::exception_ptr subscriberFailure;
   try {
-    DisconnectedEvnet();
+    if (socket->End().ClaimClientClose()) DisconnectedEvnet();
   } catch (...) {
     subscriberFailure = std::current_exception();
   }

@@ -29,8 +29,16 @@ public:
 // Three re-entrant locks, never nested: _locker (lifecycle: the Connect
 // overloads, Disconnect, Dispose and the connect completion's OnError), the
 // send-buffer lock (Send and the send completion) and the receive-buffer lock
-// (starting a receive and the receive completion, which holds it while
-// OnReceiveBytes subscribers run).
+// (starting a receive; the receive completion, which holds it while
+// OnReceiveBytes subscribers run; and the end reported after a failed send,
+// which the send completion raises after releasing its own lock).
+//
+// The end of a connection is reported once: the peer's end of stream, and a
+// failed send or receive (a reset peer) alike, raise OnReceiveBytes with an
+// empty array, then OnDisconnected; whichever of these and the client's
+// Disconnect comes first reports it, except that Disconnect after the peer's
+// end of stream raises OnDisconnected a second time. Nothing is received after
+// the end was reported.
 //
 // Completions reach the socket through a weak reference, so it must be owned by
 // a std::shared_ptr; destroying it closes the connection without raising events.
@@ -73,8 +81,9 @@ public:
   void Send(const Zephcore::Bytes& bytes) override;
   void Send(const Zephcore::Bytes& bytes, int index, int length) override;
 
-  // When connected: raises OnDisconnected on the caller's thread, then shuts
-  // the socket down and closes it. Otherwise does nothing.
+  // When connected: raises OnDisconnected on the caller's thread (unless a
+  // failed send or receive has just reported the end), then shuts the socket
+  // down and closes it. Otherwise does nothing.
   void Disconnect() override;
 
   // Disconnects, closes any socket left, empties the six events and releases
@@ -102,7 +111,13 @@ private:
   void OnConnectDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error);
   void OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
                      std::size_t transferred);
-  void OnSendDone(const boost::system::error_code& error, std::size_t transferred);
+  void OnSendDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,
+                  std::size_t transferred);
+  // Reports the end of the connection after a failed send or receive as the
+  // peer's end of stream is reported (an empty chunk, then OnDisconnected),
+  // unless its end was reported already.
+  void EndAfterFailure(const std::shared_ptr<StreamSocket>& socket, const char* operation,
+                       const boost::system::error_code& error);
   // The oldest count unsent bytes of the send record, now counted as sent.
   Zephcore::Bytes TakeSent(int count);
   std::weak_ptr<TcpSocket> SelfForCompletions();
