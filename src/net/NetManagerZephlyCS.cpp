@@ -104,4 +104,13 @@ void NetManagerZephlyCS::SetPause(bool pause) {
   if (SocketComp* component = LiveComponent("Pause")) component->SetPause(pause);
 }
 
+int NetManagerZephlyCS::SendBacklogLimit() const {
+  SocketComp* component = m_socketComp.Get();
+  return component != nullptr ? component->SendBacklogLimit() : Zephly::Tcp::TcpSocket::kDefaultSendBacklogLimit;
+}
+
+void NetManagerZephlyCS::SetSendBacklogLimit(int limit) {
+  if (SocketComp* component = LiveComponent("SendBacklogLimit")) component->SetSendBacklogLimit(limit);
+}
+
 }  // namespace coil

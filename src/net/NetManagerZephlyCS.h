@@ -59,6 +59,10 @@ public:
   // The component's Pause; false, and not settable, once the component is gone.
   bool Pause() const;
   void SetPause(bool pause);
+  // The component's send backlog limit (SocketComp::SetSendBacklogLimit); the
+  // default, and not settable, once the component is gone.
+  int SendBacklogLimit() const;
+  void SetSendBacklogLimit(int limit);
 
   // The component this manager made, or null once it has been replaced or destroyed.
   SocketComp* SocketComponent() const { return m_socketComp.Get(); }

@@ -76,6 +76,7 @@ void SocketComp::ConnectWith(ConnectCall connect) {
   // A previous attempt still connecting would otherwise keep queueing its events.
   DropConnection(false);
   m_socket = Zephly::Tcp::TcpConnection::Create(m_package);
+  m_socket->SetSendBacklogLimit(m_sendBacklogLimit);
   m_socketQueue = m_msgQueue;
   m_source = m_msgQueue->Open();
   Subscribe(*m_socket);
@@ -142,6 +143,11 @@ void SocketComp::Disconnect() { DropConnection(true); }
 
 void SocketComp::Send(const Bytes& bytes) {
   if (m_socket) m_socket->Send(bytes);
+}
+
+void SocketComp::SetSendBacklogLimit(int limit) {
+  m_sendBacklogLimit = Zephly::Tcp::TcpSocket::CheckedSendBacklogLimit(limit);
+  if (m_socket) m_socket->SetSendBacklogLimit(limit);
 }
 
 std::size_t SocketComp::PendingCount() const { return m_draining.size() - m_drainAt + m_msgQueue->Count(); }

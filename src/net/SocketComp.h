@@ -88,6 +88,12 @@ public:
   bool Pause() const { return m_isPause; }
   void SetPause(bool pause) { m_isPause = pause; }
 
+  // The send backlog limit of every connection the component makes, and of
+  // the current one (Zephly::Tcp::TcpSocket::SetSendBacklogLimit): a Send
+  // past it delivers onError and sends nothing. It survives Reset.
+  int SendBacklogLimit() const { return m_sendBacklogLimit; }
+  void SetSendBacklogLimit(int limit);
+
   // Replace the consumer of one record type; an empty callable removes it.
   void OnConnecting(Callback cb) { m_onConnecting.Set(std::move(cb)); }
   void OnConnected(Callback cb) { m_onConnected.Set(std::move(cb)); }
@@ -117,6 +123,7 @@ private:
   void TearDown();
 
   bool m_isPause = false;
+  int m_sendBacklogLimit = Zephly::Tcp::TcpSocket::kDefaultSendBacklogLimit;
   std::shared_ptr<Zephly::Tcp::TcpConnection> m_socket;
   // The queue the connection's records go to, and its source there.
   std::shared_ptr<NetEventQueue> m_socketQueue;

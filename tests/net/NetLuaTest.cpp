@@ -121,10 +121,18 @@ TEST_F(NetLuaTest, SocketsPackagesAndPluginsAreOpenToScriptsButNotTheirEvents) {
     local socket = Native.Zephly.Tcp.TcpSocket(1024)
     assert(socket.IsConnected == false)
     socket:Disconnect()
+    assert(socket.SendBacklogLimit == 16 * 1024 * 1024)
+    socket.SendBacklogLimit = 0
+    assert(socket.SendBacklogLimit == 0)
 
     local net = Native.NetManagerZephlyCS()
     net.Pause = true
     assert(net.Pause == true)
+    assert(net.SendBacklogLimit == 16 * 1024 * 1024)
+    net.SendBacklogLimit = 4096
+    assert(net.SendBacklogLimit == 4096)
+    assert(not pcall(function() net.SendBacklogLimit = -1 end))
+    assert(net.SendBacklogLimit == 4096)
     net:RegOnPack(function(bytes, reply) reply(bytes) end)
     net:RegOnUnpack(function(bytes, reply) reply(bytes) end)
     local resets = 0

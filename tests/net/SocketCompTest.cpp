@@ -17,6 +17,7 @@
 
 #include "SocketCompFixture.h"
 #include "TestStreams.h"
+#include "net/tcp/Errors.h"
 #include "net/tcp/IoService.h"
 
 namespace coil::test {
@@ -280,6 +281,49 @@ TEST_F(SocketCompTest, SendsOfSeveralSizesReachThePeerAndAreDeliveredAsSentMessa
     ASSERT_EQ(delivered.Count("OnSendMessage"), before + 1);
     EXPECT_EQ(delivered.entries.back().data, message);
   }
+}
+
+// A peer that does not read: sends pile up until the backlog limit refuses
+// one. The consumer gets the error with the limit and the size, and no sent
+// message for what was refused; once the peer reads, it has every accepted
+// byte and nothing else, and sending goes on.
+TEST_F(SocketCompTest, ASendPastTheBacklogLimitDeliversTheErrorAndSendsNothingOfIt) {
+  constexpr int kLimit = 1 << 20;
+  constexpr std::size_t kMessage = 1 << 16;
+  constexpr int kMostSends = 1024;
+  LoopbackServer server;
+  std::unique_ptr<PeerSocket> peer;
+  SocketComp& component = MakeComponent();
+  component.SetSendBacklogLimit(kLimit);
+  EXPECT_THROW(component.SetSendBacklogLimit(-1), Zephcore::ArgumentError);
+  EXPECT_EQ(component.SendBacklogLimit(), kLimit);
+  component.Connect(server.Address(), server.Port());
+  peer = server.Accept();
+  ASSERT_TRUE(PumpUntil([&] { return delivered.Has("OnConnected"); }));
+
+  for (int i = 0; i < kMostSends && !delivered.Has("onError"); ++i) {
+    component.Send(Pattern(kMessage, i));
+    Frame();
+  }
+  ASSERT_TRUE(delivered.Has("onError")) << "no send was refused";
+  ASSERT_EQ(delivered.Names().back(), "onError");
+  const std::string& text = delivered.entries.back().text;
+  EXPECT_EQ(text.rfind("TcpSocket.Send: 65536 bytes refused, nothing of them queued: ", 0), 0u) << text;
+  EXPECT_NE(text.find("the send backlog limit (SendBacklogLimit) is 1048576 bytes"), std::string::npos) << text;
+  EXPECT_TRUE(Logged(LogType::Log, "##### OnSocketTollandError :TcpSocket.Send: 65536 bytes refused"));
+  EXPECT_EQ(delivered.Count("onError"), 1u);
+
+  Bytes accepted;
+  for (const auto& entry : delivered.entries) {
+    if (entry.name == "OnSendMessage") accepted.insert(accepted.end(), entry.data.begin(), entry.data.end());
+  }
+  EXPECT_EQ(peer->ReadExactly(accepted.size()), accepted);
+  const Bytes more = Pattern(100, 7);
+  component.Send(more);
+  EXPECT_EQ(peer->ReadExactly(more.size()), more);
+  Frame();
+  EXPECT_EQ(delivered.Names().back(), "OnSendMessage");
+  EXPECT_EQ(delivered.Count("onError"), 1u);
 }
 
 TEST_F(SocketCompTest, WhilePausedRecordsWaitAndResumingDeliversThemOldestFirstInOneFrame) {

@@ -3,6 +3,7 @@
 #include <boost/system/system_error.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -333,6 +334,80 @@ TEST_F(TcpSocketTest, SendCompletionsTakeTheirCountFromTheFrontOfTheRecord) {
     }
   }
   EXPECT_EQ(completions, (std::vector<Bytes>{first, second}));
+}
+
+// For a peer that does not read, 64 KiB messages of their own pattern each,
+// until the send backlog limit refuses one; at most a bounded number.
+struct SendsUntilRefused {
+  static constexpr std::size_t kMessage = 1 << 16;
+  static constexpr int kMost = 1024;
+
+  explicit SendsUntilRefused(Zephly::Tcp::TcpConnection& connection) {
+    auto refused = std::make_shared<std::atomic<bool>>(false);
+    connection.OnError().Add([refused](const std::exception_ptr&) { *refused = true; });
+    for (int i = 0; i < kMost && !*refused; ++i) {
+      const Bytes message = Pattern(kMessage, i);
+      connection.Send(message);
+      if (!*refused) accepted.insert(accepted.end(), message.begin(), message.end());
+    }
+  }
+
+  Bytes accepted;  // the accepted messages' bytes, in order
+};
+
+TEST_F(TcpSocketTest, SendsPastTheBacklogLimitAreRefusedWholeAndTheConnectionWorksOnceThePeerReads) {
+  constexpr int kLimit = 1 << 20;
+  connection->SetSendBacklogLimit(kLimit);
+  EXPECT_THROW(connection->SetSendBacklogLimit(-1), Zephcore::ArgumentError);
+  LoopbackServer server;
+  auto peer = ConnectTo(server);
+
+  const SendsUntilRefused sent(*connection);
+  ASSERT_EQ(log.Names().back(), "OnError") << "no send was refused";
+  const std::string refusal = log.Entries().back().text;
+  EXPECT_NE(refusal.find("SendBacklogError"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("65536 bytes refused"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("limit (SendBacklogLimit) is 1048576 bytes"), std::string::npos) << refusal;
+  EXPECT_FALSE(log.Entries().back().onCompletionThread);
+  const int backlog = connection->SendBacklog();
+  EXPECT_LE(backlog, kLimit);
+  EXPECT_GT(backlog + static_cast<int>(SendsUntilRefused::kMessage), kLimit);
+  // The raw send is bound by the same limit.
+  const Bytes more = Pattern(SendsUntilRefused::kMessage, 99);
+  connection->Send(more, 0, static_cast<int>(more.size()));
+  const auto entries = log.Entries();
+  EXPECT_EQ(EventLog::Count(entries, "OnError"), 2u);
+  EXPECT_EQ(EventLog::Total(entries, "OnSendMessage"), sent.accepted.size()) << "a refused message was reported sent";
+  EXPECT_TRUE(connection->IsConnected());
+
+  // Nothing of a refused message reaches the peer, and the connection goes on.
+  EXPECT_EQ(peer->ReadExactly(sent.accepted.size()), sent.accepted);
+  ASSERT_TRUE(log.WaitForTotal("OnSendBytes", sent.accepted.size()));
+  EXPECT_EQ(connection->SendBacklog(), 0);
+  connection->Send(more);
+  EXPECT_EQ(peer->ReadExactly(more.size()), more);
+  EXPECT_EQ(EventLog::Count(log.Entries(), "OnError"), 2u);
+}
+
+TEST_F(TcpSocketTest, AReconnectedSocketsSendRecordHoldsOnlyItsOwnSends) {
+  connection->SetSendBacklogLimit(1 << 20);
+  LoopbackServer server;
+  auto stalled = ConnectTo(server);
+  const SendsUntilRefused sent(*connection);
+  ASSERT_EQ(log.Names().back(), "OnError");
+
+  connection->Connect(server.Address(), server.Port());
+  auto peer = server.Accept();
+  ASSERT_TRUE(log.WaitFor([](const auto& entries) { return EventLog::Count(entries, "OnConnected") == 2; }));
+  const std::size_t confirmedBefore = log.Total("OnSendBytes");
+  const Bytes hello{'h', 'e', 'l', 'l', 'o'};
+  connection->Send(hello);
+
+  EXPECT_EQ(peer->ReadExactly(hello.size()), hello);
+  ASSERT_TRUE(log.WaitForTotal("OnSendBytes", confirmedBefore + hello.size()));
+  EXPECT_EQ(log.Entries().back().name, "OnSendBytes");
+  EXPECT_EQ(log.Entries().back().data, hello);
+  EXPECT_EQ(EventLog::Count(log.Entries(), "OnError"), 1u);
 }
 
 TEST_F(TcpSocketTest, SendThatCannotStartFailsAndLeavesNoRecord) {

@@ -39,6 +39,8 @@ void BindSockets(Script::Binder& b) {
       .Constructor([](int bufferSize) { return std::make_shared<TcpSocket>(bufferSize); },
                    "A socket whose send and receive buffers hold bufferSize bytes.")
       .Property("IsConnected", &TcpSocket::IsConnected, "Whether the socket exists and is connected.")
+      .Property("SendBacklogLimit", &TcpSocket::SendBacklogLimit, &TcpSocket::SetSendBacklogLimit,
+                "The most bytes that may wait to be sent (16 MiB); a send past it is refused, sending nothing.")
       .Method("Connect", static_cast<ConnectNumeric>(&TcpSocket::Connect),
               "Starts connecting to a numeric IPv4 or IPv6 address and a port.")
       .Method("ConnectWWW", &TcpSocket::ConnectWWW,
@@ -77,7 +79,7 @@ void BindManager(Script::Binder& b) {
       .Method("RegConnectingCallback", &M::RegConnectingCallback, "fn() when a connect starts.")
       .Method("RegConnectedCallback", &M::RegConnectedCallback, "fn() when the connection is established.")
       .Method("RegDisconnectedCallback", &M::RegDisconnectedCallback, "fn() when the peer closes or resets the connection, or the client disconnects.")
-      .Method("RegOnErrorallback", &M::RegOnErrorallback, "fn(message) when connecting fails.")
+      .Method("RegOnErrorallback", &M::RegOnErrorallback, "fn(message) when connecting fails, or a send is refused because too much waits to be sent.")
       .Method("RegOnSendMessageMessage", &M::RegOnSendMessageMessage, "fn(bytes) for every message sent.")
       .Method("RegOnReceiveMessageMessage", &M::RegOnReceiveMessageMessage,
               "fn(bytes) for every received chunk; an empty string when the peer closes or resets the connection.")
@@ -89,7 +91,9 @@ void BindManager(Script::Binder& b) {
       .Method("ConnectWWW", &M::ConnectWWW, "Resolves a host name (blocking) and connects unless connected.")
       .Method("Disconnect", &M::Disconnect, "Disconnects and drops the connection.")
       .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.")
-      .Property("Pause", &M::Pause, &M::SetPause, "While true, received events wait in the queue.");
+      .Property("Pause", &M::Pause, &M::SetPause, "While true, received events wait in the queue.")
+      .Property("SendBacklogLimit", &M::SendBacklogLimit, &M::SetSendBacklogLimit,
+                "The most bytes that may wait to be sent (16 MiB); a send past it gives the error callback.");
 }
 
 }  // namespace

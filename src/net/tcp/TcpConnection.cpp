@@ -29,6 +29,10 @@ TcpConnection::TcpConnection(std::shared_ptr<IPackage> package) : TcpSocket(Buff
 }
 
 void TcpConnection::Send(const Zephcore::Bytes& bytes) {
+  // Refused before OnSendMessage, so that a message that is not sent is not
+  // reported as sent. A package that makes it longer may still see the
+  // packed bytes refused.
+  if (RefuseOverBacklog(std::ssize(bytes))) return;
   SendEvent(bytes);
   _package->Pack(bytes, [this](const Zephcore::Bytes& packed) { TcpSocket::Send(packed); });
 }

@@ -31,7 +31,8 @@ public:
   SharedBytesEvent& OnReceiveMessage() override { return m_onReceiveMessage; }
 
   // Raises OnSendMessage on the caller's thread, then sends every array the
-  // package packs through the socket's own Send.
+  // package packs through the socket's own Send. A message that would take
+  // the send backlog past its limit raises OnError instead (see TcpSocket::Send).
   void Send(const Zephcore::Bytes& bytes) override;
   // Sends raw bytes: no package and no OnSendMessage.
   using TcpSocket::Send;

@@ -174,15 +174,31 @@ Zephcore::SharedBytes TcpSocket::TakeReceivedChunk() {
 }
 
 void TcpSocket::Send(const Zephcore::Bytes& bytes) {
-  std::lock_guard lock(m_sendBufferLock);
+  // The range overload takes the send-buffer lock itself; holding it here as
+  // well would keep it held while a refusal is raised.
   Send(bytes, 0, static_cast<int>(bytes.size()));
 }
 
 void TcpSocket::Send(const Zephcore::Bytes& bytes, int index, int length) {
-  std::lock_guard lock(m_sendBufferLock);
+  const bool inRange = index >= 0 && length >= 0 && static_cast<std::int64_t>(index) + length <= std::ssize(bytes);
+  std::exception_ptr refusal;
+  {
+    std::lock_guard lock(m_sendBufferLock);
+    auto socket = Socket();
+    // A range outside bytes is not refused here: the Write below fails on it.
+    refusal = BacklogRefusalLocked(socket, inRange ? length : 0);
+    if (!refusal) {
+      SendLocked(socket, bytes, index, length);
+      return;
+    }
+  }
+  ErrorEvnet(refusal);
+}
+
+void TcpSocket::SendLocked(const std::shared_ptr<StreamSocket>& socket, const Zephcore::Bytes& bytes, int index,
+                           int length) {
   m_sendBuffer->Write(bytes, index, length);
   try {
-    auto socket = Socket();
     if (!socket) throw Zephcore::NullReferenceError("TcpSocket.Send: there is no socket; connect first");
     auto data = std::make_shared<const Zephcore::Bytes>(bytes.begin() + index, bytes.begin() + index + length);
     socket->AsyncSend(std::move(data), 0, static_cast<std::size_t>(length),
@@ -195,6 +211,53 @@ void TcpSocket::Send(const Zephcore::Bytes& bytes, int index, int length) {
     m_sendBuffer->SetWritePosition(m_sendBuffer->WritePosition() - length);
     throw TcpSocketError(Zephcore::DescribeException(error));
   }
+}
+
+int TcpSocket::CheckedSendBacklogLimit(int limit) {
+  if (limit < 0) {
+    throw Zephcore::ArgumentError("TcpSocket.SendBacklogLimit: the limit must not be negative, got " +
+                                  std::to_string(limit));
+  }
+  return limit;
+}
+
+void TcpSocket::SetSendBacklogLimit(int limit) {
+  m_sendBacklogLimit.store(CheckedSendBacklogLimit(limit), std::memory_order_relaxed);
+}
+
+int TcpSocket::SendBacklog() {
+  std::lock_guard lock(m_sendBufferLock);
+  if (m_recordSocket.lock() != Socket()) return 0;
+  return m_sendBuffer->WritePosition() - m_sendBuffer->ReadPosition() - m_sentInRecord;
+}
+
+bool TcpSocket::RefuseOverBacklog(std::int64_t length) {
+  std::exception_ptr refusal;
+  {
+    std::lock_guard lock(m_sendBufferLock);
+    refusal = BacklogRefusalLocked(Socket(), length);
+  }
+  if (refusal) ErrorEvnet(refusal);
+  return refusal != nullptr;
+}
+
+std::exception_ptr TcpSocket::BacklogRefusalLocked(const std::shared_ptr<StreamSocket>& socket, std::int64_t length) {
+  // The record holds the sends of one socket. Those of an earlier one will
+  // never be confirmed: left in place, they would count against the limit
+  // for good and be taken for the new socket's sends.
+  if (m_recordSocket.lock() != socket) {
+    m_sendBuffer->SetReadPosition(0);
+    m_sendBuffer->SetWritePosition(0);
+    m_sentInRecord = 0;
+    m_recordSocket = socket;
+  }
+  const std::int64_t waiting = m_sendBuffer->WritePosition() - m_sendBuffer->ReadPosition() - m_sentInRecord;
+  const int limit = SendBacklogLimit();
+  if (waiting + length <= limit) return nullptr;
+  return std::make_exception_ptr(SendBacklogError(
+      "TcpSocket.Send: " + std::to_string(length) + " bytes refused, nothing of them queued: " +
+      std::to_string(waiting) + " bytes already wait to be sent, and the send backlog limit (SendBacklogLimit) is " +
+      std::to_string(limit) + " bytes"));
 }
 
 void TcpSocket::OnSendDone(const std::shared_ptr<StreamSocket>& carried, const boost::system::error_code& error,

@@ -20,6 +20,12 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A send refused because the bytes waiting to be sent would pass the limit.
+class SendBacklogError : public TcpSocketError {
+public:
+  using TcpSocketError::TcpSocketError;
+};
+
 // The asynchronous TCP client. It opens one connection, sends without blocking
 // the caller, keeps one receive outstanding while connected and reports
 // everything through six events. Completions run on the IoService threads, so
@@ -78,8 +84,23 @@ public:
   // copy of them; OnSendBytes follows once they are written. Fails with
   // ArgumentError for a range outside bytes, and with TcpSocketError when the
   // send cannot start (no socket, not connected), leaving SendBuffer as it was.
+  // Bytes that would take the send backlog past SendBacklogLimit are not
+  // recorded or sent: OnError is raised with a SendBacklogError instead, on
+  // the caller's thread.
   void Send(const Zephcore::Bytes& bytes) override;
   void Send(const Zephcore::Bytes& bytes, int index, int length) override;
+
+  // The most bytes that may wait to be sent, recorded and not yet confirmed
+  // (a peer that stops reading would otherwise make them pile up without
+  // end); at least 0.
+  static constexpr int kDefaultSendBacklogLimit = 16 << 20;
+  int SendBacklogLimit() const { return m_sendBacklogLimit.load(std::memory_order_relaxed); }
+  // Fails with ArgumentError for a negative limit.
+  void SetSendBacklogLimit(int limit);
+  // The limit itself, or ArgumentError when it is negative.
+  static int CheckedSendBacklogLimit(int limit);
+  // The bytes that wait to be sent on the current connection.
+  int SendBacklog();
 
   // When connected: raises OnDisconnected on the caller's thread (unless a
   // failed send or receive has just reported the end), then shuts the socket
@@ -94,6 +115,10 @@ public:
   void Dispose() override;
 
 protected:
+  // When length more bytes would take the send backlog past its limit:
+  // raises OnError with a SendBacklogError and returns true.
+  bool RefuseOverBacklog(std::int64_t length);
+
   void ConnectingEvent();
   void ConnectedEvent();
   void DisconnectedEvnet();
@@ -120,6 +145,11 @@ private:
                        const boost::system::error_code& error);
   // The oldest count unsent bytes of the send record, now counted as sent.
   Zephcore::Bytes TakeSent(int count);
+  // Under the send-buffer lock: records the bytes and starts sending them on socket.
+  void SendLocked(const std::shared_ptr<StreamSocket>& socket, const Zephcore::Bytes& bytes, int index, int length);
+  // Under the send-buffer lock: the refusal of length more bytes for socket,
+  // or null when they fit.
+  std::exception_ptr BacklogRefusalLocked(const std::shared_ptr<StreamSocket>& socket, std::int64_t length);
   std::weak_ptr<TcpSocket> SelfForCompletions();
   static void LogCompletionFailure(const char* completion, const std::exception_ptr& failure);
   static Endpoint MakeEndpoint(const Address& ip, int port);
@@ -136,6 +166,9 @@ private:
   // Bytes at the front of the send record that were sent and are not yet
   // dropped from it (see TakeSent); under the send-buffer lock.
   int m_sentInRecord = 0;
+  // The socket whose sends the record holds; under the send-buffer lock.
+  std::weak_ptr<StreamSocket> m_recordSocket;
+  std::atomic<int> m_sendBacklogLimit{kDefaultSendBacklogLimit};
   std::shared_ptr<ByteBuffer> m_receiveBuffer;
   // Landing arrays that large chunks hand back once their holders let go.
   std::shared_ptr<ReceiveArrayPool> m_receiveArrays;
