@@ -83,6 +83,8 @@ public:
   // Packs and sends through the connection (OnSendMessage first); without a
   // connection the bytes are dropped. On an unconnected connection the
   // record is queued and the send fails with Zephly::Tcp::TcpSocketError.
+  // Bytes past the send backlog limit are not sent: an onError record takes
+  // the place of their OnSendMessage.
   void Send(const Zephcore::Bytes& bytes);
 
   bool Pause() const { return m_isPause; }
