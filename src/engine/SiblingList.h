@@ -10,24 +10,16 @@ namespace coil {
 class Node;
 
 // The children of a node, or the engine's root nodes, in sibling order; owns
-// them. Each node keeps the index of its slot, so taking one out is O(1): at
-// either end the list just gets shorter, elsewhere the slot becomes a hole
-// (or, in a list without holes, the few nodes after it move up).
-// Reads past a hole (Child(i), sibling indices) go on from the last such
-// read, so a walk in order stays O(1) a step, or count over the first few
-// holes, which are listed, for reads elsewhere, or else scan. Holes are
-// closed (the later nodes move up and learn their new slots) by an append
-// that finds the dead slots outnumbering the live ones, or, once the slots
-// that reads scanned add up to several times what closing would go over, by
-// the next change or sibling-index question. Reads before the first hole and
-// appends are O(1); the list never gives back capacity, so taking and
-// appending in steady state allocates nothing.
+// them. Each node keeps the index of its slot, so taking one out is O(1): its
+// slot may become a hole, yet every read (At, IndexOf, the iterators) sees the
+// live nodes in order as if the taken ones had been erased. Reads before the
+// first hole, reads in order and appends are O(1); capacity is never given
+// back, so taking and appending in steady state allocate nothing.
 //
-// The walks that run callbacks over the children (activation, destruction
-// notifications) pin the list: while pinned no slot moves but by Move, and
-// holes stay where they are (reads scan past them instead of closing them),
-// so a child taken out during the walk neither shifts nor hides its siblings.
-// A walk that sees Moves() change goes over the list again.
+// While pinned (the walks that run callbacks over the children) no slot moves
+// but by Move and no hole is closed, so a child taken out during the walk
+// neither shifts nor hides its siblings. A walk that sees Moves() change goes
+// over the list again.
 class SiblingList {
 public:
   using Slot = std::uint32_t;
