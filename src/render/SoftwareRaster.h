@@ -9,6 +9,10 @@
 
 namespace coil {
 
+namespace detail {
+struct LevelColumns;
+}
+
 // A texture as the software rasteriser reads it: premultiplied 0xAARRGGBB
 // texels (the layout of an ARGB8888 surface), rows in the order of the
 // source, so texture coordinates address it as they address the SDL copy.
@@ -70,7 +74,7 @@ private:
   SDL_Surface* m_target;
   // A blended texel row for spans that run along the texture's rows.
   std::vector<std::uint32_t> m_scratch;
-  std::unique_ptr<struct LevelColumns> m_levelColumns;
+  std::unique_ptr<detail::LevelColumns> m_levelColumns;
   std::uint64_t m_quads = 0;
   std::uint64_t m_pixels = 0;
 };
