@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BindingBenchSupport.h"
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 #include "support/AllocationCounter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "script/bind/Lua.h"
+#include "bind/Lua.h"
 
 namespace coil::bench {
 

@@ -12,12 +12,12 @@
 
 #include "BindingBenchSupport.h"
 #include "app/NativeBindings.h"
+#include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Node.h"
 #include "match/SnakeCS.h"
 #include "match/SnakeMapGride.h"
-#include "script/bind/Bind.h"
 
 namespace {
 

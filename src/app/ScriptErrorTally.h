@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/bind/ErrorSink.h"
+#include "bind/ErrorSink.h"
 
 namespace coil {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "BindingsFixture.h"
-#include "script/bind/ApiReference.h"
-#include "script/bind/ClassInfo.h"
-#include "script/bind/Context.h"
+#include "bind/ApiReference.h"
+#include "bind/ClassInfo.h"
+#include "bind/Context.h"
 
 namespace coil::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/NativeBindings.h"
+#include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "script/bind/Bind.h"
 #include "support/EngineLogCapture.h"
 #include "support/LuaChunks.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "SocketCompFixture.h"
+#include "bind/Bind.h"
+#include "bind/ErrorSink.h"
 #include "net/lua/NetLua.h"
 #include "net/tcp/StatisticalPlugin.h"
-#include "script/bind/Bind.h"
-#include "script/bind/ErrorSink.h"
 #include "support/LuaChunks.h"
 
 namespace coil::test {

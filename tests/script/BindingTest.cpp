@@ -13,7 +13,7 @@
 
 #include "ScriptFixture.h"
 #include "TestTypes.h"
-#include "script/bind/ApiReference.h"
+#include "bind/ApiReference.h"
 
 namespace coil::Script::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ScriptFixture.h"
-#include "script/bind/Context.h"
+#include "bind/Context.h"
 
 namespace coil::Script::Testing {
 namespace {

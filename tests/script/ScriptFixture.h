@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 #include "support/LuaChunks.h"
 
 namespace coil::Script::Testing {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 
 namespace coil::Script::Testing {
 

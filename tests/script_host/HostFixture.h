@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "script/bind/Bind.h"
 #include "script/host/CSLuaBridge.h"
 #include "script/host/CSLuaEnvComponent.h"
 #include "script/host/GameObjectLuaCompExt.h"

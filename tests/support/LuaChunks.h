@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 
 namespace coil::test {
 

@@ -6,8 +6,8 @@
 #include "app/AppFrameHook.h"
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
+#include "bind/Bind.h"
 #include "engine/Engine.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -2,11 +2,11 @@
 #include <string_view>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "diag/Console.h"
 #include "diag/ServerConsole.h"
 #include "diag/ShowFPS.h"
 #include "diag/lua/DiagBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "diag/ExtendDebugClass.h"
 #include "diag/Log.h"
 #include "diag/lua/DiagBindings.h"
 #include "engine/Component.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -1,10 +1,10 @@
 #include <memory>
 #include <string>
 
+#include "bind/Bind.h"
 #include "engine/Animator.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/lua/EngineBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/assets/AnimationClip.h"
 #include "engine/assets/AnimatorController.h"
@@ -15,7 +16,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
 #include "engine/lua/EngineBasicsBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

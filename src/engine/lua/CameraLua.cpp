@@ -1,6 +1,6 @@
+#include "bind/Bind.h"
 #include "engine/Camera.h"
 #include "engine/lua/EngineBasicsBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

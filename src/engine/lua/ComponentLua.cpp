@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <string>
 
+#include "bind/Bind.h"
 #include "engine/Component.h"
 #include "engine/lua/EngineBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -1,8 +1,8 @@
 #include <string_view>
 
+#include "bind/Bind.h"
 #include "engine/EngineLog.h"
 #include "engine/lua/EngineBasicsBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -1,6 +1,6 @@
+#include "bind/Bind.h"
 #include "engine/gesture/GestureEvents.h"
 #include "engine/lua/EngineBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/lua/EngineBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -1,8 +1,8 @@
+#include "bind/Bind.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/lua/EngineBasicsBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
 #include "engine/lua/EngineBasicsBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
+#include "bind/Bind.h"
 #include "engine/lua/EngineBasicsBindings.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "bind/Bind.h"
 #include "engine/lua/EngineBasicsBindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <string>
 
+#include "bind/Bind.h"
 #include "engine/lua/EngineBasicsBindings.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

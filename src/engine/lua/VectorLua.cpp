@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <string>
 
+#include "bind/Bind.h"
 #include "engine/lua/EngineBindings.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

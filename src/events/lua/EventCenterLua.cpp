@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "events/EventCenter.h"
@@ -11,7 +12,6 @@
 #include "events/lua/ScriptListener.h"
 #include "events/lua/ScriptValues.h"
 #include "events/lua/SelfArgument.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

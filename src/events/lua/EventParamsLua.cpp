@@ -1,10 +1,10 @@
 #include <memory>
 
+#include "bind/Bind.h"
 #include "events/EventParams.h"
 #include "events/lua/EventsBindings.h"
 #include "events/lua/ScriptValues.h"
 #include "events/lua/SelfArgument.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <typeindex>
 
+#include "bind/Bind.h"
 #include "events/lua/ScalarValues.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bind/Lua.h"
 #include "events/Value.h"
-#include "script/bind/Lua.h"
 
 namespace coil::Lua {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "events/MessageObject.h"
 #include "events/MsgCallback.h"
 #include "events/NotificationManager.h"
@@ -15,7 +16,6 @@
 #include "events/SingletonManager.h"
 #include "events/TracedError.h"
 #include "events/lua/MessageValueLua.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "bind/Lua.h"
 #include "events/Value.h"
-#include "script/bind/Lua.h"
 
 namespace coil::Lua {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "bind/Bind.h"
 #include "engine/Handle.h"
 #include "events/EventParams.h"
 #include "events/JsonObject.h"
-#include "script/bind/Bind.h"
 
 namespace coil {
 class Node;

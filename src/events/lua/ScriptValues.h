@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bind/Bind.h"
 #include "events/JsonObject.h"
 #include "events/Value.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

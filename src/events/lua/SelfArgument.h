@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "fixedpoint/IntMath.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

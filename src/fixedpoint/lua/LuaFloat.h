@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -1,8 +1,8 @@
 #include <cstdint>
 
+#include "bind/Bind.h"
 #include "fixedpoint/VFactor.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -1,11 +1,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/math/Vector2.h"
 #include "fixedpoint/VInt2.h"
 #include "fixedpoint/VInt3.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -1,10 +1,10 @@
 #include <cstdint>
 
+#include "bind/Bind.h"
 #include "engine/math/Vector3.h"
 #include "fixedpoint/VInt3.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
 #include "fixedpoint/lua/LuaFloat.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -1,9 +1,9 @@
 #include <cstdint>
 
+#include "bind/Bind.h"
 #include "fixedpoint/VInt.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
 #include "fixedpoint/lua/LuaFloat.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

@@ -1,9 +1,9 @@
 #include <cstdint>
 
+#include "bind/Bind.h"
 #include "fixedpoint/VLine.h"
 #include "fixedpoint/VRect.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

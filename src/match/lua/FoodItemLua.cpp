@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/Node.h"
 #include "match/FoodManagerCS.h"
 #include "match/ItemCS.h"
@@ -8,7 +9,6 @@
 #include "match/VNodeCS.h"
 #include "match/lua/HandleProperty.h"
 #include "match/lua/MatchBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

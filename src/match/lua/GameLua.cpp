@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "match/GameCS.h"
 #include "match/SnakeCS.h"
 #include "match/SnakeCommon.h"
 #include "match/SnakeManagerCS.h"
 #include "match/SnakeMapGride.h"
 #include "match/lua/MatchBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

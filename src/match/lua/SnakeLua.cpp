@@ -1,11 +1,11 @@
 #include <vector>
 
+#include "bind/Bind.h"
 #include "match/SnakeCS.h"
 #include "match/SnakeMapGride.h"
 #include "match/VNodeCS.h"
 #include "match/lua/HandleProperty.h"
 #include "match/lua/MatchBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

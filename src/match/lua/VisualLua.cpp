@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "bind/Bind.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
@@ -18,7 +19,6 @@
 #include "match/VSnakeNodeHeadCS.h"
 #include "match/VSnakeNodeTailCS.h"
 #include "match/lua/MatchBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

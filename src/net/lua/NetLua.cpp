@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "bind/Bind.h"
 #include "net/NetManagerZephlyCS.h"
 #include "net/tcp/IPackage.h"
 #include "net/tcp/IPlugin.h"
 #include "net/tcp/PackageExample.h"
 #include "net/tcp/TcpConnection.h"
 #include "net/tcp/TcpSocket.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Zephly::Lua {
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
+#include "bind/Bind.h"
 #include "engine/assets/Texture.h"
 #include "engine/tween/Tween.h"
 #include "res/Common.h"
 #include "res/lua/ResBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 

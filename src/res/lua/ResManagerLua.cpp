@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "engine/Node.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/EngineObject.h"
@@ -13,7 +14,6 @@
 #include "res/ResType.h"
 #include "res/ResourcePackage.h"
 #include "res/lua/ResBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "bind/Bind.h"
 #include "res/Crypto.h"
 #include "res/ZipEntry.h"
 #include "res/ZipUtility.h"
 #include "res/lua/ResBindings.h"
-#include "script/bind/Bind.h"
 
 namespace coil::Lua {
 namespace {

@@ -4,10 +4,10 @@
 #include <exception>
 #include <utility>
 
+#include "bind/Binder.h"
+#include "bind/ConvertFunction.h"
 #include "diag/Log.h"
 #include "res/ResManager.h"
-#include "script/bind/Binder.h"
-#include "script/bind/ConvertFunction.h"
 #include "script/modules/PbModule.h"
 #include "script/modules/RapidJsonModule.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "script/bind/LuaRef.h"
+#include "bind/LuaRef.h"
 #include "script/host/LuaEnv.h"
 
 namespace coil {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "bind/LuaRef.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/math/Color.h"
-#include "script/bind/LuaRef.h"
 #include "script/host/ILuaComponent.h"
 
 namespace coil {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "bind/LuaRef.h"
 #include "engine/Node.h"
-#include "script/bind/LuaRef.h"
 
 namespace coil::Halden {
 

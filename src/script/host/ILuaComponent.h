@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/bind/LuaRef.h"
+#include "bind/LuaRef.h"
 
 namespace coil {
 

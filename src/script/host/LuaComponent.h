@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "bind/LuaFunctionRef.h"
+#include "bind/LuaRef.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "script/bind/LuaFunctionRef.h"
-#include "script/bind/LuaRef.h"
 #include "script/host/ILuaComponent.h"
 
 namespace coil {

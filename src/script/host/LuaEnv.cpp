@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "script/bind/ErrorSink.h"
-#include "script/bind/StackCheck.h"
+#include "bind/ErrorSink.h"
+#include "bind/StackCheck.h"
 
 namespace coil {
 namespace {

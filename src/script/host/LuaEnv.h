@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "script/bind/LuaFunctionRef.h"
-#include "script/bind/State.h"
+#include "bind/LuaFunctionRef.h"
+#include "bind/State.h"
 
 namespace coil {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "bind/ErrorSink.h"
+#include "bind/LuaFunctionRef.h"
 #include "events/TracedError.h"
-#include "script/bind/ErrorSink.h"
-#include "script/bind/LuaFunctionRef.h"
 
 namespace coil {
 

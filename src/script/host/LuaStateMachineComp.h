@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "bind/LuaFunctionRef.h"
+#include "bind/LuaRef.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "script/bind/LuaFunctionRef.h"
-#include "script/bind/LuaRef.h"
 
 namespace coil {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "bind/ConvertClass.h"
+#include "bind/ErrorSink.h"
+#include "bind/ScriptError.h"
+#include "bind/StackCheck.h"
 #include "engine/Wait.h"
-#include "script/bind/ConvertClass.h"
-#include "script/bind/ErrorSink.h"
-#include "script/bind/ScriptError.h"
-#include "script/bind/StackCheck.h"
 
 namespace coil {
 namespace {

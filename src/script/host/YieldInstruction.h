@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "bind/LuaRef.h"
 #include "engine/Task.h"
-#include "script/bind/LuaRef.h"
 
 namespace coil {
 

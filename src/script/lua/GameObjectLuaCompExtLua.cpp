@@ -1,5 +1,5 @@
+#include "bind/Bind.h"
 #include "engine/LegacyAnimation.h"
-#include "script/bind/Bind.h"
 #include "script/host/GameObjectLuaCompExt.h"
 #include "script/lua/ScriptHostBindings.h"
 

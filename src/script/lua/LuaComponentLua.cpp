@@ -1,4 +1,4 @@
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 #include "script/host/LuaComponent.h"
 #include "script/host/YieldInstruction.h"
 #include "script/lua/ScriptHostBindings.h"

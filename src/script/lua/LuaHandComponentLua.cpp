@@ -1,6 +1,6 @@
 #include <string>
 
-#include "script/bind/Bind.h"
+#include "bind/Bind.h"
 #include "script/host/LuaHandComponent.h"
 #include "script/lua/ScriptHostBindings.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "script/bind/Lua.h"
+#include "bind/Lua.h"
 
 namespace coil::Script {
 

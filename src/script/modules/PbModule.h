@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/bind/Lua.h"
+#include "bind/Lua.h"
 
 namespace coil::Script {
 

@@ -2,9 +2,9 @@
 #include <string_view>
 #include <typeindex>
 
+#include "bind/Bind.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
-#include "script/bind/Bind.h"
 #include "script/host/GameObjectScriptExt.h"
 #include "ui/GameObjectExt.h"
 #include "ui/lua/UiBindings.h"

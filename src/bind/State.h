@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "bind/Lua.h"
+#include "bind/ReferenceLedger.h"
+
+namespace coil::Script {
+
+class Context;
+
+// The liveness token of one environment, shared by everything that holds a
+// reference into it. It outlives the environment and then answers "gone".
+struct EnvToken {
+  lua_State* L = nullptr;       // the main thread while alive, null afterwards
+  lua_State* caller = nullptr;  // the thread held functions run on (see LuaFunctionRef)
+  mutable int callDepth = 0;    // held-function calls running on `caller`
+  ReferenceLedger references;   // what holders keep of it, by owner
+  bool IsAlive() const { return L != nullptr; }
+};
+
+// Owns one Lua environment with the binding layer attached: the standard
+// libraries, the global table `Native` that bound classes go into, and the
+// per-environment registry of bound classes. Main thread only. Disposing it
+// marks its token gone before closing, so held script functions refuse to
+// run during and after the close.
+class State {
+public:
+  explicit State(bool openStandardLibraries = true);
+  ~State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  lua_State* L() const { return m_L; }
+  const std::shared_ptr<EnvToken>& Token() const { return m_token; }
+  Context& GetContext() const { return *m_context; }
+
+private:
+  lua_State* m_L = nullptr;
+  std::shared_ptr<EnvToken> m_token;
+  std::unique_ptr<Context> m_context;
+};
+
+}  // namespace coil::Script
