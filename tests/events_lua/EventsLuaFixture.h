@@ -1,10 +1,10 @@
 #pragma once
 
+#include "bind/ScriptFixture.h"
 #include "engine/Engine.h"
 #include "engine/lua/EngineBindings.h"
 #include "events/EventCenter.h"
 #include "events/lua/EventsBindings.h"
-#include "script/ScriptFixture.h"
 
 namespace coil::Lua::Testing {
 

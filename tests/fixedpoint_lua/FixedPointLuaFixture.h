@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bind/ScriptFixture.h"
 #include "engine/lua/EngineBindings.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
-#include "script/ScriptFixture.h"
 
 namespace coil::Lua::Testing {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "ScriptFixture.h"
+#include "bind/ScriptFixture.h"
 #include "script/modules/PbModule.h"
 
 namespace coil::Script::Testing {

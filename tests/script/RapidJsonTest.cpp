@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ScriptFixture.h"
+#include "bind/ScriptFixture.h"
 #include "script/modules/RapidJsonModule.h"
 
 namespace coil::Script::Testing {
