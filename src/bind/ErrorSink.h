@@ -9,9 +9,14 @@ namespace coil::Script {
 // the chunk name, line and Lua traceback. Main thread only.
 using ErrorSink = std::function<void(std::string_view message)>;
 
-// Installs a sink and returns the previous one; an empty sink restores the
-// default, which writes through Halden::Log::Error under the module "Lua".
+// Installs a sink and returns the previous one; an empty sink restores the default.
 ErrorSink SetErrorSink(ErrorSink sink);
+
+// Sets the default, where errors go while no sink is installed. The script
+// host makes it the log front end (Log.Error under the module "Lua"); a
+// program without the host writes them to standard error, as an empty
+// default does.
+void SetDefaultErrorSink(ErrorSink sink);
 
 void ReportScriptError(std::string_view message);
 

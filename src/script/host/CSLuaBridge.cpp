@@ -6,6 +6,7 @@
 
 #include "bind/Binder.h"
 #include "bind/ConvertFunction.h"
+#include "bind/ErrorSink.h"
 #include "diag/Log.h"
 #include "res/ResManager.h"
 #include "script/modules/PbModule.h"
@@ -42,6 +43,16 @@ std::string NotFoundReason(const std::string& moduleName) {
   std::replace(path.begin(), path.end(), '.', '/');
   return "no script 'LuaScripts/" + path + ".lua' in the game's resources";
 }
+
+void LogScriptError(std::string_view message) { Halden::Log::Error(message, "Lua"); }
+
+// What the binding layer leaves to the host, set before main in every
+// program that the host is part of: script errors reported while no sink is
+// installed go to the log front end.
+[[maybe_unused]] const bool kHostInstalled = [] {
+  Script::SetDefaultErrorSink(&LogScriptError);
+  return true;
+}();
 
 }  // namespace
 
