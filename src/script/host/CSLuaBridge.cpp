@@ -48,9 +48,11 @@ void LogScriptError(std::string_view message) { Halden::Log::Error(message, "Lua
 
 // What the binding layer leaves to the host, set before main in every
 // program that the host is part of: script errors reported while no sink is
-// installed go to the log front end.
+// installed go to the log front end, and script-backed components of every
+// layer reach the bootstrap's entry points.
 [[maybe_unused]] const bool kHostInstalled = [] {
   Script::SetDefaultErrorSink(&LogScriptError);
+  ScriptComponentHost::Install({&CSLuaBridge::NewLuaComponent, &CSLuaBridge::IsKindOf});
   return true;
 }();
 

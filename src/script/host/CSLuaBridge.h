@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bind/LuaRef.h"
+#include "bind/ScriptComponentHost.h"
 #include "script/host/LuaEnv.h"
 
 namespace coil {
@@ -30,14 +31,13 @@ class Binder;
 // that asks the resource manager for every other required script, then the
 // bootstrap script and its entry points. The first use of any member runs
 // Init once per process; after an explicit Dispose only Init or ReStart
-// builds a new one. Main thread only.
+// builds a new one. Script-backed components outside the host reach the
+// entry points through ScriptComponentHost. Main thread only.
 class CSLuaBridge {
 public:
-  using NewLuaComponentDelegate =
-      std::function<Script::LuaTableRef(const std::string& luaScriptName, Component* compObj)>;
+  using NewLuaComponentDelegate = ScriptComponentHost::NewLuaComponentDelegate;
   using GetComponentNameDelegate = std::function<std::string(const std::string& className)>;
-  using Bool_LuaTableStringDelegate =
-      std::function<bool(const Script::LuaTableRef& self, const std::string& className)>;
+  using Bool_LuaTableStringDelegate = ScriptComponentHost::Bool_LuaTableStringDelegate;
   using Binding = void (*)(Script::Binder&);
 
   CSLuaBridge() = delete;

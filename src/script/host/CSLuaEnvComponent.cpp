@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "bind/ILuaComponent.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Wait.h"
 #include "script/host/CSLuaBridge.h"
-#include "script/host/ILuaComponent.h"
 
 namespace coil {
 namespace {

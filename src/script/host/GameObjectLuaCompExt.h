@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "bind/ILuaComponent.h"
 #include "bind/LuaRef.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/math/Color.h"
-#include "script/host/ILuaComponent.h"
 
 namespace coil {
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "bind/ILuaComponent.h"
 #include "bind/LuaFunctionRef.h"
 #include "bind/LuaRef.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "script/host/ILuaComponent.h"
 
 namespace coil {
 

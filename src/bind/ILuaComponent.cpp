@@ -1,11 +1,11 @@
-#include "script/host/ILuaComponent.h"
+#include "bind/ILuaComponent.h"
 
-#include "script/host/CSLuaBridge.h"
+#include "bind/ScriptComponentHost.h"
 
 namespace coil {
 
 bool ILuaComponent::IsKindOf(const Script::LuaTableRef& self, const std::string& className) const {
-  const CSLuaBridge::Bool_LuaTableStringDelegate& isKindOf = CSLuaBridge::IsKindOf();
+  const ScriptComponentHost::Bool_LuaTableStringDelegate& isKindOf = ScriptComponentHost::IsKindOf();
   return isKindOf && isKindOf(self, className);
 }
 

@@ -8,10 +8,12 @@ namespace coil {
 
 class Component;
 
-// The contract of a native component whose behaviour is a script table. The
-// reset of the script environment finds components by this interface (with
-// dynamic_cast over a node's components) and destroys their csCompObj; the
-// lookups of GameObjectLuaCompExt compare scriptName and IsKindOf.
+// The contract of a native component whose behaviour is a script table,
+// followed by the script host's components and by widgets of the layers
+// below it. The reset of the script environment finds components by this
+// interface (with dynamic_cast over a node's components) and destroys their
+// csCompObj; the lookups of GameObjectLuaCompExt compare scriptName and
+// IsKindOf.
 class ILuaComponent {
 public:
   virtual ~ILuaComponent() = default;
@@ -26,7 +28,7 @@ public:
   virtual Component* csCompObj() const = 0;
   virtual void setCsCompObj(Component* component) = 0;
   // Whether self counts as being of the kind of the script className: asks
-  // the bootstrap entry point "CSCallLua_IsKindOf".
+  // the bootstrap entry point "CSCallLua_IsKindOf" (ScriptComponentHost).
   virtual bool IsKindOf(const Script::LuaTableRef& self, const std::string& className) const;
 };
 
