@@ -1,7 +1,5 @@
 #include "engine/lua/EngineBindings.h"
 
-#include "script/host/CSLuaBridge.h"
-
 namespace coil::Lua {
 
 void BindEngine(Script::Binder& b) {
@@ -11,7 +9,5 @@ void BindEngine(Script::Binder& b) {
   BindAnimation(b);
   BindGestureEvents(b);
 }
-
-void RegisterEngineBindings() { CSLuaBridge::AddBindings(&BindEngine); }
 
 }  // namespace coil::Lua

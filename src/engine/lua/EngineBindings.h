@@ -18,7 +18,4 @@ void BindComponent(Script::Binder& b);
 void BindAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
 
-// Adds BindEngine to the bindings of every new script environment.
-void RegisterEngineBindings();
-
 }  // namespace coil::Lua

@@ -2,6 +2,7 @@
 
 #include "engine/lua/EngineBindings.h"
 #include "script/host/CSLuaBridge.h"
+#include "ui/lua/UiBindings.h"
 
 namespace coil::Lua {
 
@@ -9,13 +10,15 @@ void BindScriptHost(Script::Binder& b) {
   BindLuaComponent(b);
   BindCSLuaEnvComponent(b);
   BindGameObjectLuaCompExt(b);
+  BindGameObjectScriptExt(b);
   BindLuaHandComponent(b);
   BindLuaInputGestureComponent(b);
   BindLuaStateMachineComp(b);
 }
 
 void RegisterScriptHostBindings() {
-  RegisterEngineBindings();
+  CSLuaBridge::AddBindings(&BindEngine);
+  CSLuaBridge::AddBindings(&BindUi);
   CSLuaBridge::AddBindings(&BindScriptHost);
 }
 

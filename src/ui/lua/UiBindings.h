@@ -7,8 +7,9 @@ class Binder;
 namespace coil::Lua {
 
 // The UI layer under Native: Halden.GameObjectExt, whose operations are also
-// methods of Node (node:FindGO("a/b")). Needs the engine bindings (Node,
-// Component) first.
+// methods of Node (node:FindGO("a/b")); FindComp and FindCompInChild, which
+// also find script components, come with the script host's bindings. Needs
+// the engine bindings (Node, Component) first.
 void BindUi(Script::Binder& b);
 
 void BindGameObjectExt(Script::Binder& b);
