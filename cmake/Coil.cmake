@@ -63,6 +63,20 @@ function(coil_subsystem name)
   endif()
 endfunction()
 
+# coil_layer_order(PART...)
+# In the CMakeLists.txt of a subsystem that is split into libraries: their
+# layering order, on one line, which the layering test (tests/layering) reads.
+# Each PART is a sub-folder of the subsystem; files outside every listed
+# sub-folder belong to the first PART. A part may use only the parts listed
+# before it; the subsystem's lua/ folder may use all of them.
+function(coil_layer_order first)
+  foreach(part IN LISTS ARGN)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${part})
+      message(FATAL_ERROR "coil_layer_order: ${CMAKE_CURRENT_SOURCE_DIR} has no folder ${part}")
+    endif()
+  endforeach()
+endfunction()
+
 # coil_test_suite(NAME LIBS targets... [SOURCES files...] [THREADED])
 # One GoogleTest executable coil_test_<NAME>; SOURCES default to every .cpp in
 # the current folder. THREADED suites also run under ThreadSanitizer.

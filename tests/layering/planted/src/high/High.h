@@ -1,0 +1,4 @@
+#pragma once
+
+#include "split/lua/SplitLua.h"
+#include "split/top/Top.h"

@@ -1,0 +1,4 @@
+#include <lua.hpp>
+
+#include "split/Core.h"
+#include "split/top/Top.h"
