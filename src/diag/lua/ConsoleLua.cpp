@@ -4,8 +4,6 @@
 
 #include "bind/Bind.h"
 #include "diag/Console.h"
-#include "diag/ServerConsole.h"
-#include "diag/ShowFPS.h"
 #include "diag/lua/DiagBindings.h"
 
 namespace coil::Lua {
@@ -47,16 +45,6 @@ void BindConsole(Script::Binder& b) {
       .Field("message", &Console::Log::message, "The message.")
       .Field("stackTrace", &Console::Log::stackTrace, "Its stack trace; may be empty.")
       .Field("type", &Console::Log::type, "Its severity (LogType).");
-
-  using Halden::ShowFPS;
-  b.Class<ShowFPS>("ShowFPS", "Measures the rendered frame rate on real time and shows it over the scene.")
-      .Base<Component>()
-      .Field("updateInterval", &ShowFPS::updateInterval, "Seconds between measurements.")
-      .Field("lastInterval", &ShowFPS::lastInterval, "Real time of the last measurement.")
-      .Field("frames", &ShowFPS::frames, "Frames counted since then.")
-      .Field("fps", &ShowFPS::fps, "The last measured rate.");
-  b.Class<Halden::ServerConsole>("ServerConsole", "Marks a scene's server console node; no behaviour.")
-      .Base<Component>();
 }
 
 }  // namespace coil::Lua

@@ -13,6 +13,9 @@ namespace coil::Lua {
 void BindDiag(Script::Binder& b);
 
 void BindLog(Script::Binder& b);
+void BindExtendDebugClass(Script::Binder& b);
 void BindConsole(Script::Binder& b);
+void BindShowFPS(Script::Binder& b);
+void BindServerConsole(Script::Binder& b);
 
 }  // namespace coil::Lua

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bind/Bind.h"
-#include "diag/ExtendDebugClass.h"
 #include "diag/Log.h"
 #include "diag/lua/DiagBindings.h"
 #include "engine/Component.h"
@@ -133,10 +132,6 @@ void BindLog(Script::Binder& b) {
       .StaticProperty("logLevel", &Log::logLevel, &Log::setLogLevel, "The lowest level written (0 at start).")
       .StaticField("deviceName", &Log::deviceName, "A setting kept for scripts (empty at start).")
       .StaticField("logIgnoreModule", &Log::logIgnoreModule, "A setting kept for scripts (empty at start).");
-
-  b.Class<Halden::ExtendDebugClass>("Halden.ExtendDebugClass", "Writes lines past the engine log.")
-      .Static("ConsolePrint", &Halden::ExtendDebugClass::ConsolePrint,
-              "Writes message as a line to the standard output; component is not used.");
 }
 
 }  // namespace coil::Lua
