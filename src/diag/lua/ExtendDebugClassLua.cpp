@@ -1,6 +1,7 @@
 #include "bind/Bind.h"
 #include "diag/ExtendDebugClass.h"
 #include "diag/lua/DiagBindings.h"
+#include "engine/Component.h"
 
 namespace coil::Lua {
 
