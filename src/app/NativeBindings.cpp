@@ -4,7 +4,6 @@
 #include "diag/lua/DiagBindings.h"
 #include "engine/EngineComponents.h"
 #include "engine/gesture/GestureComponents.h"
-#include "engine/lua/EngineBasicsBindings.h"
 #include "engine/lua/EngineBindings.h"
 #include "engine/ui/UiComponents.h"
 #include "events/EventsComponents.h"

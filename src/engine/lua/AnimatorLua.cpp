@@ -3,12 +3,11 @@
 
 #include "bind/Bind.h"
 #include "engine/Animator.h"
-#include "engine/LegacyAnimation.h"
 #include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
 
-void BindAnimation(Script::Binder& b) {
+void BindAnimator(Script::Binder& b) {
   b.Value<AnimatorStateInfo>("AnimatorStateInfo", "The animator's record of the state it plays.")
       .Field("shortNameHash", &AnimatorStateInfo::shortNameHash, "Hash of the state's name.")
       .Property(
@@ -47,31 +46,6 @@ void BindAnimation(Script::Binder& b) {
           "Whether the layer has that state.")
       .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo, "The playing state of a layer.")
       .Property("speed", &Animator::Speed, &Animator::SetSpeed, "Playback speed factor.");
-
-  b.Class<AnimationState>("AnimationState", "A named state of a legacy animation: a clip with its own play head.")
-      .Property("name", &AnimationState::Name, "The state's name.")
-      .Property("length", &AnimationState::Length, "The clip's length in seconds.")
-      .Field("time", &AnimationState::time, "Seconds into the clip.")
-      .Property("normalizedTime", &AnimationState::NormalizedTime, &AnimationState::SetNormalizedTime,
-                "The play head as a fraction of the length.")
-      .Field("speed", &AnimationState::speed, "Playback speed factor.")
-      .Field("weight", &AnimationState::weight, "Blend weight.")
-      .Field("enabled", &AnimationState::enabled, "Whether the state plays.");
-
-  b.Class<LegacyAnimation>("Animation", "The legacy animation component: clips played by name.")
-      .Base<Component>()
-      .Method(
-          "Play", [](LegacyAnimation& animation, const std::string& name) { return animation.Play(name); },
-          "Stops the other states and plays this one from its start; false for an unknown name.")
-      .Method("Stop", &LegacyAnimation::Stop, "Stops and rewinds every state.")
-      .Method(
-          "IsPlaying",
-          [](const LegacyAnimation& animation, const std::string& name) { return animation.IsPlaying(name); },
-          "Whether that state plays.")
-      .Method(
-          "GetState",
-          [](const LegacyAnimation& animation, const std::string& name) { return animation.GetState(name); },
-          "The state of that name, or nil.");
 }
 
 }  // namespace coil::Lua

@@ -15,16 +15,11 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
-#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/CurrentEngine.h"
+#include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
 namespace {
-
-Engine& CurrentEngine() {
-  Engine* engine = Engine::Current();
-  if (engine == nullptr) throw std::runtime_error("there is no engine");
-  return *engine;
-}
 
 std::shared_ptr<Texture> NewTexture(int width, int height, TextureFormat format, bool mipmaps) {
   return std::make_shared<Texture>(std::string(), width, height, format, mipmaps);

@@ -1,6 +1,6 @@
 #include "bind/Bind.h"
 #include "engine/Camera.h"
-#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
 

@@ -6,8 +6,22 @@ void BindEngine(Script::Binder& b) {
   BindVectors(b);
   BindNode(b);
   BindComponent(b);
-  BindAnimation(b);
+  BindAnimator(b);
+  BindLegacyAnimation(b);
   BindGestureEvents(b);
+}
+
+void BindEngineBasics(Script::Binder& b) {
+  BindEngineValueTypes(b);
+  BindAssets(b);
+  BindCamera(b);
+  BindSpriteRenderer(b);
+  BindCanvas(b);
+  BindUiComponents(b);
+  BindTime(b);
+  BindInput(b);
+  BindEngineLog(b);
+  BindTween(b);
 }
 
 }  // namespace coil::Lua

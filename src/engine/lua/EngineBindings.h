@@ -12,10 +12,29 @@ namespace coil::Lua {
 // gesture detectors' event records (Native.Gesture.*).
 void BindEngine(Script::Binder& b);
 
+// The engine classes beyond the scene graph, under Native: the value types
+// Color, Rect and Quaternion; the assets (Asset, Texture, Sprite, Font and
+// the other loadable kinds); Camera, SpriteRenderer, Canvas, UI.Text and
+// UI.Image; Time, Screen and Input; EngineLog; Tween with its enumerations.
+// Needs BindEngine first.
+void BindEngineBasics(Script::Binder& b);
+
 void BindVectors(Script::Binder& b);
 void BindNode(Script::Binder& b);
 void BindComponent(Script::Binder& b);
-void BindAnimation(Script::Binder& b);
+void BindAnimator(Script::Binder& b);
+void BindLegacyAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
+
+void BindEngineValueTypes(Script::Binder& b);
+void BindAssets(Script::Binder& b);
+void BindCamera(Script::Binder& b);
+void BindSpriteRenderer(Script::Binder& b);
+void BindCanvas(Script::Binder& b);
+void BindUiComponents(Script::Binder& b);
+void BindTime(Script::Binder& b);
+void BindInput(Script::Binder& b);
+void BindEngineLog(Script::Binder& b);
+void BindTween(Script::Binder& b);
 
 }  // namespace coil::Lua

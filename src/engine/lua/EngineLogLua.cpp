@@ -2,7 +2,7 @@
 
 #include "bind/Bind.h"
 #include "engine/EngineLog.h"
-#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
 

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,53 +6,21 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
-#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/CurrentEngine.h"
+#include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
 namespace {
 
 // Script-facing classes with static members only; their C++ types are tags.
-struct TimeClass {};
 struct ScreenClass {};
 struct InputClass {};
-
-Engine& CurrentEngine() {
-  Engine* engine = Engine::Current();
-  if (engine == nullptr) throw std::runtime_error("there is no engine");
-  return *engine;
-}
 
 Input& CurrentInput() { return CurrentEngine().GetInput(); }
 
 Vector3 ToVector3(Vector2 v) { return Vector3(v.x, v.y, 0.0f); }
 
-void BindTime(Script::Binder& b) {
-  b.Class<TimeClass>("Time", "The engine's clocks, in seconds.")
-      .StaticProperty(
-          "time", [] { return CurrentEngine().Time(); },
-          "Scaled game time at this frame (inside a fixed step: that step's time).")
-      .StaticProperty(
-          "deltaTime", [] { return CurrentEngine().DeltaTime(); },
-          "Scaled time of this frame (inside a fixed step: the fixed step).")
-      .StaticProperty(
-          "unscaledTime", [] { return CurrentEngine().UnscaledTime(); }, "Real time at this frame.")
-      .StaticProperty(
-          "unscaledDeltaTime", [] { return CurrentEngine().UnscaledDeltaTime(); }, "Real time of this frame.")
-      .StaticProperty(
-          "realtimeSinceStartup", [] { return CurrentEngine().UnscaledTime(); },
-          "Real time since the engine's first frame.")
-      .StaticProperty(
-          "fixedTime", [] { return CurrentEngine().FixedTime(); }, "Time of the latest fixed step.")
-      .StaticProperty(
-          "fixedDeltaTime", [] { return CurrentEngine().FixedDeltaTime(); },
-          [](float seconds) { CurrentEngine().SetFixedDeltaTime(seconds); }, "Seconds per fixed step; positive.")
-      .StaticProperty(
-          "timeScale", [] { return CurrentEngine().TimeScale(); },
-          [](float scale) { CurrentEngine().SetTimeScale(scale); },
-          "Game time per real time; 0 stops game time, negative values are refused.")
-      .StaticProperty(
-          "frameCount", [] { return CurrentEngine().FrameCount(); }, "Number of the current frame; 1 in the first.");
-
+void BindScreen(Script::Binder& b) {
   b.Class<ScreenClass>("Screen", "The size of the screen.")
       .StaticProperty(
           "width", [] { return CurrentInput().ScreenWidth(); }, "Width in pixels.")
@@ -113,7 +80,7 @@ void BindKeyCode(Script::Binder& b) {
   }
 }
 
-void BindInput(Script::Binder& b) {
+void BindTouchesAndInput(Script::Binder& b) {
   b.Enum<TouchPhase>("TouchPhase", "What a finger did this frame.")
       .Value("Began", TouchPhase::Began, "It touched the screen.")
       .Value("Moved", TouchPhase::Moved, "It moved.")
@@ -173,10 +140,10 @@ void BindInput(Script::Binder& b) {
 
 }  // namespace
 
-void BindTimeAndInput(Script::Binder& b) {
-  BindTime(b);
+void BindInput(Script::Binder& b) {
+  BindScreen(b);
   BindKeyCode(b);
-  BindInput(b);
+  BindTouchesAndInput(b);
 }
 
 }  // namespace coil::Lua

@@ -3,6 +3,9 @@
 
 #include "bind/Bind.h"
 #include "engine/lua/EngineBindings.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -19,6 +22,13 @@ std::string Text(float x, float y, float z) {
   char text[96];
   std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(x), static_cast<double>(y),
                 static_cast<double>(z));
+  return text;
+}
+
+std::string Text(const char* format, float a, float b, float c, float d) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, static_cast<double>(a), static_cast<double>(b), static_cast<double>(c),
+                static_cast<double>(d));
   return text;
 }
 
@@ -67,6 +77,76 @@ void BindVectors(Script::Binder& b) {
       .Operator(
           Script::Op::Div, [](const Vector3& v, float s) { return v / s; }, "Divides by a number.")
       .ToString([](const Vector3& v) { return Text(v.x, v.y, v.z); }, "\"(x, y, z)\".");
+}
+
+void BindEngineValueTypes(Script::Binder& b) {
+  b.Value<Color>("Color", "A colour with float channels, nominally 0 to 1.")
+      .Constructor<>("Opaque black (0, 0, 0, 1).")
+      .Constructor<float, float, float>("(r, g, b) with alpha 1.")
+      .Constructor<float, float, float, float>("(r, g, b, a).")
+      .Field("r", &Color::r, "Red.")
+      .Field("g", &Color::g, "Green.")
+      .Field("b", &Color::b, "Blue.")
+      .Field("a", &Color::a, "Alpha.")
+      .StaticProperty("white", &Color::White, "(1, 1, 1, 1).")
+      .StaticProperty("black", &Color::Black, "(0, 0, 0, 1).")
+      .StaticProperty("clear", &Color::Clear, "(0, 0, 0, 0).")
+      .StaticProperty("red", &Color::Red, "(1, 0, 0, 1).")
+      .StaticProperty("green", &Color::Green, "(0, 1, 0, 1).")
+      .StaticProperty("blue", &Color::Blue, "(0, 0, 1, 1).")
+      .Static("Lerp", &Color::Lerp, "a + (b - a) * t, channel by channel.")
+      .Operator<Script::Op::Add>("Sums the channels.")
+      .Operator<Script::Op::Sub>("Subtracts the channels.")
+      .Operator<Script::Op::Mul>("Multiplies the channels.")
+      .Operator(
+          Script::Op::Mul, [](const Color& c, float s) { return c * s; }, "Scales every channel.")
+      .ToString([](const Color& c) { return Text("RGBA(%g, %g, %g, %g)", c.r, c.g, c.b, c.a); },
+                "\"RGBA(r, g, b, a)\".");
+
+  b.Value<Rect>("Rect", "An axis-aligned rectangle: its minimum corner and its size.")
+      .Constructor<>("(0, 0, 0, 0).")
+      .Constructor<float, float, float, float>("(x, y, width, height).")
+      .Static("MinMaxRect", &Rect::MinMax, "The rectangle from (xMin, yMin) to (xMax, yMax).")
+      .Field("x", &Rect::x, "Minimum x.")
+      .Field("y", &Rect::y, "Minimum y.")
+      .Field("width", &Rect::width, "Width.")
+      .Field("height", &Rect::height, "Height.")
+      .Property("xMin", &Rect::XMin, "Minimum x.")
+      .Property("yMin", &Rect::YMin, "Minimum y.")
+      .Property("xMax", &Rect::XMax, "x + width.")
+      .Property("yMax", &Rect::YMax, "y + height.")
+      .Property("min", &Rect::Min, "The minimum corner.")
+      .Property("max", &Rect::Max, "The maximum corner.")
+      .Property("size", &Rect::Size, "(width, height).")
+      .Property("center", &Rect::Center, "The centre point.")
+      .Method("Contains", &Rect::Contains, "Whether the point lies inside, edges included.")
+      .Method("Overlaps", &Rect::Overlaps, "Whether the two rectangles share an area.")
+      .ToString([](const Rect& r) { return Text("(x:%g, y:%g, width:%g, height:%g)", r.x, r.y, r.width, r.height); },
+                "\"(x:.., y:.., width:.., height:..)\".");
+
+  b.Value<Quaternion>("Quaternion", "A rotation; Euler angles are degrees applied about z, then x, then y.")
+      .Constructor<>("The identity rotation.")
+      .Constructor<float, float, float, float>("(x, y, z, w).")
+      .Field("x", &Quaternion::x, "The x component.")
+      .Field("y", &Quaternion::y, "The y component.")
+      .Field("z", &Quaternion::z, "The z component.")
+      .Field("w", &Quaternion::w, "The w component.")
+      .StaticProperty("identity", &Quaternion::Identity, "No rotation.")
+      .Static("Euler", static_cast<Quaternion (*)(const Vector3&)>(&Quaternion::Euler),
+              "The rotation of Euler angles in degrees.")
+      .Static("Euler", static_cast<Quaternion (*)(float, float, float)>(&Quaternion::Euler),
+              "The rotation of Euler angles x, y, z in degrees.")
+      .Static("AngleAxis", &Quaternion::AngleAxis, "A rotation of degrees about an axis.")
+      .Static("Dot", &Quaternion::Dot, "The dot product.")
+      .Static("Angle", &Quaternion::Angle, "The angle in degrees between two rotations.")
+      .Static("Slerp", &Quaternion::Slerp, "Spherical interpolation from a to b by t.")
+      .Property("eulerAngles", &Quaternion::ToEuler, "Euler angles in degrees, each in [0, 360).")
+      .Property("normalized", &Quaternion::Normalized, "The same rotation with length 1.")
+      .Method("Inverse", &Quaternion::Inverse, "The opposite rotation.")
+      .Operator<Script::Op::Mul>("Combines two rotations (the right one first).")
+      .Operator(
+          Script::Op::Mul, [](const Quaternion& q, const Vector3& v) { return q * v; }, "Rotates a vector.")
+      .ToString([](const Quaternion& q) { return Text("(%g, %g, %g, %g)", q.x, q.y, q.z, q.w); }, "\"(x, y, z, w)\".");
 }
 
 }  // namespace coil::Lua

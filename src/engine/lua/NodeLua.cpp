@@ -5,6 +5,7 @@
 #include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/lua/CurrentEngine.h"
 #include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
@@ -15,12 +16,6 @@ std::uint64_t HandleOf(const Node& node) { return node.GetHandle().Key(); }
 Node* Resolve(std::uint64_t handle) {
   return dynamic_cast<Node*>(
       Object::Resolve(static_cast<std::uint32_t>(handle), static_cast<std::uint32_t>(handle >> 32)));
-}
-
-Engine& CurrentEngine() {
-  Engine* engine = Engine::Current();
-  if (engine == nullptr) throw std::runtime_error("there is no engine");
-  return *engine;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "bind/Bind.h"
-#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/EngineBindings.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "bind/Bind.h"
-#include "engine/lua/EngineBasicsBindings.h"
+#include "engine/lua/EngineBindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
