@@ -8,7 +8,6 @@
 #include "engine/ui/UiComponents.h"
 #include "events/EventsComponents.h"
 #include "events/lua/EventsBindings.h"
-#include "events/lua/NotificationLua.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
 #include "match/MatchComponents.h"
 #include "match/VisualComponents.h"
@@ -28,7 +27,6 @@ void BindAllNative(Script::Binder& b) {
   Lua::BindEngineBasics(b);
   Lua::BindFixedPoint(b);
   Lua::BindDiag(b);
-  Lua::BindNotifications(b);
   Lua::BindEvents(b);
   Lua::BindRes(b);
   Lua::BindUi(b);

@@ -3,6 +3,8 @@
 namespace coil::Lua {
 
 void BindEvents(Script::Binder& b) {
+  BindNotificationManager(b);
+  BindSingletonManager(b);
   BindEventParams(b);
   BindEventCenter(b);
 }

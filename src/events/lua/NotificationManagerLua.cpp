@@ -1,4 +1,4 @@
-#include "events/lua/NotificationLua.h"
+#include "events/lua/EventsBindings.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,6 @@
 #include "events/MsgCallback.h"
 #include "events/NotificationManager.h"
 #include "events/NotificationType.h"
-#include "events/SingletonManager.h"
 #include "events/TracedError.h"
 #include "events/lua/MessageValueLua.h"
 
@@ -156,7 +155,7 @@ void BindMessages(Script::Binder& b) {
 
 }  // namespace
 
-void BindNotifications(Script::Binder& b) {
+void BindNotificationManager(Script::Binder& b) {
   BindMessages(b);
   b.Class<NotificationManager>("Tarnvik.NotificationManager",
                                "The queued message bus: a notification waits for the next pump (once per rendered "
@@ -172,10 +171,6 @@ void BindNotifications(Script::Binder& b) {
       .Method("Reset", &NotificationManager::Reset, "Drops every subscription whose name does not start with \"_\".")
       .Method("Destroy", &NotificationManager::Destroy, "Reset.")
       .Method("PrintMsg", &NotificationManager::PrintMsg, "Does nothing.");
-
-  b.Class<SingletonManager>("SingletonManager", "The destroy callbacks of the single-instance managers.")
-      .Static("DestroyAllSingleton", &SingletonManager::DestroyAllSingleton,
-              "Drops every registered singleton, in registration order.");
 }
 
 }  // namespace coil::Lua
