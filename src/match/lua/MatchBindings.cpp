@@ -4,10 +4,19 @@ namespace coil::Lua {
 
 void BindMatch(Script::Binder& b) {
   // Visual nodes first: snakes and items hand them out.
-  BindMatchVisuals(b);
-  BindGame(b);
-  BindSnake(b);
-  BindFoodAndItems(b);
+  BindVNodeCS(b);
+  BindVSnakeNodeHeadCS(b);
+  BindVSnakeNodeTailCS(b);
+  BindAtlasAsset(b);
+  BindPrefabCache(b);
+  BindPrefabCacheManager(b);
+  BindGameCS(b);
+  BindSnakeManagerCS(b);
+  BindSnakeCommon(b);
+  BindSnakeCS(b);
+  BindFoodManagerCS(b);
+  BindItemCS(b);
+  BindItemManagerCS(b);
 }
 
 }  // namespace coil::Lua

@@ -14,9 +14,18 @@ namespace coil::Lua {
 // vectors, SpriteRenderer, Animator, Sprite, Tween) first.
 void BindMatch(Script::Binder& b);
 
-void BindMatchVisuals(Script::Binder& b);
-void BindGame(Script::Binder& b);
-void BindSnake(Script::Binder& b);
-void BindFoodAndItems(Script::Binder& b);
+void BindVNodeCS(Script::Binder& b);
+void BindVSnakeNodeHeadCS(Script::Binder& b);
+void BindVSnakeNodeTailCS(Script::Binder& b);
+void BindAtlasAsset(Script::Binder& b);
+void BindPrefabCache(Script::Binder& b);
+void BindPrefabCacheManager(Script::Binder& b);
+void BindGameCS(Script::Binder& b);
+void BindSnakeManagerCS(Script::Binder& b);
+void BindSnakeCommon(Script::Binder& b);
+void BindSnakeCS(Script::Binder& b);
+void BindFoodManagerCS(Script::Binder& b);
+void BindItemCS(Script::Binder& b);
+void BindItemManagerCS(Script::Binder& b);
 
 }  // namespace coil::Lua

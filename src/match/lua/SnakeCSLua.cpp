@@ -106,7 +106,7 @@ void BindSnakeVisuals(Script::ClassBuilder<SnakeCS>& snake) {
 
 }  // namespace
 
-void BindSnake(Script::Binder& b) {
+void BindSnakeCS(Script::Binder& b) {
   auto snake =
       b.Class<SnakeCS>("Snake.SnakeCS",
                        "One snake: the scripts move it once per logic frame; it eats, touches items, tests the "

@@ -1,37 +1,14 @@
-#include <string>
 #include <vector>
 
 #include "bind/Bind.h"
-#include "match/GameCS.h"
 #include "match/SnakeCS.h"
-#include "match/SnakeCommon.h"
 #include "match/SnakeManagerCS.h"
 #include "match/SnakeMapGride.h"
 #include "match/lua/MatchBindings.h"
 
 namespace coil::Lua {
 
-void BindGame(Script::Binder& b) {
-  using Snake::GameCS;
-  b.Class<GameCS>("Snake.GameCS",
-                  "The clock of a match on \"RUV/GameCS\": hands every fixed step to the scripts and runs the snakes' "
-                  "logic frame on every logicFrameFrequency-th; lays the snakes out every rendered frame.")
-      .Base<Component>()
-      .Field("mapSize", &GameCS::mapSize, "Map width and height; the playable area is [0, x] x [0, y].")
-      .Field("mapType", &GameCS::mapType,
-             "1: rectangle; anything else: a circle of radius mapSize.x / 2 at its centre.")
-      .Field("heroID", &GameCS::heroID, "Id of the local player's snake.")
-      .Field("frameIndex", &GameCS::frameIndex, "Fixed steps handed to the scripts.")
-      .Static("GetInstance", &GameCS::GetInstance, "The frame driver, made on first use under \"RUV\".")
-      .Method("Init", &GameCS::Init, "Paused, frame index 0.")
-      .Method("SetHeroID", &GameCS::SetHeroID, "heroID = id.")
-      .Method("SetOnEnterFrame", &GameCS::SetOnEnterFrame,
-              "function(frameIndex) called on every counted step before the logic frame; nil removes it.")
-      .Method("SetFrameIndex", &GameCS::SetFrameIndex, "Overwrites the step counter.")
-      .Method("SetPause", &GameCS::SetPause, "While paused, fixed steps do nothing.")
-      .Method("SetMapData", &GameCS::SetMapData, "mapType = type, mapSize = (width, height).")
-      .Method("SetLogicFrameFrequency", &GameCS::SetLogicFrameFrequency, "Fixed steps per logic frame; 1 or more.");
-
+void BindSnakeManagerCS(Script::Binder& b) {
   // Internal to the match; bound so that SnakeCS.Init can name it (scripts pass nil).
   b.Class<Snake::SnakeMapGride>("Snake.SnakeMapGride", "The snakes' shared spatial grid, internal to the match.");
 
@@ -60,11 +37,6 @@ void BindGame(Script::Binder& b) {
       .Method("RefreshMaxSnakeSize", &SnakeManagerCS::RefreshMaxSnakeSize,
               "+size when a snake's size is set, -size when a snake dies.")
       .Method("GetMaxSnakeSize", &SnakeManagerCS::GetMaxSnakeSize, "The largest size among live snakes (1 or more).");
-
-  b.Class<Snake::SnakeCommon>("Snake.SnakeCommon", "Geometric helpers of the match.")
-      .Static("IsCircleIntersectRectangle", &Snake::SnakeCommon::IsCircleIntersectRectangle,
-              "Whether the circle at o of squared radius r2 lies wholly outside the rectangle at rc with half-extents "
-              "rwh.");
 }
 
 }  // namespace coil::Lua

@@ -1,0 +1,40 @@
+#include <vector>
+
+#include "bind/Bind.h"
+#include "engine/Node.h"
+#include "match/ItemCS.h"
+#include "match/ItemManagerCS.h"
+#include "match/SnakeCS.h"
+#include "match/lua/HandleProperty.h"
+#include "match/lua/MatchBindings.h"
+
+namespace coil::Lua {
+
+void BindItemManagerCS(Script::Binder& b) {
+  using Snake::ItemManagerCS;
+  b.Class<ItemManagerCS>("Snake.ItemManagerCS",
+                         "The items of a match: placed, moved and removed by id; tells snakes what they touch.")
+      .Field("actItemMoveToHeadDuration", &ItemManagerCS::actItemMoveToHeadDuration, "Seconds to reach the head.")
+      .Field("actHeadToUIDuration", &ItemManagerCS::actHeadToUIDuration, "Seconds of the flight to the target.")
+      .Property("itemTargetTF", HandleGetter(&ItemManagerCS::itemTargetTF), HandleSetter(&ItemManagerCS::itemTargetTF),
+                "The user-interface target of taken items, or nil.")
+      .Field("aniMiddlePostion", &ItemManagerCS::aniMiddlePostion,
+             "Offset of the flight path's middle point, in the target's space.")
+      .Static("GetInstance", &ItemManagerCS::GetInstance, "The item manager, made on first use.")
+      .Method("Init", &ItemManagerCS::Init, "Takes the \"Item\" pool and \"SRoot/ItemRoot\".")
+      .Method("Reg", &ItemManagerCS::Reg, "Registers a template of the \"Item\" pool.")
+      .Method("Add", &ItemManagerCS::Add, "Places item id of template staticID; set its pos with MoveTo.")
+      .Method("Find", &ItemManagerCS::Find, "The registered item, or nil.")
+      .Method("Remove", &ItemManagerCS::Remove, "Releases the item and parks its node, without animation.")
+      .Method("RemoveByList", &ItemManagerCS::RemoveByList, "Remove for each id.")
+      .Method("RemoveAndPlayAnimation", &ItemManagerCS::RemoveAndPlayAnimation,
+              "Takes the item and plays its pick-up animation; (x, y) is the taker's head.")
+      .Method("FindItems", &ItemManagerCS::FindItems, "Ids of the items the snake's head touches.")
+      .Method("FindAndRemove", &ItemManagerCS::FindAndRemove, "FindItems, then RemoveAndPlayAnimation of each.")
+      .Method("SetItemAniTargetTF", &ItemManagerCS::SetItemAniTargetTF, "itemTargetTF = tf.")
+      .Method("SetAniMiddlePostion", &ItemManagerCS::SetAniMiddlePostion, "aniMiddlePostion = (x, y, its z).")
+      .Method("Clear", &ItemManagerCS::Clear, "Releases every item and empties the registry.")
+      .Method("Destroy", &ItemManagerCS::Destroy, "Clear, then the pool's Clear.");
+}
+
+}  // namespace coil::Lua
