@@ -13,7 +13,7 @@
 #include "match/VisualComponents.h"
 #include "match/lua/MatchBindings.h"
 #include "net/NetComponents.h"
-#include "net/lua/NetLua.h"
+#include "net/lua/NetBindings.h"
 #include "res/ResComponents.h"
 #include "res/lua/ResBindings.h"
 #include "script/host/ScriptHostComponents.h"

@@ -7,7 +7,7 @@
 #include "SocketCompFixture.h"
 #include "bind/Bind.h"
 #include "bind/ErrorSink.h"
-#include "net/lua/NetLua.h"
+#include "net/lua/NetBindings.h"
 #include "net/tcp/StatisticalPlugin.h"
 #include "support/LuaChunks.h"
 

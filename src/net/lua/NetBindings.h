@@ -13,4 +13,7 @@ namespace coil::Zephly::Lua {
 // NetManagerZephlyCS's main-thread callbacks.
 void BindNet(Script::Binder& b);
 
+void BindTcp(Script::Binder& b);
+void BindNetManagerZephlyCS(Script::Binder& b);
+
 }  // namespace coil::Zephly::Lua

@@ -1,0 +1,10 @@
+#include "net/lua/NetBindings.h"
+
+namespace coil::Zephly::Lua {
+
+void BindNet(Script::Binder& b) {
+  BindTcp(b);
+  BindNetManagerZephlyCS(b);
+}
+
+}  // namespace coil::Zephly::Lua
