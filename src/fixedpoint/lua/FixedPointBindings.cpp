@@ -8,6 +8,7 @@ void BindFixedPoint(Script::Binder& b) {
   BindVInt2(b);
   BindVInt3(b);
   BindVRect(b);
+  BindVLine(b);
   BindIntMath(b);
 }
 

@@ -18,6 +18,7 @@ void BindVInt(Script::Binder& b);
 void BindVInt2(Script::Binder& b);
 void BindVInt3(Script::Binder& b);
 void BindVRect(Script::Binder& b);
+void BindVLine(Script::Binder& b);
 void BindIntMath(Script::Binder& b);
 
 }  // namespace coil::Lua

@@ -1,7 +1,6 @@
 #include <cstdint>
 
 #include "bind/Bind.h"
-#include "fixedpoint/VLine.h"
 #include "fixedpoint/VRect.h"
 #include "fixedpoint/lua/FixedPointBindings.h"
 
@@ -43,13 +42,6 @@ void BindVRect(Script::Binder& b) {
       .Method("Equals", &VRect::Equals, "Whether all four fields are equal.")
       .Method("GetHashCode", &VRect::GetHashCode, "The hash of the four fields.")
       .ToString(&VRect::ToString, "\"(x:x, y:y, width:w, height:h)\".");
-
-  b.Value<VLine>("VLine", "A line through point along direction.")
-      .Constructor<>("Both vectors zero.")
-      .Constructor([](const VInt2& point, const VInt2& direction) { return VLine{point, direction}; },
-                   "(point, direction).")
-      .Field("point", &VLine::point, "A point on the line.")
-      .Field("direction", &VLine::direction, "The line's direction.");
 }
 
 }  // namespace coil::Lua

@@ -5,6 +5,7 @@ namespace coil::Lua {
 void BindRes(Script::Binder& b) {
   BindResManager(b);
   BindZipUtility(b);
+  BindCrypto(b);
   BindCommon(b);
 }
 

@@ -14,6 +14,7 @@ void BindRes(Script::Binder& b);
 
 void BindResManager(Script::Binder& b);
 void BindZipUtility(Script::Binder& b);
+void BindCrypto(Script::Binder& b);
 void BindCommon(Script::Binder& b);
 
 }  // namespace coil::Lua

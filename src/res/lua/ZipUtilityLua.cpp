@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bind/Bind.h"
-#include "res/Crypto.h"
 #include "res/ZipEntry.h"
 #include "res/ZipUtility.h"
 #include "res/lua/ResBindings.h"
@@ -105,10 +104,6 @@ void BindZipUtility(Script::Binder& b) {
       .Static("IsSkippedName", &ZipUtility::IsSkippedName,
               "Whether a file name ends with .meta, .DS_Store or .manifest, which Zip never packs.");
   BindZipCallbacks(b);
-
-  b.Class<Crypto>("Crypto", "MD5 digests as 32 lower-case hexadecimal digits.")
-      .Static("MD5ByStrLen", &Crypto::MD5ByStrLen, "The digest of the first count bytes.")
-      .Static("MD5File", &Crypto::MD5File, "The digest of a whole file; nil (logged) when it cannot be read.");
 }
 
 }  // namespace coil::Lua
