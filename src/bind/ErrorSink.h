@@ -13,9 +13,9 @@ using ErrorSink = std::function<void(std::string_view message)>;
 ErrorSink SetErrorSink(ErrorSink sink);
 
 // Sets the default, where errors go while no sink is installed. The script
-// host makes it the log front end (Log.Error under the module "Lua"); a
-// program without the host writes them to standard error, as an empty
-// default does.
+// host, when first used, makes it the log front end (Log.Error under the
+// module "Lua"); until then, and with an empty default, errors are written
+// to standard error.
 void SetDefaultErrorSink(ErrorSink sink);
 
 void ReportScriptError(std::string_view message);

@@ -16,9 +16,10 @@ class Component;
 //   "CSCallLua_IsKindOf"(table, scriptName)            -> bool
 //
 // The script host (CSLuaBridge) installs the accessors of its own entry
-// points before main, so that components in the layers below it (UI
-// widgets) follow the contract without the host's headers. Before that, and
-// while the host has no bootstrap, both delegates are empty. Main thread only.
+// points when it is first used, which builds the script environment, so
+// that components in the layers below it (UI widgets) follow the contract
+// without the host's headers. Before that, and while the host has no
+// bootstrap, both delegates are empty. Main thread only.
 class ScriptComponentHost {
 public:
   using NewLuaComponentDelegate =

@@ -46,22 +46,17 @@ std::string NotFoundReason(const std::string& moduleName) {
 
 void LogScriptError(std::string_view message) { Halden::Log::Error(message, "Lua"); }
 
-// What the binding layer leaves to the host, set before main in every
-// program that the host is part of: script errors reported while no sink is
-// installed go to the log front end, and script-backed components of every
-// layer reach the bootstrap's entry points.
-[[maybe_unused]] const bool kHostInstalled = [] {
-  Script::SetDefaultErrorSink(&LogScriptError);
-  ScriptComponentHost::Install({&CSLuaBridge::NewLuaComponent, &CSLuaBridge::IsKindOf});
-  return true;
-}();
-
 }  // namespace
 
 void CSLuaBridge::FirstUse() {
   BridgeState& bridge = Bridge();
   if (bridge.firstUseDone) return;
   bridge.firstUseDone = true;
+  // What the binding layer leaves to the host: script errors reported while
+  // no sink is installed go to the log front end, and script-backed
+  // components of every layer reach the bootstrap's entry points.
+  Script::SetDefaultErrorSink(&LogScriptError);
+  ScriptComponentHost::Install({&CSLuaBridge::NewLuaComponent, &CSLuaBridge::IsKindOf});
   Init();
 }
 
