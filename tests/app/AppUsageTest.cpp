@@ -69,6 +69,9 @@ TEST_F(AppUsage, FoldersThatAreNoGameExitTwo) {
   ExpectOneLineUsageError(Run({}), "\"entry\"");
   Write("game.json", R"({"name": "Tiny", "entry": "../escape"})");
   ExpectOneLineUsageError(Run({}), "script name");
+  // The refused name is quoted with its control characters escaped, so the error stays one line.
+  Write("game.json", R"({"name": "Tiny", "entry": "tiny\nMain\r"})");
+  ExpectOneLineUsageError(Run({}), R"("tiny\nMain\r")");
   Write("game.json", R"({"name": "Tiny", "entry": "tiny.Main", "options": [1]})");
   ExpectOneLineUsageError(Run({}), "\"options\"");
 }
