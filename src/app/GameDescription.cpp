@@ -70,7 +70,8 @@ std::optional<GameDescription> GameDescription::Parse(std::string_view json, std
   }
   game.name = std::move(*name);
   game.entry = std::move(*entry);
-  if (const auto options = document.FindMember("options"); options != document.MemberEnd()) {
+  const rapidjson::Value& root = document;
+  if (const auto options = root.FindMember("options"); options != root.MemberEnd()) {
     if (!options->value.IsObject()) {
       error = "needs an object for \"options\"";
       return std::nullopt;
