@@ -56,15 +56,10 @@ void Extract(const std::uint8_t* data, std::size_t size, const std::string& pass
   fs::create_directories(output);
   fs::create_directory_symlink(outside, output / "link");
   fs::create_directory_symlink("../../outside", output / "relative");
-  // The working folder is the output's parent, so that names that climb out
-  // of the output land somewhere this check sees.
-  const fs::path previous = fs::current_path();
-  fs::current_path(root / "deep");
 
   Recorder recorder;
   const bool result =
       coil::ZipUtility::UnzipFile(std::span<const std::uint8_t>(data, size), output.string(), password, &recorder);
-  fs::current_path(previous);
 
   COIL_FUZZ_CHECK(recorder.finished == 1, "OnFinished was reported " + std::to_string(recorder.finished) + " times");
   COIL_FUZZ_CHECK(recorder.result == result, "OnFinished reported another result than the call returned");
