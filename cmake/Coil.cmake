@@ -125,6 +125,20 @@ function(coil_bench name)
   set_property(GLOBAL APPEND PROPERTY COIL_BENCHMARKS coil_bench_${name})
 endfunction()
 
+# coil_descriptor_set(TARGET OUTPUT FOLDER PROTO)
+# Builds the FileDescriptorSet of FOLDER/PROTO and what it imports from FOLDER
+# (what the "pb" module's pb.load takes) into OUTPUT, as the custom target TARGET.
+function(coil_descriptor_set target output folder proto)
+  find_package(Protobuf REQUIRED)
+  file(GLOB protos CONFIGURE_DEPENDS ${folder}/*.proto)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND protobuf::protoc --descriptor_set_out=${output} --include_imports -I ${folder} ${folder}/${proto}
+    DEPENDS ${protos}
+    COMMENT "Building the FileDescriptorSet of ${proto}")
+  add_custom_target(${target} DEPENDS ${output})
+endfunction()
+
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(coil_add_subfolders)
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)

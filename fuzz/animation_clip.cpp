@@ -3,8 +3,6 @@
 // huge, zero) and from several start times, frame after frame.
 
 #include <cstdint>
-#include <limits>
-#include <string>
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -15,20 +13,10 @@
 #include "support/FuzzAssets.h"
 #include "support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coil::fuzz::QuietEngineLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  coil::fuzz::AnyAssetResolver resolver;
-  std::string error;
-  const auto source = coil::fuzz::SourceOf("fuzz.anim", {data, size}, &resolver);
-  const auto clip = std::dynamic_pointer_cast<coil::AnimationClip>(coil::detail::ReadAnimationClip(source, error));
-  if (!clip) {
-    COIL_FUZZ_CHECK(!error.empty(), "a clip that does not read must say why");
-    return 0;
-  }
+  const auto clip =
+      coil::fuzz::ReadInputAs<coil::AnimationClip>(&coil::detail::ReadAnimationClip, "fuzz.anim", {data, size});
+  if (!clip) return 0;
   COIL_FUZZ_CHECK(clip->Length() >= 0.0f, "a clip's length is 0 or more");
   const int frames = static_cast<int>(clip->Frames().size());
   for (const float time : {0.0f, 0.5f, 1.0f, 7.25f, -3.0f}) {

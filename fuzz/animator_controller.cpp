@@ -12,21 +12,10 @@
 #include "support/FuzzAssets.h"
 #include "support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coil::fuzz::QuietEngineLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  coil::fuzz::AnyAssetResolver resolver;
-  std::string error;
-  const auto source = coil::fuzz::SourceOf("fuzz.controller", {data, size}, &resolver);
-  const auto controller =
-      std::dynamic_pointer_cast<coil::AnimatorController>(coil::detail::ReadAnimatorController(source, error));
-  if (!controller) {
-    COIL_FUZZ_CHECK(!error.empty(), "a controller that does not read must say why");
-    return 0;
-  }
+  const auto controller = coil::fuzz::ReadInputAs<coil::AnimatorController>(&coil::detail::ReadAnimatorController,
+                                                                             "fuzz.controller", {data, size});
+  if (!controller) return 0;
   for (const coil::AnimatorState& state : controller->States()) {
     COIL_FUZZ_CHECK(controller->FindState(state.name) != nullptr, "a state is not found by its own name");
   }

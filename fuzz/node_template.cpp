@@ -4,29 +4,23 @@
 // safe to apply and to run with.
 
 #include <cstdint>
-#include <string>
 
 #include "app/NativeBindings.h"
 #include "engine/Engine.h"
+#include "engine/assets/EngineAssetReaders.h"
 #include "engine/assets/NodeTemplate.h"
 #include "support/FuzzAssets.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coil::fuzz::QuietEngineLog();
   coil::RegisterAllComponents();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  coil::fuzz::AnyAssetResolver resolver;
-  std::string error;
-  const auto source = coil::fuzz::SourceOf("fuzz.prefab", {data, size}, &resolver);
-  const std::shared_ptr<coil::NodeTemplate> made = coil::NodeTemplate::Read(source, error);
-  if (!made) {
-    COIL_FUZZ_CHECK(!error.empty(), "a template that does not read must say why");
-    return 0;
-  }
+  const auto made = coil::fuzz::ReadInputAs<coil::NodeTemplate>(&coil::detail::ReadNodeTemplate, "fuzz.prefab",
+                                                                {data, size});
+  if (!made) return 0;
   COIL_FUZZ_CHECK(!made->Nodes().empty() && made->Root().parent == -1, "a template has its root first");
   for (std::size_t i = 1; i < made->Nodes().size(); ++i) {
     const int parent = made->Nodes()[i].parent;

@@ -48,31 +48,26 @@ function check(type_name, bytes)
 end
 )lua";
 
-coil::fuzz::FuzzLua& Lua() {
-  static coil::fuzz::FuzzLua lua;
-  return lua;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The library logs every string that is not UTF-8 it meets.
   google::protobuf::SetLogHandler(nullptr);
-  Lua().Open("pb", &luaopen_pb);
+  coil::fuzz::FuzzLua& lua = coil::fuzz::FuzzLua::Start("pb", &luaopen_pb, kChecks);
   std::ifstream file(COIL_FUZZ_PB_DESCRIPTOR, std::ios::binary);
   const std::string descriptor{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   COIL_FUZZ_CHECK(!descriptor.empty(), std::string("cannot read ") + COIL_FUZZ_PB_DESCRIPTOR);
-  lua_pushlstring(Lua().L(), descriptor.data(), descriptor.size());
-  lua_setglobal(Lua().L(), "descriptor");
-  Lua().Run("assert(pb.load(descriptor))");
-  Lua().Run(kChecks);
+  lua_pushlstring(lua.L(), descriptor.data(), descriptor.size());
+  lua_setglobal(lua.L(), "descriptor");
+  lua.Run("assert(pb.load(descriptor))");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  lua_pushstring(Lua().L(), kTypes[data[0] % std::size(kTypes)]);
-  lua_pushlstring(Lua().L(), reinterpret_cast<const char*>(data + 1), size - 1);
-  Lua().Call("check", 2);
+  coil::fuzz::FuzzLua& lua = coil::fuzz::FuzzLua::Shared();
+  lua_pushstring(lua.L(), kTypes[data[0] % std::size(kTypes)]);
+  lua_pushlstring(lua.L(), reinterpret_cast<const char*>(data + 1), size - 1);
+  lua.Call("check", 2);
   return 0;
 }

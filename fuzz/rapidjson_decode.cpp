@@ -51,21 +51,16 @@ function check(text)
 end
 )lua";
 
-coil::fuzz::FuzzLua& Lua() {
-  static coil::fuzz::FuzzLua lua;
-  return lua;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Lua().Open("rapidjson", &luaopen_rapidjson);
-  Lua().Run(kChecks);
+  coil::fuzz::FuzzLua::Start("rapidjson", &luaopen_rapidjson, kChecks);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  lua_pushlstring(Lua().L(), reinterpret_cast<const char*>(data), size);
-  Lua().Call("check", 1);
+  coil::fuzz::FuzzLua& lua = coil::fuzz::FuzzLua::Shared();
+  lua_pushlstring(lua.L(), reinterpret_cast<const char*>(data), size);
+  lua.Call("check", 1);
   return 0;
 }

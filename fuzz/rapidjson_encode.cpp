@@ -240,27 +240,22 @@ private:
   FuzzInput& m_input;
 };
 
-coil::fuzz::FuzzLua& Lua() {
-  static coil::fuzz::FuzzLua lua;
-  return lua;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Lua().Open("rapidjson", &luaopen_rapidjson);
-  Lua().Run(kChecks);
+  coil::fuzz::FuzzLua::Start("rapidjson", &luaopen_rapidjson, kChecks);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
-  lua_State* L = Lua().L();
+  coil::fuzz::FuzzLua& lua = coil::fuzz::FuzzLua::Shared();
+  lua_State* L = lua.L();
   const bool sorted = input.Bool();
   const bool pretty = input.Bool();
   Builder(L, input).Value(0);
   lua_pushboolean(L, sorted);
   lua_pushboolean(L, pretty);
-  Lua().Call("check", 3);
+  lua.Call("check", 3);
   return 0;
 }

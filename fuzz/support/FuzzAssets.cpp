@@ -10,6 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
+#include "support/FuzzSupport.h"
 
 namespace coil::fuzz {
 
@@ -51,16 +52,24 @@ std::shared_ptr<Asset> AnyAssetResolver::Resolve(AssetKind kind, std::string_vie
   return nullptr;
 }
 
-AssetSource SourceOf(std::string fileName, std::span<const std::uint8_t> bytes, AssetResolver* resolver) {
+std::shared_ptr<Asset> ReadInput(const AssetReaders::Reader& reader, std::string fileName,
+                                 std::span<const std::uint8_t> bytes) {
+  static const bool quiet = [] {
+    EngineLog::SetDefaultSinkEnabled(false);
+    return true;
+  }();
+  (void)quiet;
+  AnyAssetResolver resolver;
   AssetSource source;
   source.name = "fuzz";
   source.resourceName = "Fuzz/fuzz";
   source.fileName = std::move(fileName);
   source.bytes = bytes;
-  source.resolver = resolver;
-  return source;
+  source.resolver = &resolver;
+  std::string error;
+  std::shared_ptr<Asset> asset = reader(source, error);
+  if (!asset) COIL_FUZZ_CHECK(!error.empty(), "a file that does not read must say why");
+  return asset;
 }
-
-void QuietEngineLog() { EngineLog::SetDefaultSinkEnabled(false); }
 
 }  // namespace coil::fuzz

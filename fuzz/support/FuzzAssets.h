@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AssetResolver.h"
@@ -19,10 +20,17 @@ public:
   std::shared_ptr<Asset> Resolve(AssetKind kind, std::string_view name) override;
 };
 
-// The source of an asset file named fileName ("fuzz.prefab") with the input as its bytes.
-AssetSource SourceOf(std::string fileName, std::span<const std::uint8_t> bytes, AssetResolver* resolver);
+// Reads the input as the asset file fileName ("fuzz.prefab") with the
+// reader of a kind, references resolving through AnyAssetResolver, with the
+// engine's log quiet (readers log every fault they find). A file that does
+// not read must say why; null then.
+std::shared_ptr<Asset> ReadInput(const AssetReaders::Reader& reader, std::string fileName,
+                                 std::span<const std::uint8_t> bytes);
 
-// The engine's log stays quiet: readers log every fault they find.
-void QuietEngineLog();
+template <class T>
+std::shared_ptr<T> ReadInputAs(const AssetReaders::Reader& reader, std::string fileName,
+                               std::span<const std::uint8_t> bytes) {
+  return std::dynamic_pointer_cast<T>(ReadInput(reader, std::move(fileName), bytes));
+}
 
 }  // namespace coil::fuzz

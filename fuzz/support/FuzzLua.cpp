@@ -26,6 +26,18 @@ void CallProtected(lua_State* L, int arguments, const std::string& what) {
 
 }  // namespace
 
+FuzzLua& FuzzLua::Shared() {
+  static FuzzLua lua;
+  return lua;
+}
+
+FuzzLua& FuzzLua::Start(const char* name, lua_CFunction open, std::string_view checks) {
+  FuzzLua& lua = Shared();
+  lua.Open(name, open);
+  lua.Run(checks);
+  return lua;
+}
+
 FuzzLua::FuzzLua() : m_L(luaL_newstate()) {
   COIL_FUZZ_CHECK(m_L != nullptr, "no Lua state");
   luaL_openlibs(m_L);

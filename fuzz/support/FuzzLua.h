@@ -9,6 +9,12 @@ namespace coil::fuzz {
 // A Lua state with the standard libraries, kept for the whole fuzzing run.
 class FuzzLua {
 public:
+  // The state of this process, made on first use.
+  static FuzzLua& Shared();
+  // Shared(), with the module that open makes set as the global name and
+  // the chunk of script checks run.
+  static FuzzLua& Start(const char* name, lua_CFunction open, std::string_view checks);
+
   FuzzLua();
   ~FuzzLua();
   FuzzLua(const FuzzLua&) = delete;
