@@ -13,7 +13,7 @@
 // Parsing is iterative, so no input reaches the stack, and values nest at
 // most kMaxDepth levels deep, so that code walking a parsed document by
 // recursion (writers, copies) stays within the stack too. A leading UTF-8
-// byte-order mark is skipped; numbers are read at full precision.
+// byte-order mark is skipped.
 namespace coil::json {
 
 inline constexpr int kMaxDepth = 512;
@@ -97,7 +97,12 @@ bool ParseEvents(std::string_view text, Handler& handler, ParseError& error, int
   rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
   detail::DepthLimit<Handler> limited(handler, maxDepth);
   rapidjson::Reader reader;
-  const rapidjson::ParseResult result = reader.Parse<detail::kParseFlags | extraFlags>(stream, limited);
+  rapidjson::ParseResult result = reader.Parse<detail::kParseFlags | extraFlags>(stream, limited);
+  // The reader takes a zero byte for the end of the text: what follows one
+  // after the value is text after the value all the same.
+  if (!result.IsError() && stream.Tell() != text.size() - skipped) {
+    result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
+  }
   if (!result.IsError()) return true;
   detail::Describe(result, skipped, limited.TooDeep(), maxDepth, error);
   return false;

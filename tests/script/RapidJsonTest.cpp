@@ -113,6 +113,8 @@ TEST_F(RapidJsonTest, BadInputGivesClearErrors) {
   for (const Case& c : cases) {
     EXPECT_EQ(Eval<std::string>(std::string("select(2, json.decode([[") + c.json + "]]))"), c.message) << c.json;
   }
+  EXPECT_EQ(Eval<std::string>("select(2, json.decode('[1] \\0 2'))"),
+            "rapidjson.decode: The document root must not be followed by other values at byte 5");
   for (const char* depth : {"300", "200000"}) {
     EXPECT_THAT(Eval<std::string>(std::string("select(2, json.decode(string.rep('[', ") + depth + ")))"),
                 HasSubstr("values nest deeper than 200 at byte 201"))
