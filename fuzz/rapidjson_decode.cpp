@@ -33,6 +33,13 @@ local function same(a, b, path)
   end
 end
 
+-- The value of an encoding, which may be false: assert() cannot take it.
+local function decoded(text)
+  local value, message = json.decode(text)
+  if value == nil then error("an encoding does not decode: " .. tostring(message) .. " in " .. text) end
+  return value
+end
+
 function check(text)
   local value, message = json.decode(text)
   if value == nil then
@@ -42,11 +49,11 @@ function check(text)
     return
   end
   local plain = json.encode(value)
-  same(value, assert(json.decode(plain)), "plain")
+  same(value, decoded(plain), "plain")
   local sorted = json.encode(value, {sort_keys = true})
-  local again = assert(json.decode(sorted))
+  local again = decoded(sorted)
   same(value, again, "sorted")
-  same(value, assert(json.decode(json.encode(value, {pretty = true, sort_keys = true}))), "pretty")
+  same(value, decoded(json.encode(value, {pretty = true, sort_keys = true})), "pretty")
   assert(json.encode(again, {sort_keys = true}) == sorted, "the sorted text changed over a round trip")
 end
 )lua";
