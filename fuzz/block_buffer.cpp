@@ -25,6 +25,8 @@ using coil::fuzz::FuzzInput;
 constexpr std::uint32_t kMaxLength = 3 * 1024 + 7;
 // Growth never shrinks; past this the sequence ends.
 constexpr int kMaxCapacity = 1 << 17;
+// Unread bytes compared at each end after every operation.
+constexpr std::size_t kEnds = 16;
 
 enum Operation : std::uint8_t {
   kWrite,
@@ -75,6 +77,7 @@ public:
       }
       CheckState(m_last);
     }
+    CheckState("the last operation", true);
     Dispose();
   }
 
@@ -214,7 +217,7 @@ private:
     COIL_FUZZ_CHECK(threw, "a disposed buffer must refuse writes");
   }
 
-  void CheckState(const std::string& after) {
+  void CheckState(const std::string& after, bool whole = false) {
     const int read = m_buffer->ReadPosition();
     const int write = m_buffer->WritePosition();
     const int size = m_buffer->Size();
@@ -224,10 +227,21 @@ private:
     COIL_FUZZ_CHECK(static_cast<std::size_t>(write - read) == m_model.size(),
                     after + ": " + std::to_string(write - read) + " unread bytes, the model has " +
                         std::to_string(m_model.size()));
+    // Reads compare every byte they take; between operations the ends of
+    // the unread data are compared, and all of it once at the end.
     const std::vector<std::uint8_t>& array = *m_buffer->Buffer();
-    for (std::size_t i = 0; i < m_model.size(); ++i) {
+    const auto check = [&](std::size_t i) {
       COIL_FUZZ_CHECK(array[static_cast<std::size_t>(read) + i] == m_model[i],
                       after + ": unread byte " + std::to_string(i) + " differs from the model");
+    };
+    const std::size_t count = m_model.size();
+    if (whole || count <= 2 * kEnds) {
+      for (std::size_t i = 0; i < count; ++i) check(i);
+    } else {
+      for (std::size_t i = 0; i < kEnds; ++i) {
+        check(i);
+        check(count - 1 - i);
+      }
     }
     const auto expectedState = read < write ? Buffer::EState::WriteAhead : Buffer::EState::ReadWriteAreEqual;
     COIL_FUZZ_CHECK(m_buffer->State() == expectedState, after + ": wrong State");

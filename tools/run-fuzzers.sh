@@ -60,9 +60,11 @@ failed=0
 printf '%-22s %14s %8s  %s\n' target executions corpus result
 for target in "${targets[@]}"; do
   folder="$runs/$target"
-  # Every process that ran (the main one, or each worker) prints its stats.
-  executions=$(cat "$folder"/logs/*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
-               awk '{ total += $1 } END { print total + 0 }')
+  # Every process that ran (the main one, or each worker) prints its stats
+  # in its own log, once more when it dies: the largest count of each log.
+  executions=$(for log in "$folder"/logs/*.log; do
+                 sed -n 's/^stat::number_of_executed_units: *//p' "$log" | sort -n | tail -1
+               done | awk '{ total += $1 } END { print total + 0 }')
   corpus=$(find "$folder/corpus" -type f | wc -l)
   crashes=$(find "$folder/crashes" -type f | wc -l)
   status=$(cat "$folder/logs/status")
