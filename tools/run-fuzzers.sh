@@ -33,6 +33,7 @@ run_target() {
   local folder="$runs/$target"
   mkdir -p "$folder/corpus" "$folder/crashes" "$folder/logs"
   rm -f "$folder"/logs/*
+  touch "$folder/logs/started"
   local inputs=("$folder/corpus" "$root/fuzz/corpus/$target")
   [ -d "$root/fuzz/regressions/$target" ] && inputs+=("$root/fuzz/regressions/$target")
   local status=0
@@ -66,10 +67,11 @@ for target in "${targets[@]}"; do
                  sed -n 's/^stat::number_of_executed_units: *//p' "$log" | sort -n | tail -1
                done | awk '{ total += $1 } END { print total + 0 }')
   corpus=$(find "$folder/corpus" -type f | wc -l)
-  crashes=$(find "$folder/crashes" -type f | wc -l)
+  # Inputs of earlier runs stay in crashes/; this run's are newer than its start.
+  crashes=$(find "$folder/crashes" -type f -newer "$folder/logs/started" | wc -l)
   status=$(cat "$folder/logs/status")
   if [ "$crashes" -gt 0 ] || [ "$status" -ne 0 ]; then
-    result="FOUND $crashes input(s) in $folder/crashes (exit $status; see $folder/logs)"
+    result="FOUND $crashes new input(s) in $folder/crashes (exit $status; see $folder/logs)"
     failed=1
   else
     result="nothing found"
