@@ -1,5 +1,6 @@
 #include "script/modules/RapidJsonModule.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
