@@ -176,22 +176,22 @@ void SocketComp::Update() {
 void SocketComp::Deliver(const NetEventMessage& record) {
   switch (record.type) {
     case Type::OnConnecting:
-      m_onConnecting.Invoke();
+      m_onConnecting();
       break;
     case Type::OnConnected:
-      m_onConnected.Invoke();
+      m_onConnected();
       break;
     case Type::OnDisconnected:
-      m_onDisconnected.Invoke();
+      m_onDisconnected();
       break;
     case Type::onError:
-      m_onError.Invoke(record.msg);
+      m_onError(record.msg);
       break;
     case Type::OnSendMessage:
-      m_onSendMessage.Invoke(record.data);
+      m_onSendMessage(record.data);
       break;
     case Type::OnReceiveMessage:
-      m_onReceiveMessage.Invoke(record.data);
+      m_onReceiveMessage(record.data);
       break;
   }
 }
