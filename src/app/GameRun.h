@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/AppSession.h"
 #include "app/FrameStages.h"
 #include "app/GameDescription.h"
 #include "app/RunReport.h"
@@ -17,7 +18,8 @@ class HeadlessTarget;
 class SdlWindowHost;
 
 // One run of a game: the engine, its render target, the frame timer, the
-// error tally and the report, from start-up to the exit status.
+// session scripts see as Native.App, the error tally and the report, from
+// start-up to the exit status.
 class GameRun {
 public:
   GameRun(const AppOptions& options, const GameDescription& game);
@@ -32,6 +34,7 @@ public:
   int Loop();
 
   Engine& GetEngine() { return m_engine; }
+  AppSession& Session() { return m_session; }
   FrameStageTimer& Timer() { return m_timer; }
 
 private:
@@ -48,6 +51,8 @@ private:
 
   const AppOptions& m_options;
   const GameDescription& m_game;
+  // Outlives the engine, whose script components may still read it while they go.
+  AppSession m_session;
   ScriptErrorTally m_errors;
   Engine m_engine;
   FrameStageTimer m_timer{m_engine};

@@ -10,10 +10,12 @@
 
 namespace coil {
 
+class AppSession;
 class Engine;
 
 // The match's figures for progress lines and the summary: from the match
-// managers when they exist, else from the counters scripts set on AppSession.
+// managers when they exist, else from the counters scripts set on the run's
+// AppSession.
 struct MatchFigures {
   std::optional<std::int64_t> logicFrames;
   std::optional<std::int64_t> snakesAlive;
@@ -24,7 +26,7 @@ struct MatchFigures {
   std::optional<std::int64_t> deaths;
   std::optional<std::int64_t> respawns;
 
-  static MatchFigures Read();
+  static MatchFigures Read(const AppSession& session);
   bool Any() const {
     return logicFrames || snakesAlive || moves || heroDistance || foodEaten || itemsTaken || deaths || respawns;
   }
@@ -53,7 +55,8 @@ public:
 
   // "coil: 12.0 s of game time, 720 frames, 61 fps, ..."; fps over the frames
   // since the last progress line.
-  std::string ProgressLine(const Engine& engine, double intervalFps, std::uint64_t scriptErrors) const;
+  std::string ProgressLine(const Engine& engine, const AppSession& session, double intervalFps,
+                           std::uint64_t scriptErrors) const;
 
   struct SummaryInput {
     std::string gameName;
@@ -63,7 +66,8 @@ public:
     std::string screenshotDir;
     bool interrupted = false;
   };
-  std::vector<std::string> SummaryLines(const Engine& engine, const SummaryInput& input) const;
+  std::vector<std::string> SummaryLines(const Engine& engine, const AppSession& session,
+                                        const SummaryInput& input) const;
 
 private:
   std::vector<float> m_frameSeconds;

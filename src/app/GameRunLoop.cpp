@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/AppSession.h"
 #include "app/GameRun.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
@@ -45,7 +44,7 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 }  // namespace
 
-bool GameRun::StopRequested() const { return AppSession::QuitRequested().has_value() || g_interruptSignal != 0; }
+bool GameRun::StopRequested() const { return m_session.QuitRequested().has_value() || g_interruptSignal != 0; }
 
 std::string GameRun::EveryPath(std::uint64_t frame) const {
   char name[32];
@@ -90,7 +89,7 @@ void GameRun::RunHeadless() {
     const double sinceProgress = SecondsSince(lastProgress);
     if (sinceProgress >= RunReport::kProgressIntervalSeconds) {
       const double fps = static_cast<double>(m_report.Frames() - framesAtProgress) / sinceProgress;
-      std::printf("%s\n", m_report.ProgressLine(m_engine, fps, m_errors.Count()).c_str());
+      std::printf("%s\n", m_report.ProgressLine(m_engine, m_session, fps, m_errors.Count()).c_str());
       std::fflush(stdout);
       lastProgress = Clock::now();
       framesAtProgress = m_report.Frames();
