@@ -7,6 +7,7 @@
 #include "events/EventParams.h"
 #include "events/JsonObject.h"
 #include "events/ListenerId.h"
+#include "events/ListenerLifetime.h"
 #include "script/bind/Bind.h"
 
 namespace coil {
@@ -58,11 +59,13 @@ private:
 // equal for every listener made from the same function on the same target.
 ListenerId ScriptListenerId(const Script::FunctionIdentity& identity);
 
-// A Listener<Args...> or a Tarnvik::MsgCallback that calls function, under its identity.
+// A Listener<Args...> or a Tarnvik::MsgCallback that calls function, under
+// its identity, for as long as its environment lives.
 template <class Callable>
 Callable MakeScriptCallable(Script::LuaFunctionRef function) {
   const ListenerId id = ScriptListenerId(function.Identity());
-  return Callable(ScriptListener(std::move(function)), id);
+  ListenerLifetime lifetime(function.Lifetime());
+  return Callable(ScriptListener(std::move(function)), id, std::move(lifetime));
 }
 
 // The script value at `index` as the target of listeners, for removal by target.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -36,6 +37,8 @@ public:
   bool IsCallable() const { return m_function.IsAlive(); }
 
   FunctionIdentity Identity() const;
+  // Expires when the function's environment closes (LuaRef::Lifetime).
+  std::weak_ptr<const void> Lifetime() const { return m_function.Lifetime(); }
   const LuaRef& Function() const { return m_function; }
   const LuaRef& Target() const { return m_target; }
 
