@@ -114,6 +114,13 @@ const std::vector<OptionSpec>& Specs() {
          if (error.empty()) o.seconds = s;
          return error;
        }},
+      {"--wall-seconds", 1,
+       [](AppOptions& o, Values v) {
+         double s = 0;
+         std::string error = PositiveNumber("--wall-seconds", v[0], 1e7, s);
+         if (error.empty()) o.wallSeconds = s;
+         return error;
+       }},
       {"--frame-time", 1,
        [](AppOptions& o, Values v) {
          double ms = 0;
@@ -279,6 +286,7 @@ std::string AppUsage() {
          "  --window                open a window (frames in real time, vsync), quit by closing it\n"
          "  --frames N              run N frames, then exit\n"
          "  --seconds S             run S seconds of frame time, then exit (headless default: 20)\n"
+         "  --wall-seconds S        stop after S seconds of wall time (with --frames or --seconds, the first to end)\n"
          "  --frame-time MS         headless frame time in milliseconds (default 16.667)\n"
          "  --fixed-rate HZ         fixed simulation steps per second (default 50)\n"
          "  --size WxH              window or headless target size in pixels (default 1280x720)\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ private:
   void RunWindow();
   void RunTimedFrame(bool realTime);
   bool StopRequested() const;
+  // Whether --wall-seconds have passed since start.
+  bool WallTimeUp(std::chrono::steady_clock::time_point start) const;
   std::string EveryPath(std::uint64_t frame) const;
   void SaveHeadless(const std::string& path);
   int ExitStatus() const;

@@ -70,17 +70,11 @@ std::string MatchFigures::Describe(Detail detail) const {
 }
 
 void RunReport::AddFrame(const FrameStageTimer& timer) {
-  m_frameSeconds.push_back(static_cast<float>(timer.LastFrameSeconds()));
+  m_frameSeconds.Add(static_cast<float>(timer.LastFrameSeconds()));
   for (std::size_t i = 0; i < m_stageTotals.size(); ++i) m_stageTotals[i] += timer.LastStages()[i];
 }
 
-double RunReport::MedianFrameMilliseconds() const {
-  if (m_frameSeconds.empty()) return 0.0;
-  std::vector<float> sorted = m_frameSeconds;
-  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-  std::nth_element(sorted.begin(), middle, sorted.end());
-  return static_cast<double>(*middle) * 1000.0;
-}
+double RunReport::MedianFrameMilliseconds() const { return m_frameSeconds.Median() * 1000.0; }
 
 std::array<double, FrameStageTimer::kStageCount> RunReport::StageShares() const {
   std::array<double, FrameStageTimer::kStageCount> shares{};

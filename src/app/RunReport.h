@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FrameStages.h"
+#include "app/FrameTimeSamples.h"
 
 namespace coil {
 
@@ -43,9 +44,9 @@ class RunReport {
 public:
   static constexpr double kProgressIntervalSeconds = 2.0;
 
-  void Reserve(std::size_t frames) { m_frameSeconds.reserve(frames); }
+  void Reserve(std::size_t frames) { m_frameSeconds.Reserve(frames); }
   void AddFrame(const FrameStageTimer& timer);
-  std::size_t Frames() const { return m_frameSeconds.size(); }
+  std::size_t Frames() const { return static_cast<std::size_t>(m_frameSeconds.Frames()); }
 
   double MedianFrameMilliseconds() const;
   // Each stage's part of the time of all frames, 0..1.
@@ -70,7 +71,7 @@ public:
                                         const SummaryInput& input) const;
 
 private:
-  std::vector<float> m_frameSeconds;
+  FrameTimeSamples m_frameSeconds;
   std::array<double, FrameStageTimer::kStageCount> m_stageTotals{};
   double m_wallSeconds = 0.0;
 };
