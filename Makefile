@@ -13,7 +13,13 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 # last frame is written to build/demo.png.
 DEMO_ARGS ?= --screenshot $(BUILD)/demo.png
 
-.PHONY: all deps configure build demo test test-release test-asan test-tsan bench fuzz clean
+# `make soak`: the demo headless for SOAK_MINUTES of wall time, checked for
+# flat memory, a stable frame time and no script error (tools/soak.py --help).
+# Not part of `make test`.
+SOAK_MINUTES ?= 10
+SOAK_ARGS ?=
+
+.PHONY: all deps configure build demo test test-release test-asan test-tsan bench fuzz soak clean
 
 all: build
 
@@ -63,6 +69,10 @@ fuzz:
 	  -DCOIL_FUZZ=ON -DCOIL_SANITIZE=address,undefined -DCOIL_BUILD_TESTS=OFF -DCOIL_BUILD_BENCH=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target coil_fuzz_targets
 	bash tools/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+soak: build
+	python3 tools/soak.py --coil $(BUILD)/src/app/coil --minutes $(SOAK_MINUTES) \
+	  --samples $(BUILD)/soak-samples.csv $(SOAK_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)
