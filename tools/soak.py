@@ -11,7 +11,10 @@ After the warm-up the run must show:
   - flat memory: the median RSS of the last third of the time after warm-up is
     at most --rss-tolerance above the median RSS of the first window after
     warm-up (a window is --window-minutes, or a third of the time after
-    warm-up when that is shorter);
+    warm-up when that is shorter). The template pools keep every instance
+    they ever made, so the demo's memory still steps up a little when a long
+    snake's death leaves more body food than ever before; such steps get
+    rarer as the run goes on, and the tolerance leaves room for them;
   - a stable frame time: the median frame time of the last window is within
     --frame-tolerance of the first window's, either way. A frame's time here
     is the process's CPU time per frame over each progress interval, so that
@@ -39,6 +42,8 @@ PROGRESS = re.compile(r"^coil: [0-9.]+ s of game time, (\d+) frames, ")
 PROGRESS_ERRORS = re.compile(r", (\d+) script errors$")
 SUMMARY_ERRORS = re.compile(r"^coil: script errors: (\d+)$")
 MINUTE = 60.0
+# Without a progress line for this long, coil is taken to hang and is killed.
+STALL_SECONDS = 120.0
 
 
 def parse_args():
@@ -53,8 +58,8 @@ def parse_args():
     parser.add_argument("--window-minutes", type=float, default=2.0,
                         help="length of the windows compared after warm-up (default 2)")
     parser.add_argument("--sample-seconds", type=float, default=5.0, help="RSS sampling interval (default 5)")
-    parser.add_argument("--rss-tolerance", type=float, default=0.02,
-                        help="allowed RSS growth after warm-up, as a fraction (default 0.02)")
+    parser.add_argument("--rss-tolerance", type=float, default=0.03,
+                        help="allowed RSS growth after warm-up, as a fraction (default 0.03)")
     parser.add_argument("--frame-tolerance", type=float, default=0.25,
                         help="allowed change of the median frame time, as a fraction (default 0.25)")
     parser.add_argument("--samples", default="", help="also write every sample to this CSV file")
@@ -109,6 +114,7 @@ class Samples:
         self.load = []  # (t, one-minute load average)
         self.script_errors = 0
         self.summary = []
+        self.stalled = False
 
 
 def median_in(points, start, end):
@@ -163,6 +169,11 @@ def run(args, samples):
     def sampler():
         while not stop.wait(args.sample_seconds):
             sample_rss()
+            last = samples.frames[-1][0] if samples.frames else 0.0
+            if time.monotonic() - start - last > STALL_SECONDS:
+                samples.stalled = True
+                child.kill()
+                return
 
     sample_rss()
     samples.load.append((0.0, read_load()))
@@ -267,6 +278,8 @@ def judge(args, samples, status, errors):
         failures.append("script errors")
     for line in samples.summary:
         print("soak: | " + line)
+    if samples.stalled:
+        failures.append(f"coil printed no progress line for {STALL_SECONDS:.0f} s and was killed")
     if status != 0:
         failures.append(f"coil exited with status {status}")
         for line in errors:
