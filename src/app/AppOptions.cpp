@@ -83,6 +83,17 @@ std::string ParseSize(std::string_view text, int& width, int& height) {
   return "--size needs WIDTHxHEIGHT with both from 1 to " + std::to_string(high) + ", not " + Quoted(text);
 }
 
+// An option whose value, a number of seconds above 0, goes into `field`.
+Handler SecondsOption(std::string_view option, std::optional<double> AppOptions::*field) {
+  constexpr double kMaxSeconds = 1e7;
+  return [option, field](AppOptions& o, const std::vector<std::string_view>& v) {
+    double seconds = 0;
+    std::string error = PositiveNumber(option, v[0], kMaxSeconds, seconds);
+    if (error.empty()) o.*field = seconds;
+    return error;
+  };
+}
+
 const std::vector<OptionSpec>& Specs() {
   using Values = const std::vector<std::string_view>&;
   static const std::vector<OptionSpec> specs = {
@@ -107,20 +118,8 @@ const std::vector<OptionSpec>& Specs() {
          if (error.empty()) o.frames = static_cast<int>(n);
          return error;
        }},
-      {"--seconds", 1,
-       [](AppOptions& o, Values v) {
-         double s = 0;
-         std::string error = PositiveNumber("--seconds", v[0], 1e7, s);
-         if (error.empty()) o.seconds = s;
-         return error;
-       }},
-      {"--wall-seconds", 1,
-       [](AppOptions& o, Values v) {
-         double s = 0;
-         std::string error = PositiveNumber("--wall-seconds", v[0], 1e7, s);
-         if (error.empty()) o.wallSeconds = s;
-         return error;
-       }},
+      {"--seconds", 1, SecondsOption("--seconds", &AppOptions::seconds)},
+      {"--wall-seconds", 1, SecondsOption("--wall-seconds", &AppOptions::wallSeconds)},
       {"--frame-time", 1,
        [](AppOptions& o, Values v) {
          double ms = 0;
