@@ -4,13 +4,22 @@ GENERATOR := -G Ninja
 BUILD := build
 BUILD_ASAN := build-asan
 BUILD_TSAN := build-tsan
+BUILD_FUZZ := build-fuzz
+# Seconds each fuzz target runs for in `make fuzz`.
+FUZZ_SECONDS ?= 60
 CTEST_FLAGS := --output-on-failure -j $(JOBS)
 
 # Without a display the demo runs headless for 20 s of game time; either way the
 # last frame is written to build/demo.png.
 DEMO_ARGS ?= --screenshot $(BUILD)/demo.png
 
-.PHONY: all deps configure build demo test test-release test-asan test-tsan bench clean
+# `make soak`: the demo headless for SOAK_MINUTES of wall time, checked for
+# flat memory, a stable frame time and no script error (tools/soak.py --help).
+# Not part of `make test`.
+SOAK_MINUTES ?= 10
+SOAK_ARGS ?=
+
+.PHONY: all deps configure build demo test test-release test-asan test-tsan bench fuzz soak clean
 
 all: build
 
@@ -51,5 +60,19 @@ test-tsan: deps
 bench: build
 	cmake --build $(BUILD) --target coil_run_benchmarks
 
+# The fuzz targets as libFuzzer executables (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), each run for FUZZ_SECONDS from its corpus;
+# FUZZ_TARGETS picks some, FUZZ_FLAGS adds libFuzzer flags. Not part of `make test`.
+fuzz:
+	@bash tools/install-deps.sh --fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCOIL_FUZZ=ON -DCOIL_SANITIZE=address,undefined -DCOIL_BUILD_TESTS=OFF -DCOIL_BUILD_BENCH=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target coil_fuzz_targets
+	bash tools/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+soak: build
+	python3 tools/soak.py --coil $(BUILD)/src/app/coil --minutes $(SOAK_MINUTES) \
+	  --samples $(BUILD)/soak-samples.csv $(SOAK_ARGS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)

@@ -15,6 +15,27 @@ if(COIL_SANITIZE)
   endif()
 endif()
 
+if(COIL_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang's function-type check writes, before each free or static function,
+  # the offset from the function to its type's record. Clang 14 copies that
+  # prologue onto the parts a coroutine is split into (.resume, .destroy,
+  # .cleanup), where it still names the original function; once functions
+  # sit in sections of their own (libFuzzer's coverage, -ffunction-sections)
+  # the assembler cannot encode that difference ("Cannot represent a
+  # difference across sections"). GCC has no such check.
+  add_compile_options(-fno-sanitize=function)
+  # RapidJSON's stack adds to its null pointer before its first allocation
+  # (internal/stack.h), which clang's pointer-overflow check reports.
+  add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/clang-sanitizer-ignorelist.txt)
+endif()
+
+if(COIL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "COIL_FUZZ needs clang (libFuzzer): configure with CXX=clang++-14 CC=clang-14")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -116,6 +137,20 @@ function(coil_bench name)
   target_compile_options(coil_bench_${name} PRIVATE ${COIL_WARNINGS})
   target_link_libraries(coil_bench_${name} PRIVATE ${ARG_LIBS} coil_bench_support benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY COIL_BENCHMARKS coil_bench_${name})
+endfunction()
+
+# coil_descriptor_set(TARGET OUTPUT FOLDER PROTO)
+# Builds the FileDescriptorSet of FOLDER/PROTO and what it imports from FOLDER
+# (what the "pb" module's pb.load takes) into OUTPUT, as the custom target TARGET.
+function(coil_descriptor_set target output folder proto)
+  find_package(Protobuf REQUIRED)
+  file(GLOB protos CONFIGURE_DEPENDS ${folder}/*.proto)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND protobuf::protoc --descriptor_set_out=${output} --include_imports -I ${folder} ${folder}/${proto}
+    DEPENDS ${protos}
+    COMMENT "Building the FileDescriptorSet of ${proto}")
+  add_custom_target(${target} DEPENDS ${output})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Coil's build, tests and benchmarks need.
+# Installs the Debian packages that Coil's build, tests and benchmarks need;
+# with --fuzz also clang and libFuzzer, which only `make fuzz` uses.
 # Idempotent: only missing packages are installed, and nothing is printed when
 # everything is present. Uses sudo when not run as root.
 set -euo pipefail
@@ -15,7 +16,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsndfile1-dev
   fonts-dejavu-core
+  python3
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

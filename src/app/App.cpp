@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/AppSession.h"
 #include "app/GameDescription.h"
 #include "app/GameLocator.h"
 #include "app/GameScripts.h"
@@ -45,10 +44,7 @@ std::optional<fs::path> ResolveGameFolder(const AppOptions& options, std::string
   return fs::path(options.gameFolder);
 }
 
-void ApplySettings(const AppOptions& options, const GameDescription& game) {
-  AppSession::Reset();
-  AppSession::gameName = game.name;
-  AppSession::gameOptions = game.optionsJson;
+void ApplySettings(const AppOptions& options) {
   if (options.logLevel) Halden::Log::setLogLevel(*options.logLevel);
   // Script paths are appended to the base address as they are.
   if (!options.remoteLua.empty()) {
@@ -91,7 +87,7 @@ int App::Run(AppOptions options) {
     return kExitUsage;
   }
   AppOptions::SetCurrent(options);
-  ApplySettings(options, *game);
+  ApplySettings(options);
   StartScene::SetPaths(*folder, options.dataPath);
   StartScene::RegisterGameClasses();
   GameScripts::Install(*folder);

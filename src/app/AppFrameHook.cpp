@@ -14,15 +14,10 @@ AppFrameHook* AppFrameHook::Find(const Engine& engine) {
   return nullptr;
 }
 
-void AppFrameHook::SetCallback(Callback callback) {
-  m_callback = callback ? std::make_shared<const Callback>(std::move(callback)) : nullptr;
-}
-
 void AppFrameHook::Update() {
   if (!m_callback) return;
-  const std::shared_ptr<const Callback> running = m_callback;
   const Engine& engine = GetEngine();
-  (*running)(static_cast<std::int64_t>(engine.FrameCount()), engine.DeltaTime());
+  m_callback(static_cast<std::int64_t>(engine.FrameCount()), engine.DeltaTime());
 }
 
 }  // namespace coil

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 
 #include "engine/Component.h"
+#include "events/CallbackSlot.h"
 
 namespace coil {
 
@@ -26,16 +27,15 @@ public:
   static AppFrameHook* Find(const Engine& engine);
 
   // Replaces the callback; an empty one clears the slot.
-  void SetCallback(Callback callback);
-  bool HasCallback() const { return m_callback != nullptr; }
+  void SetCallback(Callback callback) { m_callback.Set(std::move(callback)); }
+  bool HasCallback() const { return m_callback.IsSet(); }
 
 protected:
   void Update() override;
-  void OnDestroy() override { m_callback = nullptr; }
+  void OnDestroy() override { m_callback.Clear(); }
 
 private:
-  // Shared, so that a callback that replaces itself finishes its own call.
-  std::shared_ptr<const Callback> m_callback;
+  CallbackSlot<std::int64_t, float> m_callback;
 };
 
 }  // namespace coil

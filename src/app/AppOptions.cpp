@@ -83,6 +83,17 @@ std::string ParseSize(std::string_view text, int& width, int& height) {
   return "--size needs WIDTHxHEIGHT with both from 1 to " + std::to_string(high) + ", not " + Quoted(text);
 }
 
+// An option whose value, a number of seconds above 0, goes into `field`.
+Handler SecondsOption(std::string_view option, std::optional<double> AppOptions::*field) {
+  constexpr double kMaxSeconds = 1e7;
+  return [option, field](AppOptions& o, const std::vector<std::string_view>& v) {
+    double seconds = 0;
+    std::string error = PositiveNumber(option, v[0], kMaxSeconds, seconds);
+    if (error.empty()) o.*field = seconds;
+    return error;
+  };
+}
+
 const std::vector<OptionSpec>& Specs() {
   using Values = const std::vector<std::string_view>&;
   static const std::vector<OptionSpec> specs = {
@@ -107,13 +118,8 @@ const std::vector<OptionSpec>& Specs() {
          if (error.empty()) o.frames = static_cast<int>(n);
          return error;
        }},
-      {"--seconds", 1,
-       [](AppOptions& o, Values v) {
-         double s = 0;
-         std::string error = PositiveNumber("--seconds", v[0], 1e7, s);
-         if (error.empty()) o.seconds = s;
-         return error;
-       }},
+      {"--seconds", 1, SecondsOption("--seconds", &AppOptions::seconds)},
+      {"--wall-seconds", 1, SecondsOption("--wall-seconds", &AppOptions::wallSeconds)},
       {"--frame-time", 1,
        [](AppOptions& o, Values v) {
          double ms = 0;
@@ -279,6 +285,7 @@ std::string AppUsage() {
          "  --window                open a window (frames in real time, vsync), quit by closing it\n"
          "  --frames N              run N frames, then exit\n"
          "  --seconds S             run S seconds of frame time, then exit (headless default: 20)\n"
+         "  --wall-seconds S        stop after S seconds of wall time (with --frames or --seconds, the first to end)\n"
          "  --frame-time MS         headless frame time in milliseconds (default 16.667)\n"
          "  --fixed-rate HZ         fixed simulation steps per second (default 50)\n"
          "  --size WxH              window or headless target size in pixels (default 1280x720)\n"

@@ -15,10 +15,13 @@ struct AppOptions {
   // The game folder as given; empty for the embedded default game.
   std::string gameFolder;
   Display display = Display::Auto;
-  // Run length; without either, headless runs last kDefaultHeadlessSeconds
-  // of game time and a window runs until it is closed.
+  // Run length; without any of the three, headless runs last
+  // kDefaultHeadlessSeconds of game time and a window runs until it is
+  // closed. wallSeconds bounds the run in real time, alone or together with
+  // frames or seconds (whichever ends first).
   std::optional<int> frames;
   std::optional<double> seconds;
+  std::optional<double> wallSeconds;
   // Headless frame time in seconds.
   double frameTime = 1.0 / 60.0;
   int width = 1280;

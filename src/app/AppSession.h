@@ -6,41 +6,46 @@
 
 namespace coil {
 
-// The running game's side of the app that scripts may read and write: the
-// game's name and options from its game.json, the counters the run's
-// progress lines and summary report, and a request to end the run. A
-// counter left at -1 is not reported by the scripts; the match managers'
-// own figures are used where they exist. Main thread only.
+// The running game's side of the app that scripts read and write as
+// Native.App: the game's name and options from its game.json, the counters
+// the run's progress lines and summary report, and a request to end the run.
+// A counter left at -1 is not reported by the scripts; the match managers'
+// own figures are used where they exist. Each run owns one (GameRun); the
+// scripts see the current one, the most recently made that is still alive.
+// Main thread only.
 class AppSession {
 public:
-  static inline std::string gameName;
-  // The "options" object of game.json as JSON text.
-  static inline std::string gameOptions = "{}";
+  AppSession(std::string gameName, std::string gameOptions);
+  ~AppSession();
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
 
-  static inline std::int64_t foodEaten = -1;
-  static inline std::int64_t itemsTaken = -1;
-  static inline std::int64_t deaths = -1;
-  static inline std::int64_t respawns = -1;
-  static inline std::int64_t snakesAlive = -1;
-  static inline std::int64_t logicFrames = -1;
+  // The session scripts see, or null when no run is alive.
+  static AppSession* Current();
+
+  const std::string& GameName() const { return m_gameName; }
+  // The "options" object of game.json as JSON text.
+  const std::string& GameOptions() const { return m_gameOptions; }
+
+  std::int64_t foodEaten = -1;
+  std::int64_t itemsTaken = -1;
+  std::int64_t deaths = -1;
+  std::int64_t respawns = -1;
+  std::int64_t snakesAlive = -1;
+  std::int64_t logicFrames = -1;
   // Steps of all snakes (SnakeCS.MoveTo calls: logic nodes their heads advanced).
-  static inline std::int64_t moves = -1;
+  std::int64_t moves = -1;
   // World units the hero's head travelled; negative: not counted.
-  static inline double heroDistance = -1.0;
+  double heroDistance = -1.0;
 
   // Ends the run after the current frame with that exit status.
-  static void Quit(int exitCode) { s_quit = exitCode; }
-  static std::optional<int> QuitRequested() { return s_quit; }
-
-  // Back to the start values (a new run, tests).
-  static void Reset() {
-    foodEaten = itemsTaken = deaths = respawns = snakesAlive = logicFrames = moves = -1;
-    heroDistance = -1.0;
-    s_quit.reset();
-  }
+  void Quit(int exitCode) { m_quit = exitCode; }
+  std::optional<int> QuitRequested() const { return m_quit; }
 
 private:
-  static inline std::optional<int> s_quit;
+  std::string m_gameName;
+  std::string m_gameOptions;
+  std::optional<int> m_quit;
 };
 
 }  // namespace coil

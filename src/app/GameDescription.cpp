@@ -38,6 +38,15 @@ std::optional<std::string> StringMember(const rapidjson::Value& object, const ch
   return std::string(member->value.GetString(), member->value.GetStringLength());
 }
 
+// The text as a JSON string: quoted, with control characters escaped, so
+// that a message holding it stays on one line.
+std::string JsonQuoted(const std::string& text) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
 }  // namespace
 
 std::optional<GameDescription> GameDescription::Parse(std::string_view json, std::string& error) {
@@ -56,12 +65,13 @@ std::optional<GameDescription> GameDescription::Parse(std::string_view json, std
   std::optional<std::string> entry = StringMember(document, "entry", error);
   if (!entry) return std::nullopt;
   if (!IsModuleName(*entry)) {
-    error = "needs a script name such as \"game.Main\" for \"entry\", not \"" + *entry + "\"";
+    error = "needs a script name such as \"game.Main\" for \"entry\", not " + JsonQuoted(*entry);
     return std::nullopt;
   }
   game.name = std::move(*name);
   game.entry = std::move(*entry);
-  if (const auto options = document.FindMember("options"); options != document.MemberEnd()) {
+  const rapidjson::Value& root = document;
+  if (const auto options = root.FindMember("options"); options != root.MemberEnd()) {
     if (!options->value.IsObject()) {
       error = "needs an object for \"options\"";
       return std::nullopt;

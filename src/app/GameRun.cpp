@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "app/App.h"
-#include "app/AppSession.h"
 #include "app/StartScene.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
@@ -35,7 +34,8 @@ std::string Joined(const std::vector<std::string>& reports) {
 
 }  // namespace
 
-GameRun::GameRun(const AppOptions& options, const GameDescription& game) : m_options(options), m_game(game) {
+GameRun::GameRun(const AppOptions& options, const GameDescription& game)
+    : m_options(options), m_game(game), m_session(game.name, game.optionsJson) {
   m_engine.SetFixedRate(options.fixedRate);
   m_engine.GetInput().SetScreenSize(options.width, options.height);
 }
@@ -132,7 +132,7 @@ int GameRun::ExitStatus() const {
                  static_cast<unsigned long long>(m_errors.Count()));
     return App::kExitFailed;
   }
-  if (const std::optional<int> quit = AppSession::QuitRequested()) return *quit;
+  if (const std::optional<int> quit = m_session.QuitRequested()) return *quit;
   return m_interrupted ? App::kExitInterrupted : App::kExitOk;
 }
 
@@ -144,7 +144,7 @@ void GameRun::PrintSummary() const {
   input.screenshotsEvery = m_options.screenshotEvery;
   input.screenshotDir = m_options.screenshotDir;
   input.interrupted = m_interrupted;
-  for (const std::string& line : m_report.SummaryLines(m_engine, input)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : m_report.SummaryLines(m_engine, m_session, input)) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/AppSession.h"
 #include "app/FrameStages.h"
 #include "app/GameDescription.h"
 #include "app/RunReport.h"
@@ -17,7 +19,8 @@ class HeadlessTarget;
 class SdlWindowHost;
 
 // One run of a game: the engine, its render target, the frame timer, the
-// error tally and the report, from start-up to the exit status.
+// session scripts see as Native.App, the error tally and the report, from
+// start-up to the exit status.
 class GameRun {
 public:
   GameRun(const AppOptions& options, const GameDescription& game);
@@ -32,6 +35,7 @@ public:
   int Loop();
 
   Engine& GetEngine() { return m_engine; }
+  AppSession& Session() { return m_session; }
   FrameStageTimer& Timer() { return m_timer; }
 
 private:
@@ -41,6 +45,8 @@ private:
   void RunWindow();
   void RunTimedFrame(bool realTime);
   bool StopRequested() const;
+  // Whether --wall-seconds have passed since start.
+  bool WallTimeUp(std::chrono::steady_clock::time_point start) const;
   std::string EveryPath(std::uint64_t frame) const;
   void SaveHeadless(const std::string& path);
   int ExitStatus() const;
@@ -48,6 +54,8 @@ private:
 
   const AppOptions& m_options;
   const GameDescription& m_game;
+  // Outlives the engine, whose script components may still read it while they go.
+  AppSession m_session;
   ScriptErrorTally m_errors;
   Engine m_engine;
   FrameStageTimer m_timer{m_engine};

@@ -24,16 +24,16 @@ std::optional<T> Counted(T value) {
 
 }  // namespace
 
-MatchFigures MatchFigures::Read() {
+MatchFigures MatchFigures::Read(const AppSession& session) {
   MatchFigures figures;
-  figures.logicFrames = Counted(AppSession::logicFrames);
-  figures.snakesAlive = Counted(AppSession::snakesAlive);
-  figures.moves = Counted(AppSession::moves);
-  figures.heroDistance = Counted(AppSession::heroDistance);
-  figures.foodEaten = Counted(AppSession::foodEaten);
-  figures.itemsTaken = Counted(AppSession::itemsTaken);
-  figures.deaths = Counted(AppSession::deaths);
-  figures.respawns = Counted(AppSession::respawns);
+  figures.logicFrames = Counted(session.logicFrames);
+  figures.snakesAlive = Counted(session.snakesAlive);
+  figures.moves = Counted(session.moves);
+  figures.heroDistance = Counted(session.heroDistance);
+  figures.foodEaten = Counted(session.foodEaten);
+  figures.itemsTaken = Counted(session.itemsTaken);
+  figures.deaths = Counted(session.deaths);
+  figures.respawns = Counted(session.respawns);
   // The match clock counts its frames only while the scripts drive it.
   if (const Snake::GameCS* game = Snake::GameCS::Current(); game != nullptr && game->frameIndex > 0) {
     figures.logicFrames = game->frameIndex / game->LogicFrameFrequency();
@@ -70,17 +70,11 @@ std::string MatchFigures::Describe(Detail detail) const {
 }
 
 void RunReport::AddFrame(const FrameStageTimer& timer) {
-  m_frameSeconds.push_back(static_cast<float>(timer.LastFrameSeconds()));
+  m_frameSeconds.Add(static_cast<float>(timer.LastFrameSeconds()));
   for (std::size_t i = 0; i < m_stageTotals.size(); ++i) m_stageTotals[i] += timer.LastStages()[i];
 }
 
-double RunReport::MedianFrameMilliseconds() const {
-  if (m_frameSeconds.empty()) return 0.0;
-  std::vector<float> sorted = m_frameSeconds;
-  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-  std::nth_element(sorted.begin(), middle, sorted.end());
-  return static_cast<double>(*middle) * 1000.0;
-}
+double RunReport::MedianFrameMilliseconds() const { return m_frameSeconds.Median() * 1000.0; }
 
 std::array<double, FrameStageTimer::kStageCount> RunReport::StageShares() const {
   std::array<double, FrameStageTimer::kStageCount> shares{};
@@ -91,23 +85,25 @@ std::array<double, FrameStageTimer::kStageCount> RunReport::StageShares() const 
   return shares;
 }
 
-std::string RunReport::ProgressLine(const Engine& engine, double intervalFps, std::uint64_t scriptErrors) const {
+std::string RunReport::ProgressLine(const Engine& engine, const AppSession& session, double intervalFps,
+                                    std::uint64_t scriptErrors) const {
   std::string line = Printf("coil: %.1f s of game time, %zu frames, %.0f fps", engine.Time(), Frames(), intervalFps);
-  if (const MatchFigures figures = MatchFigures::Read(); figures.Any()) {
+  if (const MatchFigures figures = MatchFigures::Read(session); figures.Any()) {
     line += ", " + figures.Describe(MatchFigures::Detail::Brief);
   }
   if (scriptErrors > 0) line += Printf(", %llu script errors", static_cast<unsigned long long>(scriptErrors));
   return line;
 }
 
-std::vector<std::string> RunReport::SummaryLines(const Engine& engine, const SummaryInput& input) const {
+std::vector<std::string> RunReport::SummaryLines(const Engine& engine, const AppSession& session,
+                                                 const SummaryInput& input) const {
   std::vector<std::string> lines;
   const double fps = m_wallSeconds > 0.0 ? static_cast<double>(Frames()) / m_wallSeconds : 0.0;
   lines.push_back(Printf("coil: %s: %zu frames, %llu fixed steps, %.2f s of game time in %.2f s (%.0f fps)%s",
                          input.gameName.c_str(), Frames(),
                          static_cast<unsigned long long>(engine.FixedStepCount()), engine.Time(), m_wallSeconds,
                          fps, input.interrupted ? ", interrupted" : ""));
-  const MatchFigures figures = MatchFigures::Read();
+  const MatchFigures figures = MatchFigures::Read(session);
   lines.push_back("coil: match: " + (figures.Any() ? figures.Describe() : std::string("none running")));
   std::string stages;
   const auto shares = StageShares();

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "app/FrameStages.h"
+#include "app/FrameTimeSamples.h"
 
 namespace coil {
 
+class AppSession;
 class Engine;
 
 // The match's figures for progress lines and the summary: from the match
-// managers when they exist, else from the counters scripts set on AppSession.
+// managers when they exist, else from the counters scripts set on the run's
+// AppSession.
 struct MatchFigures {
   std::optional<std::int64_t> logicFrames;
   std::optional<std::int64_t> snakesAlive;
@@ -24,7 +27,7 @@ struct MatchFigures {
   std::optional<std::int64_t> deaths;
   std::optional<std::int64_t> respawns;
 
-  static MatchFigures Read();
+  static MatchFigures Read(const AppSession& session);
   bool Any() const {
     return logicFrames || snakesAlive || moves || heroDistance || foodEaten || itemsTaken || deaths || respawns;
   }
@@ -41,9 +44,9 @@ class RunReport {
 public:
   static constexpr double kProgressIntervalSeconds = 2.0;
 
-  void Reserve(std::size_t frames) { m_frameSeconds.reserve(frames); }
+  void Reserve(std::size_t frames) { m_frameSeconds.Reserve(frames); }
   void AddFrame(const FrameStageTimer& timer);
-  std::size_t Frames() const { return m_frameSeconds.size(); }
+  std::size_t Frames() const { return static_cast<std::size_t>(m_frameSeconds.Frames()); }
 
   double MedianFrameMilliseconds() const;
   // Each stage's part of the time of all frames, 0..1.
@@ -53,7 +56,8 @@ public:
 
   // "coil: 12.0 s of game time, 720 frames, 61 fps, ..."; fps over the frames
   // since the last progress line.
-  std::string ProgressLine(const Engine& engine, double intervalFps, std::uint64_t scriptErrors) const;
+  std::string ProgressLine(const Engine& engine, const AppSession& session, double intervalFps,
+                           std::uint64_t scriptErrors) const;
 
   struct SummaryInput {
     std::string gameName;
@@ -63,10 +67,11 @@ public:
     std::string screenshotDir;
     bool interrupted = false;
   };
-  std::vector<std::string> SummaryLines(const Engine& engine, const SummaryInput& input) const;
+  std::vector<std::string> SummaryLines(const Engine& engine, const AppSession& session,
+                                        const SummaryInput& input) const;
 
 private:
-  std::vector<float> m_frameSeconds;
+  FrameTimeSamples m_frameSeconds;
   std::array<double, FrameStageTimer::kStageCount> m_stageTotals{};
   double m_wallSeconds = 0.0;
 };

@@ -172,22 +172,20 @@ struct Convert<std::function<R(A...)>> {
   }
 };
 
-template <class R, class... A>
-CallResult<R> LuaFunctionRef::Call(A&&... args) const {
+template <class R, LuaFunctionRef::Errors E, class... A>
+CallResult<R> LuaFunctionRef::Run(A&&... args) const {
   CallFrame frame;
-  if (!BeginCall(frame, static_cast<int>(sizeof...(A)))) return CallResult<R>{};
+  if (!BeginCall(frame, static_cast<int>(sizeof...(A)), E)) return CallResult<R>{};
   lua_State* T = frame.thread;  // EndCall restores its stack on every path
   try {
     (PushAs<std::decay_t<A>>(T, std::forward<A>(args)), ...);
   } catch (const std::exception& error) {
-    EndCall(frame);
-    ReportScriptError(error.what());
+    Fail(frame, E, error.what());
     return CallResult<R>{};
   }
   int count = frame.extra + static_cast<int>(sizeof...(A));
   if (lua_pcall(T, count, std::is_void_v<R> ? 0 : 1, frame.handler) != LUA_OK) {
-    ReportScriptError(lua_tostring(T, -1));
-    EndCall(frame);
+    Fail(frame, E, lua_tostring(T, -1));
     return CallResult<R>{};
   }
   if constexpr (std::is_void_v<R>) {
@@ -203,7 +201,8 @@ CallResult<R> LuaFunctionRef::Call(A&&... args) const {
     try {
       result.emplace(static_cast<R>(ConvertFor<R>::Get(T, -1, ArgRef{&site, ArgRef::kResult})));
     } catch (const std::exception& error) {
-      ReportResultError(T, error.what());
+      Fail(frame, E, ResultErrorText(T, error.what()).c_str());
+      return result;
     }
     EndCall(frame);
     return result;

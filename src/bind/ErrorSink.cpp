@@ -6,6 +6,9 @@
 namespace coil::Script {
 namespace {
 
+// What the traceback handler puts between the message and the frames.
+constexpr std::string_view kTracebackMarker = "\nstack traceback:";
+
 ErrorSink& CurrentSink() {
   static ErrorSink sink;
   return sink;
@@ -34,6 +37,13 @@ void ReportScriptError(std::string_view message) {
   } else {
     WriteToStandardError(message);
   }
+}
+
+ScriptCallError ScriptCallError::FromReport(std::string_view report) {
+  // The last marker: a message may quote another error's traceback.
+  const std::size_t at = report.rfind(kTracebackMarker);
+  if (at == std::string_view::npos) return ScriptCallError(std::string(report), {});
+  return ScriptCallError(std::string(report.substr(0, at)), std::string(report.substr(at + 1)));
 }
 
 }  // namespace coil::Script

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace coil::Script {
@@ -19,5 +21,23 @@ ErrorSink SetErrorSink(ErrorSink sink);
 void SetDefaultErrorSink(ErrorSink sink);
 
 void ReportScriptError(std::string_view message);
+
+// The other way out of a held script function's call, for callers that
+// handle its errors themselves (LuaFunctionRef::CallOrThrow): the Lua
+// message (chunk name, line, text) and its traceback apart.
+class ScriptCallError : public std::runtime_error {
+public:
+  ScriptCallError(const std::string& message, std::string traceback)
+      : std::runtime_error(message), m_traceback(std::move(traceback)) {}
+  // From what the sink would have been given: the message, then
+  // "\nstack traceback:" and the frames (none for errors without them).
+  static ScriptCallError FromReport(std::string_view report);
+
+  // "stack traceback:\n\t..."; empty when there is none.
+  const std::string& Traceback() const { return m_traceback; }
+
+private:
+  std::string m_traceback;
+};
 
 }  // namespace coil::Script

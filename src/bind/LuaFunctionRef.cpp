@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bind/Context.h"
 #include "bind/ErrorSink.h"
 
 namespace coil::Script {
@@ -14,6 +15,10 @@ LuaFunctionRef::LuaFunctionRef(lua_State* L, int function, int target, const Sit
   }
   m_function = LuaRef(L, function, owner);
   if (target != 0) m_target = LuaRef(L, lua_absindex(L, target), owner);
+}
+
+LuaFunctionRef::LuaFunctionRef(LuaFunctionRef function, LuaRef target) : LuaFunctionRef(std::move(function)) {
+  if (IsSet()) m_target = std::move(target);
 }
 
 void LuaFunctionRef::Reset() {
@@ -30,7 +35,12 @@ FunctionIdentity LuaFunctionRef::Identity() const {
   return FunctionIdentity{m_function.Environment(), m_function.Pointer(), m_target.Pointer()};
 }
 
-bool LuaFunctionRef::BeginNestedCall(CallFrame& frame, int args) const {
+FunctionIdentity IdentityAt(lua_State* L, int function, int target) {
+  return FunctionIdentity{Context::Of(L).Token().get(), lua_topointer(L, function),
+                          target != 0 ? lua_topointer(L, target) : nullptr};
+}
+
+bool LuaFunctionRef::BeginNestedCall(CallFrame& frame, int args, Errors errors) const {
   const EnvToken* env = m_function.Environment();
   lua_State* T = env->caller;
   int top = lua_gettop(T);
@@ -39,7 +49,9 @@ bool LuaFunctionRef::BeginNestedCall(CallFrame& frame, int args) const {
     top = 1;
   }
   if (!lua_checkstack(T, args + 3)) {
-    ReportScriptError("script function: the Lua stack is exhausted");
+    static constexpr const char* kExhausted = "script function: the Lua stack is exhausted";
+    if (errors == Errors::Rethrow) throw ScriptCallError(kExhausted, {});
+    ReportScriptError(kExhausted);
     return false;
   }
   int handler = 1;
@@ -57,14 +69,27 @@ bool LuaFunctionRef::BeginNestedCall(CallFrame& frame, int args) const {
   return true;
 }
 
-void LuaFunctionRef::ReportResultError(lua_State* L, const char* what) const {
+void LuaFunctionRef::Fail(const CallFrame& frame, Errors errors, const char* report) const {
+  if (report == nullptr) report = "script function: an error without a message";
+  if (errors == Errors::Report) {
+    ReportScriptError(report);
+    EndCall(frame);
+    return;
+  }
+  // Taken before the stack, which may hold the report, is restored.
+  ScriptCallError error = ScriptCallError::FromReport(report);
+  EndCall(frame);
+  throw error;
+}
+
+std::string LuaFunctionRef::ResultErrorText(lua_State* L, const char* what) const {
   std::string message = what;
   lua_rawgeti(L, LUA_REGISTRYINDEX, m_function.Id());
   lua_Debug info;
   if (lua_getinfo(L, ">S", &info)) {
     message += " (function defined at " + std::string(info.short_src) + ":" + std::to_string(info.linedefined) + ")";
   }
-  ReportScriptError(message);
+  return message;
 }
 
 int TracebackHandler(lua_State* L) {

@@ -45,6 +45,8 @@ public:
   int Type() const { return m_type; }
   const void* Pointer() const { return m_pointer; }
   const EnvToken* Environment() const { return m_env.get(); }
+  // Expires when the value's environment closes; expired for no value.
+  std::weak_ptr<const void> Lifetime() const { return m_env ? m_env->life : nullptr; }
 
 private:
   void Take(lua_State* L, int index, const Site& owner);

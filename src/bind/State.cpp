@@ -20,6 +20,7 @@ State::~State() {
   // environment as gone, and the context must still exist for them.
   m_token->L = nullptr;
   m_token->caller = nullptr;
+  m_token->life.reset();
   m_token->references.Freeze();
   lua_close(m_L);
   m_context.reset();

@@ -16,6 +16,10 @@ struct EnvToken {
   lua_State* caller = nullptr;  // the thread held functions run on (see LuaFunctionRef)
   mutable int callDepth = 0;    // held-function calls running on `caller`
   ReferenceLedger references;   // what holders keep of it, by owner
+  // Held by the token alone and dropped when the environment closes, so that
+  // a weak reference to it (LuaRef::Lifetime) tells code that knows no Lua,
+  // from any thread, that the environment is gone.
+  std::shared_ptr<const void> life = std::make_shared<const bool>(true);
   bool IsAlive() const { return L != nullptr; }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -98,6 +99,10 @@ void Animator::Advance(float deltaSeconds) {
   } else {
     m_normalizedTime += deltaSeconds * m_state->speed * m_speed / length;
   }
+  // A step past what a float holds (a huge speed, or one that is not a
+  // number) cannot tell where a loop ends: the time stays; a clip that
+  // does not loop ends.
+  if (!std::isfinite(m_normalizedTime)) m_normalizedTime = loop || std::isnan(m_normalizedTime) ? before : 1.0f;
   if (!loop && m_normalizedTime > 1.0f) m_normalizedTime = 1.0f;
   if (m_normalizedTime < 0.0f) m_normalizedTime = 0.0f;
 
@@ -112,14 +117,18 @@ void Animator::Advance(float deltaSeconds) {
 }
 
 void Animator::FireEvents(float fromSeconds, float toSeconds) {
-  if (toSeconds <= fromSeconds) return;
+  if (!(toSeconds > fromSeconds) || !std::isfinite(fromSeconds) || !std::isfinite(toSeconds)) return;
   const AnimationClip& clip = *m_state->clip;
   const float length = clip.Length();
   const AnimatorState* playing = m_state;
-  // Events in (from, to], walking over every loop the step covered.
-  const double firstLoop = std::floor(fromSeconds / length);
-  const double lastLoop = std::floor(toSeconds / length);
-  for (double loop = firstLoop; loop <= lastLoop; ++loop) {
+  // Events in (from, to], walking over every loop the step covered; a step
+  // over more loops than kMaxEventLoopsPerStep fires those of its last loops
+  // only, so that a huge speed cannot hold the frame.
+  const double lastLoop = std::floor(static_cast<double>(toSeconds) / length);
+  const double firstLoop = std::max<double>(std::floor(fromSeconds / length), lastLoop - kMaxEventLoopsPerStep);
+  const int loops = static_cast<int>(lastLoop - firstLoop);
+  for (int step = 0; step <= loops; ++step) {
+    const double loop = firstLoop + step;
     for (std::size_t i = 0; i < clip.Events().size(); ++i) {
       const AnimationEvent event = clip.Events()[i];
       const double at = loop * length + event.time;

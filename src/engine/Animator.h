@@ -47,6 +47,8 @@ public:
 
   // Sentinel for Play: keep the time when the state plays already, else start at 0.
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+  // Loops of a clip whose events one step fires at most (the last ones it covers).
+  static constexpr int kMaxEventLoopsPerStep = 16;
 
   // Stable 32-bit hash of a state or tag name.
   static int StringToHash(std::string_view name);

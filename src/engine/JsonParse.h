@@ -13,7 +13,7 @@
 // Parsing is iterative, so no input reaches the stack, and values nest at
 // most kMaxDepth levels deep, so that code walking a parsed document by
 // recursion (writers, copies) stays within the stack too. A leading UTF-8
-// byte-order mark is skipped; numbers are read at full precision.
+// byte-order mark is skipped.
 namespace coil::json {
 
 inline constexpr int kMaxDepth = 512;
@@ -27,7 +27,9 @@ struct ParseError {
 
 namespace detail {
 
-inline constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+// Not kParseFullPrecisionFlag: RapidJSON's full-precision conversion answers
+// garbage for some inputs ("0e300", numbers past the largest double).
+inline constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
 
 // Passes every event on and stops the parse where arrays and objects open
 // more than maxDepth levels deep.
@@ -87,13 +89,20 @@ void Describe(const rapidjson::ParseResult& result, std::size_t skipped, bool to
 // Sends the text's events to a RapidJSON SAX handler. False with error
 // filled when the text is not one JSON value, nests too deep or the handler
 // stops the parse (then the reason is RapidJSON's termination message).
-template <typename Handler>
+// extraFlags adds reader flags, such as kParseNumbersAsStringsFlag for a
+// handler that converts numbers itself.
+template <unsigned extraFlags = 0, typename Handler>
 bool ParseEvents(std::string_view text, Handler& handler, ParseError& error, int maxDepth = kMaxDepth) {
   const std::size_t skipped = text.starts_with(detail::kByteOrderMark) ? detail::kByteOrderMark.size() : 0;
   rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
   detail::DepthLimit<Handler> limited(handler, maxDepth);
   rapidjson::Reader reader;
-  const rapidjson::ParseResult result = reader.Parse<detail::kParseFlags>(stream, limited);
+  rapidjson::ParseResult result = reader.Parse<detail::kParseFlags | extraFlags>(stream, limited);
+  // The reader takes a zero byte for the end of the text: what follows one
+  // after the value is text after the value all the same.
+  if (!result.IsError() && stream.Tell() != text.size() - skipped) {
+    result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
+  }
   if (!result.IsError()) return true;
   detail::Describe(result, skipped, limited.TooDeep(), maxDepth, error);
   return false;

@@ -22,7 +22,9 @@ namespace coil {
 // A typed multicast event of zero to four arguments. Listeners are kept in an
 // immutable list that every change replaces by compare-and-swap, so any
 // thread may register or remove listeners while another raises the event;
-// a raise calls the list as it was when the raise began.
+// a raise calls the list as it was when the raise began. Listeners whose
+// lifetime ended (ListenerLifetime) leave the list at the next registration
+// or raise.
 template <class... Args>
 class EventAction final : public IEventAction {
   static_assert(sizeof...(Args) <= 4, "an event action takes at most four arguments");
@@ -65,7 +67,7 @@ public:
   void On(const ListenerType& listener) {
     if (listener.Empty()) return;
     Update([&](std::span<const Entry> entries) -> std::optional<List> {
-      List next(entries.begin(), entries.end());
+      List next = WithoutEnded(entries);
       for (const auto& part : listener.Parts()) next.push_back({part, nullptr});
       return next;
     });
@@ -77,9 +79,9 @@ public:
     typename ListenerType::Part handler{
         std::make_shared<const typename ListenerType::Function>(
             [context](Args... args) { context->OnceHandler(std::move(args)...); }),
-        context->HandlerId()};
+        context->HandlerId(), ListenerLifetime()};  // the entry ends with its listener (Ended)
     Update([&](std::span<const Entry> entries) -> std::optional<List> {
-      List next(entries.begin(), entries.end());
+      List next = WithoutEnded(entries);
       next.push_back({handler, context});
       return next;
     });
@@ -123,7 +125,13 @@ public:
   void Invoke(Args... args) {
     const std::shared_ptr<const List> snapshot = m_event.Load();
     if (!snapshot) return;
+    bool anyEnded = false;
+    for (const Entry& entry : *snapshot) anyEnded = anyEnded || Ended(entry);
+    if (anyEnded) {
+      Update([](std::span<const Entry> entries) -> std::optional<List> { return WithoutEnded(entries); });
+    }
     for (const Entry& entry : *snapshot) {
+      if (anyEnded && Ended(entry)) continue;
       try {
         (*entry.part.function)(args...);
       } catch (...) {
@@ -197,6 +205,19 @@ private:
       if (equal) return start;
     }
     return std::nullopt;
+  }
+
+  static bool Ended(const Entry& entry) {
+    return entry.once ? entry.once->listener.Ended() : entry.part.lifetime.Ended();
+  }
+
+  static List WithoutEnded(std::span<const Entry> entries) {
+    List kept;
+    kept.reserve(entries.size() + 1);
+    for (const Entry& entry : entries) {
+      if (!Ended(entry)) kept.push_back(entry);
+    }
+    return kept;
   }
 
   static List Without(std::span<const Entry> entries, std::size_t start, std::size_t count) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "events/ListenerId.h"
+#include "events/ListenerLifetime.h"
 
 namespace coil {
 
 // A listener of signature (Args...): one or more parts, each a callable with
-// its identity (target and function). Calling a listener calls its parts in
-// order. Copies share the callables, so lists of listeners copy cheaply.
+// its identity (target and function) and its lifetime. Calling a listener
+// calls its parts in order. Copies share the callables, so lists of
+// listeners copy cheaply.
 template <class... Args>
 class Listener {
 public:
@@ -21,13 +23,14 @@ public:
   struct Part {
     std::shared_ptr<const Function> function;
     ListenerId id;
+    ListenerLifetime lifetime;
   };
 
   Listener() = default;
 
   // A callable under a given identity.
-  Listener(Function function, ListenerId id) {
-    if (function) m_parts.push_back({std::make_shared<const Function>(std::move(function)), id});
+  Listener(Function function, ListenerId id, ListenerLifetime lifetime = {}) {
+    if (function) m_parts.push_back({std::make_shared<const Function>(std::move(function)), id, std::move(lifetime)});
   }
 
   // A callable under a fresh identity: only this listener and its copies equal it.
@@ -56,6 +59,13 @@ public:
 
   const std::vector<Part>& Parts() const { return m_parts; }
   bool Empty() const { return m_parts.empty(); }
+  // Every part's lifetime ended: calling it does nothing any more.
+  bool Ended() const {
+    for (const Part& part : m_parts) {
+      if (!part.lifetime.Ended()) return false;
+    }
+    return !m_parts.empty();
+  }
 
   // Equal parts in the same order, by identity.
   bool operator==(const Listener& other) const {

@@ -7,24 +7,26 @@
 namespace coil {
 
 // The object a listener is called on, kept as an opaque value: the address of
-// a C++ object, or an identity that the script host chooses for a script
-// table. None (zero) for a free function.
+// a C++ object, or that of a script value together with its scope (the
+// script environment), since addresses repeat in an environment made after
+// another's end. None (no address) for a free function.
 class ListenerTarget {
 public:
   constexpr ListenerTarget() = default;
   ListenerTarget(const void* object) : m_value(reinterpret_cast<std::uintptr_t>(object)) {}
-  static constexpr ListenerTarget FromValue(std::uint64_t value) {
-    ListenerTarget target;
-    target.m_value = value;
+  // A script value (null for a free script function) of the environment `scope`.
+  static ListenerTarget InScope(const void* scope, const void* object) {
+    ListenerTarget target(object);
+    target.m_scope = reinterpret_cast<std::uintptr_t>(scope);
     return target;
   }
 
-  constexpr std::uint64_t Value() const { return m_value; }
   constexpr bool IsNone() const { return m_value == 0; }
   constexpr auto operator<=>(const ListenerTarget&) const = default;
 
 private:
   std::uint64_t m_value = 0;
+  std::uint64_t m_scope = 0;
 };
 
 // Who a listener is: the object it is called on and the function it calls.

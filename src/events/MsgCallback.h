@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "events/ListenerId.h"
+#include "events/ListenerLifetime.h"
 
 namespace coil::Tarnvik {
 
@@ -19,8 +20,10 @@ public:
   using Function = std::function<void(MessageObject& eb)>;
 
   MsgCallback() = default;
-  MsgCallback(Function function, ListenerId id)
-      : m_function(function ? std::make_shared<const Function>(std::move(function)) : nullptr), m_id(id) {}
+  MsgCallback(Function function, ListenerId id, ListenerLifetime lifetime = {})
+      : m_function(function ? std::make_shared<const Function>(std::move(function)) : nullptr),
+        m_id(id),
+        m_lifetime(std::move(lifetime)) {}
   // A callable under a fresh identity: only this callback and its copies equal it.
   explicit MsgCallback(Function function) : MsgCallback(std::move(function), ListenerId::Unique()) {}
 
@@ -35,6 +38,8 @@ public:
   }
 
   const ListenerId& Id() const { return m_id; }
+  // Calling it does nothing any more (ListenerLifetime).
+  bool Ended() const { return m_lifetime.Ended(); }
   explicit operator bool() const { return m_function != nullptr; }
   bool operator==(const MsgCallback& other) const { return m_id == other.m_id; }
 
@@ -43,6 +48,7 @@ public:
 private:
   std::shared_ptr<const Function> m_function;
   ListenerId m_id;
+  ListenerLifetime m_lifetime;
 };
 
 }  // namespace coil::Tarnvik

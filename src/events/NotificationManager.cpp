@@ -12,10 +12,21 @@ std::shared_ptr<NotificationManager> NotificationManager::Instance() {
   return SingletonProvider<NotificationManager>::Instance();
 }
 
+namespace {
+
+// Subscribers whose lifetime ended do nothing when called: they leave the
+// list when it next gains a subscriber or delivers, so it does not grow with them.
+void DropEnded(std::vector<MsgCallback>& list) {
+  std::erase_if(list, [](const MsgCallback& callback) { return callback.Ended(); });
+}
+
+}  // namespace
+
 void NotificationManager::Subscribe(const std::string& msgName, MsgCallback msgCallback) {
   std::lock_guard guard(m_lock);
   auto& list = registedCallbacks[msgName];
   if (!list) list = std::make_shared<CallbackList>();
+  DropEnded(*list);
   if (!msgCallback) return;
   for (const MsgCallback& existing : *list) {
     if (existing == msgCallback) return;
@@ -34,6 +45,12 @@ void NotificationManager::UnSubscribe(const std::string& msgName, const MsgCallb
       return;
     }
   }
+}
+
+std::size_t NotificationManager::SubscriberCount(const std::string& msgName) {
+  std::lock_guard guard(m_lock);
+  const auto found = registedCallbacks.find(msgName);
+  return found == registedCallbacks.end() ? 0 : found->second->size();
 }
 
 void NotificationManager::NotifyParams(std::string_view MsgName, std::optional<ValueArray> MsgParam) {
@@ -85,6 +102,7 @@ void NotificationManager::Deliver(MessageObject& message) {
   // Subscribers may change the list as it is walked: its length is read
   // afresh at every step, and each callback is copied before it runs.
   const std::shared_ptr<CallbackList> list = found->second;
+  DropEnded(*list);
   for (std::size_t i = 0; i < list->size(); ++i) {
     const MsgCallback callback = (*list)[i];
     if (!callback) continue;
@@ -103,7 +121,9 @@ void NotificationManager::Reset() {
   std::lock_guard guard(m_lock);
   CallbackMap kept;
   for (const auto& [name, list] : registedCallbacks) {
-    if (name.starts_with('_')) kept.emplace(name, list);
+    if (!name.starts_with('_')) continue;
+    DropEnded(*list);
+    kept.emplace(name, list);
   }
   registedCallbacks = std::move(kept);
 }

@@ -21,6 +21,10 @@ namespace coil::Tarnvik {
 // a pump delivers is held back until a pump finds nothing due, so a delivery
 // never feeds itself within one pump.
 //
+// Subscribers whose lifetime ended (ListenerLifetime: those of a disposed
+// script environment) leave their name's list when it next gains a
+// subscriber or delivers, and at Reset.
+//
 // Subscribe, UnSubscribe, Notify and Update hold the manager's re-entrant
 // lock for their whole run: other threads may subscribe and notify, and
 // subscribers (called on the pumping thread) may do so again from inside.
@@ -38,6 +42,9 @@ public:
   void Subscribe(const std::string& msgName, MsgCallback msgCallback);
   // Removes the first subscriber equal to msgCallback; msgName stays known.
   void UnSubscribe(const std::string& msgName, const MsgCallback& msgCallback);
+  // The subscribers in msgName's list, those whose lifetime ended and that
+  // have not left it yet included.
+  std::size_t SubscriberCount(const std::string& msgName);
 
   // Queues a message for msgName's subscribers, with the single value as its
   // value, or else the values as an array. Dropped when nobody ever

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/math/Vector2.h"
-#include "match/CallbackSlot.h"
+#include "events/CallbackSlot.h"
 
 namespace coil::Snake {
 

@@ -8,7 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
-#include "match/CallbackSlot.h"
+#include "events/CallbackSlot.h"
 
 namespace coil::Snake {
 

@@ -12,7 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "match/CallbackSlot.h"
+#include "events/CallbackSlot.h"
 #include "match/NodeQueue.h"
 #include "match/PoolRef.h"
 

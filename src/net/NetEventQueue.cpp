@@ -18,12 +18,6 @@ void NetEventQueue::BeginClose(SourceId source) {
   m_closingThread = std::this_thread::get_id();
 }
 
-void NetEventQueue::EndClose() {
-  std::lock_guard lock(m_mutex);
-  m_closing = 0;
-  m_closingThread = std::thread::id();
-}
-
 void NetEventQueue::Close(SourceId source, bool ensureDisconnected) {
   std::lock_guard lock(m_mutex);
   if (ensureDisconnected && source != 0 && m_disconnected != source) {

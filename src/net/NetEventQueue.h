@@ -30,9 +30,8 @@ public:
 
   // A new source whose records are accepted from now on; the previous one stops being accepted.
   SourceId Open();
-  // Stops accepting records of source except from the calling thread, until EndClose.
+  // Stops accepting records of source except from the calling thread, until Close.
   void BeginClose(SourceId source);
-  void EndClose();
   // Stops accepting records of source from any thread. With ensureDisconnected,
   // first queues an OnDisconnected record of source unless one was accepted
   // before, in the same step, so that a record raised on another thread

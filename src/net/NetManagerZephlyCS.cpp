@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "diag/Log.h"
-#include "net/CallbackSlot.h"
+#include "events/CallbackSlot.h"
 
 namespace coil {
 
@@ -29,13 +29,13 @@ NetManagerZephlyCS::NetManagerZephlyCS()
   m_socketComp = Handle<SocketComp>(component);
   component->SetPackage(m_pack);
   std::shared_ptr<Callbacks> callbacks = m_callbacks;
-  component->OnConnecting([callbacks] { callbacks->onConnecting.Invoke(); });
-  component->OnConnected([callbacks] { callbacks->onConnected.Invoke(); });
-  component->OnDisconnected([callbacks] { callbacks->onDisconnected.Invoke(); });
-  component->OnSendMessage([callbacks](const Zephcore::Bytes& bytes) { callbacks->onSendMessage.Invoke(bytes); });
+  component->OnConnecting([callbacks] { callbacks->onConnecting(); });
+  component->OnConnected([callbacks] { callbacks->onConnected(); });
+  component->OnDisconnected([callbacks] { callbacks->onDisconnected(); });
+  component->OnSendMessage([callbacks](const Zephcore::Bytes& bytes) { callbacks->onSendMessage(bytes); });
   component->OnReceiveMessage(
-      [callbacks](const Zephcore::Bytes& bytes) { callbacks->onReceiveMessage.Invoke(bytes); });
-  component->OnError([callbacks](const std::string& text) { callbacks->onError.Invoke(text); });
+      [callbacks](const Zephcore::Bytes& bytes) { callbacks->onReceiveMessage(bytes); });
+  component->OnError([callbacks](const std::string& text) { callbacks->onError(text); });
 }
 
 void NetManagerZephlyCS::RegConnectingCallback(Callback cb) { m_callbacks->onConnecting.Set(std::move(cb)); }
@@ -63,11 +63,11 @@ void NetManagerZephlyCS::RegOnUnpack(PackCallback cb) {
 NetManagerZephlyCS::PackCallback NetManagerZephlyCS::Relay(PackSlot Callbacks::*slot) const {
   return [callbacks = std::weak_ptr<Callbacks>(m_callbacks), slot](const Zephcore::Bytes& bytes,
                                                                    const Zephcore::BytesCallback& reply) {
-    if (std::shared_ptr<Callbacks> held = callbacks.lock()) (held.get()->*slot).Invoke(bytes, reply);
+    if (std::shared_ptr<Callbacks> held = callbacks.lock()) (held.get()->*slot)(bytes, reply);
   };
 }
 
-void NetManagerZephlyCS::Reset() { m_callbacks->onReset.Invoke(); }
+void NetManagerZephlyCS::Reset() { m_callbacks->onReset(); }
 
 SocketComp* NetManagerZephlyCS::LiveComponent(const char* operation) const {
   SocketComp* component = m_socketComp.Get();

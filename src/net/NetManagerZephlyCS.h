@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Handle.h"
-#include "net/CallbackSlot.h"
+#include "events/CallbackSlot.h"
 #include "net/SocketComp.h"
 #include "net/tcp/Bytes.h"
 #include "net/tcp/PackageExample.h"

@@ -113,15 +113,16 @@ void SocketComp::Subscribe(Zephly::Tcp::TcpConnection& connection) {
 
 void SocketComp::DropConnection(bool keepDisconnectRecord) {
   if (!m_socket) return;
-  std::shared_ptr<Zephly::Tcp::TcpConnection> connection = std::move(m_socket);
-  std::shared_ptr<NetEventQueue> queue = std::move(m_socketQueue);
+  const std::shared_ptr<Zephly::Tcp::TcpConnection> connection = std::exchange(m_socket, nullptr);
+  const std::shared_ptr<NetEventQueue> queue = std::exchange(m_socketQueue, nullptr);
   const NetEventQueue::SourceId source = std::exchange(m_source, 0);
-  m_socket.reset();
   // A failed send or receive reports the end of the connection on an I/O
-  // thread, and the close below may turn its records away; the consumer then
-  // gets an OnDisconnected in their place, so that it sees the end once.
+  // thread, and the close may turn its records away; the consumer then gets
+  // an OnDisconnected in their place, so that it sees the end once.
   const std::shared_ptr<Zephly::Tcp::StreamSocket> stream = connection->Socket();
   const auto endedByFailure = [&stream] { return stream && stream->End().Failed(); };
+  // Closed before the disconnect, or, to keep the OnDisconnected that the
+  // disconnect raises on this thread, closed to other threads until it is done.
   if (keepDisconnectRecord) {
     queue->BeginClose(source);
   } else {
@@ -135,7 +136,7 @@ void SocketComp::DropConnection(bool keepDisconnectRecord) {
   } catch (...) {
     failure = std::current_exception();
   }
-  queue->Close(source, keepDisconnectRecord && endedByFailure());
+  if (keepDisconnectRecord) queue->Close(source, endedByFailure());
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -175,22 +176,22 @@ void SocketComp::Update() {
 void SocketComp::Deliver(const NetEventMessage& record) {
   switch (record.type) {
     case Type::OnConnecting:
-      m_onConnecting.Invoke();
+      m_onConnecting();
       break;
     case Type::OnConnected:
-      m_onConnected.Invoke();
+      m_onConnected();
       break;
     case Type::OnDisconnected:
-      m_onDisconnected.Invoke();
+      m_onDisconnected();
       break;
     case Type::onError:
-      m_onError.Invoke(record.msg);
+      m_onError(record.msg);
       break;
     case Type::OnSendMessage:
-      m_onSendMessage.Invoke(record.data);
+      m_onSendMessage(record.data);
       break;
     case Type::OnReceiveMessage:
-      m_onReceiveMessage.Invoke(record.data);
+      m_onReceiveMessage(record.data);
       break;
   }
 }

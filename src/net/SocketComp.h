@@ -8,7 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "net/CallbackSlot.h"
+#include "events/CallbackSlot.h"
 #include "net/NetEventMessage.h"
 #include "net/NetEventQueue.h"
 #include "net/tcp/IPackage.h"

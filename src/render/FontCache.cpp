@@ -7,7 +7,8 @@
 
 namespace coil {
 
-FontCache::FontCache(std::string defaultFontPath) : m_defaultPath(std::move(defaultFontPath)) {
+FontCache::FontCache(std::string defaultFontPath, int idleFrames)
+    : m_defaultPath(std::move(defaultFontPath)), m_idleFrames(std::max(1, idleFrames)) {
   // TTF_Init counts its callers, so several back ends may live at once.
   m_ttfReady = TTF_Init() == 0;
   if (!m_ttfReady) EngineLog::Error(std::string("SdlRenderer: cannot start SDL_ttf: ") + TTF_GetError());
@@ -38,6 +39,7 @@ const FontCache::Face* FontCache::Get(const std::shared_ptr<const Font>& asset, 
     }
     it = m_faces.emplace(key, face).first;
   }
+  it->second.lastUsed = m_frame;
   if (it->second.font != nullptr) return &it->second;
   return asset ? Fallback(size) : nullptr;
 }
@@ -88,6 +90,28 @@ void FontCache::ReleaseUnused() {
     m_reportedAssets.erase(asset->first);
     asset = m_assets.erase(asset);
   }
+}
+
+void FontCache::EndFrame() {
+  const auto idle = static_cast<std::uint64_t>(m_idleFrames);
+  if (m_frame % kIdleCheckFrames == 0 && m_frame >= idle) CloseUsedBefore(m_frame - idle);
+  ++m_frame;
+}
+
+void FontCache::CloseUsedBefore(std::uint64_t frame) {
+  std::erase_if(m_faces, [&](auto& item) {
+    if (item.second.lastUsed >= frame) return false;
+    if (item.second.font != nullptr) TTF_CloseFont(item.second.font);
+    return true;
+  });
+  // An asset is held only while it has faces here.
+  std::erase_if(m_assets, [&](const auto& asset) {
+    for (const auto& [key, face] : m_faces) {
+      if (key.asset == asset.first) return false;
+    }
+    m_reportedAssets.erase(asset.first);
+    return true;
+  });
 }
 
 }  // namespace coil

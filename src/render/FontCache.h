@@ -15,7 +15,9 @@ class Font;
 // TrueType faces opened at pixel sizes (one em is that many pixels): the
 // default font file, or a Font asset's own file or bytes. An asset's faces
 // keep the asset alive while they are open, and close once nothing else
-// holds it.
+// holds it. A face not asked for in idleFrames frames is closed too: texts
+// under a zooming camera ask for ever other sizes, and an open face with its
+// glyphs costs a few hundred kilobytes.
 class FontCache {
 public:
   static constexpr int kMaxPixelSize = 512;
@@ -27,9 +29,10 @@ public:
     std::uint64_t id = 0;
     int ascent = 0;
     int lineHeight = 0;
+    std::uint64_t lastUsed = 0;
   };
 
-  explicit FontCache(std::string defaultFontPath);
+  FontCache(std::string defaultFontPath, int idleFrames);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -40,6 +43,12 @@ public:
   const Face* Get(const std::shared_ptr<const Font>& asset, int pixelSize);
   // Closes the faces of assets that nothing else holds any more.
   void ReleaseUnused();
+  // Closes the faces left unused for idleFrames frames (looked at every few
+  // frames) and starts the next frame.
+  void EndFrame();
+
+  // Faces in the cache, open or failed to open.
+  std::size_t Size() const { return m_faces.size(); }
 
   const std::string& DefaultFontPath() const { return m_defaultPath; }
 
@@ -55,10 +64,15 @@ private:
     }
   };
 
+  // Idle faces are looked for once in this many frames.
+  static constexpr std::uint64_t kIdleCheckFrames = 32;
+
   TTF_Font* Open(const Font* asset, int pixelSize);
+  void CloseUsedBefore(std::uint64_t frame);
   const Face* Fallback(int pixelSize);
 
   std::string m_defaultPath;
+  int m_idleFrames;
   bool m_ttfReady = false;
   std::unordered_map<Key, Face, KeyHash> m_faces;
   // One reference per asset with open faces; the faces go when it is the last.
@@ -66,6 +80,7 @@ private:
   std::unordered_set<const Font*> m_reportedAssets;
   bool m_reportedDefault = false;
   std::uint64_t m_nextId = 1;
+  std::uint64_t m_frame = 0;
 };
 
 }  // namespace coil

@@ -22,6 +22,8 @@ struct RenderSettings {
   int textIdleFrames = 120;
   // Above this many cached lines, every line not drawn in the current frame is freed.
   int maxCachedTextLines = 4096;
+  // Font faces (one per font and pixel size) not used for this many frames are closed.
+  int fontIdleFrames = 600;
   // Headless targets, and windows without a hardware renderer, draw with
   // Coil's software rasteriser (bilinear filtering, a few times faster; a
   // window gets the frame with one texture copy); false draws through SDL's

@@ -41,7 +41,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSe
                    ? std::make_unique<SoftwareRaster>(rasterTarget != nullptr ? rasterTarget : m_frame)
                    : nullptr),
       m_textures(renderer, m_raster != nullptr),
-      m_fonts(m_settings.fontPath),
+      m_fonts(m_settings.fontPath, m_settings.fontIdleFrames),
       m_texts(renderer, m_settings.textIdleFrames, m_settings.maxCachedTextLines, m_raster != nullptr),
       m_batch(renderer, m_raster.get()),
       m_overlay(renderer, m_fonts, m_texts, m_raster.get()) {}
@@ -134,9 +134,11 @@ void SdlRenderer::Present() {
     SDL_RenderFlush(m_renderer);
   }
   m_texts.EndFrame();
+  m_fonts.EndFrame();
   m_stats.textRenders = m_texts.RenderCount();
   if (m_raster != nullptr) m_stats.rasterPixels = m_raster->PixelCount();
   m_stats.cachedTextLines = m_texts.Size();
+  m_stats.cachedFontFaces = m_fonts.Size();
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

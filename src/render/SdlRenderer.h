@@ -26,6 +26,7 @@ struct RenderStats {
   std::uint64_t textureUploads = 0;
   std::size_t cachedTextures = 0;
   std::size_t cachedTextLines = 0;
+  std::size_t cachedFontFaces = 0;
   std::uint64_t textRenders = 0;
   std::uint64_t drawCalls = 0;
   // Pixels the software rasteriser wrote so far (0 when SDL draws).

@@ -107,6 +107,10 @@ bool ResourcePackage::ReadEntry(std::string_view entry, std::vector<std::uint8_t
             " an entry may hold";
     return false;
   }
+  if (!ZipEncryptionReadable(stat)) {
+    error = where + "is enciphered with a method that cannot be read";
+    return false;
+  }
   ZipEntryFile file(zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0));
   if (!file) {
     error = where + "cannot be opened: " + zip_strerror(m_archive);

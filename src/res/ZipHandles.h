@@ -18,4 +18,11 @@ struct ZipEntryCloser {
 };
 using ZipEntryFile = std::unique_ptr<zip_file_t, ZipEntryCloser>;
 
+// Whether libzip can decipher the entry. An entry enciphered with a method it
+// does not know is refused before opening: opening one leaks inside libzip.
+inline bool ZipEncryptionReadable(const zip_stat_t& stat) {
+  if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 || stat.encryption_method == ZIP_EM_NONE) return true;
+  return zip_encryption_method_supported(stat.encryption_method, 0) != 0;
+}
+
 }  // namespace coil

@@ -97,6 +97,10 @@ bool WriteEntry(zip_t* archive, const zip_stat_t& stat, const fs::path& target, 
   // The recorded size is checked first, so that an honest archive past the
   // limit writes nothing; the bytes that arrive are counted as well.
   if ((stat.valid & ZIP_STAT_SIZE) != 0 && !budget.Allows(stat.size, name, error)) return false;
+  if (!ZipEncryptionReadable(stat)) {
+    error = "cannot read the entry \"" + name + "\": it is enciphered with a method that cannot be read";
+    return false;
+  }
   ZipEntryFile entry(zip_fopen_index(archive, stat.index, 0));
   if (!entry) {
     error = "cannot read the entry \"" + name + "\": " + zip_strerror(archive);

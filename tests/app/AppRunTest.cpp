@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TinyGame.h"
 #include "support/LoopbackHttpServer.h"
@@ -35,6 +38,35 @@ TEST_F(AppRun, FrameTimeAndFixedRateSetTheClocks) {
   const CoilResult result = Run({"--headless", "--seconds", "1", "--frame-time", "10", "--fixed-rate", "20"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(Contains(result.out, "coil: Tiny: 100 frames, 20 fixed steps, 1.00 s of game time")) << result.out;
+}
+
+// The wall seconds of the summary's "... s of game time in W s" part.
+double SummaryWallSeconds(const std::string& out) {
+  std::smatch match;
+  if (!std::regex_search(out, match, std::regex(R"(s of game time in ([0-9.]+) s)"))) return -1.0;
+  return std::stod(match[1].str());
+}
+
+TEST_F(AppRun, WallSecondsEndTheRunInRealTimeOrWithTheFramesFirst) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--wall-seconds", "0.3"}, {}},
+      // Beyond the default 20 s of game time, which --wall-seconds alone lifts.
+      {{"--headless", "--wall-seconds", "0.3", "--frame-time", "1000"}, {}},
+      {{"--window", "--wall-seconds", "0.3", "--size", "160x120"}, {{"SDL_VIDEODRIVER", "dummy"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    const CoilResult result = Run(c.args, c.env);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_GE(SummaryWallSeconds(result.out), 0.3) << result.out;
+  }
+  const CoilResult framesFirst = Run({"--headless", "--frames", "4", "--wall-seconds", "600"});
+  ASSERT_EQ(framesFirst.exitCode, 0) << framesFirst.err;
+  EXPECT_TRUE(Contains(framesFirst.out, "coil: Tiny: 4 frames,")) << framesFirst.out;
 }
 
 TEST_F(AppRun, ScreenshotEveryNFramesGoesIntoItsFolder) {

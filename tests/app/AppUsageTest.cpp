@@ -25,6 +25,7 @@ TEST_F(AppUsage, BadOptionsAndValuesExitTwoWithOneLine) {
       {{"--frames", "0"}, "--frames"},
       {{"--frames", "12x"}, "'12x'"},
       {{"--seconds", "-1"}, "--seconds"},
+      {{"--wall-seconds", "0"}, "--wall-seconds"},
       {{"--frame-time", "0"}, "--frame-time"},
       {{"--frame-time", "nan"}, "--frame-time"},
       {{"--size", "640"}, "--size"},
@@ -52,7 +53,7 @@ TEST_F(AppUsage, HelpListsTheOptionsAndExitsZero) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.err.empty()) << result.err;
   for (const char* option : {"Usage: coil", "--headless", "--frames", "--screenshot-every", "--start-record",
-                             "--exec", "--seed", "--remote-lua", "--data-path"}) {
+                             "--exec", "--seed", "--remote-lua", "--data-path", "--wall-seconds"}) {
     EXPECT_TRUE(Contains(result.out, option)) << option;
   }
 }
@@ -69,6 +70,9 @@ TEST_F(AppUsage, FoldersThatAreNoGameExitTwo) {
   ExpectOneLineUsageError(Run({}), "\"entry\"");
   Write("game.json", R"({"name": "Tiny", "entry": "../escape"})");
   ExpectOneLineUsageError(Run({}), "script name");
+  // The refused name is quoted with its control characters escaped, so the error stays one line.
+  Write("game.json", R"({"name": "Tiny", "entry": "tiny\nMain\r"})");
+  ExpectOneLineUsageError(Run({}), R"("tiny\nMain\r")");
   Write("game.json", R"({"name": "Tiny", "entry": "tiny.Main", "options": [1]})");
   ExpectOneLineUsageError(Run({}), "\"options\"");
 }

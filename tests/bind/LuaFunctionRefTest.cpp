@@ -73,6 +73,64 @@ TEST_F(LuaFunctionRefTest, ScriptErrorsAreReportedWithTracebackAndTheCallerGoesO
   EXPECT_EQ(failing(1), 0) << "a failed callback yields the empty value";
 }
 
+// What CallOrThrow throws for each way a call fails: the message and the
+// traceback apart, nothing reported, the stack as it was.
+TEST_F(LuaFunctionRefTest, CallOrThrowThrowsTheCallsOwnFailureWithTheTracebackApart) {
+  RunChunk("function fail(x)\n  error('bad ' .. x)\nend\nfunction three() return 3 end\n"
+           "function quote() error(debug.traceback('quoted'), 0) end\nfunction object() error({}) end",
+           "@ui.Main");
+  struct Case {
+    const char* function;
+    const char* message;  // the start of the message
+    const char* traceback;  // in the traceback; empty: it has none
+  };
+  const Case cases[] = {
+      {"fail", "ui.Main:2: bad 7", "in function 'fail'"},
+      {"three", "script function: result expected string, got number (function defined at ui.Main:4)", ""},
+      {"quote", "quoted\nstack traceback:", "in function 'quote'"},
+      {"object", "(error object is a table value)", "in function 'object'"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.function);
+    try {
+      if (std::string(test.function) == "three") {
+        Global(test.function).CallOrThrow<std::string>();
+      } else {
+        Global(test.function).CallOrThrow(7);
+      }
+      ADD_FAILURE() << "nothing was thrown";
+    } catch (const ScriptCallError& error) {
+      EXPECT_THAT(error.what(), ::testing::StartsWith(test.message));
+      if (test.traceback[0] == '\0') {
+        EXPECT_EQ(error.Traceback(), "");
+      } else {
+        EXPECT_THAT(error.Traceback(), ::testing::StartsWith("stack traceback:\n"));
+        EXPECT_THAT(error.Traceback(), HasSubstr(test.traceback));
+      }
+    }
+    EXPECT_EQ(lua_gettop(L()), 0);
+  }
+  EXPECT_TRUE(m_errors.empty()) << "thrown, not reported as well";
+}
+
+TEST_F(LuaFunctionRefTest, CallOrThrowReportsTheErrorsOfOtherHeldFunctionsAndThrowsNothingForWhatCannotBeCalled) {
+  static std::function<void()> inner;
+  Bind().Class<LuaFunctionRefTest>("Test.Inner", "Calls a held function.").Static("Call", [] { inner(); }, "inner().");
+  Run("function inner() error('inner fails') end\nfunction outer() Native.Test.Inner.Call() return 1 end");
+  inner = MakeFunction<void()>(Global("inner"));
+  EXPECT_EQ(Global("outer").CallOrThrow<int>(), 1);
+  ASSERT_EQ(m_errors.size(), 1u);
+  EXPECT_THAT(m_errors[0], HasSubstr("inner fails"));
+  inner = nullptr;
+
+  LuaFunctionRef outer = Global("outer");
+  outer.Reset();
+  EXPECT_FALSE(outer.CallOrThrow());
+  LuaFunctionRef gone = Global("outer");
+  DisposeState();
+  EXPECT_EQ(gone.CallOrThrow<int>(), std::nullopt);
+}
+
 TEST_F(LuaFunctionRefTest, ResetReleasesTheReference) {
   Run("watch = setmetatable({}, {__mode = 'v'}); f = function() end; watch[1] = f");
   LuaFunctionRef held = Global("f");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/GameDescription.h"
@@ -13,6 +14,9 @@
 #include "app/StartScene.h"
 #include "engine/AppPaths.h"
 #include "engine/EngineLog.h"
+#include "events/EventAction.h"
+#include "events/EventCenter.h"
+#include "events/NotificationManager.h"
 #include "script/host/CSLuaBridge.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using ::testing::Each;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
@@ -64,6 +69,8 @@ protected:
   }
 
   static std::shared_ptr<const Script::EnvToken> Environment() { return CSLuaBridge::luaEnv()->State().Token(); }
+  static bool Run(const std::string& chunk) { return CSLuaBridge::luaEnv()->DoString(chunk, "test"); }
+  static bool Reset() { return Run("Native.CSLuaEnvComponent.Create():ResetLuaEnvAndLoadScene('start', '')"); }
 
   std::unique_ptr<GameRun> run;
 
@@ -131,6 +138,55 @@ TEST_F(DemoReferencesTest, NoReferenceOutlivesAResetOrTheDestroyedScene) {
                                    "CSLuaBridge.IsKindOf (function)"));
   CSLuaBridge::Dispose();
   EXPECT_THAT(current->references.Held(), IsEmpty());
+}
+
+// A script component on a node of the scene that listens on the bus and on
+// EventCenter: the scene load of a reset destroys it after its environment is
+// gone, so it can never give those up. Chunks add it with AddSceneListener().
+constexpr const char* kSceneListener = R"(
+  local Listener = class()
+  function Listener:Awake()
+    Native.Tarnvik.NotificationManager.Instance:Subscribe("scene.tick", self.OnTick, self)
+    Native.EventCenter.GetInstance():On("scene.ping", self.OnPing, self)
+  end
+  function Listener:OnTick() end
+  function Listener:OnPing() end
+  package.preload["test.SceneListener"] = function() return Listener end
+  function AddSceneListener()
+    Native.GameObjectLuaCompExt.AddComponentLua(Native.Node.Create("SceneListener"), "test.SceneListener")
+  end
+)";
+
+// Every reset leaves the scene component's listeners behind, uncallable; the
+// next registration under their names drops them, so the bus's and
+// EventCenter's lists stay one listener long and the ended environments'
+// ledgers empty.
+TEST_F(DemoReferencesTest, ListenersThatEndedEnvironmentsLeaveBehindDoNotPileUp) {
+  constexpr int kResets = 4;
+  Engine& engine = run->GetEngine();
+  const auto pings = [] {
+    const auto action = std::dynamic_pointer_cast<EventAction<>>(EventCenter::GetInstance()->Find("scene.ping"));
+    return action ? action->ListenerCount() : 0u;
+  };
+  std::vector<std::size_t> ticks;
+  std::vector<std::size_t> pinged;
+  std::vector<std::shared_ptr<const Script::EnvToken>> ended;
+  for (int reset = 0; reset < kResets; ++reset) {
+    ASSERT_TRUE(Run(std::string(kSceneListener) + "AddSceneListener()"));
+    engine.RunFrames(kMatchFrames / 4, kFrameTime);
+    ticks.push_back(Tarnvik::NotificationManager::Instance()->SubscriberCount("scene.tick"));
+    pinged.push_back(pings());
+    ended.push_back(Environment());
+    ASSERT_TRUE(Reset());
+    engine.RunFrames(2, kFrameTime);
+    ASSERT_FALSE(ended.back()->IsAlive());
+  }
+  ASSERT_TRUE(Run(std::string(kSceneListener) + "AddSceneListener()"));
+  EXPECT_THAT(ticks, Each(1u));
+  EXPECT_THAT(pinged, Each(1u));
+  EXPECT_EQ(Tarnvik::NotificationManager::Instance()->SubscriberCount("scene.tick"), 1u);
+  EXPECT_EQ(pings(), 1u);
+  for (const auto& token : ended) EXPECT_THAT(token->references.Held(), IsEmpty());
 }
 
 }  // namespace

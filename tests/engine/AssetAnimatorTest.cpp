@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,52 @@ TEST_F(AnimatorTest, StatesAddedToAControllerInUseLeaveThePlayingStateAlone) {
   EXPECT_TRUE(info.IsName("run"));
   EXPECT_FLOAT_EQ(info.speed, 4.0f);
   EXPECT_FLOAT_EQ(info.normalizedTime, 1.5f);
+}
+
+// Speeds come from controller files and scripts: a step over millions of
+// loops fires the events of a bounded number of them, and a step no float
+// holds leaves a looping state's time as it was and shows a frame.
+TEST_F(AnimatorTest, HugeStepsFireBoundedEventsAndKeepTheTime) {
+  std::size_t events = 0;
+  walk->AddEvent({0.5f, "OnStep"});
+  animator->AddEventListener([&](Animator&, const AnimationEvent&) { ++events; });
+  animator->Play("walk", 0, 0.0f);
+  animator->SetSpeed(1.0e7f);
+  engine.RunFrame(1.0);
+  EXPECT_GT(events, 0u);
+  EXPECT_LE(events, static_cast<std::size_t>(Animator::kMaxEventLoopsPerStep + 1));
+
+  const float time = animator->GetCurrentAnimatorStateInfo().normalizedTime;
+  animator->SetSpeed(3.0e38f);
+  engine.RunFrame(10.0);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, time);
+  animator->SetSpeed(std::numeric_limits<float>::quiet_NaN());
+  engine.RunFrame(0.1);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, time);
+  EXPECT_NE(renderer->GetSprite(), nullptr);
+}
+
+TEST(AnimationClipTest, FrameIndexForAnyTime) {
+  AnimationClip loop("loop", 1.0f, true);
+  AnimationClip once("once", 1.0f, false);
+  for (AnimationClip* clip : {&loop, &once}) {
+    for (const char* f : {"a", "b", "c", "d"}) clip->AddFrame(MakeSprite(f));
+  }
+  struct Case {
+    float time;
+    int loopFrame;
+    int onceFrame;
+  };
+  const float infinity = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {0.0f, 0, 0},     {0.3f, 1, 1},      {0.99f, 3, 3},          {1.25f, 1, 3},
+      {-0.25f, 3, 0},   {-1.0e30f, 0, 0},  {1.0e30f, 0, 3},        {infinity, 0, 3},
+      {-infinity, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(loop.FrameIndexAt(c.time), c.loopFrame) << c.time;
+    EXPECT_EQ(once.FrameIndexAt(c.time), c.onceFrame) << c.time;
+  }
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorDoesNotAdvance) {

@@ -46,5 +46,19 @@ TEST(JsonParseTest, AByteOrderMarkIsSkippedAndCountedInOffsets) {
   EXPECT_EQ(error.offset, 0u);
 }
 
+// The reader stops at a zero byte; numbers past what a double holds, or
+// with a huge exponent, read as a plain conversion reads them.
+TEST(JsonParseTest, TextAfterAZeroByteIsRefusedAndNumbersConvertSoundly) {
+  rapidjson::Document document;
+  json::ParseError error;
+  EXPECT_FALSE(json::Parse(std::string_view("{\"a\": 1}\0junk", 13), document, error));
+  EXPECT_EQ(json::Describe(error), "The document root must not be followed by other values (at byte 8)");
+  EXPECT_FALSE(json::Parse(std::string_view("[1]\0", 4), document, error));
+
+  ASSERT_TRUE(json::Parse("[0e300, 1.5]", document, error)) << error.reason;
+  EXPECT_EQ(document[0].GetDouble(), 0.0);
+  EXPECT_EQ(document[1].GetDouble(), 1.5);
+}
+
 }  // namespace
 }  // namespace coil

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/TracedError.h"
@@ -230,6 +232,42 @@ TEST(EventActionEmitTest, WrongSignatureListenerIsATypeErrorAndChangesNothing) {
   EXPECT_EQ(received, 3);
   action.RemoveListener(AnyListener(right));
   EXPECT_EQ(typed.ListenerCount(), 0u);
+}
+
+// Listeners that can no longer be called (a script environment's, once it
+// is gone) must not pile up in an action that lives on: an On and a Once
+// registration whose lifetime ended leave at the next registration or raise.
+TEST_F(EventActionTest, ListenersWhoseLifetimeEndedLeaveAtTheNextRegistrationOrRaise) {
+  struct Case {
+    const char* trigger;
+    std::size_t countAfter;  // entries once the trigger ran
+  };
+  const Case cases[] = {{"On", 2}, {"Once", 2}, {"Invoke", 1}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.trigger);
+    EventAction<int> held;
+    auto owner = std::make_shared<const int>(0);
+    const auto bounded = [&](const std::string& name) {
+      return Listener<int>([this, name](int value) { recorder.calls.push_back(name + ":" + std::to_string(value)); },
+                           ListenerId::Unique(), ListenerLifetime(owner));
+    };
+    held.On(bounded("on"));
+    held.Once(bounded("once"));
+    held.On(Named("lives"));
+    held.Invoke(1);
+    EXPECT_EQ(std::exchange(recorder.calls, {}), (Calls{"on:1", "once:1", "lives:1"}));
+    held.Once(bounded("once"));
+    owner.reset();
+    EXPECT_EQ(held.ListenerCount(), 3u) << "nothing is taken out before the next change";
+    const std::string trigger = test.trigger;
+    if (trigger == "On") held.On(Named("new"));
+    if (trigger == "Once") held.Once(Named("new"));
+    if (trigger == "Invoke") held.Invoke(2);
+    EXPECT_EQ(held.ListenerCount(), test.countAfter);
+    held.Invoke(3);
+    const Calls expected = trigger == "Invoke" ? Calls{"lives:2", "lives:3"} : Calls{"lives:3", "new:3"};
+    EXPECT_EQ(std::exchange(recorder.calls, {}), expected);
+  }
 }
 
 }  // namespace

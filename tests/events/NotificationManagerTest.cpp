@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineLog.h"
@@ -203,6 +205,41 @@ TEST(MessageObjectTest, NamesAndValues) {
 
 TEST(NotificationManagerInstanceTest, OneSharedManager) {
   EXPECT_EQ(NotificationManager::Instance(), NotificationManager::Instance());
+}
+
+// Subscribers that can no longer be called (a script environment's, once it
+// is gone) must not pile up on the bus, which lives as long as the process:
+// they leave their list when it gains a subscriber, delivers, or at Reset.
+TEST_F(NotificationManagerTest, SubscribersWhoseLifetimeEndedLeaveAtTheNextSubscribeDeliveryOrReset) {
+  struct Case {
+    const char* trigger;
+    const char* name;
+  };
+  const Case cases[] = {{"Subscribe", "tick"}, {"Update", "tick"}, {"Reset", "_tick"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.trigger);
+    NotificationManager bus;
+    auto owner = std::make_shared<const int>(0);
+    bus.Subscribe(test.name, MsgCallback([this](MessageObject&) { calls.push_back("ended"); }, ListenerId::Unique(),
+                                         ListenerLifetime(owner)));
+    bus.Subscribe(test.name, Recording("lives"));
+    owner.reset();
+    EXPECT_EQ(bus.SubscriberCount(test.name), 2u);
+    const std::string trigger = test.trigger;
+    if (trigger == "Subscribe") bus.Subscribe(test.name, Recording("new"));
+    if (trigger == "Update") {
+      bus.Notify(test.name);
+      bus.Update();
+    }
+    if (trigger == "Reset") bus.Reset();
+    EXPECT_EQ(bus.SubscriberCount(test.name), trigger == "Subscribe" ? 2u : 1u);
+    bus.Notify(test.name);
+    bus.Update();
+    const Calls expected = trigger == "Subscribe" ? Calls{"lives:tick", "new:tick"}
+                           : trigger == "Update"  ? Calls{"lives:tick", "lives:tick"}
+                                                  : Calls{"lives:_tick"};
+    EXPECT_EQ(TakeCalls(), expected);
+  }
 }
 
 }  // namespace

@@ -363,18 +363,28 @@ TEST_F(TcpSocketTest, SendsPastTheBacklogLimitAreRefusedWholeAndTheConnectionWor
   auto peer = ConnectTo(server);
 
   const SendsUntilRefused sent(*connection);
-  ASSERT_EQ(log.Names().back(), "OnError") << "no send was refused";
-  const std::string refusal = log.Entries().back().text;
+  // Send completions go on being logged meanwhile: look for the refusal itself.
+  const auto logged = log.Entries();
+  const auto refused = std::find_if(logged.rbegin(), logged.rend(),
+                                    [](const EventLog::Entry& entry) { return entry.name == "OnError"; });
+  ASSERT_NE(refused, logged.rend()) << "no send was refused";
+  const std::string refusal = refused->text;
   EXPECT_NE(refusal.find("SendBacklogError"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("65536 bytes refused"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("limit (SendBacklogLimit) is 1048576 bytes"), std::string::npos) << refusal;
-  EXPECT_FALSE(log.Entries().back().onCompletionThread);
-  const int backlog = connection->SendBacklog();
-  EXPECT_LE(backlog, kLimit);
-  EXPECT_GT(backlog + static_cast<int>(SendsUntilRefused::kMessage), kLimit);
-  // The raw send is bound by the same limit.
-  const Bytes more = Pattern(SendsUntilRefused::kMessage, 99);
-  connection->Send(more, 0, static_cast<int>(more.size()));
+  EXPECT_FALSE(refused->onCompletionThread);
+  // The backlog keeps shrinking as the kernel takes bytes, so what counts is
+  // the figure the refusal saw.
+  const std::size_t waitingAt = refusal.find(" bytes already wait");
+  ASSERT_NE(waitingAt, std::string::npos) << refusal;
+  const std::size_t waitingFrom = refusal.rfind(' ', waitingAt - 1) + 1;
+  const int waiting = std::stoi(refusal.substr(waitingFrom, waitingAt - waitingFrom));
+  EXPECT_LE(waiting, kLimit);
+  EXPECT_GT(waiting + static_cast<int>(SendsUntilRefused::kMessage), kLimit);
+  EXPECT_LE(connection->SendBacklog(), kLimit);
+  // The raw send is bound by the same limit: more than it is refused whatever waits.
+  const Bytes tooMany = Pattern(kLimit + 1, 99);
+  connection->Send(tooMany, 0, static_cast<int>(tooMany.size()));
   const auto entries = log.Entries();
   EXPECT_EQ(EventLog::Count(entries, "OnError"), 2u);
   EXPECT_EQ(EventLog::Total(entries, "OnSendMessage"), sent.accepted.size()) << "a refused message was reported sent";
@@ -384,6 +394,7 @@ TEST_F(TcpSocketTest, SendsPastTheBacklogLimitAreRefusedWholeAndTheConnectionWor
   EXPECT_EQ(peer->ReadExactly(sent.accepted.size()), sent.accepted);
   ASSERT_TRUE(log.WaitForTotal("OnSendBytes", sent.accepted.size()));
   EXPECT_EQ(connection->SendBacklog(), 0);
+  const Bytes more = Pattern(SendsUntilRefused::kMessage, 99);
   connection->Send(more);
   EXPECT_EQ(peer->ReadExactly(more.size()), more);
   EXPECT_EQ(EventLog::Count(log.Entries(), "OnError"), 2u);
@@ -394,7 +405,7 @@ TEST_F(TcpSocketTest, AReconnectedSocketsSendRecordHoldsOnlyItsOwnSends) {
   LoopbackServer server;
   auto stalled = ConnectTo(server);
   const SendsUntilRefused sent(*connection);
-  ASSERT_EQ(log.Names().back(), "OnError");
+  ASSERT_EQ(EventLog::Count(log.Entries(), "OnError"), 1u) << "no send was refused";
 
   connection->Connect(server.Address(), server.Port());
   auto peer = server.Accept();

@@ -188,6 +188,22 @@ TEST_F(CanvasDrawingTest, WorldSpaceTextFollowsTheMainCamera) {
   EXPECT_EQ(Count(0, 0, 80, 120, Lit), 0);
 }
 
+TEST_F(CanvasDrawingTest, TextUnderAZoomingCameraKeepsOnlyTheFaceOfTheSizeItShows) {
+  Node* head = engine.CreateNode("head");
+  Canvas* tip = AddCanvas(Canvas::RenderMode::WorldSpace, 0, head);
+  tip->GetNode().SetLocalScale({0.01f, 0.01f, 1});
+  AddText(*tip, {0, 0, 0}, "Ann", Color::White(), 200);
+  // Zooming out from 20 pixels to the unit to 3.4 shows the 2-unit text at some twenty sizes.
+  for (int i = 0; i < 30; ++i) {
+    camera->SetOrthographicSize(3.0f + 0.5f * static_cast<float>(i));
+    Frame();
+  }
+  EXPECT_GE(target.Renderer().Stats().cachedFontFaces, 15u);
+  for (int i = 0; i < target.Renderer().Settings().fontIdleFrames + 64; ++i) Frame();
+  EXPECT_EQ(target.Renderer().Stats().cachedFontFaces, 1u);
+  EXPECT_GT(Count(70, 50, 90, 70, Lit), 5) << "the text is still drawn";
+}
+
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -360,6 +360,20 @@ TEST_F(ZipUtilityTest, FilesAreReplacedOnlyWhenCompleteAndAFailedEntryLeavesNoth
   EXPECT_EQ(FilesBelow(output), (std::vector<std::string>{"a.txt", "keep.txt"}));
 }
 
+// An entry that claims a cipher libzip does not know fails alone, cleanly,
+// with or without a password (opening one would leak inside libzip).
+TEST_F(ZipUtilityTest, AnEntryEncipheredWithAnUnknownMethodFails) {
+  std::string archive = test::ZipBytes::Make({{"a.txt", "alpha"}, {"b.txt", "beta"}});
+  test::ZipBytes::SetFlags(archive, "b.txt", 0x0041);
+  for (const char* password : {"", "secret"}) {
+    SCOPED_TRACE(password);
+    const auto output = folder / (std::string("out") + password);
+    EXPECT_FALSE(ZipUtility::UnzipFile(ArchiveBytes(archive), output.string(), password));
+    EXPECT_TRUE(log.HasErrorStartingWith("[ZipUtility.UnzipFile]: cannot read the entry \"b.txt\""));
+    EXPECT_FALSE(fs::exists(output / "b.txt"));
+  }
+}
+
 TEST_F(ZipUtilityTest, EveryFormReportsBadInputOnceAndLogs) {
   const auto archive = folder / "ok.zip";
   ASSERT_TRUE(ZipUtility::Zip({Pack().string()}, archive.string(), ""));

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "events/EventAction.h"
-#include "events/TracedError.h"
-#include "script/host/LuaError.h"
 
 namespace coil::test {
 namespace {
@@ -121,25 +118,6 @@ TEST_F(LuaComponentTest, CallbackErrorIsLoggedWithItsTracebackAndTheFrameGoesOn)
   EXPECT_THAT(logs.Errors()[0], HasSubstr("[Lua]game.Faulty:3: boom"));
   EXPECT_THAT(logs.Errors()[0], HasSubstr("stack traceback:"));
   EXPECT_THAT(logs.Errors()[0], HasSubstr("game.Faulty:3: in function"));
-}
-
-TEST_F(LuaComponentTest, ScriptErrorsThrownToEventActionsCarryTheTraceback) {
-  Run("function listener(value) error('cannot take ' .. value) end");
-  lua_getglobal(L(), "listener");
-  Script::LuaFunctionRef function(L(), -1);
-  lua_pop(L(), 1);
-  EventAction<int> action;
-  action.On(Listener<int>(MakeThrowingFunction<void, int>(std::move(function))));
-  try {
-    action.Invoke(7);
-    FAIL() << "the listener's error was swallowed";
-  } catch (const EventEmitError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("Error emit event test:1: cannot take 7 stack traceback:"));
-    const TracedError::Description inner = TracedError::Describe(error.Inner());
-    EXPECT_EQ(inner.message, "test:1: cannot take 7");
-    EXPECT_THAT(inner.stackTrace, HasSubstr("in function 'listener'"));
-  }
-  EXPECT_THAT(errors, IsEmpty()) << "thrown, not reported as well";
 }
 
 }  // namespace

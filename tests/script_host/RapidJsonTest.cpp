@@ -42,6 +42,39 @@ TEST_F(RapidJsonTest, DecodeKeepsIntegersFloatsNullsAndContainerKinds) {
   EXPECT_TRUE(Eval<bool>("math.type(json.decode('18446744073709551615')) == 'float'"));
 }
 
+// Numbers at the edges of what a double holds decode to the correctly
+// rounded value; those beyond its largest are refused.
+TEST_F(RapidJsonTest, DecodeRoundsNumbersAtTheEdgesCorrectly) {
+  struct Case {
+    const char* json;
+    const char* check;  // on x, the decoded value
+  };
+  const Case cases[] = {
+      {"0e300", "x == 0 and math.type(x) == 'float'"},
+      {"-0e300", "x == 0 and 1 / x < 0"},
+      {"0.000e310", "x == 0"},
+      {"2e-324", "x == 0"},
+      {"3e-324", "x == 4.9406564584124654e-324"},
+      {"1.7976931348623157e308", "x == 1.7976931348623157e308"},
+      {"2.2250738585072011e-308", "x == 2.2250738585072009e-308"},
+      {"[0.1, 1e23]", "x[1] == 0.1 and x[2] == 1e23"},
+      {"-9223372036854775808", "x == math.mininteger and math.type(x) == 'integer'"},
+      {"-9223372036854775809", "math.type(x) == 'float'"},
+      {"-0", "x == 0 and math.type(x) == 'integer'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Eval<bool>(std::string("(function(x) return ") + c.check + " end)(json.decode('" + c.json + "'))"))
+        << c.json;
+  }
+  for (const char* tooBig : {"9e308", "1.7976931348623159e308", "1e400"}) {
+    EXPECT_EQ(Eval<std::string>(std::string("select(2, json.decode('") + tooBig + "'))"),
+              "rapidjson.decode: Number too big to be stored in double at byte 1")
+        << tooBig;
+  }
+  EXPECT_EQ(Eval<std::string>("select(2, json.decode('[1, -1.8e308]'))"),
+            "rapidjson.decode: Number too big to be stored in double at byte 5");
+}
+
 TEST_F(RapidJsonTest, EncodeTellsArraysFromObjects) {
   struct Case {
     const char* value;
@@ -80,6 +113,8 @@ TEST_F(RapidJsonTest, BadInputGivesClearErrors) {
   for (const Case& c : cases) {
     EXPECT_EQ(Eval<std::string>(std::string("select(2, json.decode([[") + c.json + "]]))"), c.message) << c.json;
   }
+  EXPECT_EQ(Eval<std::string>("select(2, json.decode('[1] \\0 2'))"),
+            "rapidjson.decode: The document root must not be followed by other values at byte 5");
   for (const char* depth : {"300", "200000"}) {
     EXPECT_THAT(Eval<std::string>(std::string("select(2, json.decode(string.rep('[', ") + depth + ")))"),
                 HasSubstr("values nest deeper than 200 at byte 201"))

@@ -63,8 +63,21 @@ public:
     for (std::size_t i = compressed / 3; i < 2 * compressed / 3; ++i) archive[data + i] = '\xA5';
   }
 
+  // Sets general purpose flag bits of the entry in its local header and its
+  // central directory record (bit 0: enciphered, bit 6: strong encryption).
+  static void SetFlags(std::string& archive, std::string_view name, std::uint16_t flags) {
+    for (const std::size_t at : {Find(archive, kLocalHeader, kLocalNameLength, kLocalName, name) + kLocalFlags,
+                                 Find(archive, kCentralHeader, kCentralNameLength, kCentralName, name) + kCentralFlags}) {
+      const std::uint32_t value = Read16(archive, at) | flags;
+      archive[at] = static_cast<char>(value & 0xFF);
+      archive[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+    }
+  }
+
 private:
   static constexpr std::string_view kLocalHeader = "PK\x03\x04";
+  static constexpr std::size_t kLocalFlags = 6;
+  static constexpr std::size_t kCentralFlags = 8;
   static constexpr std::size_t kLocalCompressedSize = 18;
   static constexpr std::size_t kLocalSize = 22;
   static constexpr std::size_t kLocalNameLength = 26;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/AppFrameHook.h"
 #include "app/AppOptions.h"
@@ -27,34 +28,49 @@ void SetOnFrame(AppFrameHook::Callback callback) {
   hook->SetCallback(std::move(callback));
 }
 
+// The session of the running game, which the members of App speak for.
+AppSession& Running(const char* member) {
+  AppSession* session = AppSession::Current();
+  if (session == nullptr) throw std::logic_error(std::string("App.") + member + ": no game is running");
+  return *session;
+}
+
+// A counter of the running session as a static field of App.
+template <class C, class V>
+void Counter(C& app, const char* name, V AppSession::*counter, const char* summary) {
+  app.StaticProperty(
+      name, [name, counter] { return Running(name).*counter; },
+      [name, counter](V value) { Running(name).*counter = value; }, summary);
+}
+
 }  // namespace
 
 void BindApp(Script::Binder& b) {
-  b.Class<AppSession>("App", "The coil executable's run: options handed to the game, counters, quitting.")
-      .StaticProperty("seed", [] {
+  auto app = b.Class<AppSession>("App", "The coil executable's run: options handed to the game, counters, quitting.");
+  app.StaticProperty("seed", [] {
         const std::optional<std::uint32_t> seed = AppOptions::Current().seed;
         return seed ? std::optional<std::int64_t>(*seed) : std::nullopt;
       }, "The fixed random seed given with --seed; nil without one.")
-      .StaticProperty("gameName", [] { return AppSession::gameName; }, "The game's name from its game.json.")
-      .StaticProperty("gameOptions", [] { return AppSession::gameOptions; },
+      .StaticProperty("gameName", [] { return Running("gameName").GameName(); }, "The game's name from its game.json.")
+      .StaticProperty("gameOptions", [] { return Running("gameOptions").GameOptions(); },
                       "The \"options\" object of game.json, as JSON text.")
       .StaticProperty("startRecord", [] { return AppOptions::Current().startRecord; },
-                      "The host app's start record (JSON text); empty without --start-record.")
-      .StaticField("foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.")
-      .StaticField("itemsTaken", &AppSession::itemsTaken,
-                   "Items picked up so far, for the run's summary; -1: not counted.")
-      .StaticField("deaths", &AppSession::deaths, "Snakes died so far, for the run's summary; -1: not counted.")
-      .StaticField("respawns", &AppSession::respawns,
-                   "Snakes respawned so far, for the run's summary; -1: not counted.")
-      .StaticField("moves", &AppSession::moves,
-                   "Steps of all snakes so far (SnakeCS.MoveTo calls), for the run's summary; -1: not counted.")
-      .StaticField("heroDistance", &AppSession::heroDistance,
-                   "World units the hero's head has travelled, for the run's summary; negative: not counted.")
-      .StaticField("snakesAlive", &AppSession::snakesAlive,
-                   "Snakes alive, when the snake registry does not tell; -1: not counted.")
-      .StaticField("logicFrames", &AppSession::logicFrames,
-                   "Logic frames run, when the match clock does not tell; -1: not counted.")
-      .Static("Quit", &AppSession::Quit, "Ends the run after this frame with the given exit status.")
+                      "The host app's start record (JSON text); empty without --start-record.");
+  Counter(app, "foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.");
+  Counter(app, "itemsTaken", &AppSession::itemsTaken,
+          "Items picked up so far, for the run's summary; -1: not counted.");
+  Counter(app, "deaths", &AppSession::deaths, "Snakes died so far, for the run's summary; -1: not counted.");
+  Counter(app, "respawns", &AppSession::respawns, "Snakes respawned so far, for the run's summary; -1: not counted.");
+  Counter(app, "moves", &AppSession::moves,
+          "Steps of all snakes so far (SnakeCS.MoveTo calls), for the run's summary; -1: not counted.");
+  Counter(app, "heroDistance", &AppSession::heroDistance,
+          "World units the hero's head has travelled, for the run's summary; negative: not counted.");
+  Counter(app, "snakesAlive", &AppSession::snakesAlive,
+          "Snakes alive, when the snake registry does not tell; -1: not counted.");
+  Counter(app, "logicFrames", &AppSession::logicFrames,
+          "Logic frames run, when the match clock does not tell; -1: not counted.");
+  app.Static("Quit", [](int exitCode) { Running("Quit").Quit(exitCode); },
+             "Ends the run after this frame with the given exit status.")
       .Static("SetOnFrame", &SetOnFrame,
               "function(frame, deltaTime) called once every rendered frame, for --exec scripts; nil removes it.");
   if (const std::optional<std::uint32_t> seed = AppOptions::Current().seed) SeedMathRandom(b.L(), *seed);

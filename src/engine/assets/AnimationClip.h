@@ -41,13 +41,12 @@ public:
     const int count = static_cast<int>(m_frames.size());
     if (count == 0) return -1;
     float t = normalizedTime;
-    if (m_loop) {
-      t -= std::floor(t);
-    } else if (t >= 1.0f) {
-      return count - 1;
-    }
+    if (m_loop) t -= std::floor(t);
+    // Before the start, or a time that is no number: the first frame.
+    if (!(t > 0.0f)) return 0;
+    if (t >= 1.0f) return count - 1;
     const int index = static_cast<int>(t * static_cast<float>(count));
-    return index < 0 ? 0 : (index >= count ? count - 1 : index);
+    return index >= count ? count - 1 : index;
   }
 
 private:

@@ -105,17 +105,14 @@ int Register(lua_State* L, const Script::Site& site, Registration registration) 
     IEventEmitter& emitter = SelfArgument<EventCenter>(L, site);
     ListenerArguments read = ReadListener(L, site);
     if (!read.kindGiven) read.kind = KindOf(emitter, read.name);
-    // A value never registered has no identity yet, so there is nothing of it
-    // to remove; function 0 equals no listener, and the kind is still checked.
-    const bool create = registration != Registration::Remove;
-    const ListenerId id{ListenerTarget::FromValue(read.self != 0 ? ScriptIdentity(L, read.self, create) : 0),
-                        ScriptIdentity(L, 3, create)};
     WithSignature(read.kind, [&]<class... Args>(Signature<Args...>) {
       if (registration == Registration::Remove) {
+        // Found by identity alone: no reference is taken.
+        const ListenerId id = ScriptListenerId(Script::IdentityAt(L, 3, read.self));
         emitter.RemoveListener(read.name, Listener<Args...>([](Args...) {}, id));
         return;
       }
-      Listener<Args...> listener(ScriptListener(L, 3, read.self, site), id);
+      const auto listener = MakeScriptCallable<Listener<Args...>>(Script::LuaFunctionRef(L, 3, read.self, site));
       if (registration == Registration::On) {
         emitter.On(read.name, listener);
       } else {
@@ -168,9 +165,7 @@ int RemoveAllListenersByObj(lua_State* L) {
     if (type != LUA_TTABLE && type != LUA_TUSERDATA) {
       Script::ThrowArgError(L, 2, Script::ArgRef{&site, 1}, "table or userdata");
     }
-    if (const std::uint64_t id = ScriptIdentity(L, 2, false)) {
-      emitter.RemoveAllListenersByObj(ListenerTarget::FromValue(id));
-    }
+    emitter.RemoveAllListenersByObj(ScriptListenerTarget(L, 2));
     return 0;
   });
 }

@@ -1,6 +1,5 @@
 #include "events/lua/EventsBindings.h"
 
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "events/NotificationType.h"
 #include "events/TracedError.h"
 #include "events/lua/MessageValueLua.h"
+#include "events/lua/ScriptListener.h"
 
 namespace coil::Lua {
 namespace {
@@ -48,72 +48,18 @@ using Tarnvik::MessageObject;
 using Tarnvik::MsgCallback;
 using Tarnvik::NotificationManager;
 
-// Who a script subscriber is: its function and the table it is called on.
-ListenerId SubscriberId(const Script::LuaFunctionRef& function, const Script::LuaTableRef& target) {
-  return ListenerId{ListenerTarget(target.Pointer()), reinterpret_cast<std::uintptr_t>(function.Function().Pointer())};
-}
-
-// Calls the subscriber with the message (after the target when there is
-// one). A script error is raised as a TracedError, which the bus logs as
-// "CallbackError:<name> : <message>" with the traceback; errors of held
-// functions that the subscriber itself calls go to the error sink as usual.
-class ScriptSubscriber {
- public:
-  ScriptSubscriber(Script::LuaFunctionRef function, Script::LuaTableRef target)
-      : m_function(std::make_shared<const Script::LuaFunctionRef>(std::move(function))),
-        m_target(std::make_shared<const Script::LuaTableRef>(std::move(target))) {}
-
-  void operator()(MessageObject& message) const {
-    std::vector<std::string> errors;
-    bool called = false;
-    {
-      const SinkScope scope(errors);
-      called = m_target->IsSet() ? m_function->Call<void>(*m_target, message) : m_function->Call<void>(message);
-    }
-    if (!called && !errors.empty()) {
-      std::string failure = std::move(errors.back());
-      errors.pop_back();
-      Forward(errors);
-      throw Traced(std::move(failure));
-    }
-    Forward(errors);
-  }
-
- private:
-  // Collects the script errors reported while it lives.
-  struct SinkScope {
-    explicit SinkScope(std::vector<std::string>& errors)
-        : previous(Script::SetErrorSink([&errors](std::string_view error) { errors.emplace_back(error); })) {}
-    ~SinkScope() { Script::SetErrorSink(std::move(previous)); }
-    SinkScope(const SinkScope&) = delete;
-    SinkScope& operator=(const SinkScope&) = delete;
-    Script::ErrorSink previous;
-  };
-
-  static void Forward(const std::vector<std::string>& errors) {
-    for (const std::string& error : errors) Script::ReportScriptError(error);
-  }
-  static TracedError Traced(std::string error) {
-    const std::size_t trace = error.find("\nstack traceback:");
-    if (trace == std::string::npos) return TracedError(error, {});
-    return TracedError(error.substr(0, trace), error.substr(trace + 1));
-  }
-
-  std::shared_ptr<const Script::LuaFunctionRef> m_function;
-  std::shared_ptr<const Script::LuaTableRef> m_target;
-};
-
+// The subscriber calls function(target, message), or function(message) without a target.
 void Subscribe(NotificationManager& manager, const std::string& msgName, Script::LuaFunctionRef function,
                Script::LuaTableRef target) {
   if (!function.IsSet()) throw std::invalid_argument("needs a function");
-  const ListenerId id = SubscriberId(function, target);
-  manager.Subscribe(msgName, MsgCallback(ScriptSubscriber(std::move(function), std::move(target)), id));
+  manager.Subscribe(msgName, MakeScriptCallable<MsgCallback>(Script::LuaFunctionRef(std::move(function), target)));
 }
 
-void UnSubscribe(NotificationManager& manager, const std::string& msgName, const Script::LuaFunctionRef& function,
-                 const Script::LuaTableRef& target) {
+void UnSubscribe(NotificationManager& manager, const std::string& msgName, Script::LuaFunctionRef function,
+                 Script::LuaTableRef target) {
   if (!function.IsSet()) throw std::invalid_argument("needs a function");
-  manager.UnSubscribe(msgName, MsgCallback(nullptr, SubscriberId(function, target)));
+  const Script::LuaFunctionRef subscriber(std::move(function), std::move(target));
+  manager.UnSubscribe(msgName, MsgCallback(nullptr, ScriptListenerId(subscriber.Identity())));
 }
 
 // manager:Notify(name, values...): any number of values, so written by hand.

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "bind/Bind.h"
 #include "engine/Handle.h"
 #include "events/EventParams.h"
 #include "events/JsonObject.h"
+#include "events/ListenerId.h"
+#include "events/ListenerLifetime.h"
 
 namespace coil {
 class Node;
@@ -14,57 +16,70 @@ class Node;
 
 namespace coil::Lua {
 
-// A script function as the callable of an event listener, called with the
-// value it was registered on (self) first when one was given. A script error
-// comes out as a TracedError carrying the Lua message and traceback, so that
-// the raise reports "Error emit event <message> <traceback>". Once the
-// environment is gone the listener does nothing. Main thread only.
+// A held script function as the callable of an event listener or a
+// notification subscriber, called on its target (self) when it has one. A
+// script error comes out as a TracedError carrying the Lua message and
+// traceback apart, so that the raise reports "Error emit event <message>
+// <traceback>" and the bus "CallbackError:..."; errors of other held
+// functions that run meanwhile are reported as usual. Once the environment is
+// gone the listener does nothing. Main thread only.
 class ScriptListener {
 public:
-  // `self` 0 for a function called without self; `owner` names the listener's
-  // registration (its references' owner).
-  ScriptListener(lua_State* L, int function, int self, const Script::Site& owner);
+  explicit ScriptListener(Script::LuaFunctionRef function) : m_function(std::move(function)) {}
 
   template <class... Args>
   void operator()(const Args&... args) const {
-    Frame frame;
-    lua_State* T = Begin(frame, static_cast<int>(sizeof...(Args)));
-    if (!T) return;
-    (PushArgument(T, args), ...);
-    Finish(frame, static_cast<int>(sizeof...(Args)));
+    try {
+      m_function.CallOrThrow<void>(Argument(args)...);
+    } catch (const Script::ScriptCallError& error) {
+      Rethrow(error);
+    }
   }
 
 private:
-  // Restores the stack of the thread the call runs on, whatever way it ends.
-  struct Frame {
-    Frame() = default;
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
-    ~Frame();
-
-    lua_State* thread = nullptr;
-    const Script::EnvToken* env = nullptr;
-    int top = 0;
+  // A JSON object reaches the script as a new table, a node as its handle.
+  struct JsonArgument {
+    const JsonObject* object;
   };
+  template <class T>
+  static const T& Argument(const T& value) {
+    return value;
+  }
+  static JsonArgument Argument(const JsonObjectPtr& value) { return {value.get()}; }
+  static Node* Argument(const Handle<Node>& value) { return value.Get(); }
 
-  // Pushes the handler, the function and self; null when nothing can be called.
-  lua_State* Begin(Frame& frame, int arguments) const;
-  void Finish(const Frame& frame, int arguments) const;
+  [[noreturn]] static void Rethrow(const Script::ScriptCallError& error);
 
-  static void PushArgument(lua_State* L, int value) { lua_pushinteger(L, value); }
-  static void PushArgument(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
-  static void PushArgument(lua_State* L, const EventParamsPtr& value);
-  static void PushArgument(lua_State* L, const JsonObjectPtr& value);
-  static void PushArgument(lua_State* L, const Handle<Node>& value);
+  friend struct Script::Convert<JsonArgument>;
 
-  Script::LuaRef m_function;
-  Script::LuaRef m_self;
+  Script::LuaFunctionRef m_function;
 };
 
-// A number that stands for the function or table at `index` in listener
-// identities: the same for the same value as long as it lives, never the same
-// for two values, in any environment. 0 when the value has none yet and
-// `create` is false.
-std::uint64_t ScriptIdentity(lua_State* L, int index, bool create);
+// Who a script listener is: its function and target in their environment,
+// equal for every listener made from the same function on the same target.
+ListenerId ScriptListenerId(const Script::FunctionIdentity& identity);
+
+// A Listener<Args...> or a Tarnvik::MsgCallback that calls function, under
+// its identity, for as long as its environment lives.
+template <class Callable>
+Callable MakeScriptCallable(Script::LuaFunctionRef function) {
+  const ListenerId id = ScriptListenerId(function.Identity());
+  ListenerLifetime lifetime(function.Lifetime());
+  return Callable(ScriptListener(std::move(function)), id, std::move(lifetime));
+}
+
+// The script value at `index` as the target of listeners, for removal by target.
+ListenerTarget ScriptListenerTarget(lua_State* L, int index);
 
 }  // namespace coil::Lua
+
+namespace coil::Script {
+
+template <>
+struct Convert<Lua::ScriptListener::JsonArgument> {
+  using Holder = Lua::ScriptListener::JsonArgument;
+  static std::string Describe(const Context&) { return "table"; }
+  static void Push(lua_State* L, const Holder& value);
+};
+
+}  // namespace coil::Script

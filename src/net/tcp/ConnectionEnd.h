@@ -12,8 +12,18 @@ class ConnectionEnd {
 public:
   // The peer's end of stream: the first end of any kind.
   bool ClaimPeerClose() { return ClaimFromOpen(State::PeerClosed); }
-  // A failed send or receive (a reset peer): the first end of any kind.
-  bool ClaimFailure() { return ClaimFromOpen(State::Failed); }
+  // A failed send or receive (a reset peer): the first end of any kind. After
+  // a reported end of stream it reports nothing but still marks the end as a
+  // failure, so that the client's Disconnect does not report it again.
+  bool ClaimFailure() {
+    State state = m_state.load(std::memory_order_acquire);
+    while (state == State::Open || state == State::PeerClosed) {
+      if (m_state.compare_exchange_weak(state, State::Failed, std::memory_order_acq_rel)) {
+        return state == State::Open;
+      }
+    }
+    return false;
+  }
   // The client's disconnect: unless it was reported already, by a failure or
   // by the client. After the peer's end of stream it is reported again, as
   // the client's own.

@@ -2,6 +2,12 @@
 
 #include <boost/asio/write.hpp>
 
+#if defined(__linux__)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 #include <utility>
 
 #include "net/tcp/IoService.h"
@@ -20,6 +26,22 @@ StreamSocket::~StreamSocket() {
 bool StreamSocket::IsOpen() const {
   std::lock_guard lock(m_mutex);
   return m_socket.is_open();
+}
+
+bool StreamSocket::WasReset() const {
+#if defined(__linux__)
+  std::lock_guard lock(m_mutex);
+  if (!m_socket.is_open()) return false;
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  auto& socket = const_cast<boost::asio::ip::tcp::socket&>(m_socket);
+  if (::getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
+  // A peer's end of stream leaves the socket waiting for its own close; a
+  // reset closes it at once.
+  return info.tcpi_state == TCP_CLOSE;
+#else
+  return false;
+#endif
 }
 
 void StreamSocket::AsyncConnect(const Endpoint& endpoint, ConnectHandler handler) {

@@ -43,6 +43,11 @@ public:
   bool Connected() const { return m_connected.load(std::memory_order_acquire); }
   bool IsOpen() const;
 
+  // Whether the peer reset the connection. Once a failed send has taken the
+  // reset's error, a receive finds an end of stream instead: this tells the
+  // two apart (the socket is closed rather than waiting for its own close).
+  bool WasReset() const;
+
   void AsyncConnect(const Endpoint& endpoint, ConnectHandler handler);
 
   // Receives at most size bytes into data, which must stay valid until the

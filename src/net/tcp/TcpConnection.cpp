@@ -3,28 +3,45 @@
 #include <utility>
 
 namespace coil::Zephly::Tcp {
-namespace {
 
-// The chunk whose Unpack runs on this thread, if any.
-thread_local const Zephcore::SharedBytes* t_unpacking = nullptr;
-
-// Sets the thread's unpacking chunk for one Unpack call and restores the
-// previous one, also when the call fails.
-class UnpackingScope {
+// The continuation of Unpack. While the package's Unpack runs it carries the
+// chunk being unpacked; a copy, which a package keeps to pass messages on
+// after Unpack returned, carries none, since that chunk is gone by then.
+class TcpConnection::MessageRelay {
 public:
-  explicit UnpackingScope(const Zephcore::SharedBytes& chunk) : m_previous(std::exchange(t_unpacking, &chunk)) {}
-  ~UnpackingScope() { t_unpacking = m_previous; }
-  UnpackingScope(const UnpackingScope&) = delete;
-  UnpackingScope& operator=(const UnpackingScope&) = delete;
+  explicit MessageRelay(TcpConnection& connection) : m_connection(&connection) {}
+  MessageRelay(const MessageRelay& other) : m_connection(other.m_connection) {}
+  MessageRelay& operator=(const MessageRelay& other) {
+    m_connection = other.m_connection;
+    m_chunk = nullptr;
+    return *this;
+  }
+
+  void operator()(const Zephcore::Bytes& message) const { m_connection->RelayMessage(message, m_chunk); }
+
+  // Carries chunk until the scope ends, also when Unpack fails; then the
+  // chunk of an Unpack that this one ran inside again.
+  class Unpacking {
+  public:
+    Unpacking(MessageRelay& relay, const Zephcore::SharedBytes& chunk)
+        : m_relay(relay), m_outer(std::exchange(relay.m_chunk, &chunk)) {}
+    ~Unpacking() { m_relay.m_chunk = m_outer; }
+    Unpacking(const Unpacking&) = delete;
+    Unpacking& operator=(const Unpacking&) = delete;
+
+  private:
+    MessageRelay& m_relay;
+    const Zephcore::SharedBytes* m_outer;
+  };
 
 private:
-  const Zephcore::SharedBytes* m_previous;
+  TcpConnection* m_connection;
+  const Zephcore::SharedBytes* m_chunk = nullptr;
 };
-
-}  // namespace
 
 TcpConnection::TcpConnection(std::shared_ptr<IPackage> package) : TcpSocket(BufferSize), _package(std::move(package)) {
   if (!_package) throw Zephcore::ArgumentNullError("TcpConnection: package is null");
+  m_relay = MessageRelay(*this);
   OnReceiveBytes().Add([this](const Zephcore::SharedBytes& bytes) { SocketReceiveHandler(bytes); });
 }
 
@@ -38,18 +55,15 @@ void TcpConnection::Send(const Zephcore::Bytes& bytes) {
 }
 
 void TcpConnection::SocketReceiveHandler(const Zephcore::SharedBytes& bytes) {
-  // The relay captures only `this`, which std::function keeps without
-  // allocating; the chunk reaches it through the thread's unpacking slot.
-  const UnpackingScope unpacking(bytes);
-  _package->Unpack(bytes.View(), [this](const Zephcore::Bytes& message) { RelayMessage(message); });
+  // Receives run one at a time under the receive-buffer lock, so the one
+  // relay carries one chunk at a time.
+  const MessageRelay::Unpacking unpacking(*m_relay.target<MessageRelay>(), bytes);
+  _package->Unpack(bytes.View(), m_relay);
 }
 
-void TcpConnection::RelayMessage(const Zephcore::Bytes& message) {
-  // A message at the address of a chunk being unpacked on this thread is that
-  // chunk (an immutable array that is alive), so it is shared; any other
-  // message, also one that a package passes on after Unpack returned, is
-  // copied once, and only when somebody listens.
-  const Zephcore::SharedBytes* chunk = t_unpacking;
+void TcpConnection::RelayMessage(const Zephcore::Bytes& message, const Zephcore::SharedBytes* chunk) {
+  // The chunk itself passed on is shared (an immutable array that is alive);
+  // any other message is copied once, and only when somebody listens.
   if (chunk != nullptr && &message == &chunk->View()) {
     ReceiveEvent(*chunk);
   } else if (m_onReceiveMessage.HasSubscribers()) {

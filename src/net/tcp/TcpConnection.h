@@ -48,16 +48,22 @@ public:
 
 protected:
   void SocketReceiveHandler(const Zephcore::SharedBytes& bytes);
-  // The continuation of Unpack: raises OnReceiveMessage with one message.
-  void RelayMessage(const Zephcore::Bytes& message);
+  // The continuation of Unpack: raises OnReceiveMessage with one message,
+  // sharing chunk's array when the message is that chunk (null: copied).
+  void RelayMessage(const Zephcore::Bytes& message, const Zephcore::SharedBytes* chunk);
   void SendEvent(const Zephcore::Bytes& bytes);
   void ReceiveEvent(const Zephcore::SharedBytes& bytes);
 
 private:
+  class MessageRelay;
+
   BytesEvent m_onSendMessage;
   SharedBytesEvent m_onReceiveMessage;
   const std::shared_ptr<IPackage> _package;
   std::unordered_map<std::string, std::shared_ptr<IPlugin>> _plugins;
+  // The continuation handed to every Unpack (a MessageRelay), made once so
+  // that unpacking a chunk allocates nothing.
+  Zephcore::BytesCallback m_relay;
 };
 
 }  // namespace coil::Zephly::Tcp

@@ -136,6 +136,12 @@ void TcpSocket::OnReceiveDone(const std::shared_ptr<StreamSocket>& carried, cons
       EndAfterFailure(socket, "receive", error);
       return;
     }
+    // A failed send may have taken the reset's error first, leaving this
+    // receive an end of stream: it is still a reset, not the peer's close.
+    if (error && socket->WasReset()) {
+      EndAfterFailure(socket, "receive", boost::asio::error::connection_reset);
+      return;
+    }
     // Nothing follows the end once it has been reported.
     if (error ? !socket->End().ClaimPeerClose() : socket->End().Ended()) return;
     const int count = error ? 0 : static_cast<int>(transferred);

@@ -43,8 +43,8 @@ public:
 // failed send or receive (a reset peer) alike, raise OnReceiveBytes with an
 // empty array, then OnDisconnected; whichever of these and the client's
 // Disconnect comes first reports it, except that Disconnect after the peer's
-// end of stream raises OnDisconnected a second time. Nothing is received after
-// the end was reported.
+// end of stream raises OnDisconnected a second time (unless a send has failed
+// since). Nothing is received after the end was reported.
 //
 // Completions reach the socket through a weak reference, so it must be owned by
 // a std::shared_ptr; destroying it closes the connection without raising events.

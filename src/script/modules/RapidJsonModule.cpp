@@ -1,5 +1,6 @@
 #include "script/modules/RapidJsonModule.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/JsonParse.h"
@@ -251,17 +253,30 @@ public:
     lua_pushboolean(m_L, value);
     return Add();
   }
-  bool Int(int value) { return Integer(value); }
-  bool Uint(unsigned value) { return Integer(value); }
-  bool Int64(std::int64_t value) { return Integer(value); }
-  bool Uint64(std::uint64_t value) {
-    if (value > static_cast<std::uint64_t>(std::numeric_limits<lua_Integer>::max())) {
-      lua_pushnumber(m_L, static_cast<lua_Number>(value));
-      return Add();
+  // Numbers arrive as their text and are converted here, correctly
+  // rounded: RapidJSON's own full-precision conversion answers garbage for a
+  // zero with a large exponent ("0e300" gives -2.2e-75) and for values past
+  // the largest double ("1.8e308" gives NaN). Integers that fit a Lua
+  // integer stay integers; other numbers are floats.
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    const char* end = text + length;
+    if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+      lua_Integer integer = 0;
+      const auto [stop, error] = std::from_chars(text, end, integer);
+      if (error == std::errc() && stop == end) return Integer(integer);
     }
-    return Integer(static_cast<lua_Integer>(value));
-  }
-  bool Double(double value) {
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error == std::errc::result_out_of_range) {
+      if (IsTooLarge(std::string_view(text, length))) {
+        m_numberTooBig = true;
+        return false;
+      }
+      value = text[0] == '-' ? -0.0 : 0.0;
+    } else if (error != std::errc() || stop != end) {
+      m_numberTooBig = true;
+      return false;
+    }
     lua_pushnumber(m_L, value);
     return Add();
   }
@@ -279,12 +294,43 @@ public:
   bool EndArray(rapidjson::SizeType) { return Close(); }
 
   bool OutOfStack() const { return m_outOfStack; }
+  bool NumberTooBig() const { return m_numberTooBig; }
 
 private:
   struct Frame {
     bool array;
     lua_Integer count;
   };
+
+  // Whether a number no double holds is too large rather than too small.
+  // The two sides lie some 600 orders of magnitude apart, so the order of
+  // its first significant digit plus its exponent tells them apart.
+  static bool IsTooLarge(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+      std::string_view digits = text.substr(e + 1);
+      const bool negative = !digits.empty() && digits.front() == '-';
+      if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+      if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
+        exponent = std::numeric_limits<int>::max();
+      }
+      if (negative) exponent = -exponent;
+    }
+    std::string_view mantissa = text.substr(0, e);
+    if (!mantissa.empty() && mantissa.front() == '-') mantissa.remove_prefix(1);
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::size_t first = whole.find_first_not_of('0');
+    long order = 0;
+    if (first != std::string_view::npos) {
+      order = static_cast<long>(whole.size() - first);
+    } else if (point != std::string_view::npos) {
+      const std::string_view fraction = mantissa.substr(point + 1);
+      order = -static_cast<long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
+    }
+    return order + exponent > 0;
+  }
 
   bool Integer(lua_Integer value) {
     lua_pushinteger(m_L, value);
@@ -320,6 +366,7 @@ private:
   lua_State* m_L;
   std::vector<Frame> m_frames;
   bool m_outOfStack = false;
+  bool m_numberTooBig = false;
 };
 
 // rapidjson.decode(text) -> value, or nil and a message naming the byte.
@@ -334,11 +381,14 @@ int Decode(lua_State* L) {
   {
     Builder builder(L);
     json::ParseError error;
-    ok = json::ParseEvents(std::string_view(text, length), builder, error, kMaxDepth);
+    ok = json::ParseEvents<rapidjson::kParseNumbersAsStringsFlag>(std::string_view(text, length), builder, error,
+                                                                   kMaxDepth);
     if (!ok) {
       lua_settop(L, base);
       lua_pushnil(L);
       if (builder.OutOfStack()) error.reason = "values nest too deep for the Lua stack";
+      if (builder.NumberTooBig()) error.reason = rapidjson::GetParseError_En(rapidjson::kParseErrorNumberTooBig);
+      if (!error.reason.empty() && error.reason.back() == '.') error.reason.pop_back();
       lua_pushfstring(L, "rapidjson.decode: %s at byte %I", error.reason.c_str(),
                       static_cast<lua_Integer>(error.offset + 1));
     }

@@ -4,9 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
-#include "app/AppSession.h"
 #include "app/GameRun.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
@@ -45,7 +45,11 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 }  // namespace
 
-bool GameRun::StopRequested() const { return AppSession::QuitRequested().has_value() || g_interruptSignal != 0; }
+bool GameRun::WallTimeUp(std::chrono::steady_clock::time_point start) const {
+  return m_options.wallSeconds && SecondsSince(start) >= *m_options.wallSeconds;
+}
+
+bool GameRun::StopRequested() const { return m_session.QuitRequested().has_value() || g_interruptSignal != 0; }
 
 std::string GameRun::EveryPath(std::uint64_t frame) const {
   char name[32];
@@ -72,15 +76,20 @@ void GameRun::SaveHeadless(const std::string& path) {
 
 void GameRun::RunHeadless() {
   InterruptGuard interrupts;
-  const double seconds = m_options.seconds.value_or(AppOptions::kDefaultHeadlessSeconds);
-  const long long total =
-      m_options.frames ? *m_options.frames : std::max(1LL, std::llround(seconds / m_options.frameTime));
-  m_report.Reserve(static_cast<std::size_t>(std::min(total, 1LL << 24)));
+  // --wall-seconds alone leaves the game time open.
+  long long total = std::numeric_limits<long long>::max();
+  if (m_options.frames) {
+    total = *m_options.frames;
+  } else if (m_options.seconds || !m_options.wallSeconds) {
+    const double seconds = m_options.seconds.value_or(AppOptions::kDefaultHeadlessSeconds);
+    total = std::max(1LL, std::llround(seconds / m_options.frameTime));
+  }
+  m_report.Reserve(static_cast<std::size_t>(std::min<long long>(total, FrameTimeSamples::kCapacity)));
 
   const Clock::time_point start = Clock::now();
   Clock::time_point lastProgress = start;
   std::size_t framesAtProgress = 0;
-  for (long long i = 0; i < total && !StopRequested(); ++i) {
+  for (long long i = 0; i < total && !StopRequested() && !WallTimeUp(start); ++i) {
     RunTimedFrame(false);
     const std::uint64_t frame = m_engine.FrameCount();
     if (m_options.screenshotEvery > 0 && !m_screenshotFailed &&
@@ -90,7 +99,7 @@ void GameRun::RunHeadless() {
     const double sinceProgress = SecondsSince(lastProgress);
     if (sinceProgress >= RunReport::kProgressIntervalSeconds) {
       const double fps = static_cast<double>(m_report.Frames() - framesAtProgress) / sinceProgress;
-      std::printf("%s\n", m_report.ProgressLine(m_engine, fps, m_errors.Count()).c_str());
+      std::printf("%s\n", m_report.ProgressLine(m_engine, m_session, fps, m_errors.Count()).c_str());
       std::fflush(stdout);
       lastProgress = Clock::now();
       framesAtProgress = m_report.Frames();
@@ -135,7 +144,7 @@ void GameRun::RunWindow() {
     }
     // A minimised window is not shown, so vsync no longer paces the loop.
     if (m_engine.ApplicationPaused()) SDL_Delay(16);
-    if (last || (m_options.seconds && m_engine.UnscaledTime() >= *m_options.seconds)) break;
+    if (last || (m_options.seconds && m_engine.UnscaledTime() >= *m_options.seconds) || WallTimeUp(start)) break;
   }
   if (!m_options.screenshot.empty() && !finalShotTaken) {
     // Closed or stopped early: one more frame to take the picture from.
