@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationClip.h"
+#include "engine/AnimatorController.h"
 #include "engine/Engine.h"
-#include "engine/assets/AnimationClip.h"
-#include "engine/assets/AnimatorController.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture.h"
 #include "engine/lua/EngineBasicsBindings.h"
+#include "engine/ui/Font.h"
 #include "script/bind/Bind.h"
 
 namespace coil::Lua {

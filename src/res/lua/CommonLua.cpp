@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 #include "engine/tween/Tween.h"
 #include "res/Common.h"
 #include "res/lua/ResBindings.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/EngineObject.h"
-#include "engine/assets/Font.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/Texture.h"
+#include "engine/ui/Font.h"
 #include "res/ResManager.h"
 #include "res/ResType.h"
 #include "res/ResourcePackage.h"
