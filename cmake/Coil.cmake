@@ -55,6 +55,25 @@ function(coil_unity_build target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${COIL_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
 endfunction()
 
+# coil_library(TARGET SOURCES files... [DEPS targets...])
+# A static library of Coil's code: warnings as set, src/ as its include root,
+# compiled as a unity build. Without sources, an interface library that only
+# passes DEPS on.
+function(coil_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${COIL_WARNINGS})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} Threads::Threads)
+    coil_unity_build(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS} Threads::Threads)
+  endif()
+endfunction()
+
 # coil_subsystem(NAME [DEPS targets...])
 # Builds src/<NAME>/ as the static library coil_<NAME> from every .cpp below the
 # folder except lua/, and src/<NAME>/lua/ as coil_<NAME>_lua, the subsystem's
@@ -63,18 +82,14 @@ function(coil_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/lua/")
-  if(sources)
-    add_library(coil_${name} STATIC ${sources})
-    target_compile_options(coil_${name} PRIVATE ${COIL_WARNINGS})
-    target_include_directories(coil_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(coil_${name} PUBLIC ${ARG_DEPS} Threads::Threads)
-    coil_unity_build(coil_${name})
-  else()
-    add_library(coil_${name} INTERFACE)
-    target_include_directories(coil_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(coil_${name} INTERFACE ${ARG_DEPS} Threads::Threads)
-  endif()
+  coil_library(coil_${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  coil_subsystem_bindings(${name})
+endfunction()
 
+# coil_subsystem_bindings(NAME)
+# Builds src/<NAME>/lua/ as coil_<NAME>_lua on coil_<NAME>. A subsystem made of
+# several libraries (the engine) calls it itself and links the rest.
+function(coil_subsystem_bindings name)
   file(GLOB_RECURSE bindings CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lua/*.cpp)
   if(bindings)
     add_library(coil_${name}_lua STATIC ${bindings})

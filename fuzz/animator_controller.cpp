@@ -7,7 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/assets/AnimatorController.h"
+#include "engine/AnimatorController.h"
 #include "engine/assets/EngineAssetReaders.h"
 #include "support/FuzzAssets.h"
 #include "support/FuzzSupport.h"

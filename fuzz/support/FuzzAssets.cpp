@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "engine/EngineLog.h"
-#include "engine/assets/AnimationClip.h"
-#include "engine/assets/AnimatorController.h"
-#include "engine/assets/Font.h"
+#include "engine/AnimationClip.h"
+#include "engine/AnimatorController.h"
+#include "engine/ui/Font.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 #include "support/FuzzSupport.h"
 
 namespace coil::fuzz {

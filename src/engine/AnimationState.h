@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/AnimationClip.h"
+#include "engine/AnimationClip.h"
 
 namespace coil {
 

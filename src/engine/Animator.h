@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AnimatorController.h"
 #include "engine/Component.h"
 #include "engine/ComponentList.h"
-#include "engine/assets/AnimatorController.h"
 
 namespace coil {
 

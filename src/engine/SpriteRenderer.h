@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentList.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/math/Color.h"
 
 namespace coil {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Sprite.h"
 
 namespace coil::Components {
 

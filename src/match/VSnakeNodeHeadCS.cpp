@@ -1,8 +1,8 @@
 #include "match/VSnakeNodeHeadCS.h"
 
 #include "engine/Canvas.h"
+#include "engine/Sprite.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/AtlasAsset.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/EngineLog.h"
-#include "engine/assets/Font.h"
+#include "engine/ui/Font.h"
 
 namespace coil {
 

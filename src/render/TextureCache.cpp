@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/EngineLog.h"
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 
 namespace coil {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 #include "engine/tween/Tween.h"
 
 namespace coil {

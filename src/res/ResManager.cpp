@@ -2,13 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Wait.h"
 #include "engine/assets/AssetMemory.h"
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Font.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/Texture.h"
+#include "engine/ui/Font.h"
 #include "res/Common.h"
 #include "res/ResComponents.h"
 

@@ -7,11 +7,11 @@
 
 #include "engine/EngineLog.h"
 #include "engine/JsonParse.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/assets/AssetLifetime.h"
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/ResourceName.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/Texture.h"
 #include "res/ZipHandles.h"
 
 namespace coil {

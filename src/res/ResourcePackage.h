@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetResolver.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 
 namespace coil::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "FoodItemFixture.h"
 #include "engine/Animator.h"
-#include "engine/assets/AnimatorController.h"
+#include "engine/AnimatorController.h"
 #include "match/VNodeCS.h"
 
 namespace coil::Snake::test {

@@ -5,7 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/Canvas.h"
-#include "engine/assets/Font.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineLogCapture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Font.h"
+#include "engine/ui/Font.h"
 #include "render/FontCache.h"
 #include "render/RenderSettings.h"
 

@@ -8,9 +8,9 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 #include "render/HeadlessTarget.h"
 
 namespace coil::test {

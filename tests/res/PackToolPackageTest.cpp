@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PackToolRun.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
 #include "res/ResManagerFixture.h"
 #include "res/ResourcePackage.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Font.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/Texture.h"
+#include "engine/ui/Font.h"
 #include "res/DecryptionLua.h"
 #include "res/ResManagerFixture.h"
 #include "support/LoopbackHttpServer.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/assets/AssetLifetime.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "res/ResManagerFixture.h"
 #include "res/ResourcePackage.h"

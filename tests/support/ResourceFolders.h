@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/AppPaths.h"
+#include "engine/Texture.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/ImageCodec.h"
-#include "engine/assets/Texture.h"
 #include "support/TempFolder.h"
 
 namespace coil::test {

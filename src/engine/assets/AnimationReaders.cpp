@@ -1,5 +1,5 @@
-#include "engine/assets/AnimationClip.h"
-#include "engine/assets/AnimatorController.h"
+#include "engine/AnimationClip.h"
+#include "engine/AnimatorController.h"
 #include "engine/assets/EngineAssetReaders.h"
 #include "engine/assets/JsonValues.h"
 

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "engine/assets/AnimationClip.h"
-#include "engine/assets/AnimatorController.h"
+#include "engine/AnimationClip.h"
+#include "engine/AnimatorController.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture.h"
+#include "engine/ui/Font.h"
 
 namespace coil {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 
 namespace coil {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 
 namespace coil {
 

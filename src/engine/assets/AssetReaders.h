@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
+#include "engine/Texture.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetResolver.h"
-#include "engine/assets/Texture.h"
 
 namespace coil {
 

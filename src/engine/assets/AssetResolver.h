@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 #include "engine/assets/AssetKind.h"
 
 namespace coil {

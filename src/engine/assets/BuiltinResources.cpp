@@ -6,9 +6,9 @@
 
 #include "engine/AppPaths.h"
 #include "engine/EngineLog.h"
+#include "engine/Texture.h"
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/ResourceName.h"
-#include "engine/assets/Texture.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetResolver.h"
 

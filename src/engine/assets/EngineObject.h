@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/Asset.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
-#include "engine/assets/Asset.h"
 #include "engine/assets/AssetLifetime.h"
 
 namespace coil {

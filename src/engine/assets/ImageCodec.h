@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 
 namespace coil {
 

@@ -1,7 +1,7 @@
+#include "engine/Sprite.h"
 #include "engine/assets/EngineAssetReaders.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/JsonValues.h"
-#include "engine/assets/Sprite.h"
 
 namespace coil::detail {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/Texture.h"
+#include "engine/Asset.h"
+#include "engine/Texture.h"
 #include "engine/math/Color.h"
 
 namespace coil {

@@ -3,10 +3,10 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/EngineAssetReaders.h"
-#include "engine/assets/Font.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/Font.h"
 
 namespace coil::detail {
 namespace {

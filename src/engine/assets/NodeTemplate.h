@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/math/Vector3.h"

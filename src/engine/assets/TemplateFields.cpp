@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/assets/AnimatorController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"

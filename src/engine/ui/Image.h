@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/math/Color.h"
 
 namespace coil::UI {

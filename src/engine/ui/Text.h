@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/assets/Font.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Font.h"
 
 namespace coil::UI {
 

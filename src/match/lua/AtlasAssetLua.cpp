@@ -1,5 +1,5 @@
 #include "bind/Bind.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Sprite.h"
 #include "match/AtlasAsset.h"
 #include "match/lua/MatchBindings.h"
 

@@ -1,7 +1,7 @@
 #include "bind/Bind.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/VNodeCS.h"

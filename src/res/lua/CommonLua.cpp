@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "bind/Bind.h"
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 #include "engine/tween/Tween.h"
 #include "res/Common.h"
 #include "res/lua/ResBindings.h"

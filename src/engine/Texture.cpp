@@ -1,4 +1,4 @@
-#include "engine/assets/Texture.h"
+#include "engine/Texture.h"
 
 #include <algorithm>
 #include <string>

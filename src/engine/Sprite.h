@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/Texture.h"
+#include "engine/Asset.h"
+#include "engine/Texture.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AnimationClip.h"
-#include "engine/assets/Asset.h"
+#include "engine/AnimationClip.h"
+#include "engine/Asset.h"
 
 namespace coil {
 

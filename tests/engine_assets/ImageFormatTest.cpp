@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Sprite.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/ImageCodec.h"
-#include "engine/assets/Sprite.h"
 #include "support/TempFolder.h"
 
 namespace coil {

@@ -1,4 +1,4 @@
-#include "engine/assets/AnimatorController.h"
+#include "engine/AnimatorController.h"
 
 #include <algorithm>
 

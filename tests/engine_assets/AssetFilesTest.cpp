@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
+#include "engine/AnimationClip.h"
+#include "engine/AnimatorController.h"
 #include "engine/AppPaths.h"
-#include "engine/assets/AnimationClip.h"
-#include "engine/assets/AnimatorController.h"
+#include "engine/Sprite.h"
 #include "engine/assets/AssetMemory.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/NodeTemplate.h"
-#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/Font.h"
 #include "support/EngineLogCapture.h"
 #include "support/ResourceFolders.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/Sprite.h"
+#include "engine/Asset.h"
+#include "engine/Sprite.h"
 
 namespace coil {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/Asset.h"
 #include "engine/math/Color.h"
 
 namespace coil {
