@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/SpriteRenderer.h"
 
 namespace coil {
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
   registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<Animator>("Animator");
   registry.Register<Canvas>("Canvas");
+  registry.Register<LegacyAnimation>(LegacyAnimation::kClassName);
 }
 
 }  // namespace coil

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "engine/LegacyAnimation.h"
 #include "engine/assets/TemplateFields.h"
-#include "engine/gesture/GestureComponents.h"
 #include "script/host/CSLuaEnvComponent.h"
 #include "script/host/LuaComponent.h"
 #include "script/host/LuaHandComponent.h"
@@ -46,8 +44,6 @@ void RegisterScriptHostComponents() {
         };
       });
   registry.Register<CSLuaEnvComponent>(CSLuaEnvComponent::kClassName);
-  registry.Register<LegacyAnimation>(LegacyAnimation::kClassName);
-  Gesture::RegisterGestureComponents();
 }
 
 }  // namespace coil
