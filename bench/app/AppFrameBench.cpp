@@ -65,6 +65,8 @@ void RunFrames(benchmark::State& state, coil::Engine& engine, coil::FrameStageTi
   state.counters["ui_elements"] = after.uiElementsDrawn;
   state.counters["draws"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
   state.counters["pixels"] = static_cast<double>(after.rasterPixels - before.rasterPixels) / frames;
+  state.counters["quads"] = static_cast<double>(after.rasterQuads - before.rasterQuads) / frames;
+  state.counters["copied_quads"] = static_cast<double>(after.rasterCopiedQuads - before.rasterCopiedQuads) / frames;
   double all = 0.0;
   for (const double stage : totals) all += stage;
   for (std::size_t i = 0; i < totals.size(); ++i) {

@@ -3,7 +3,10 @@
 // SDL_FillRect, the cost of touching every pixel once.
 //
 //   Floor        opaque 128 x 128 tiles shown at 80 x 80 pixels, edge to edge
-//                over the whole target (the map floor);
+//                over the whole target (the map floor), drawn as row copies of
+//                the tile resampled once; FloorSampled samples every pixel;
+//                FloorAgainstSdlBlit times the floor and SDL_BlitSurface of
+//                the same tiles, already scaled, in turns, with their ratio;
 //   FloorTurned  the same tiles turned by 30 degrees (a rotating camera);
 //   Sprites      soft 64 x 64 discs at 36 x 36 pixels, each turned its own
 //                way (snake segments);
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -63,9 +67,11 @@ Quad Square(float cx, float cy, float side, float degrees) {
 constexpr std::array<SDL_FPoint, 4> kWholeTexture{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr SDL_Rect kWhole{0, 0, kWidth, kHeight};
 
-void Run(benchmark::State& state, const coil::RasterTexture& texture, const std::vector<Quad>& quads, SDL_Color color) {
+void Run(benchmark::State& state, const coil::RasterTexture& texture, const std::vector<Quad>& quads, SDL_Color color,
+         bool rowCopies = true) {
   Target target;
   coil::SoftwareRaster raster(target.surface);
+  raster.SetRowCopies(rowCopies);
   raster.Clear({20, 30, 40, 255});
   for (auto _ : state) {
     for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, color, kWhole);
@@ -117,6 +123,59 @@ void BM_RasterFloor(benchmark::State& state) {
   Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255});
 }
 BENCHMARK(BM_RasterFloor)->Unit(benchmark::kMillisecond);
+
+void BM_RasterFloorSampled(benchmark::State& state) {
+  Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255}, false);
+}
+BENCHMARK(BM_RasterFloorSampled)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// The floor against SDL's own blitter copying the same tiles, scaled
+// beforehand, to the same whole-pixel places: alternately, so that both see
+// the same machine.
+void BM_FloorAgainstSdlBlit(benchmark::State& state) {
+  const coil::RasterTexture texture = MakeTexture(128, false);
+  const std::vector<Quad> quads = FloorTiles(0.0f);
+  Target target;
+  coil::SoftwareRaster raster(target.surface);
+  SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+  {
+    coil::SoftwareRaster scaler(tile);
+    scaler.SetRowCopies(false);
+    scaler.DrawQuad(texture, {SDL_FPoint{0, 0}, {80, 0}, {80, 80}, {0, 80}}, kWholeTexture, {255, 255, 255, 255},
+                    {0, 0, 80, 80});
+  }
+  SDL_SetSurfaceBlendMode(tile, SDL_BLENDMODE_NONE);
+  std::vector<SDL_Rect> places;
+  for (const Quad& quad : quads) {
+    const auto column = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    places.push_back({column(quad.corners[0].x), column(quad.corners[0].y), 80, 80});
+  }
+  std::vector<double> ours, sdl;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, {255, 255, 255, 255}, kWhole);
+    benchmark::DoNotOptimize(target.surface->pixels);
+    const Clock::time_point middle = Clock::now();
+    for (SDL_Rect place : places) SDL_BlitSurface(tile, nullptr, target.surface, &place);
+    benchmark::DoNotOptimize(target.surface->pixels);
+    const Clock::time_point end = Clock::now();
+    ours.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+    sdl.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+  }
+  SDL_FreeSurface(tile);
+  const double oursMedian = Median(ours), sdlMedian = Median(sdl);
+  state.counters["floor_ms"] = oursMedian;
+  state.counters["sdl_blit_ms"] = sdlMedian;
+  state.counters["ratio"] = sdlMedian > 0.0 ? oursMedian / sdlMedian : 0.0;
+}
+BENCHMARK(BM_FloorAgainstSdlBlit)->Unit(benchmark::kMillisecond);
 
 void BM_RasterFloorTurned(benchmark::State& state) {
   Run(state, MakeTexture(128, false), FloorTiles(30.0f), {255, 255, 255, 255});

@@ -136,7 +136,11 @@ void SdlRenderer::Present() {
   m_texts.EndFrame();
   m_fonts.EndFrame();
   m_stats.textRenders = m_texts.RenderCount();
-  if (m_raster != nullptr) m_stats.rasterPixels = m_raster->PixelCount();
+  if (m_raster != nullptr) {
+    m_stats.rasterPixels = m_raster->PixelCount();
+    m_stats.rasterQuads = m_raster->QuadCount();
+    m_stats.rasterCopiedQuads = m_raster->CopiedQuadCount();
+  }
   m_stats.cachedTextLines = m_texts.Size();
   m_stats.cachedFontFaces = m_fonts.Size();
 }

@@ -31,6 +31,9 @@ struct RenderStats {
   std::uint64_t drawCalls = 0;
   // Pixels the software rasteriser wrote so far (0 when SDL draws).
   std::uint64_t rasterPixels = 0;
+  // Of the rasteriser's quads, those drawn as row copies.
+  std::uint64_t rasterCopiedQuads = 0;
+  std::uint64_t rasterQuads = 0;
 };
 
 // The SDL2 render back end. Each frame it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "render/SoftwareRasterSpans.h"
@@ -45,6 +46,7 @@ void RasterTexture::AssignRgba(const std::uint8_t* rgba, int w, int h, int pitch
   width = std::max(w, 0);
   height = std::max(h, 0);
   texels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  scaledCopies.clear();
   opaque = true;
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
@@ -104,9 +106,108 @@ void SoftwareRaster::FillRect(const SDL_FRect& rect, SDL_Color color, const SDL_
   m_pixels += static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
 }
 
+bool SoftwareRaster::DrawRowCopy(const RasterTexture& texture, const std::array<SDL_FPoint, 4>& corners,
+                                 const std::array<SDL_FPoint, 4>& uv, SDL_Color color, const SDL_Rect& clip) {
+  const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  if (!m_rowCopies || !texture.opaque || !white) return false;
+  // Unturned: the first edge runs along x on the target and along u in the
+  // texture, the second along y and v. Upside down is a copy in reverse row
+  // order; mirrored left to right goes the sampled way.
+  const bool level = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+                     corners[3].x == corners[0].x;
+  const bool levelUv = uv[0].y == uv[1].y && uv[1].x == uv[2].x && uv[2].y == uv[3].y && uv[3].x == uv[0].x;
+  if (!level || !levelUv) return false;
+  const float ex = corners[1].x - corners[0].x, ey = corners[3].y - corners[0].y;
+  const float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
+  if (ex == 0.0f || ey == 0.0f || du == 0.0f || dv == 0.0f || (ex > 0.0f) != (du > 0.0f)) return false;
+  const bool upsideDown = (ey > 0.0f) != (dv > 0.0f);
+  const std::array<float, 4> part{std::min(uv[0].x, uv[1].x), std::min(uv[0].y, uv[3].y), std::max(uv[0].x, uv[1].x),
+                                  std::max(uv[0].y, uv[3].y)};
+  if (part[0] < 0.0f || part[1] < 0.0f || part[2] > 1.0f || part[3] > 1.0f) return false;
+  // The pixels whose centres lie inside, as the sampled draw finds them.
+  const auto column = [](float at) { return std::ceil(static_cast<double>(at) - 0.5); };
+  const double left = column(std::min(corners[0].x, corners[1].x)), right = column(std::max(corners[0].x, corners[1].x));
+  const double top = column(std::min(corners[0].y, corners[3].y)), bottom = column(std::max(corners[0].y, corners[3].y));
+  // Far off the target (or not finite) goes the sampled way, which clamps.
+  constexpr double kFar = 1 << 24;
+  const bool near = std::fabs(left) < kFar && std::fabs(right) < kFar && std::fabs(top) < kFar && std::fabs(bottom) < kFar;
+  if (!near || right - left > kMaxScaledSide || bottom - top > kMaxScaledSide) return false;
+  const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+  const int width = static_cast<int>(right) - x0, height = static_cast<int>(bottom) - y0;
+  const int clipX0 = std::max({clip.x, 0, x0}), clipX1 = std::min({clip.x + clip.w, m_target->w, x0 + width});
+  const int clipY0 = std::max({clip.y, 0, y0}), clipY1 = std::min({clip.y + clip.h, m_target->h, y0 + height});
+  ++m_quads;
+  ++m_copiedQuads;
+  if (width <= 0 || height <= 0 || clipX0 >= clipX1 || clipY0 >= clipY1) return true;
+
+  const std::uint32_t* source;
+  int pitch;
+  const auto texel = [](float at, int size) { return static_cast<double>(at) * size; };
+  const double partX = texel(part[0], texture.width), partY = texel(part[1], texture.height);
+  if (texel(part[2], texture.width) - partX == width && texel(part[3], texture.height) - partY == height &&
+      partX == std::floor(partX) && partY == std::floor(partY)) {
+    // Shown one texel per pixel already.
+    source = texture.texels.data() + static_cast<std::ptrdiff_t>(partY) * texture.width + static_cast<int>(partX);
+    pitch = texture.width;
+  } else {
+    source = ScaledCopyOf(texture, part, width, height).texels.data();
+    pitch = width;
+  }
+  auto* pixels = static_cast<std::uint8_t*>(m_target->pixels);
+  const std::size_t bytes = static_cast<std::size_t>(clipX1 - clipX0) * sizeof(std::uint32_t);
+  for (int row = clipY0; row < clipY1; ++row) {
+    const int from = upsideDown ? height - 1 - (row - y0) : row - y0;
+    auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * m_target->pitch);
+    std::memcpy(out + clipX0, source + static_cast<std::ptrdiff_t>(from) * pitch + (clipX0 - x0), bytes);
+  }
+  m_pixels += static_cast<std::uint64_t>(clipX1 - clipX0) * static_cast<std::uint64_t>(clipY1 - clipY0);
+  return true;
+}
+
+const RasterTexture::ScaledCopy& SoftwareRaster::ScaledCopyOf(const RasterTexture& texture,
+                                                              const std::array<float, 4>& uv, int width, int height) {
+  ++m_uses;
+  auto& copies = texture.scaledCopies;
+  for (RasterTexture::ScaledCopy& copy : copies) {
+    if (copy.width == width && copy.height == height && copy.uv == uv) {
+      copy.lastUse = m_uses;
+      return copy;
+    }
+  }
+  // A new size (the zoom changed): replace the copy used longest ago.
+  RasterTexture::ScaledCopy* slot;
+  if (copies.size() < kScaledCopiesPerTexture) {
+    slot = &copies.emplace_back();
+  } else {
+    slot = &*std::min_element(copies.begin(), copies.end(),
+                              [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+  }
+  slot->uv = uv;
+  slot->width = width;
+  slot->height = height;
+  slot->lastUse = m_uses;
+  slot->texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  // Resampled by the sampled path itself, into the copy's texels, so the copy
+  // holds what a draw at a whole-pixel position would.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(slot->texels.data(), width, height, 32,
+                                                            width * static_cast<int>(sizeof(std::uint32_t)),
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  if (surface != nullptr) {
+    SoftwareRaster resampler(surface);
+    resampler.SetRowCopies(false);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    resampler.DrawQuad(texture, {SDL_FPoint{0, 0}, {w, 0}, {w, h}, {0, h}},
+                       {SDL_FPoint{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}},
+                       SDL_Color{255, 255, 255, 255}, SDL_Rect{0, 0, width, height});
+    SDL_FreeSurface(surface);
+  }
+  return *slot;
+}
+
 void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL_FPoint, 4>& corners,
                               const std::array<SDL_FPoint, 4>& uv, SDL_Color color, const SDL_Rect& clip) {
   if (texture.width <= 0 || texture.height <= 0 || color.a == 0) return;
+  if (DrawRowCopy(texture, corners, uv, color, clip)) return;
   const int clipX0 = std::max(clip.x, 0), clipX1 = std::min(clip.x + clip.w, m_target->w);
   const int clipY0 = std::max(clip.y, 0), clipY1 = std::min(clip.y + clip.h, m_target->h);
   if (clipX0 >= clipX1 || clipY0 >= clipY1) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +25,19 @@ struct RasterTexture {
   bool linear = true;
   // Every texel fully opaque: draws without tint alpha need no blending.
   bool opaque = false;
+
+  // Copies of a part of this texture resampled to a size in pixels, so that
+  // an opaque, untinted, unturned quad shown at that size is drawn as a row
+  // copy (a floor of tiles, at the camera's current zoom). Made on demand by
+  // the rasteriser and dropped when the texels change.
+  struct ScaledCopy {
+    std::array<float, 4> uv{};  // left, top, right, bottom
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUse = 0;
+    std::vector<std::uint32_t> texels;
+  };
+  mutable std::vector<ScaledCopy> scaledCopies;
 
   // From straight-alpha RGBA bytes (r, g, b, a in memory), as engine
   // textures hold them. pitch in bytes.
@@ -69,9 +83,30 @@ public:
   // Quads drawn and pixels written since construction.
   std::uint64_t QuadCount() const { return m_quads; }
   std::uint64_t PixelCount() const { return m_pixels; }
+  // Quads drawn as row copies of a texture or of a scaled copy of it.
+  std::uint64_t CopiedQuadCount() const { return m_copiedQuads; }
+
+  // Opaque, untinted, unturned quads are drawn as row copies of the texture
+  // resampled once to their size in whole pixels (on by default). They cover
+  // the same pixels as a sampled draw; their texels land at most half a pixel
+  // from where sampling at the exact position would put them.
+  void SetRowCopies(bool enabled) { m_rowCopies = enabled; }
+
+  // Scaled copies kept per texture, and the largest side made.
+  static constexpr std::size_t kScaledCopiesPerTexture = 4;
+  static constexpr int kMaxScaledSide = 1024;
 
 private:
+  // The row-copy path; false when the quad does not qualify.
+  bool DrawRowCopy(const RasterTexture& texture, const std::array<SDL_FPoint, 4>& corners,
+                   const std::array<SDL_FPoint, 4>& uv, SDL_Color color, const SDL_Rect& clip);
+  const RasterTexture::ScaledCopy& ScaledCopyOf(const RasterTexture& texture, const std::array<float, 4>& uv,
+                                               int width, int height);
+
   SDL_Surface* m_target;
+  bool m_rowCopies = true;
+  std::uint64_t m_copiedQuads = 0;
+  std::uint64_t m_uses = 0;
   // A blended texel row for spans that run along the texture's rows.
   std::vector<std::uint32_t> m_scratch;
   std::unique_ptr<detail::LevelColumns> m_levelColumns;

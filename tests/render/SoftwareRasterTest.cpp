@@ -297,5 +297,122 @@ TEST(SoftwareRasterTest, SurfacesOfAnyFormatBecomePremultipliedTexels) {
   EXPECT_FALSE(RasterTexture{}.AssignSurface(nullptr));
 }
 
+// The pattern with every texel opaque: a floor tile.
+RasterTexture OpaquePattern(int width, int height) {
+  std::vector<std::uint8_t> rgba = PatternRgba(width, height);
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  RasterTexture texture;
+  texture.AssignRgba(rgba.data(), width, height, width * 4);
+  return texture;
+}
+
+std::array<SDL_FPoint, 4> Box(float left, float top, float right, float bottom) {
+  return {SDL_FPoint{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+// Which pixels differ from the background colour the surface was filled with.
+std::vector<bool> Changed(const Surface& surface, std::uint32_t background) {
+  std::vector<bool> changed;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) changed.push_back(surface.At(x, y) != background);
+  }
+  return changed;
+}
+
+struct RowCopyCase {
+  std::string name;
+  int textureWidth, textureHeight;
+  std::array<SDL_FPoint, 4> corners;
+  std::array<SDL_FPoint, 4> uv;
+  SDL_Rect clip;
+};
+
+// Opaque, untinted, unturned quads are copied row by row from the texture
+// resampled to their whole-pixel size: the pixels the sampled draw covers,
+// holding exactly what it draws for the quad moved to whole pixels.
+TEST(SoftwareRasterTest, OpaqueUnturnedQuadsAreRowCopiesOfTheSampledDraw) {
+  const auto snapped = [](const std::array<SDL_FPoint, 4>& corners) {
+    std::array<SDL_FPoint, 4> out = corners;
+    for (SDL_FPoint& corner : out) {
+      corner.x = std::ceil(corner.x - 0.5f);
+      corner.y = std::ceil(corner.y - 0.5f);
+    }
+    return out;
+  };
+  const std::array<SDL_FPoint, 4> upsideDown{SDL_FPoint{10.4f, 70.2f}, {52.9f, 70.2f}, {52.9f, 22.6f}, {10.4f, 22.6f}};
+  const std::vector<RowCopyCase> cases{
+      {"one texel per pixel", 40, 30, Box(10, 20, 50, 50), kWhole, kEverywhere},
+      {"shrunk at a fractional position", 64, 64, Box(10.3f, 20.7f, 50.9f, 61.3f), kWhole, kEverywhere},
+      {"enlarged", 16, 16, Box(5.5f, 4.49f, 55.2f, 48.6f), kWhole, kEverywhere},
+      {"upside down, as a camera with y up gives", 32, 32, upsideDown, kWhole, kEverywhere},
+      {"part of an atlas", 64, 64, Box(20.2f, 30.8f, 60.1f, 70.7f),
+       {SDL_FPoint{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 1.0f}, {0.25f, 1.0f}}, kEverywhere},
+      {"clipped", 64, 64, Box(8.7f, 8.2f, 88.1f, 80.6f), kWhole, {20, 25, 37, 41}},
+      {"partly off the target", 64, 64, Box(-30.6f, 60.3f, 40.2f, 130.9f), kWhole, kEverywhere},
+  };
+  for (const RowCopyCase& c : cases) {
+    const RasterTexture texture = OpaquePattern(c.textureWidth, c.textureHeight);
+    Surface copied, sampledHere, sampledSnapped;
+    const std::uint32_t background = copied.At(0, 0);
+    SoftwareRaster copier(copied.Get());
+    copier.DrawQuad(texture, c.corners, c.uv, {255, 255, 255, 255}, c.clip);
+    EXPECT_EQ(copier.CopiedQuadCount(), 1u) << c.name;
+    SoftwareRaster sampler(sampledHere.Get());
+    sampler.SetRowCopies(false);
+    sampler.DrawQuad(texture, c.corners, c.uv, {255, 255, 255, 255}, c.clip);
+    SoftwareRaster snappedSampler(sampledSnapped.Get());
+    snappedSampler.SetRowCopies(false);
+    snappedSampler.DrawQuad(texture, snapped(c.corners), c.uv, {255, 255, 255, 255}, c.clip);
+
+    EXPECT_EQ(Changed(copied, background), Changed(sampledHere, background)) << c.name;
+    EXPECT_EQ(copier.PixelCount(), sampler.PixelCount()) << c.name;
+    // Within one step: the sampled draw's own rounding depends on where a
+    // clip starts its spans.
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        for (const int shift : {0, 8, 16, 24}) {
+          ASSERT_LE(std::abs(Channel(copied.At(x, y), shift) - Channel(sampledSnapped.At(x, y), shift)), 1)
+              << c.name << " at (" << x << ", " << y << ")";
+        }
+      }
+    }
+  }
+}
+
+// Tinted, faded, translucent, turned or mirrored quads are sampled.
+TEST(SoftwareRasterTest, OnlyOpaqueUntintedUnturnedQuadsAreRowCopies) {
+  Surface surface;
+  SoftwareRaster raster(surface.Get());
+  const RasterTexture opaque = OpaquePattern(32, 32);
+  const std::vector<std::uint8_t> soft = PatternRgba(32, 32);
+  RasterTexture translucent;
+  translucent.AssignRgba(soft.data(), 32, 32, 32 * 4);
+  raster.DrawQuad(opaque, Box(10, 10, 50, 50), kWhole, {255, 200, 255, 255}, kEverywhere);
+  raster.DrawQuad(opaque, Box(10, 10, 50, 50), kWhole, {255, 255, 255, 254}, kEverywhere);
+  raster.DrawQuad(translucent, Box(10, 10, 50, 50), kWhole, {255, 255, 255, 255}, kEverywhere);
+  raster.DrawQuad(opaque, Turned(40, 40, 20, 20, 5), kWhole, {255, 255, 255, 255}, kEverywhere);
+  raster.DrawQuad(opaque, Box(50, 10, 10, 50), kWhole, {255, 255, 255, 255}, kEverywhere);
+  EXPECT_EQ(raster.QuadCount(), 5u);
+  EXPECT_EQ(raster.CopiedQuadCount(), 0u);
+}
+
+// A texture keeps a few sizes (a zooming camera needs one or two at a time),
+// and new texels drop them.
+TEST(SoftwareRasterTest, ScaledCopiesAreBoundedAndFollowTheTexels) {
+  Surface surface;
+  SoftwareRaster raster(surface.Get());
+  RasterTexture texture = OpaquePattern(32, 32);
+  for (int size = 20; size < 40; ++size) {
+    raster.DrawQuad(texture, Box(0, 0, static_cast<float>(size), static_cast<float>(size)), kWhole,
+                    {255, 255, 255, 255}, kEverywhere);
+  }
+  EXPECT_EQ(texture.scaledCopies.size(), SoftwareRaster::kScaledCopiesPerTexture);
+  const std::vector<std::uint8_t> red(32 * 32 * 4, 255);
+  texture.AssignRgba(red.data(), 32, 32, 32 * 4);
+  raster.DrawQuad(texture, Box(0, 0, 39, 39), kWhole, {255, 255, 255, 255}, kEverywhere);
+  EXPECT_EQ(surface.At(20, 20), 0xFFFFFFFFu);
+  EXPECT_EQ(texture.scaledCopies.size(), 1u);
+}
+
 }  // namespace
 }  // namespace coil
