@@ -14,11 +14,20 @@
 //                 script environment is made once per process.
 //   DefaultGameSdlSoftware
 //                 the baseline: the same game, drawn through SDL's software
-//                 renderer instead of Coil's rasteriser.
+//                 renderer instead of Coil's rasteriser;
+//   DefaultGameAgainstBlit
+//                 the game's whole frame against SDL's own blitter writing
+//                 the same pixel budget, frame by frame in turns: a full-
+//                 screen floor of opaque tiles, then as many pixels of soft
+//                 sprites (alpha blended, unscaled, unturned) as the frame's
+//                 own draws wrote beyond one screen; medians and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +167,97 @@ void BM_HeadlessFrame_DefaultGameSdlSoftware(benchmark::State& state) {
   coil::EngineLog::SetDefaultSinkEnabled(true);
 }
 BENCHMARK(BM_HeadlessFrame_DefaultGameSdlSoftware)->Unit(benchmark::kMillisecond);
+
+// What SDL's blitter does with a frame's pixel budget at its best.
+class BlitBaseline {
+public:
+  static constexpr int kTile = 80;
+  static constexpr int kSprite = 36;
+
+  BlitBaseline()
+      : m_target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        m_tile(SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_ARGB8888)),
+        m_sprite(SDL_CreateRGBSurfaceWithFormat(0, kSprite, kSprite, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    auto* tile = static_cast<std::uint32_t*>(m_tile->pixels);
+    for (int i = 0; i < kTile * kTile; ++i) tile[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    auto* sprite = static_cast<std::uint32_t*>(m_sprite->pixels);
+    for (int y = 0; y < kSprite; ++y) {
+      for (int x = 0; x < kSprite; ++x) {
+        const double d = std::hypot(x + 0.5 - kSprite / 2.0, y + 0.5 - kSprite / 2.0) / (kSprite / 2.0);
+        const auto alpha = static_cast<std::uint32_t>(std::clamp((1.0 - d) * 8.0, 0.0, 1.0) * 255.0);
+        sprite[y * kSprite + x] = alpha << 24 | 0x3080C0u;
+      }
+    }
+    SDL_SetSurfaceBlendMode(m_tile, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(m_sprite, SDL_BLENDMODE_BLEND);
+  }
+  ~BlitBaseline() {
+    SDL_FreeSurface(m_sprite);
+    SDL_FreeSurface(m_tile);
+    SDL_FreeSurface(m_target);
+  }
+  BlitBaseline(const BlitBaseline&) = delete;
+  BlitBaseline& operator=(const BlitBaseline&) = delete;
+
+  void Draw(std::uint64_t pixels) {
+    for (int y = 0; y < kHeight; y += kTile) {
+      for (int x = 0; x < kWidth; x += kTile) {
+        SDL_Rect at{x, y, kTile, kTile};
+        SDL_BlitSurface(m_tile, nullptr, m_target, &at);
+      }
+    }
+    const std::uint64_t screen = static_cast<std::uint64_t>(kWidth) * kHeight;
+    const std::uint64_t sprites = pixels > screen ? (pixels - screen) / (kSprite * kSprite) : 0;
+    for (std::uint64_t i = 0; i < sprites; ++i) {
+      SDL_Rect at{static_cast<int>(i * 211 % (kWidth - kSprite)), static_cast<int>(i * 97 % (kHeight - kSprite)),
+                  kSprite, kSprite};
+      SDL_BlitSurface(m_sprite, nullptr, m_target, &at);
+    }
+    benchmark::DoNotOptimize(m_target->pixels);
+  }
+
+private:
+  SDL_Surface* m_target;
+  SDL_Surface* m_tile;
+  SDL_Surface* m_sprite;
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_HeadlessFrame_DefaultGameAgainstBlit(benchmark::State& state) {
+  coil::EngineLog::SetDefaultSinkEnabled(false);
+  DefaultGame& game = StartDefaultGame();
+  const auto* renderer = game.run ? dynamic_cast<const coil::SdlRenderer*>(game.run->Timer().TimedRenderer()) : nullptr;
+  if (renderer != nullptr) {
+    state.SetLabel(game.game.name);
+    coil::Engine& engine = game.run->GetEngine();
+    BlitBaseline baseline;
+    std::vector<double> frames, blits;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+      const std::uint64_t before = renderer->Stats().rasterPixels;
+      const Clock::time_point start = Clock::now();
+      engine.RunFrame(kFrameTime);
+      const Clock::time_point middle = Clock::now();
+      baseline.Draw(renderer->Stats().rasterPixels - before);
+      const Clock::time_point end = Clock::now();
+      frames.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+      blits.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+    }
+    const double frame = Median(frames), blit = Median(blits);
+    state.counters["frame_ms"] = frame;
+    state.counters["sdl_blit_ms"] = blit;
+    state.counters["ratio"] = blit > 0.0 ? frame / blit : 0.0;
+  } else {
+    state.SkipWithError(game.run ? "the game is not drawn by Coil's renderer" : game.error.c_str());
+  }
+  coil::EngineLog::SetDefaultSinkEnabled(true);
+}
+BENCHMARK(BM_HeadlessFrame_DefaultGameAgainstBlit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
