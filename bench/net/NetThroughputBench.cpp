@@ -1,6 +1,8 @@
 // Received-byte throughput of a TcpConnection (receive completion, package,
 // OnReceiveMessage, a locked queue drained by the benchmark thread) against a
 // plain Asio async read loop on the same loopback, for small and large writes.
+// With writes of 1 MiB the writer outruns any reader, so the plain loop is the
+// receiver's ceiling on this machine.
 #include <benchmark/benchmark.h>
 
 #include <boost/asio/io_context.hpp>
@@ -120,8 +122,8 @@ void BM_PlainAsioReadLoop(benchmark::State& state) {
   io.join();
 }
 
-BENCHMARK(BM_PlainAsioReadLoop)->Arg(100)->Arg(16384)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TcpConnectionReceive)->Arg(100)->Arg(16384)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainAsioReadLoop)->Arg(100)->Arg(16384)->Arg(1 << 20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TcpConnectionReceive)->Arg(100)->Arg(16384)->Arg(1 << 20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

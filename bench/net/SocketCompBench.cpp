@@ -4,10 +4,16 @@
 // BM_PlainAsioReadLoop of the same run (NetThroughputBench.cpp), which reads
 // the same loopback stream with nothing in between. Also counts the
 // allocations per received record, and what one frame's delivery of a full
-// queue allocates (expected: nothing).
+// queue allocates (expected: nothing). With writes of 1 MiB the writer
+// outruns any reader: BM_PlainAsioReadLoop/1048576 is the receiver's ceiling.
+//
+// SocketCompPacedFrames runs frames at 60 per second, as a game does, rather
+// than as fast as they go, and reports the main thread's CPU time per
+// delivered MiB.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -122,7 +128,43 @@ void BM_SocketCompDeliverBacklog(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
-BENCHMARK(BM_SocketCompReceive)->Arg(100)->Arg(16384)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Frames paced at 60 per second while the writer streams: the main thread's
+// CPU time per delivered MiB (the frames' own work included, which with an
+// empty scene is next to nothing).
+void BM_SocketCompPacedFrames(benchmark::State& state) {
+  constexpr std::size_t kWriteSize = 1 << 20;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  const std::size_t perIteration = BytesPerIteration(kWriteSize);
+  ConnectedScene scene(kWriteSize);
+  std::size_t target = 0;
+  std::size_t frames = 0;
+  const auto threadCpu = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  };
+  const double cpuBefore = threadCpu();
+  auto next = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    target += perIteration;
+    scene.writer.Request(perIteration);
+    while (scene.received < target) {
+      scene.Frame();
+      ++frames;
+      next += kFrame;
+      std::this_thread::sleep_until(next);
+    }
+  }
+  const double cpu = threadCpu() - cpuBefore;
+  const double mebibytes = static_cast<double>(state.iterations() * perIteration) / (1 << 20);
+  ReportThroughput(state, perIteration, scene.records);
+  state.counters["main_cpu_us/MiB"] = benchmark::Counter(cpu * 1e6 / mebibytes);
+  state.counters["records/frame"] =
+      benchmark::Counter(static_cast<double>(scene.records) / static_cast<double>(frames));
+}
+
+BENCHMARK(BM_SocketCompReceive)->Arg(100)->Arg(16384)->Arg(1 << 20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SocketCompPacedFrames)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SocketCompDeliverBacklog)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

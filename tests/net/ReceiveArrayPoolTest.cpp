@@ -41,5 +41,37 @@ TEST(ReceiveArrayPool, AnArrayReleasedAfterTheOwnerDroppedThePoolIsFreedSafely) 
   EXPECT_TRUE(watch.expired());
 }
 
+// Small chunks are copied into arrays of about their size, reused by later
+// chunks that fit.
+TEST(ReceiveArrayPool, CopiesReuseSpareArraysThatFit) {
+  auto pool = std::make_shared<ReceiveArrayPool>(2);
+  const Bytes source(5000, 7);
+  std::shared_ptr<const Bytes> copy = pool->Copy(source.data(), 3000);
+  EXPECT_EQ(*copy, Bytes(3000, 7));
+  EXPECT_GE(copy->capacity(), 3000u);
+  EXPECT_LE(copy->capacity(), 2 * 3000u);
+  const Bytes* first = copy.get();
+  copy.reset();
+  EXPECT_EQ(pool->SpareCopyCount(), 1u);
+
+  // Too large for the spare: a new array, the spare stays.
+  copy = pool->Copy(source.data(), 5000);
+  EXPECT_NE(copy.get(), first);
+  EXPECT_EQ(pool->SpareCopyCount(), 1u);
+  // Fits: the spare, holding exactly the new bytes.
+  const Bytes small{1, 2, 3};
+  std::shared_ptr<const Bytes> reused = pool->Copy(small.data(), small.size());
+  EXPECT_EQ(reused.get(), first);
+  EXPECT_EQ(*reused, small);
+  EXPECT_EQ(pool->Copy(nullptr, 0)->size(), 0u);
+
+  std::weak_ptr<ReceiveArrayPool> watch = pool;
+  pool.reset();
+  EXPECT_FALSE(watch.expired()) << "a held copy keeps its pool";
+  copy.reset();
+  reused.reset();
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace coil::Zephly::Tcp

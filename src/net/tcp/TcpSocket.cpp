@@ -165,8 +165,13 @@ Zephcore::SharedBytes TcpSocket::TakeReceivedChunk() {
   if (buffer.ReadPosition() != 0 || unread == 0 || unread < buffer.Size() / 2) {
     // A small chunk gets an array of its own size, so that a queued record does
     // not pin a whole landing array.
-    Zephcore::SharedBytes bytes(buffer.Read(unread));
-    buffer.ResetIndex();
+    const std::shared_ptr<std::vector<std::uint8_t>> storage = buffer.Buffer();
+    const int from = buffer.ReadPosition();
+    Zephcore::SharedBytes bytes(
+        m_receiveArrays->Copy(storage->data() + from, static_cast<std::size_t>(std::max(unread - from, 0))));
+    // Everything was read: the positions go back to the front.
+    buffer.SetReadPosition(0);
+    buffer.SetWritePosition(0);
     return bytes;
   }
   // A large chunk is the landing array itself, cut to what arrived; the next
