@@ -21,10 +21,10 @@ R Advert(const std::string& method, Args... args) {
 }  // namespace
 
 AndPlatform::AndPlatform()
-    : m_adMethodNameDic{{100, "registerVideoAdRewardCallback"}, {101, "registerVideoAdCacheFinish"},
-                        {102, "registerVideoAdLimited"},        {103, "registerVideoAdClose"},
-                        {104, "registerVideoAdNoAd"},           {105, "registerVideoAdComplete"},
-                        {106, "registerVideoAdonShow"},         {107, "registerVideoAdonBarClick"}} {}
+    : m_adMethodNameDic{{100, HostApi::kRegisterVideoAdRewardCallback}, {101, HostApi::kRegisterVideoAdCacheFinish},
+                        {102, HostApi::kRegisterVideoAdLimited},        {103, HostApi::kRegisterVideoAdClose},
+                        {104, HostApi::kRegisterVideoAdNoAd},           {105, HostApi::kRegisterVideoAdComplete},
+                        {106, HostApi::kRegisterVideoAdonShow},         {107, HostApi::kRegisterVideoAdonBarClick}} {}
 
 void AndPlatform::Init() { BasePlatform::Init(); }
 

@@ -25,6 +25,14 @@ inline constexpr const char* kPreLoadVideoAd = "preLoadVideoAD";
 inline constexpr const char* kIsHasVideoAd = "isHasVideoAd";
 inline constexpr const char* kPlayVideoAd = "playVideoAd";
 inline constexpr const char* kPlayVideoAdOnline = "playVideoAdOnline";
+inline constexpr const char* kRegisterVideoAdRewardCallback = "registerVideoAdRewardCallback";
+inline constexpr const char* kRegisterVideoAdCacheFinish = "registerVideoAdCacheFinish";
+inline constexpr const char* kRegisterVideoAdLimited = "registerVideoAdLimited";
+inline constexpr const char* kRegisterVideoAdClose = "registerVideoAdClose";
+inline constexpr const char* kRegisterVideoAdNoAd = "registerVideoAdNoAd";
+inline constexpr const char* kRegisterVideoAdComplete = "registerVideoAdComplete";
+inline constexpr const char* kRegisterVideoAdonShow = "registerVideoAdonShow";
+inline constexpr const char* kRegisterVideoAdonBarClick = "registerVideoAdonBarClick";
 
 // The permission class's static method.
 inline constexpr const char* kHasRecordPermission = "HasRecordPermission";
