@@ -77,7 +77,9 @@ void BasePlatform::PlayVideoAdOnline() { OperationLine("PlayVideoAdOnline"); }
 void BasePlatform::RegisterVideoAdAllCallback(const std::optional<std::vector<int>>& scriptHandlers) {
   std::string ids = scriptHandlers ? "[" : "none";
   if (scriptHandlers) {
-    for (std::size_t i = 0; i < scriptHandlers->size(); ++i) ids += (i == 0 ? "" : " ") + std::to_string((*scriptHandlers)[i]);
+    for (std::size_t i = 0; i < scriptHandlers->size(); ++i) {
+      ids += (i == 0 ? "" : " ") + std::to_string((*scriptHandlers)[i]);
+    }
     ids += "]";
   }
   OperationLine("RegisterVideoAdAllCallback", {{"scriptHandlers", ids}});

@@ -55,7 +55,9 @@ TEST_F(AppHost, HostScriptDrivesEveryAdvertIdAndMessage) {
   const auto script = folder.Write("host.lua", R"(
     local platform = Native.PlatformManager.GetInstance().CurPlatform
     for _, id in ipairs({"OnAppLaunched", "OnClickBack", "OnGetQRCode", "OnShareCircleCompleted", "OnAdCallback"}) do
-      platform:Register(id, function(body) print("host message " .. id .. " " .. body .. " on frame " .. Native.Time.frameCount) end)
+      platform:Register(id, function(body)
+        print("host message " .. id .. " " .. body .. " on frame " .. Native.Time.frameCount)
+      end)
     end
     platform:Register("OnTokenRefresh", function(token)
       assert(token == "tok-SECRET-" .. "4471")
@@ -101,7 +103,8 @@ TEST_F(AppHost, BadHostScriptIsAOneLineUsageError) {
   };
   for (const auto& c : cases) {
     if (c.content != nullptr) folder.Write("bad.json", c.content);
-    const CoilResult result = Run({"--headless", "--frames", "1", "--host-script", Path(c.content ? "bad.json" : "none.json")});
+    const std::string file = Path(c.content != nullptr ? "bad.json" : "none.json");
+    const CoilResult result = Run({"--headless", "--frames", "1", "--host-script", file});
     EXPECT_EQ(result.exitCode, 2) << c.fault;
     ASSERT_EQ(result.ErrLines().size(), 1u) << result.err;
     EXPECT_TRUE(Contains(result.err, c.fault)) << result.err;

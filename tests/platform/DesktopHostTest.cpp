@@ -150,8 +150,8 @@ TEST_F(DesktopHostTest, UnknownMethodsAndWrongTypesFail) {
       {HostCall::Target::StaticMethod, HostApi::kActivityClass, HostApi::kNativeDeviceVibrate,
        {std::int32_t{5}}, HostType::Void},
       {HostCall::Target::StaticMethod, HostApi::kActivityClass, HostApi::kNativeBattery, {}, HostType::Long},
-      {HostCall::Target::StaticMethod, HostApi::kActivityClass, HostApi::kUpdateApk, {std::string("u"), std::string("v")},
-       HostType::Void},
+      {HostCall::Target::StaticMethod, HostApi::kActivityClass, HostApi::kUpdateApk,
+       {std::string("u"), std::string("v")}, HostType::Void},
   };
   for (const HostCall& call : cases) {
     EXPECT_THROW(HostBridge::Invoke(call), HostCallError) << call.Describe();

@@ -79,7 +79,9 @@ TEST(HostScriptTest, BoundsSizeNamesAndRules) {
   EXPECT_NE(error.find("longer than"), std::string::npos) << error;
 
   std::string many = R"({"rules": [)";
-  for (std::size_t i = 0; i <= HostScript::kMaxRules; ++i) many += std::string(i ? "," : "") + R"({"send":"s","frame":1})";
+  for (std::size_t i = 0; i <= HostScript::kMaxRules; ++i) {
+    many += std::string(i ? "," : "") + R"({"send":"s","frame":1})";
+  }
   EXPECT_FALSE(HostScript::Parse(many + "]}", error));
   EXPECT_NE(error.find("more than"), std::string::npos) << error;
 
