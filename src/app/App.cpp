@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "app/AppSession.h"
 #include "app/GameDescription.h"
 #include "app/GameLocator.h"
 #include "app/GameScripts.h"
@@ -15,6 +17,8 @@
 #include "app/StartScene.h"
 #include "diag/Log.h"
 #include "match/SnakeCS.h"
+#include "platform/DesktopHost.h"
+#include "platform/HostBridge.h"
 #include "res/ResManager.h"
 #include "script/host/CSLuaBridge.h"
 
@@ -51,6 +55,18 @@ void ApplySettings(const AppOptions& options) {
     ResManager::RemotLuaUrl = options.remoteLua.ends_with('/') ? options.remoteLua : options.remoteLua + "/";
   }
   if (options.seed) Snake::SnakeCS::foodSeedOverride = options.seed;
+}
+
+// The host app of a desktop run: the start record, the host script, and
+// endGame ending the run with status 0 (and its summary).
+std::shared_ptr<DesktopHost> MakeDesktopHost(const AppOptions& options) {
+  DesktopHostSettings settings;
+  settings.startRecord = options.startRecord;
+  settings.script = options.hostScript;
+  settings.endGame = [] {
+    if (AppSession* session = AppSession::Current()) session->Quit(App::kExitOk);
+  };
+  return std::make_shared<DesktopHost>(std::move(settings));
 }
 
 }  // namespace
@@ -92,12 +108,17 @@ int App::Run(AppOptions options) {
   StartScene::RegisterGameClasses();
   GameScripts::Install(*folder);
 
+  const std::shared_ptr<DesktopHost> host = MakeDesktopHost(AppOptions::Current());
+  const std::shared_ptr<HostBridge> previousHost = HostBridge::Install(host);
+
   int status = kExitOk;
   {
     GameRun run(AppOptions::Current(), *game);
+    host->Start(run.GetEngine());
     status = run.Start();
     if (status < 0) status = run.Loop();
   }
+  HostBridge::Install(previousHost);
   // After the engine, whose script components release their tables first.
   CSLuaBridge::Dispose();
   CSLuaBridge::SetScriptLoader({});

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -155,6 +154,8 @@ const std::vector<OptionSpec>& Specs() {
        }},
       {"--start-record", 1,
        [](AppOptions& o, Values v) { return NonEmpty("--start-record", v[0], o.startRecordFile); }},
+      {"--host-script", 1,
+       [](AppOptions& o, Values v) { return NonEmpty("--host-script", v[0], o.hostScriptFile); }},
       {"--log-level", 1,
        [](AppOptions& o, Values v) {
          long long n = 0;
@@ -251,12 +252,25 @@ std::string PrepareAppOptions(AppOptions& options) {
   if (!options.startRecordFile.empty()) {
     std::ifstream file(options.startRecordFile, std::ios::binary);
     if (!file) return "cannot read the start record " + Quoted(options.startRecordFile);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // One byte more than allowed tells a record that is too large.
+    std::string text(AppOptions::kMaxStartRecordBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > AppOptions::kMaxStartRecordBytes) {
+      return "the start record " + Quoted(options.startRecordFile) + " is larger than " +
+             std::to_string(AppOptions::kMaxStartRecordBytes) + " bytes";
+    }
     rapidjson::Document document;
     if (json::ParseError fault; !json::Parse(text, document, fault)) {
       return "the start record " + Quoted(options.startRecordFile) + " is not valid JSON: " + json::Describe(fault);
     }
     options.startRecord = std::move(text);
+  }
+  if (!options.hostScriptFile.empty()) {
+    std::string error;
+    std::optional<HostScript> script = HostScript::Read(options.hostScriptFile, error);
+    if (!script) return error;
+    options.hostScript = std::move(*script);
   }
   if (!options.execFile.empty() && !fs::is_regular_file(options.execFile)) {
     return "no script file " + Quoted(options.execFile) + " for --exec";
@@ -294,6 +308,7 @@ std::string AppUsage() {
          "  --data-path DIR         persistent data folder; updates are read from DIR/upd\n"
          "  --remote-lua URL        fetch scripts from this base address instead of the game folder\n"
          "  --start-record FILE     the host app's start record (a JSON file) handed to the game\n"
+         "  --host-script FILE      JSON rules by which the desktop host app answers (docs/host-bridge.md)\n"
          "  --log-level N           drop log lines below level N (1 debug, 2 info, 3 warning, 4 error)\n"
          "  --seed N                fixed random seed for the match and the scripts' math.random\n"
          "  --exec FILE.lua         after start-up, run this Lua file in the game's environment\n"

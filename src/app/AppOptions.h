@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/HostScript.h"
+
 namespace coil {
 
 // What the coil executable was asked to do, from its command line.
@@ -35,6 +37,9 @@ struct AppOptions {
   std::string startRecordFile;
   // The host app's start record (JSON text) read from startRecordFile.
   std::string startRecord;
+  // What the desktop host answers and sends (HostScript), read from hostScriptFile.
+  std::string hostScriptFile;
+  HostScript hostScript;
   std::optional<int> logLevel;
   std::optional<std::uint32_t> seed;
   std::string execFile;
@@ -43,6 +48,8 @@ struct AppOptions {
   bool help = false;
 
   static constexpr double kDefaultHeadlessSeconds = 20.0;
+  // The largest start record the host app may hand over.
+  static constexpr std::size_t kMaxStartRecordBytes = 1024 * 1024;
 
   // The options of the running app (empty defaults before it starts), for
   // the parts that hand them on: the host bridge, the scripts.
@@ -60,7 +67,7 @@ struct ParsedOptions {
 ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args);
 
 // Reads and checks what the options name on disk: the start record (must be
-// JSON), the --exec file, the data path (made with its "upd" folder) and
+// JSON), the host script, the --exec file, the data path (made with its "upd" folder) and
 // the screenshot folders (made when missing). Returns one error line, or
 // empty when all is well.
 std::string PrepareAppOptions(AppOptions& options);

@@ -14,6 +14,8 @@
 #include "match/lua/MatchBindings.h"
 #include "net/NetComponents.h"
 #include "net/lua/NetBindings.h"
+#include "platform/PlatformComponents.h"
+#include "platform/lua/PlatformBindings.h"
 #include "res/ResComponents.h"
 #include "res/lua/ResBindings.h"
 #include "script/host/ScriptHostComponents.h"
@@ -33,6 +35,7 @@ void BindAllNative(Script::Binder& b) {
   Lua::BindMatch(b);
   Zephly::Lua::BindNet(b);
   Lua::BindScriptHost(b);
+  Lua::BindPlatform(b);
 }
 
 void RegisterAllComponents() {
@@ -46,6 +49,7 @@ void RegisterAllComponents() {
   Snake::RegisterMatchComponents();
   RegisterNetComponents();
   RegisterScriptHostComponents();
+  RegisterPlatformComponents();
 }
 
 }  // namespace coil

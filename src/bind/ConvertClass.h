@@ -123,7 +123,20 @@ struct Convert<std::shared_ptr<T>> {
     std::shared_ptr<void> owner = SharedOwner(*ToBox(L, index));
     return owner ? Holder(owner, object) : Holder(Holder{}, object);
   }
-  static void Push(lua_State* L, const std::shared_ptr<T>& value) { PushShared(L, RequireClass<T>(L), value); }
+  // Like a pointer, a shared object of a polymorphic class crosses under its
+  // most derived bound class.
+  static void Push(lua_State* L, const std::shared_ptr<T>& value) {
+    if constexpr (std::is_polymorphic_v<T>) {
+      if (value && typeid(*value) != typeid(T)) {
+        if (ClassInfo* derived = Context::Of(L).FindDynamic(typeid(*value))) {
+          void* address = const_cast<void*>(dynamic_cast<const void*>(value.get()));
+          PushShared(L, *derived, std::shared_ptr<void>(value, address));
+          return;
+        }
+      }
+    }
+    PushShared(L, RequireClass<T>(L), value);
+  }
 };
 
 // Pushes a result the way its declared type says: references and pointers to

@@ -325,6 +325,7 @@ void Engine::RunFrame(double deltaSeconds) {
   m_phase = FramePhase::Starting;
   m_dispatcher.RunStarts();
   m_phase = FramePhase::Update;
+  m_messages.Deliver(*this, m_frameCount);
   m_dispatcher.Dispatch(FrameDispatcher::kUpdate);
   m_tasks->ResumeAfterUpdate();
   AdvanceAnimators();

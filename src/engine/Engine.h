@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/IRenderer.h"
 #include "engine/Input.h"
+#include "engine/NodeMessenger.h"
 #include "engine/SiblingList.h"
 
 namespace coil {
@@ -49,8 +50,9 @@ enum class FramePhase {
 //   2. fixed steps: as many FixedUpdate passes as the accumulated scaled time
 //      holds fixed steps, at most MaxFixedStepsPerFrame (the excess is dropped);
 //      Start runs before each step for components enabled during the last;
-//   3. Start, then Update, then the tasks waiting for a frame, a time or a
-//      condition, then the animators advance;
+//   3. Start, then the messages sent to named nodes (NodeMessenger), then
+//      Update, then the tasks waiting for a frame, a time or a condition,
+//      then the animators advance;
 //   4. LateUpdate;
 //   5. the engine log's pending messages, then the renderer, the overlays and
 //      the renderer's present;
@@ -171,6 +173,8 @@ public:
 
   FrameDispatcher& Dispatcher() { return m_dispatcher; }
   TaskScheduler& Tasks() { return *m_tasks; }
+  // Messages to named nodes, from the host app or from other threads.
+  NodeMessenger& Messages() { return m_messages; }
 
 private:
   friend class Node;
@@ -208,6 +212,7 @@ private:
 
   FrameDispatcher m_dispatcher;
   std::unique_ptr<TaskScheduler> m_tasks;
+  NodeMessenger m_messages;
   Input m_input;
   IRenderer* m_renderer = nullptr;
   NullOverlayCanvas m_nullCanvas;

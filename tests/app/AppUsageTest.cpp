@@ -53,7 +53,7 @@ TEST_F(AppUsage, HelpListsTheOptionsAndExitsZero) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.err.empty()) << result.err;
   for (const char* option : {"Usage: coil", "--headless", "--frames", "--screenshot-every", "--start-record",
-                             "--exec", "--seed", "--remote-lua", "--data-path", "--wall-seconds"}) {
+                             "--host-script", "--exec", "--seed", "--remote-lua", "--data-path", "--wall-seconds"}) {
     EXPECT_TRUE(Contains(result.out, option)) << option;
   }
 }

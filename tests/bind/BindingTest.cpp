@@ -229,6 +229,39 @@ TEST_F(BindingTest, BadArgumentsRaiseErrorsNamingClassMemberAndArgument) {
   EXPECT_EQ(Error("s:Twice('x')").rfind("test:1: ", 0), 0u) << "errors carry the script position";
 }
 
+struct SharedBase {
+  virtual ~SharedBase() = default;
+  int Base() const { return 1; }
+};
+struct SharedDerived : SharedBase {
+  int Derived() const { return 2; }
+};
+
+// A shared_ptr to a base crosses under the object's most derived bound
+// class, as a pointer does, and the script still co-owns the object.
+TEST_F(BindingTest, SharedObjectsCrossUnderTheirMostDerivedClass) {
+  static std::weak_ptr<SharedBase> watch;
+  Bind().Class<SharedBase>("Test.SharedBase", "A base.").Method("Base", &SharedBase::Base, "1.")
+      .Static(
+          "Make",
+          [] {
+            std::shared_ptr<SharedBase> made = std::make_shared<SharedDerived>();
+            watch = made;
+            return made;
+          },
+          "A derived object as its base.")
+      .Static("Plain", [] { return std::make_shared<SharedBase>(); }, "A base object.");
+  Bind().Class<SharedDerived>("Test.SharedDerived", "Derived.").Base<SharedBase>().Method(
+      "Derived", &SharedDerived::Derived, "2.");
+  ASSERT_EQ(Run("shared = Native.Test.SharedBase.Make()"), "");
+  EXPECT_EQ(Eval<int>("shared:Derived() + shared:Base()"), 3);
+  EXPECT_TRUE(Eval<bool>("Native.isKindOf(shared, Native.Test.SharedDerived)"));
+  EXPECT_FALSE(Eval<bool>("Native.isKindOf(Native.Test.SharedBase.Plain(), Native.Test.SharedDerived)"));
+  EXPECT_FALSE(watch.expired());
+  ASSERT_EQ(Run("shared = nil; collectgarbage(); collectgarbage()"), "");
+  EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(BindingTest, ConstructorsAnswerTheCallOfTheClassAndNew) {
   struct Child : TestSnake {};
   Bind().Class<Child>("Snake.Child", "A snake without a constructor of its own.").Base<TestSnake>();

@@ -22,6 +22,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindInput(b);
   BindEngineLog(b);
   BindTween(b);
+  BindWebView(b);
 }
 
 }  // namespace coil::Lua
