@@ -75,7 +75,8 @@ bool HasHeader(const std::vector<std::string>& headers, const char* name) {
 std::size_t WebRequest::MaxBodyBytes() { return g_maxBodyBytes; }
 void WebRequest::SetMaxBodyBytes(std::size_t bytes) { g_maxBodyBytes = bytes; }
 
-WebRequest::WebRequest(std::string url, WebRequestOptions options) : m_transfer(std::make_shared<WebTransfer>()) {
+WebRequest::WebRequest(std::string url, WebRequestOptions options)
+    : m_transfer(std::make_shared<WebTransfer>()), m_driver(WebRequestDriver::Main()) {
   m_transfer->url = std::move(url);
   m_transfer->method = options.postBody ? "POST" : "GET";
   m_transfer->maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : g_maxBodyBytes;
@@ -86,7 +87,7 @@ WebRequest::WebRequest(std::string url, WebRequestOptions options) : m_transfer(
   } else {
     Prepare(options);
   }
-  WebRequestDriver::Main()->Start(m_transfer);
+  if (const auto driver = m_driver.lock()) driver->Start(m_transfer);
 }
 
 WebRequest::~WebRequest() { Dispose(); }
@@ -176,14 +177,25 @@ std::optional<std::string> WebRequest::ResponseHeader(const std::string& name) c
   return value;
 }
 
-void WebRequest::Wait() { WebRequestDriver::Main()->WaitFor(*m_transfer, std::nullopt); }
+void WebRequest::Wait() { WaitFor(std::nullopt); }
 
-bool WebRequest::Wait(std::chrono::milliseconds timeout) { return WebRequestDriver::Main()->WaitFor(*m_transfer, timeout); }
+bool WebRequest::Wait(std::chrono::milliseconds timeout) { return WaitFor(timeout); }
 
-void WebRequest::Abort() { WebRequestDriver::Main()->Cancel(*m_transfer, "aborted", true); }
+bool WebRequest::WaitFor(std::optional<std::chrono::milliseconds> timeout) {
+  const auto driver = m_driver.lock();
+  return driver ? driver->WaitFor(*m_transfer, timeout) : IsDone();
+}
+
+void WebRequest::Abort() {
+  if (const auto driver = m_driver.lock()) driver->Cancel(*m_transfer, "aborted", true);
+}
 
 void WebRequest::Dispose() {
-  WebRequestDriver::Main()->Cancel(*m_transfer, "disposed", false);
+  if (const auto driver = m_driver.lock()) {
+    driver->Cancel(*m_transfer, "disposed", false);
+  } else {
+    m_transfer->onDone = nullptr;
+  }
   m_transfer->body.clear();
   m_transfer->body.shrink_to_fit();
 }

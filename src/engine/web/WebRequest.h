@@ -14,6 +14,8 @@
 
 namespace coil {
 
+class WebRequestDriver;
+
 struct WebRequestOptions {
   // A present body (even an empty one) makes the request a POST.
   std::optional<std::vector<std::uint8_t>> postBody;
@@ -100,8 +102,12 @@ public:
 
 private:
   void Prepare(const WebRequestOptions& options);
+  bool WaitFor(std::optional<std::chrono::milliseconds> timeout);
 
   std::shared_ptr<WebTransfer> m_transfer;
+  // Weak, so that a request released during the process's exit, after the
+  // driver, finds none instead of a destroyed one.
+  std::weak_ptr<WebRequestDriver> m_driver;
 };
 
 }  // namespace coil

@@ -36,8 +36,12 @@ WebRequestDriver::WebRequestDriver() {
 }
 
 WebRequestDriver::~WebRequestDriver() {
+  // The callbacks may own the last reference to a request, which then no
+  // longer reaches this driver (WebRequest holds it weakly).
   for (const auto& transfer : m_running) {
     curl_multi_remove_handle(m_multi, transfer->easy);
+    transfer->done = true;
+    transfer->outcome = WebOutcome::Aborted;
     transfer->onDone = nullptr;
   }
   for (const auto& transfer : m_done) transfer->onDone = nullptr;
