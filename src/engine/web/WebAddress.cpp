@@ -33,10 +33,10 @@ std::string WebAddress::Problem(const std::string& url) {
   }
   const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
   if (!parsed) return "cannot parse the address";
-  if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK) {
+  if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME); code != CURLUE_OK) {
     return "malformed address \"" + url + "\": " + curl_url_strerror(code);
   }
-  // The parser gives the scheme in lower case.
+  // Any scheme parses, so that the refusal below names it; the parser gives it in lower case.
   const auto scheme = Part(parsed.get(), CURLUPART_SCHEME);
   const std::string schemeText = scheme ? scheme.get() : "";
   if (schemeText != "http" && schemeText != "https") {
