@@ -95,6 +95,7 @@ void HttpRequestOperations::StartWebRequest(const char* operation, const std::st
     Halden::Log::Waring(m_owner + "." + operation + ": ignored, the component that runs its tasks is gone", kLogModule);
     return;
   }
+  options.timeout = kWebRequestTimeout;
   // On an inactive host the engine refuses the task (logged) and the request goes with it.
   host->StartTask(AwaitWebRequest(std::make_shared<WebRequest>(url, std::move(options)), std::move(cb)));
 }

@@ -36,6 +36,9 @@ public:
 
   static constexpr std::chrono::milliseconds kTesselTimeout{8000};
   static constexpr std::chrono::milliseconds kTesselConnectTimeout{2000};
+  // The bound of an engine web request's whole transfer, so that a silent
+  // peer cannot hold a task for as long as its host lives.
+  static constexpr std::chrono::milliseconds kWebRequestTimeout{30000};
 
   // owner names the manager in errors and warnings ("NetManagerZephlyCS").
   HttpRequestOperations(Handle<Component> host, std::string owner) : m_host(host), m_owner(std::move(owner)) {}
@@ -49,9 +52,10 @@ public:
   void TesselGetRequest(const std::string& url, const std::optional<HeaderMap>& headerCntr,
                         TextCallback requestFinished, TextCallback errorFinished);
 
-  // Engine web requests: a GET; a POST of the form's fields (a GET without a
-  // form); a POST of the bytes with the headers (a GET with neither). Fail
-  // with std::invalid_argument for a refused address, before anything is sent.
+  // Engine web requests, each bounded by kWebRequestTimeout: a GET; a POST
+  // of the form's fields (a GET without a form); a POST of the bytes with
+  // the headers (a GET with neither). Fail with std::invalid_argument for a
+  // refused address, before anything is sent.
   void HttpGetRequest(const std::string& url, WebRequestCallback cb);
   void HttpPostRequest(const std::string& url, const WebForm* form, WebRequestCallback cb);
   void HttpPostRequest(const std::string& url, const std::optional<Bytes>& dataCntr,
