@@ -12,6 +12,7 @@
 
 #include "engine/ComponentList.h"
 #include "engine/FrameDispatcher.h"
+#include "engine/FrameService.h"
 #include "engine/Handle.h"
 #include "engine/IRenderer.h"
 #include "engine/Input.h"
@@ -51,8 +52,9 @@ enum class FramePhase {
 //      holds fixed steps, at most MaxFixedStepsPerFrame (the excess is dropped);
 //      Start runs before each step for components enabled during the last;
 //   3. Start, then the messages sent to named nodes (NodeMessenger), then
-//      Update, then the tasks waiting for a frame, a time or a condition,
-//      then the animators advance;
+//      the frame services (Engine::AddFrameService), then Update, then the
+//      tasks waiting for a frame, a time or a condition, then the animators
+//      advance;
 //   4. LateUpdate;
 //   5. the engine log's pending messages, then the renderer, the overlays and
 //      the renderer's present;
@@ -171,6 +173,12 @@ public:
   ComponentList<Canvas>& CanvasList() { return m_canvases; }
   ComponentList<Animator>& AnimatorList() { return m_animators; }
 
+  // --- Frame services ---
+  // Drives the service once per rendered frame, before the Update pass, for
+  // as long as it lives; adding one that is there already does nothing.
+  void AddFrameService(const std::weak_ptr<FrameService>& service);
+  bool HasFrameService(const FrameService& service) const;
+
   FrameDispatcher& Dispatcher() { return m_dispatcher; }
   TaskScheduler& Tasks() { return *m_tasks; }
   // Messages to named nodes, from the host app or from other threads.
@@ -185,6 +193,7 @@ private:
   void Bury(std::unique_ptr<Object> object);
   void FreeBuried();
   void RunFixedSteps();
+  void RunFrameServices();
   void RunEndOfFrame();
   void AdvanceAnimators();
   void RenderFrame();
@@ -211,6 +220,7 @@ private:
   std::optional<std::string> m_pendingScene;
 
   FrameDispatcher m_dispatcher;
+  std::vector<std::weak_ptr<FrameService>> m_frameServices;
   std::unique_ptr<TaskScheduler> m_tasks;
   NodeMessenger m_messages;
   Input m_input;

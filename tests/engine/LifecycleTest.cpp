@@ -146,6 +146,37 @@ TEST_F(LifecycleTest, LateUpdateFollowsEveryUpdateOfTheFrame) {
   EXPECT_EQ(log.lines, (Lines{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// Logs its frames; may add another service from inside one.
+struct LoggingService : FrameService {
+  LoggingService(CallLog& log, std::string tag) : log(log), tag(std::move(tag)) {}
+  void OnFrame() override {
+    log.Add(tag, "OnFrame");
+    if (onFrame) onFrame();
+  }
+  CallLog& log;
+  std::string tag;
+  std::function<void()> onFrame;
+};
+
+TEST_F(LifecycleTest, FrameServicesRunBeforeUpdateWhileTheyLive) {
+  AddRecorder(*engine.CreateNode("n"), log, "a");
+  auto first = std::make_shared<LoggingService>(log, "first");
+  auto added = std::make_shared<LoggingService>(log, "added");
+  engine.AddFrameService(first);
+  engine.AddFrameService(first);
+  first->onFrame = [&] { engine.AddFrameService(added); };
+  engine.RunFrame(0.001);
+  log.lines.clear();
+  // The one added during the last frame runs from this one on; adding again changes nothing.
+  engine.RunFrame(0.001);
+  EXPECT_EQ(log.lines, (Lines{"first.OnFrame", "added.OnFrame", "a.Update", "a.LateUpdate"}));
+  first.reset();
+  log.lines.clear();
+  engine.RunFrame(0.001);
+  EXPECT_EQ(log.lines, (Lines{"added.OnFrame", "a.Update", "a.LateUpdate"}));
+  EXPECT_TRUE(engine.HasFrameService(*added));
+}
+
 TEST_F(LifecycleTest, DisableAndDestroyOrder) {
   Node* parent = engine.CreateNode("p");
   Node* child = engine.CreateNode("c", parent);

@@ -23,6 +23,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindEngineLog(b);
   BindTween(b);
   BindWebView(b);
+  BindWebRequest(b);
 }
 
 }  // namespace coil::Lua

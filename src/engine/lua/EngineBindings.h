@@ -16,7 +16,7 @@ void BindEngine(Script::Binder& b);
 // Color, Rect and Quaternion; the assets (Asset, Texture, Sprite, Font and
 // the other loadable kinds); Camera, SpriteRenderer, Canvas, UI.Text and
 // UI.Image; Time, Screen and Input; EngineLog; Tween with its enumerations;
-// the in-app WebView.
+// the in-app WebView; WebRequest and WebForm.
 // Needs BindEngine first.
 void BindEngineBasics(Script::Binder& b);
 
@@ -38,5 +38,6 @@ void BindInput(Script::Binder& b);
 void BindEngineLog(Script::Binder& b);
 void BindTween(Script::Binder& b);
 void BindWebView(Script::Binder& b);
+void BindWebRequest(Script::Binder& b);
 
 }  // namespace coil::Lua
