@@ -12,6 +12,8 @@ namespace coil::UI {
 namespace {
 
 constexpr float kStopSpeed = 1.0f;
+// Springing back closer than this to the bound ends there.
+constexpr float kSettleDistance = 0.001f;
 constexpr float kRubberStiffness = 0.55f;
 constexpr float kVelocityFollow = 10.0f;
 
@@ -210,9 +212,12 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       float& speed = At(m_velocity, axis);
       if (m_movementType == MovementType::Elastic && At(offset, axis) != 0.0f) {
-        const float from = At(position, axis);
-        At(position, axis) = SmoothDamp(from, from + At(offset, axis), speed, m_elasticity, dt);
-        if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
+        const float target = At(position, axis) + At(offset, axis);
+        At(position, axis) = SmoothDamp(At(position, axis), target, speed, m_elasticity, dt);
+        if (std::fabs(At(position, axis) - target) < kSettleDistance) {
+          At(position, axis) = target;
+          speed = 0.0f;
+        }
       } else if (m_inertia) {
         speed *= std::pow(m_decelerationRate, dt);
         if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
