@@ -6,10 +6,9 @@
 #include "engine/ui/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace coil::UI {
-
-class Scrollbar;
 
 // A scroll view (registered as "UI.ScrollRect"): a content rectangle moved
 // inside a viewport rectangle (its own node's when none is set) by dragging,
