@@ -53,6 +53,25 @@ RectTransform* ScrollRect::Viewport() const {
   return GetNode().GetComponent<RectTransform>();
 }
 
+void ScrollRect::SetContent(RectTransform* content) {
+  m_content = content;
+  Remember();
+}
+
+void ScrollRect::SetViewport(RectTransform* viewport) {
+  m_viewport = viewport;
+  Remember();
+}
+
+void ScrollRect::Remember() {
+  const RectTransform* content = m_content.Get();
+  m_hasPrevious = content != nullptr;
+  if (content == nullptr) return;
+  m_previousPosition = content->AnchoredPosition();
+  m_previousContent = ContentBounds();
+  m_previousView = ViewBounds();
+}
+
 void ScrollRect::SetElasticity(float seconds) {
   if (std::isfinite(seconds) && seconds >= 0.0f) m_elasticity = seconds;
 }
@@ -206,7 +225,7 @@ void ScrollRect::LateUpdate() {
   RectTransform* content = m_content.Get();
   if (content == nullptr) return;
   const float dt = GetEngine().UnscaledDeltaTime();
-  Vector2 offset = Offset({});
+  const Vector2 offset = Offset({});
   if (!m_dragging && dt > 0.0f && (!(offset == Vector2{}) || !(m_velocity == Vector2{}))) {
     Vector2 position = content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
@@ -247,11 +266,9 @@ void ScrollRect::LateUpdate() {
   m_previousContent = contentBounds;
   m_previousView = view;
   if (!changed) return;
-  // The first frame records where things are; from then on changes are news.
   const bool first = !m_hasPrevious;
   m_hasPrevious = true;
-  offset = Offset({});
-  UpdateScrollbars(offset);
+  UpdateScrollbars(Offset({}));
   if (!first) m_onValueChanged.Invoke(NormalizedPosition());
 }
 
