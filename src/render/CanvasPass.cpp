@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/FontCache.h"
+#include "render/ParticleDrawing.h"
 #include "render/QuadPlacement.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
@@ -215,8 +217,15 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
   Affine2D localToTarget;
   const UI::RectTransform* rect = nullptr;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    const auto* graphic = dynamic_cast<const UI::Graphic*>(node.ComponentAt(i));
-    if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+    const Component* component = node.ComponentAt(i);
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+      const Affine2D toTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
+      if (DrawParticles(*particles, toTarget, worldToTarget, bounds, caches.textures, caches.batch)) ++m_drawn;
+      continue;
+    }
+    const auto* graphic = dynamic_cast<const UI::Graphic*>(component);
+    if (graphic == nullptr) continue;
     if (!placed) {
       localToTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
       rect = node.GetComponent<UI::RectTransform>();

@@ -5,6 +5,7 @@
 #include "RenderFixture.h"
 #include "engine/Canvas.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -200,6 +201,36 @@ TEST_P(UiDrawingTest, MeshEffectsRecolourAndMoveTheQuads) {
   effect->SetEnabled(false);
   Frame();
   EXPECT_EQ(Pixel(75, 60), kWhite);
+}
+
+TEST_P(UiDrawingTest, ParticlesDrawUnderTheCanvasClippedByTheirMaterial) {
+  Node* node = &AddRect("sparks", {0, 0}, {10, 10})->GetNode();
+  auto* particles = node->AddComponent<ParticleSystem>();
+  particles->Stop();
+  particles->SetStartSize(20.0f);
+  particles->SetEndColor(Color::White());
+  particles->SetSpread(0.0f);
+  particles->SetStartSpeed(0.0f);
+  particles->Emit(1);
+  Frame();
+  // A white 20 x 20 square at the screen's centre.
+  EXPECT_EQ(Pixel(71, 51), kWhite);
+  EXPECT_EQ(Pixel(88, 68), kWhite);
+  EXPECT_EQ(Pixel(92, 60), kBlack);
+
+  // Clipped to the world rectangle of its left half.
+  auto material = std::make_shared<Material>("clip");
+  const Vector3 centre = node->Position();
+  material->SetVector("_ClipRect", {centre.x - 50, centre.y - 50, centre.x, centre.y + 50});
+  material->SetFloat("_UseClipRect", 1.0f);
+  particles->SetMaterial(material);
+  Frame();
+  EXPECT_EQ(Pixel(71, 60), kWhite);
+  EXPECT_EQ(Pixel(79, 60), kWhite);
+  EXPECT_EQ(Pixel(81, 60), kBlack);
+  material->SetFloat("_UseClipRect", 0.0f);
+  Frame();
+  EXPECT_EQ(Pixel(81, 60), kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, UiDrawingTest, ::testing::Values(true, false),
