@@ -167,7 +167,7 @@ void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
 
 bool CanvasPass::MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip) {
   const UI::Mask* mask = node.GetComponent<UI::Mask>();
-  const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? node.GetComponent<UI::RectTransform>()
+  const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? UI::RectTransform::Of(node)
                                                                                 : nullptr;
   if (rect == nullptr) return false;
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -228,7 +228,7 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
     if (graphic == nullptr) continue;
     if (!placed) {
       localToTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
-      rect = node.GetComponent<UI::RectTransform>();
+      rect = UI::RectTransform::Of(node);
       if (const UI::Mask* mask = node.GetComponent<UI::Mask>();
           mask != nullptr && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic()) {
         return;

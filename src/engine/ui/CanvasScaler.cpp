@@ -44,7 +44,7 @@ void CanvasScaler::Apply() {
   canvas->SetScaleFactor(scale);
   const float s = canvas->ScaleFactor();
   Node& node = GetNode();
-  RectTransform* rect = node.GetComponent<RectTransform>();
+  RectTransform* rect = RectTransform::Of(node);
   if (rect != nullptr) {
     const Vector2 size{static_cast<float>(input.ScreenWidth()) / s, static_cast<float>(input.ScreenHeight()) / s};
     if (!(rect->AnchorMin() == Vector2{}) || !(rect->AnchorMax() == Vector2{})) rect->SetAnchors({}, {});

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/Node.h"
 
@@ -63,10 +64,18 @@ bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
   return local.x >= r.XMin() && local.x < r.XMax() && local.y >= r.YMin() && local.y < r.YMax();
 }
 
+RectTransform* RectTransform::Of(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* component = node.ComponentAt(i);
+    if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component);
+  }
+  return nullptr;
+}
+
 Rect RectTransform::ParentRectOf(const Node& node) {
   const Node* parent = node.Parent();
   if (parent == nullptr) return {};
-  const RectTransform* rect = parent->GetComponent<RectTransform>();
+  const RectTransform* rect = Of(*parent);
   return rect != nullptr ? rect->GetRect() : Rect{};
 }
 
@@ -103,7 +112,7 @@ void RectTransform::RefreshChildren() {
   const Node& node = GetNode();
   const Rect own = GetRect();
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-    if (RectTransform* child = node.Child(i)->GetComponent<RectTransform>()) child->RefreshWith(own, true);
+    if (RectTransform* child = Of(*node.Child(i))) child->RefreshWith(own, true);
   }
 }
 

@@ -30,7 +30,7 @@ namespace coil::UI {
 // Setters apply at once: the node's local x and y follow (z is kept), and the
 // rectangles of child nodes follow when this one's size or pivot changed.
 // LayoutPass refreshes whole subtrees (after reparenting, a new screen size).
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
   enum class Axis { Horizontal, Vertical };
 
@@ -62,6 +62,9 @@ public:
   // Recomputes the size from the parent's rectangle and places the node;
   // child rectangles follow when the size or pivot changed.
   void Refresh();
+  // The node's rectangle, or null: GetComponent by exact type, which the
+  // layout walks use on every node.
+  static RectTransform* Of(const Node& node);
   // The rectangle of node's parent in the parent's local units: a zero
   // rectangle at its origin when the parent has none (or for a root).
   static Rect ParentRectOf(const Node& node);
