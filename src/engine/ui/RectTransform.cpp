@@ -96,16 +96,32 @@ void RectTransform::RefreshWith(const Rect& parent, bool refreshChildren) {
   const Vector2 anchor{m_anchorMin.x + span.x * m_pivot.x, m_anchorMin.y + span.y * m_pivot.y};
   const Vector2 position{parent.x + parent.width * anchor.x + m_anchoredPosition.x,
                          parent.y + parent.height * anchor.y + m_anchoredPosition.y};
+  const bool resized = !(size == m_size);
   m_size = size;
   Node& node = GetNode();
   const Vector3& local = node.LocalPosition();
   if (local.x != position.x || local.y != position.y) node.SetLocalPosition({position.x, position.y, local.z});
+  if (resized) {
+    const Handle<Component> self = GetHandle();
+    NotifyDimensionsChanged();
+    // A handler may have destroyed the node, or applied this rectangle anew.
+    if (self.Get() == nullptr) return;
+  }
   // The children's frame is this rectangle: they follow when it changed
   // since it was last applied (a new pivot, a new size).
   const Rect applied = GetRect();
   if (applied == m_applied) return;
   m_applied = applied;
   if (refreshChildren) RefreshChildren();
+}
+
+void RectTransform::NotifyDimensionsChanged() {
+  const Node& node = GetNode();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* component = node.ComponentAt(i);
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* handler = dynamic_cast<IRectDimensionsHandler*>(component)) handler->OnRectTransformDimensionsChange();
+  }
 }
 
 void RectTransform::RefreshChildren() {

@@ -9,6 +9,16 @@
 
 namespace coil::UI {
 
+// Told when the rectangle of its node changes size: a component on the node
+// implementing it (a layout driver) gets the call after the node has been
+// placed and before the children follow. It may change the rectangle again
+// (guarding against its own re-entry).
+class IRectDimensionsHandler {
+public:
+  virtual ~IRectDimensionsHandler() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
+
 // The rectangle of a user-interface node (registered as "UI.RectTransform"),
 // placed relative to the rectangle of its parent node:
 //
@@ -77,6 +87,7 @@ private:
   // rectangle does not move the node.
   void Awake() override;
   void RefreshChildren();
+  void NotifyDimensionsChanged();
 
   Vector2 m_anchorMin{0.5f, 0.5f};
   Vector2 m_anchorMax{0.5f, 0.5f};
