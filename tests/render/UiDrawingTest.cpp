@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GradientEffect.h"
 #include "RenderFixture.h"
 #include "engine/Canvas.h"
 #include "engine/Material.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -164,30 +164,9 @@ TEST_P(UiDrawingTest, NestedMasksClipToBoth) {
   EXPECT_EQ(Pixel(69, 60), kGrey);
 }
 
-// Colours each quad from red at its lowest vertex to blue at its highest, and
-// moves it by a shift.
-class BottomToTop : public Component, public UI::IMeshModifier {
-public:
-  Vector2 shift;
-  void ModifyMesh(std::vector<UI::UIVertex>& triangles) override {
-    for (std::size_t i = 0; i + 6 <= triangles.size(); i += 6) {
-      float low = triangles[i].position.y, high = low;
-      for (std::size_t j = i; j < i + 6; ++j) {
-        low = std::min(low, triangles[j].position.y);
-        high = std::max(high, triangles[j].position.y);
-      }
-      for (std::size_t j = i; j < i + 6; ++j) {
-        const float t = (triangles[j].position.y - low) / (high - low);
-        triangles[j].color = Color::Lerp(Color::Red(), Color::Blue(), t).ToColor32();
-        triangles[j].position += shift;
-      }
-    }
-  }
-};
-
 TEST_P(UiDrawingTest, MeshEffectsRecolourAndMoveTheQuads) {
   UI::Image* image = AddImage("bar", {0, 0}, {40, 40}, kWhite);
-  auto* effect = image->GetNode().AddComponent<BottomToTop>();
+  auto* effect = image->GetNode().AddComponent<GradientEffect>();
   effect->shift = {20, 0};
   Frame();
   // Shifted right by 20: x 80 .. 120 on screen, y 40 .. 80.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GradientEffect.h"
 #include "RenderFixture.h"
 #include "engine/Canvas.h"
 #include "engine/ParticleSystem.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -32,24 +32,6 @@ constexpr int kHeight = 140;
 const Color kPanel{0.16f, 0.18f, 0.22f, 1.0f};
 const Color kAccent{0.25f, 0.55f, 0.95f, 1.0f};
 const Color kLight{0.85f, 0.88f, 0.92f, 1.0f};
-
-// Colours each quad from its bottom to its top.
-class GalleryGradient : public Component, public UI::IMeshModifier {
-public:
-  void ModifyMesh(std::vector<UI::UIVertex>& triangles) override {
-    for (std::size_t i = 0; i + 6 <= triangles.size(); i += 6) {
-      float low = triangles[i].position.y, high = low;
-      for (std::size_t j = i; j < i + 6; ++j) {
-        low = std::min(low, triangles[j].position.y);
-        high = std::max(high, triangles[j].position.y);
-      }
-      for (std::size_t j = i; j < i + 6; ++j) {
-        const float t = high > low ? (triangles[j].position.y - low) / (high - low) : 0.0f;
-        triangles[j].color = Color::Lerp(Color{1.0f, 0.45f, 0.1f, 1.0f}, Color{1.0f, 0.95f, 0.3f, 1.0f}, t).ToColor32();
-      }
-    }
-  }
-};
 
 class UiGalleryTest : public ::testing::Test {
 protected:
@@ -200,7 +182,9 @@ TEST_F(UiGalleryTest, AGridLayout) {
 
 TEST_F(UiGalleryTest, AMeshEffectAndParticles) {
   UI::Image* bar = Box("gradient", {-50, 0}, {80, 100}, Color::White());
-  bar->GetNode().AddComponent<GalleryGradient>();
+  auto* gradient = bar->GetNode().AddComponent<GradientEffect>();
+  gradient->bottom = Color{1.0f, 0.45f, 0.1f, 1.0f};
+  gradient->top = Color{1.0f, 0.95f, 0.3f, 1.0f};
   Node& sparks = Rect("sparks", {60, -50}, {10, 10})->GetNode();
   auto* particles = sparks.AddComponent<ParticleSystem>();
   particles->SetStartSize(6);
