@@ -8,6 +8,7 @@
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -210,6 +211,33 @@ TEST_P(UiDrawingTest, ParticlesDrawUnderTheCanvasClippedByTheirMaterial) {
   material->SetFloat("_UseClipRect", 0.0f);
   Frame();
   EXPECT_EQ(Pixel(81, 60), kWhite);
+}
+
+// A canvas seen through a UI camera that shows 10 pixels a world unit: the
+// scaler puts it in front of the camera at one pixel a canvas unit, and the
+// event system hits the image where it is drawn.
+TEST_P(UiDrawingTest, ACameraCanvasDrawsAndTakesHitsAtTheSamePlace) {
+  canvasNode->SetActive(false);
+  Node* cameraNode = engine.CreateNode("UICamera");
+  cameraNode->SetPosition({50, 20, -10});
+  auto* camera = cameraNode->AddComponent<Camera>();
+  camera->SetOrthographicSize(6);
+  camera->SetClearsBackground(false);
+  camera->SetDepth(1);
+  Node* uiRoot = engine.CreateNode("UIRoot");
+  uiRoot->AddComponent<UI::RectTransform>();
+  uiRoot->AddComponent<Canvas>()->SetMode(Canvas::RenderMode::ScreenSpaceCamera);
+  uiRoot->AddComponent<UI::CanvasScaler>();
+  auto* events = engine.CreateNode("EventSystem")->AddComponent<UI::EventSystem>();
+  UI::Image* image = AddImage("target", {30, 20}, {20, 20}, kGreen, uiRoot);
+  Frame();
+  EXPECT_FLOAT_EQ(uiRoot->LocalScale().x, 0.1f);
+  EXPECT_EQ(Pixel(110, 80), kGreen);
+  EXPECT_EQ(Pixel(101, 71), kGreen);
+  EXPECT_EQ(Pixel(99, 80), kBlack);
+  EXPECT_EQ(events->Raycast({110, 80}), &image->GetNode());
+  EXPECT_EQ(events->Raycast({101, 71}), &image->GetNode());
+  EXPECT_EQ(events->Raycast({99, 80}), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, UiDrawingTest, ::testing::Values(true, false),
