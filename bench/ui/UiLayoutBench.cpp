@@ -1,7 +1,8 @@
 // The UI layer's layout pass and pointer hit-test over 1,000 rectangles, each
 // against a plain loop doing the same arithmetic over the same rectangles as
-// flat arrays, in the same run. Both report allocations per pass (zero in
-// steady state) and fail when there are any.
+// flat arrays, in the same run; and whole frames of a list being dragged.
+// Each reports allocations per pass or frame (zero in steady state) and fails
+// when there are any.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,8 +11,12 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 #include "support/AllocationCounter.h"
@@ -199,6 +204,63 @@ void BM_HitTestPlainLoop(benchmark::State& state) {
   ReportPerRect(state, allocated);
 }
 BENCHMARK(BM_HitTestPlainLoop);
+
+// Whole frames of a screen in use: a finger dragging a masked, grid-laid list
+// of 200 rows up and down in a scroll view (value-changed listener, scroll
+// bar), the canvas scaler's layout pass and the event system's hit tests.
+void BM_UiFrameWhileDragging(benchmark::State& state) {
+  coil::Engine engine;
+  engine.GetInput().SetScreenSize(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+  coil::Node* canvasNode = engine.CreateNode("Canvas");
+  canvasNode->AddComponent<coil::UI::RectTransform>();
+  canvasNode->AddComponent<coil::Canvas>()->SetMode(coil::Canvas::RenderMode::ScreenSpaceOverlay);
+  canvasNode->AddComponent<coil::UI::CanvasScaler>();
+  engine.CreateNode("EventSystem")->AddComponent<coil::UI::EventSystem>();
+  coil::Node* view = engine.CreateNode("View", canvasNode);
+  auto* viewRect = view->AddComponent<coil::UI::RectTransform>();
+  viewRect->SetSizeDelta({400, 600});
+  view->AddComponent<coil::UI::Image>();
+  view->AddComponent<coil::UI::Mask>();
+  coil::Node* content = engine.CreateNode("Content", view);
+  auto* contentRect = content->AddComponent<coil::UI::RectTransform>();
+  contentRect->SetAnchors({0, 1}, {0, 1});
+  contentRect->SetPivot({0, 1});
+  contentRect->SetSizeDelta({400, 200 * 44});
+  contentRect->SetAnchoredPosition({0, 0});
+  auto* grid = content->AddComponent<coil::UI::GridLayout>();
+  grid->SetConstraint(coil::UI::GridLayout::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(1);
+  grid->SetCellSize({400, 40});
+  grid->SetSpacing({0, 4});
+  for (int i = 0; i < 200; ++i) {
+    coil::Node* row = engine.CreateNode("Row", content);
+    row->AddComponent<coil::UI::RectTransform>();
+    row->AddComponent<coil::UI::Image>();
+  }
+  auto* scroll = view->AddComponent<coil::UI::ScrollRect>();
+  scroll->SetContent(contentRect);
+  scroll->SetHorizontal(false);
+  float last = 0.0f;
+  scroll->OnValueChanged().AddListener([&last](Vector2 position) { last = position.y; });
+  const Vector2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+  coil::Input& input = engine.GetInput();
+  input.BeginTouch(0, centre);
+  engine.RunFrames(30, 1.0 / 60);
+  int frame = 0;
+  coil::bench::AllocationScope allocations;
+  for (auto _ : state) {
+    // Up and down by 200 pixels over 40 frames.
+    const float phase = static_cast<float>(frame++ % 40) / 40.0f;
+    input.MoveTouch(0, {centre.x, centre.y + 200.0f * (phase < 0.5f ? phase : 1.0f - phase) * 2.0f});
+    engine.RunFrame(1.0 / 60);
+  }
+  const std::uint64_t allocated = allocations.Count();
+  benchmark::DoNotOptimize(last);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+  if (allocated != 0) state.SkipWithError("frames allocated");
+}
+BENCHMARK(BM_UiFrameWhileDragging);
 
 }  // namespace
 
