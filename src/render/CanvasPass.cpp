@@ -121,7 +121,9 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
       quad.v0 = 1.0f;
       quad.v1 = 0.0f;
       quad.localToTarget = localToTarget;
-      drawn = sink.Add(quad, {line.texture, line.raster}, color, bounds) || drawn;
+      drawn = sink.AddLine(quad, {line.texture, line.raster}, color, bounds, face->font, rest.substr(0, end),
+                           line.width) ||
+              drawn;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace coil::test {
 namespace {
@@ -211,6 +212,34 @@ TEST_P(UiDrawingTest, ParticlesDrawUnderTheCanvasClippedByTheirMaterial) {
   material->SetFloat("_UseClipRect", 0.0f);
   Frame();
   EXPECT_EQ(Pixel(81, 60), kWhite);
+}
+
+// Keeps the triangles it was handed.
+class MeshRecorder : public Component, public UI::IMeshModifier {
+public:
+  std::vector<UI::UIVertex> seen;
+  void ModifyMesh(std::vector<UI::UIVertex>& triangles) override { seen = triangles; }
+};
+
+TEST_P(UiDrawingTest, ATextsMeshHasAQuadForEachCharacter) {
+  auto* rect = AddRect("label", {0, 0}, {150, 40});
+  auto* text = rect->GetNode().AddComponent<UI::Text>();
+  text->SetText("W\u00e9 i");  // a two-byte character and a space among them
+  text->SetFontSize(20);
+  auto* recorder = rect->GetNode().AddComponent<MeshRecorder>();
+  Frame();
+  ASSERT_EQ(recorder->seen.size(), 4u * 6u);
+  // Side by side, left to right, each running bottom to top of the line.
+  for (std::size_t quad = 0; quad < 4; ++quad) {
+    const UI::UIVertex* v = &recorder->seen[quad * 6];
+    EXPECT_LT(v[0].position.x, v[1].position.x) << quad;
+    EXPECT_LT(v[0].position.y, v[4].position.y) << quad;
+    if (quad > 0) {
+      EXPECT_FLOAT_EQ(v[0].position.x, recorder->seen[quad * 6 - 5].position.x) << quad;
+    }
+  }
+  // Together they cover the line as one quad would: centred in the rectangle.
+  EXPECT_NEAR(recorder->seen.front().position.x, -recorder->seen[3 * 6 + 1].position.x, 0.5f);
 }
 
 // A canvas seen through a UI camera that shows 10 pixels a world unit: the

@@ -181,7 +181,13 @@ TEST_F(UiGalleryTest, AGridLayout) {
 }
 
 TEST_F(UiGalleryTest, AMeshEffectAndParticles) {
-  UI::Image* bar = Box("gradient", {-50, 0}, {80, 100}, Color::White());
+  UI::Image* bar = Box("gradient", {-50, 10}, {80, 80}, Color::White());
+  auto* title = Rect("title", {-50, -48}, {110, 30})->GetNode().AddComponent<UI::Text>();
+  title->SetText("Gradient");
+  title->SetFontSize(20);
+  auto* perCharacter = title->GetNode().AddComponent<GradientEffect>();
+  perCharacter->bottom = Color{0.2f, 0.5f, 1.0f, 1.0f};
+  perCharacter->top = Color{0.9f, 0.95f, 1.0f, 1.0f};
   auto* gradient = bar->GetNode().AddComponent<GradientEffect>();
   gradient->bottom = Color{1.0f, 0.45f, 0.1f, 1.0f};
   gradient->top = Color{1.0f, 0.95f, 0.3f, 1.0f};
@@ -198,7 +204,7 @@ TEST_F(UiGalleryTest, AMeshEffectAndParticles) {
   for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60);
   Shoot("effects");
   EXPECT_GT(particles->ParticleCount(), 20);
-  const Color32 bottom = At(-50, -48), top = At(-50, 48);
+  const Color32 bottom = At(-50, -28), top = At(-50, 48);
   EXPECT_LT(bottom.g, top.g);
 }
 
