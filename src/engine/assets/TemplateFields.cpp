@@ -6,9 +6,9 @@
 #include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/assets/UiTemplateFields.h"
 #include "engine/ui/UiComponents.h"
 
 namespace coil {
@@ -62,6 +62,37 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
+  fields.RegisterFor<ParticleSystem>("ParticleSystem", [](TemplateFieldReader& f) -> Setter<ParticleSystem> {
+    const auto max = f.Int("maxParticles");
+    if (max && (*max <= 0 || *max > ParticleSystem::kMaxParticlesLimit)) f.Fail("maxParticles", "1 to 100000");
+    const auto rate = f.Float("emissionRate");
+    const auto lifetime = f.Float("lifetime");
+    if (lifetime && !(*lifetime > 0.0f)) f.Fail("lifetime", "a positive number");
+    const auto speed = f.Float("startSpeed");
+    const auto size = f.Float("startSize");
+    const auto spread = f.Float("spread");
+    const auto gravity = f.Vector("gravity");
+    const auto startColor = f.ColorValue("startColor");
+    const auto endColor = f.ColorValue("endColor");
+    const auto playOnAwake = f.Bool("playOnAwake");
+    auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
+    auto material = f.AssetRefAs<Material>("material", AssetKind::Material);
+    return [=](ParticleSystem& particles) {
+      if (max) particles.SetMaxParticles(*max);
+      if (rate) particles.SetEmissionRate(*rate);
+      if (lifetime) particles.SetLifetime(*lifetime);
+      if (speed) particles.SetStartSpeed(*speed);
+      if (size) particles.SetStartSize(*size);
+      if (spread) particles.SetSpread(*spread);
+      if (gravity) particles.SetGravity({gravity->x, gravity->y});
+      if (startColor) particles.SetStartColor(*startColor);
+      if (endColor) particles.SetEndColor(*endColor);
+      if (playOnAwake) particles.SetPlayOnAwake(*playOnAwake);
+      if (sprite) particles.SetSprite(sprite);
+      if (material) particles.SetMaterial(material);
+    };
+  });
+
   fields.RegisterFor<Camera>("Camera", [](TemplateFieldReader& f) -> Setter<Camera> {
     const auto size = f.Float("orthographicSize");
     if (size && *size <= 0) f.Fail("orthographicSize", "a positive number");
@@ -78,28 +109,6 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<UI::Text>("UI.Text", [](TemplateFieldReader& f) -> Setter<UI::Text> {
-    const auto text = f.String("text");
-    const auto color = f.ColorValue("color");
-    const auto size = f.Int("fontSize");
-    if (size && *size <= 0) f.Fail("fontSize", "a positive whole number");
-    auto font = f.AssetRefAs<Font>("font", AssetKind::Font);
-    return [=](UI::Text& label) {
-      if (text) label.SetText(*text);
-      if (color) label.SetColor(*color);
-      if (size) label.SetFontSize(*size);
-      if (font) label.SetFont(font);
-    };
-  });
-
-  fields.RegisterFor<UI::Image>("UI.Image", [](TemplateFieldReader& f) -> Setter<UI::Image> {
-    auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
-    const auto color = f.ColorValue("color");
-    return [=](UI::Image& image) {
-      if (sprite) image.SetSprite(sprite);
-      if (color) image.SetColor(*color);
-    };
-  });
 }
 
 }  // namespace
@@ -112,6 +121,7 @@ TemplateFields& TemplateFields::Instance() {
 TemplateFields::TemplateFields() {
   RegisterUiComponents();
   RegisterEngineKinds(*this);
+  RegisterUiTemplateFields(*this);
 }
 
 void TemplateFields::Register(std::string_view className, Decode decode) {
