@@ -1,4 +1,4 @@
-#include "engine/audio/AudioComponents.h"
+#include "engine/audio/EngineAudioComponents.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
@@ -6,7 +6,7 @@
 
 namespace coil {
 
-void RegisterAudioComponents() {
+void RegisterEngineAudioComponents() {
   static bool registered = false;
   if (registered) return;
   registered = true;

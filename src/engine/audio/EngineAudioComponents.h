@@ -3,6 +3,6 @@
 namespace coil {
 
 // Registers "AudioSource" and "AudioListener" with the component registry. Idempotent.
-void RegisterAudioComponents();
+void RegisterEngineAudioComponents();
 
 }  // namespace coil
