@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -43,9 +44,10 @@ bool AudioDevice::OpenDriver(const char* driver) {
   return true;
 }
 
-bool AudioDevice::Open() {
+bool AudioDevice::Open(const std::string& driver) {
   if (m_open) return true;
-  if (!OpenDriver(nullptr)) {
+  const char* chosen = std::getenv("SDL_AUDIODRIVER") == nullptr && !driver.empty() ? driver.c_str() : nullptr;
+  if (!OpenDriver(chosen)) {
     const std::string reason = SDL_GetError();
     if (!OpenDriver(kDummyDriver.data())) {
       if (!m_failedLogged) EngineLog::Error("AudioDevice: no audio output, not even the dummy driver: " + reason);
@@ -64,8 +66,8 @@ bool AudioDevice::Open() {
     return false;
   }
   m_rate = rate;
-  const char* driver = SDL_GetCurrentAudioDriver();
-  m_driver = driver != nullptr ? driver : "";
+  const char* current = SDL_GetCurrentAudioDriver();
+  m_driver = current != nullptr ? current : "";
   m_followsGameClock = m_driver == kDiskDriver;
   if (m_followsGameClock) {
     std::lock_guard lock(m_queueMutex);

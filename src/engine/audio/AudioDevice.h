@@ -38,7 +38,9 @@ public:
   ~AudioDevice();
 
   // Idempotent. False (logged once) when not even the dummy driver opens.
-  bool Open();
+  // driver, when given, is used unless the environment's SDL_AUDIODRIVER
+  // names one (a headless run asks for "dummy").
+  bool Open(const std::string& driver = {});
   bool IsOpen() const { return m_open; }
   // Stops the device thread and releases SDL audio; a later Open reopens.
   void Close();

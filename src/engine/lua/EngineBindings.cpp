@@ -18,6 +18,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindSpriteRenderer(b);
   BindCanvas(b);
   BindUiComponents(b);
+  BindAudio(b);
   BindTime(b);
   BindInput(b);
   BindEngineLog(b);
