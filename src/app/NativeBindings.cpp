@@ -16,6 +16,7 @@
 #include "match/lua/MatchBindings.h"
 #include "net/NetComponents.h"
 #include "net/lua/NetBindings.h"
+#include "platform/lua/RecordVoiceClassLua.h"
 #include "res/ResComponents.h"
 #include "res/lua/ResBindings.h"
 #include "script/host/ScriptHostComponents.h"
@@ -36,6 +37,7 @@ void BindAllNative(Script::Binder& b) {
   Lua::BindMatch(b);
   Zephly::Lua::BindNet(b);
   Lua::BindScriptHost(b);
+  Lua::BindRecordVoiceClass(b);
 }
 
 void RegisterAllComponents() {
