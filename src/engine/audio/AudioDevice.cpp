@@ -18,8 +18,11 @@ namespace {
 constexpr std::string_view kDiskDriver = "disk";
 constexpr std::string_view kDummyDriver = "dummy";
 // How long either side of the game-clock queue waits for the other before it
-// gives up (the audio thread plays silence, the main thread drops the frame).
-constexpr auto kQueueWait = std::chrono::seconds(1);
+// gives up: the audio thread then plays silence (a main thread that long in
+// one frame is stalled), the main thread drops the frame's sound (the driver
+// stopped reading). Never endless.
+constexpr auto kAudioThreadWait = std::chrono::seconds(10);
+constexpr auto kMainThreadWait = std::chrono::seconds(1);
 constexpr double kQueueSeconds = 2.0;
 
 }  // namespace
@@ -46,7 +49,8 @@ bool AudioDevice::OpenDriver(const char* driver) {
 
 bool AudioDevice::Open(const std::string& driver) {
   if (m_open) return true;
-  const char* chosen = std::getenv("SDL_AUDIODRIVER") == nullptr && !driver.empty() ? driver.c_str() : nullptr;
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  const char* chosen = (named == nullptr || *named == '\0') && !driver.empty() ? driver.c_str() : nullptr;
   if (!OpenDriver(chosen)) {
     const std::string reason = SDL_GetError();
     if (!OpenDriver(kDummyDriver.data())) {
@@ -85,7 +89,9 @@ bool AudioDevice::Open(const std::string& driver) {
 void AudioDevice::Close() {
   if (!m_open) return;
   {
-    std::lock_guard lock(m_queueMutex);
+    // What the last frames mixed reaches the driver before it closes.
+    std::unique_lock lock(m_queueMutex);
+    if (m_followsGameClock) m_queueChanged.wait_for(lock, kMainThreadWait, [&] { return m_ringCount == 0; });
     m_closing = true;
   }
   m_queueChanged.notify_all();
@@ -114,7 +120,7 @@ void AudioDevice::FillFromQueue(std::int16_t* out, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     if (m_ringCount == 0) {
-      if (m_closing || !m_queueChanged.wait_for(lock, kQueueWait, [&] { return m_ringCount > 0 || m_closing; }) ||
+      if (m_closing || !m_queueChanged.wait_for(lock, kAudioThreadWait, [&] { return m_ringCount > 0 || m_closing; }) ||
           m_ringCount == 0) {
         break;
       }
@@ -140,7 +146,7 @@ void AudioDevice::AdvanceGameClock(double seconds) {
     m_mixer->Mix({m_scratch.data(), count});
     frames -= block;
     std::unique_lock lock(m_queueMutex);
-    if (!m_queueChanged.wait_for(lock, kQueueWait, [&] { return m_ring.size() - m_ringCount >= count; })) return;
+    if (!m_queueChanged.wait_for(lock, kMainThreadWait, [&] { return m_ring.size() - m_ringCount >= count; })) return;
     std::size_t write = (m_ringRead + m_ringCount) % m_ring.size();
     for (std::size_t i = 0; i < count; ++i) {
       m_ring[write] = m_scratch[i];
@@ -193,7 +199,11 @@ std::shared_ptr<const PcmBuffer> AudioDevice::Decode(const std::shared_ptr<Audio
   pcm->rate = m_rate;
   const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
   pcm->samples.assign(samples, samples + chunk->alen / sizeof(std::int16_t));
-  Mix_FreeChunk(chunk);
+  // Freed as Mix_FreeChunk does, without its halting of the mixer's channels:
+  // no chunk ever plays on them, and their lock is the one the audio thread
+  // holds while it waits for the game clock.
+  if (chunk->allocated != 0) SDL_free(chunk->abuf);
+  SDL_free(chunk);
   if (clip->Length() <= 0.0f) clip->SetLength(pcm->Seconds());
 
   if (m_cache.size() >= m_pruneAt) {
