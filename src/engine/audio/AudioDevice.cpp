@@ -11,6 +11,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/audio/ClipDecoder.h"
 
 namespace coil {
 namespace {
@@ -59,7 +60,6 @@ bool AudioDevice::Open(const std::string& driver) {
       return false;
     }
   }
-  Mix_Init(MIX_INIT_OGG);
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
@@ -97,7 +97,6 @@ void AudioDevice::Close() {
   m_queueChanged.notify_all();
   Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m_open = false;
   m_driver.clear();
@@ -170,40 +169,8 @@ std::shared_ptr<const PcmBuffer> AudioDevice::Decode(const std::shared_ptr<Audio
     error = "no audio output";
     return nullptr;
   }
-  SDL_RWops* stream = nullptr;
-  if (!clip->Bytes().empty()) {
-    if (clip->Bytes().size() > kMaxEncodedBytes) {
-      error = "the encoded clip is larger than " + std::to_string(kMaxEncodedBytes) + " bytes";
-      return nullptr;
-    }
-    stream = SDL_RWFromConstMem(clip->Bytes().data(), static_cast<int>(clip->Bytes().size()));
-  } else if (!clip->FilePath().empty()) {
-    stream = SDL_RWFromFile(clip->FilePath().c_str(), "rb");
-    if (stream != nullptr && SDL_RWsize(stream) > static_cast<Sint64>(kMaxEncodedBytes)) {
-      SDL_RWclose(stream);
-      error = "the encoded clip is larger than " + std::to_string(kMaxEncodedBytes) + " bytes";
-      return nullptr;
-    }
-  }
-  if (stream == nullptr) {
-    error = "the clip has neither bytes nor a readable file";
-    return nullptr;
-  }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
-  if (chunk == nullptr) {
-    error = std::string("cannot decode: ") + Mix_GetError();
-    return nullptr;
-  }
-  auto pcm = std::make_shared<PcmBuffer>();
-  pcm->channels = kChannels;
-  pcm->rate = m_rate;
-  const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-  pcm->samples.assign(samples, samples + chunk->alen / sizeof(std::int16_t));
-  // Freed as Mix_FreeChunk does, without its halting of the mixer's channels:
-  // no chunk ever plays on them, and their lock is the one the audio thread
-  // holds while it waits for the game clock.
-  if (chunk->allocated != 0) SDL_free(chunk->abuf);
-  SDL_free(chunk);
+  std::shared_ptr<PcmBuffer> pcm = ClipDecoder::Decode(*clip, m_rate, kChannels, error);
+  if (!pcm) return nullptr;
   if (clip->Length() <= 0.0f) clip->SetLength(pcm->Seconds());
 
   if (m_cache.size() >= m_pruneAt) {

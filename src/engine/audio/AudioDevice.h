@@ -15,7 +15,8 @@ namespace coil {
 class AudioClip;
 
 // The process's audio output over SDL2_mixer: the device, the mixer behind
-// it and the decoding of clips. Opened on first use (or by the host at
+// it (which SDL2_mixer calls as its music hook) and the decoded clips
+// (ClipDecoder). Opened on first use (or by the host at
 // start-up); when no device opens, SDL's dummy driver takes its place and
 // every sound plays silently, its state kept as with a device.
 //
@@ -28,8 +29,6 @@ public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
   static constexpr int kBufferFrames = 512;
-  // Encoded clips above this size are refused rather than decoded.
-  static constexpr std::size_t kMaxEncodedBytes = 32u << 20;
 
   static AudioDevice& Instance();
 
