@@ -18,13 +18,14 @@ constexpr int kRate = 44100;  // what coil asks of the disk driver: 16-bit stere
 constexpr double kFrame = 1.0 / 60.0;
 constexpr std::int16_t kEatLevel = 12000, kMusicA = 6000, kMusicB = 12000;
 
-// Plays, by frame: the eat sound at 30, the music "a" at 60, and at 120 a
-// cross-fade of one second into "b". Prints when each happens in game time.
+// Plays, by frame: the eat sound at 30 (at SoundVolume 0.5 and the default
+// factor 0.6: 0.3), the music "a" at 60, and at 120 a cross-fade of one
+// second into "b". Prints when each happens in game time.
 constexpr const char* kAudioEntry = R"(
 local Main = {}
 function Main:Start()
   self.am = Native.Halden.AudioManager.GetInstance()
-  Native.Halden.AudioManager.soundVolumeFactor = 1
+  self.am.SoundVolume = 0.5
 end
 function Main:Update()
   local frame, now = Native.Time.frameCount, Native.Time.time
@@ -94,7 +95,7 @@ TEST_F(AppAudio, TheDiskDriverRecordsTheMixInStepWithGameTime) {
   while (first < mix.size() && mix[first] == 0) ++first;
   const double sounded = static_cast<double>(first) / kRate;
   EXPECT_NEAR(sounded, eat, kFrame) << "the eat at " << eat << " s sounds at " << sounded << " s";
-  EXPECT_EQ(std::abs(mix[first]), kEatLevel);
+  EXPECT_EQ(std::abs(mix[first]), std::lround(kEatLevel * 0.3)) << "0.5 x 1 x 0.6";
   EXPECT_EQ(Level(mix, eat + 0.15), 0.0) << "the eat sound is 0.1 s long";
 
   // The music's level, then the cross-fade: out over half a second, in over the other half.
