@@ -74,7 +74,9 @@ void AudioManager::Play(const std::string& name, float volume) {
   if (m_enableSound) DoPlay(name, m_effectAS.Get(), true, EffectVolume(volume), 0.0f);
 }
 
-void AudioManager::Play(const std::string& name, int count, float volume) { Play(RandomAudioClip(name, count), volume); }
+void AudioManager::Play(const std::string& name, int count, float volume) {
+  Play(RandomAudioClip(name, count), volume);
+}
 
 void AudioManager::Play(const std::string& name, int count, AudioSource* source, float volume) {
   DoPlay(RandomAudioClip(name, count), source, true, EffectVolume(volume), 0.0f);

@@ -67,8 +67,8 @@ void RecordVoiceClass::CloseDevice() {
 bool RecordVoiceClass::StartRecord(int maxRecordTime) {
   CloseDevice();
   if (maxRecordTime < 1 || maxRecordTime > kMaxRecordSeconds) {
-    Halden::Log::Error("StartRecord: maxRecordTime is 1 to " + std::to_string(kMaxRecordSeconds) +
-                           " seconds, got " + std::to_string(maxRecordTime),
+    Halden::Log::Error("StartRecord: maxRecordTime is 1 to " + std::to_string(kMaxRecordSeconds) + " seconds, got " +
+                           std::to_string(maxRecordTime),
                        kLogModule);
     return false;
   }
@@ -90,8 +90,7 @@ bool RecordVoiceClass::StartRecord(int maxRecordTime) {
   SDL_AudioSpec have{};
   m_device = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
   if (m_device == 0) {
-    Halden::Log::Waring(std::string("StartRecord: the microphone does not open: ") + SDL_GetError(),
-                        kLogModule);
+    Halden::Log::Waring(std::string("StartRecord: the microphone does not open: ") + SDL_GetError(), kLogModule);
     CloseDevice();
     return false;
   }
@@ -125,7 +124,8 @@ float RecordVoiceClass::StopRecord(int uid, const std::string& recordLoclPath, b
   }
 
   const std::size_t samples = position * kChannels;
-  m_redioclip.samples.assign(m_capture->buffer.begin(), m_capture->buffer.begin() + static_cast<std::ptrdiff_t>(samples));
+  m_redioclip.samples.assign(m_capture->buffer.begin(),
+                             m_capture->buffer.begin() + static_cast<std::ptrdiff_t>(samples));
   m_capture.reset();
 
   std::error_code error;
@@ -155,14 +155,12 @@ void RecordVoiceClass::ClearClipCache(const std::string& recordLoclPath) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return;
   if (folder.lexically_normal().relative_path().empty()) {
-    Halden::Log::Error("ClearClipCache: refusing to delete the root folder '" + recordLoclPath + "'",
-                       kLogModule);
+    Halden::Log::Error("ClearClipCache: refusing to delete the root folder '" + recordLoclPath + "'", kLogModule);
     return;
   }
   std::filesystem::remove_all(folder, error);
   if (error) {
-    Halden::Log::Error("ClearClipCache: cannot delete '" + recordLoclPath + "': " + error.message(),
-                       kLogModule);
+    Halden::Log::Error("ClearClipCache: cannot delete '" + recordLoclPath + "': " + error.message(), kLogModule);
   }
 }
 

@@ -37,8 +37,8 @@ inline std::vector<std::int16_t> SquareWave(double seconds, int rate, int channe
   std::vector<std::int16_t> samples;
   samples.reserve(frames * static_cast<std::size_t>(channels));
   for (std::size_t i = 0; i < frames; ++i) {
-    const std::int16_t value = (i / static_cast<std::size_t>(period / 2)) % 2 == 0 ? amplitude
-                                                                                   : static_cast<std::int16_t>(-amplitude);
+    const std::int16_t value =
+        (i / static_cast<std::size_t>(period / 2)) % 2 == 0 ? amplitude : static_cast<std::int16_t>(-amplitude);
     for (int c = 0; c < channels; ++c) samples.push_back(value);
   }
   return samples;

@@ -25,7 +25,8 @@ void BindAudioManager(Script::Binder& b) {
       .Method("Play", static_cast<void (M::*)(const std::string&, int, AudioSource*, float)>(&M::Play),
               "Play(name, count, source, volume): a one-shot on the source, Sound on or off.")
       .Method("Play2", &M::Play2, "The same as Play(name, volume).")
-      .Method("PlayInSlot", &M::PlayInSlot, "Plays on the first free slot and returns its source; nil when Sound is off.")
+      .Method("PlayInSlot", &M::PlayInSlot,
+              "Plays on the first free slot and returns its source; nil when Sound is off.")
       .Method("PlayOneShot", &M::PlayOneShot, "Plays once on a free slot, freed again after the clip's length.")
       .Method("PlayBackground", &M::PlayBackground, "Music at MusicVolume x volume, cross-fading when fadeLength > 0.")
       .Method("PauseBackground", &M::PauseBackground, "Pauses the music.")

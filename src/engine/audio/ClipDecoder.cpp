@@ -44,7 +44,9 @@ SF_VIRTUAL_IO g_memoryIo = {&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile:
 
 constexpr std::size_t kResamplerTailFrames = 4096;
 
-std::string SizeLimit() { return "the encoded clip is larger than " + std::to_string(ClipDecoder::kMaxEncodedBytes) + " bytes"; }
+std::string SizeLimit() {
+  return "the encoded clip is larger than " + std::to_string(ClipDecoder::kMaxEncodedBytes) + " bytes";
+}
 
 }  // namespace
 
@@ -95,9 +97,8 @@ std::shared_ptr<PcmBuffer> ClipDecoder::Decode(const AudioClip& clip, int rate, 
     pcm->samples = std::move(source);
     return pcm;
   }
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate, AUDIO_S16SYS,
-                         static_cast<Uint8>(channels), rate);
+  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
+                                               AUDIO_S16SYS, static_cast<Uint8>(channels), rate);
   if (stream == nullptr) {
     error = std::string("cannot convert: ") + SDL_GetError();
     return nullptr;
