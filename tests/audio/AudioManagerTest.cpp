@@ -231,6 +231,26 @@ TEST_F(AudioManagerTest, StopBackgroundWithAFadeEndsSilentWithoutAClip) {
   EXPECT_EQ(Background().Volume(), 0.0f);
 }
 
+TEST_F(AudioManagerTest, TasksWhoseSourceIsDestroyedEndQuietly) {
+  manager->PlayBackground("Music/a", 1.0f, 0.0f);
+  manager->PlayBackground("Music/b", 1.0f, 1.0f);
+  manager->PlayOneShot("Sound/half", 1.0f);
+  engine.RunFrame(kFrame);
+  engine.DestroyNow(*manager->BackgroundSource());
+  engine.DestroyNow(*manager->SlotSource(0));
+  RunTasksOut();
+  EXPECT_EQ(manager->BackgroundSource(), nullptr);
+  EXPECT_EQ(manager->GetSlotAudioLength(0), 0.0f);
+  manager->PlayBackground("Music/a", 1.0f, 1.0f);
+  manager->PauseAll();
+  manager->ResumeAll();
+  manager->StopAll();
+  EXPECT_EQ(manager->RunningTaskCount(), 0u);
+  // The destroyed slot is skipped: a new one is added.
+  EXPECT_NE(manager->PlayInSlot("Sound/half", false, 1.0f), nullptr);
+  EXPECT_EQ(manager->SlotCount(), 2u);
+}
+
 TEST_F(AudioManagerTest, MuteSetsTheMasterVolumeUnlessForceMuteHoldsItAtZero) {
   manager->SetMute(true);
   EXPECT_TRUE(manager->GetMute());
