@@ -110,13 +110,15 @@ bool RecordVoiceClass::StartRecord(int maxRecordTime) {
   return false;
 }
 
+std::size_t RecordVoiceClass::SamplePosition() const {
+  if (m_device == 0) return 0;
+  std::lock_guard lock(m_capture->mutex);
+  return static_cast<std::size_t>(m_capture->delivered % m_capture->buffer.size());
+}
+
 float RecordVoiceClass::StopRecord(int uid, const std::string& recordLoclPath, bool isSave) {
   if (m_device == 0) return 0.0f;
-  std::size_t position = 0;
-  {
-    std::lock_guard lock(m_capture->mutex);
-    position = static_cast<std::size_t>(m_capture->delivered % m_capture->buffer.size());
-  }
+  const std::size_t position = SamplePosition() / kChannels;
   CloseDevice();
   if (!isSave) {
     m_capture.reset();

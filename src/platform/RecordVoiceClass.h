@@ -57,6 +57,9 @@ public:
   void ClearClipCache(const std::string& recordLoclPath);
 
   bool IsRecording() const { return m_device != 0; }
+  // Where the microphone writes next in its looping buffer, in samples; 0
+  // when not recording.
+  std::size_t SamplePosition() const;
   // The recording buffer while recording; the trimmed recording after a saved stop.
   const Clip& RecordedClip() const { return m_redioclip; }
   static std::string RecordFilePath(const std::string& folder, int uid);

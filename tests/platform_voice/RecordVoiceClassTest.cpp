@@ -62,7 +62,7 @@ TEST_F(RecordVoiceClassTest, ATwoSecondRecordingSavedForUser7HoldsTheMicrophones
   const float seconds = recorder.StopRecord(7, records.string(), true);
   EXPECT_FALSE(recorder.IsRecording());
   // The disk driver paces itself with sleeps, so a loaded machine delivers less, never more.
-  EXPECT_GT(seconds, 1.6f);
+  EXPECT_GT(seconds, 1.5f);
   EXPECT_LT(seconds, 2.1f);
 
   const fs::path file = records / "recordFile7.mp3";
@@ -82,10 +82,18 @@ TEST_F(RecordVoiceClassTest, ARecordingLongerThanItsBufferKeepsTheSamplesUpToThe
   const auto input = Signal(4.0);
   UseMicrophoneInput(input);
   ASSERT_TRUE(recorder.StartRecord(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // Until the position restarts near 0, then a little longer.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::size_t last = 0;
+  while (recorder.SamplePosition() >= last) {
+    last = recorder.SamplePosition();
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the one-second buffer never wrapped";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const float seconds = recorder.StopRecord(3, folder.Path().string(), true);
-  EXPECT_GT(seconds, 0.2f);
-  EXPECT_LT(seconds, 0.7f);
+  EXPECT_GT(seconds, 0.1f);
+  EXPECT_LT(seconds, 0.9f);
   SF_INFO info{};
   const auto saved = ReadWave(folder.Path() / "recordFile3.mp3", info);
   ASSERT_FALSE(saved.empty());

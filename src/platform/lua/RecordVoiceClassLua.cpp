@@ -17,7 +17,9 @@ void BindRecordVoiceClass(Script::Binder& b) {
           "StopRecord", &RecordVoiceClass::StopRecord,
           "Stops; with isSave writes recordFile{uid}.mp3 (WAV data) into the folder and returns its seconds, else 0.")
       .Method("ClearClipCache", &RecordVoiceClass::ClearClipCache, "Deletes the folder with everything in it.")
-      .Property("isRecording", &RecordVoiceClass::IsRecording, "Whether the microphone records.");
+      .Property("isRecording", &RecordVoiceClass::IsRecording, "Whether the microphone records.")
+      .Property("samplePosition", &RecordVoiceClass::SamplePosition,
+                "Where the microphone writes next in its looping buffer, in samples; 0 when not recording.");
 }
 
 }  // namespace coil::Lua
