@@ -20,7 +20,7 @@ namespace {
 constexpr double kFrame = 0.1;
 
 // An engine with "RUV", the audio manager on it, and among the built-in
-// resources the clips Music/a and Music/b (5 s), Sound/blip (30 ms) and
+// resources the clips Music/a and Music/b (5 s), Sound/blip (0.15 s) and
 // Sound/half (0.5 s). A clip's name is its file's name: "a", "b", ...
 class AudioManagerTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     WriteClip("Music/a.wav", 5.0);
     WriteClip("Music/b.wav", 5.0);
-    WriteClip("Sound/blip.wav", 0.03);
+    WriteClip("Sound/blip.wav", 0.15);
     WriteClip("Sound/half.wav", 0.5);
     engine.CreateNode("RUV")->SetPersistent();
     manager = AudioManager::GetInstance();

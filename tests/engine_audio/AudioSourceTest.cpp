@@ -66,7 +66,7 @@ TEST_F(AudioSourceTest, PlayPauseResumeAndStopChangeTheStateWithTheDummyDriver) 
 }
 
 TEST_F(AudioSourceTest, ClipsEndOnTheirOwnAndPlayStartsAFinishedClipAgainEvenWhenPaused) {
-  source->SetClip(WaveClip("blip", 0.03));
+  source->SetClip(WaveClip("blip", 0.15));
   source->Play();
   ASSERT_TRUE(EventuallyStops(*source));
   source->Pause();
