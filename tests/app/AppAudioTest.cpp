@@ -79,10 +79,11 @@ protected:
 };
 
 TEST_F(AppAudio, TheDiskDriverRecordsTheMixInStepWithGameTime) {
+  // The driver at its own pace, one buffer's time per buffer: run as fast as
+  // it can (SDL_DISKAUDIODELAY=0), it would also write silence as fast as it
+  // can while SDL opens the device, an amount that depends on the machine.
   const CoilResult result = Run({"--headless", "--frames", "240", "--fail-on-script-error"},
-                                {{"SDL_AUDIODRIVER", "disk"},
-                                 {"SDL_DISKAUDIOFILE", Path("mix.raw")},
-                                 {"SDL_DISKAUDIODELAY", "0"}});
+                                {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", Path("mix.raw")}});
   ASSERT_EQ(result.exitCode, 0) << result.err << result.out;
   const double eat = Seconds(result.out, "eat"), music = Seconds(result.out, "music"),
                fade = Seconds(result.out, "fade");

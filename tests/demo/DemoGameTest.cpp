@@ -220,18 +220,22 @@ TEST_F(DemoGameTest, TheDemoPlaysItsMusicAndSounds) {
                                   {"SDL_DISKAUDIODELAY", "0"}});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.err.find("does not play"), std::string::npos) << run.err;
+  // Run as fast as it can, the driver may write some silence ahead of the
+  // mix while SDL opens the device: the seconds are counted, not placed.
   const std::string bytes = TempFolder::Read(mix);
   constexpr std::size_t kBytesPerSecond = 44100 * 4;
-  ASSERT_GE(bytes.size(), 4 * kBytesPerSecond) << "five seconds of frames were mixed";
-  for (std::size_t second = 0; second < 4; ++second) {
+  ASSERT_GE(bytes.size(), 5 * kBytesPerSecond) << "five seconds of frames were mixed";
+  std::size_t loudSeconds = 0;
+  for (std::size_t second = 0; (second + 1) * kBytesPerSecond <= bytes.size(); ++second) {
     std::size_t loud = 0;
     for (std::size_t at = second * kBytesPerSecond; at < (second + 1) * kBytesPerSecond; at += 4) {
       const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
                                                     static_cast<std::uint8_t>(bytes[at + 1]) << 8);
       if (std::abs(sample) > 300) ++loud;
     }
-    EXPECT_GT(loud, 44100u / 10) << "second " << second << " is nearly silent";
+    if (loud > 44100u / 10) ++loudSeconds;
   }
+  EXPECT_GE(loudSeconds, 4u) << "the music plays through the five seconds";
 }
 
 TEST_F(DemoGameTest, TheSameSeedPlaysTheSameMatch) {

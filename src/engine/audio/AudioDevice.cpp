@@ -24,7 +24,8 @@ constexpr std::string_view kDummyDriver = "dummy";
 // stopped reading). Never endless.
 constexpr auto kAudioThreadWait = std::chrono::seconds(10);
 constexpr auto kMainThreadWait = std::chrono::seconds(1);
-constexpr double kQueueSeconds = 2.0;
+// The main thread may run this far ahead of the driver.
+constexpr double kQueueSeconds = 0.25;
 
 }  // namespace
 
