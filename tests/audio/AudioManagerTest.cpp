@@ -10,6 +10,8 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "res/PackageManifest.h"
+#include "res/ResourcePackageWriter.h"
 #include "support/EngineLogCapture.h"
 #include "support/ResourceFolders.h"
 #include "support/WaveBytes.h"
@@ -249,6 +251,29 @@ TEST_F(AudioManagerTest, TasksWhoseSourceIsDestroyedEndQuietly) {
   // The destroyed slot is skipped: a new one is added.
   EXPECT_NE(manager->PlayInSlot("Sound/half", false, 1.0f), nullptr);
   EXPECT_EQ(manager->SlotCount(), 2u);
+}
+
+// The resource manager reads its manifest when first used, which is the first clip loaded here.
+TEST_F(AudioManagerTest, AClipInAResourcePackageWinsOverTheBuiltInOneOfItsName) {
+  WriteClip("Sounds/zap.wav", 0.5);
+  const std::string wave = test::WaveBytes(test::SquareWave(0.25, 44100, 2, 5000), 44100, 2);
+  std::string error;
+  ResourcePackageWriter sounds("sounds/zap");
+  ASSERT_TRUE(sounds.AddAsset("assets/resources/sounds/zap.wav", "AudioClip", "Sounds/zap",
+                              {wave.begin(), wave.end()}, std::nullopt, error))
+      << error;
+  ASSERT_TRUE(sounds.Write((folders.ShippedPackages() / "sounds/zap").string(), error)) << error;
+  const std::string manifest = PackageManifest("assetbundlemanifest", {{"sounds/zap", {}}}).ToJson();
+  ResourcePackageWriter res("res");
+  ASSERT_TRUE(res.AddAsset("assetbundlemanifest", "PackageManifest", "", {manifest.begin(), manifest.end()},
+                           std::nullopt, error))
+      << error;
+  ASSERT_TRUE(res.Write((folders.ShippedPackages() / "res").string(), error)) << error;
+
+  AudioSource* slot = manager->PlayInSlot("Sounds/zap", false, 1.0f);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_TRUE(slot->IsPlaying());
+  EXPECT_NEAR(manager->GetSlotAudioLength(0), 0.25f, 0.001f);
 }
 
 TEST_F(AudioManagerTest, MuteSetsTheMasterVolumeUnlessForceMuteHoldsItAtZero) {
