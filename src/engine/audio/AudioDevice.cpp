@@ -38,14 +38,28 @@ AudioDevice::AudioDevice() : m_mixer(std::make_unique<AudioMixer>(kChannels)) {}
 
 AudioDevice::~AudioDevice() { Close(); }
 
-bool AudioDevice::OpenDriver(const char* driver) {
+bool AudioDevice::OpenDriver(const char* driver, std::string& error) {
   // Above the environment's SDL_AUDIODRIVER, which named a driver that failed.
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+    error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  if (format != AUDIO_S16SYS || channels != kChannels) {
+    error = "the device refused 16-bit stereo";
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  m_rate = rate;
   return true;
 }
 
@@ -53,24 +67,15 @@ bool AudioDevice::Open(const std::string& driver) {
   if (m_open) return true;
   const char* named = std::getenv("SDL_AUDIODRIVER");
   const char* chosen = (named == nullptr || *named == '\0') && !driver.empty() ? driver.c_str() : nullptr;
-  if (!OpenDriver(chosen)) {
-    const std::string reason = SDL_GetError();
-    if (!OpenDriver(kDummyDriver.data())) {
-      if (!m_failedLogged) EngineLog::Error("AudioDevice: no audio output, not even the dummy driver: " + reason);
-      m_failedLogged = true;
-      return false;
-    }
-  }
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  if (format != AUDIO_S16SYS || channels != kChannels) {
-    EngineLog::Error("AudioDevice: the device refused 16-bit stereo");
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const int previousRate = m_rate;
+  std::string reason, ignored;
+  if (!OpenDriver(chosen, reason) && !OpenDriver(kDummyDriver.data(), ignored)) {
+    if (!m_failedLogged) EngineLog::Error("AudioDevice: no audio output, not even the dummy driver: " + reason);
+    m_failedLogged = true;
     return false;
   }
-  m_rate = rate;
+  // Clips decoded for another rate would play at the wrong pitch.
+  if (m_rate != previousRate) m_cache.clear();
   const char* current = SDL_GetCurrentAudioDriver();
   m_driver = current != nullptr ? current : "";
   m_followsGameClock = m_driver == kDiskDriver;

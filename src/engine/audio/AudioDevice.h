@@ -61,7 +61,8 @@ public:
 
 private:
   AudioDevice();
-  bool OpenDriver(const char* driver);
+  // Opens 16-bit stereo output on the driver (null: SDL's choice).
+  bool OpenDriver(const char* driver, std::string& error);
   static void Callback(void* self, std::uint8_t* stream, int length);
   void FillFromQueue(std::int16_t* out, std::size_t count);
 
