@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/StartScene.h"
+#include "engine/audio/AudioDevice.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
 #include "script/host/CSLuaBridge.h"
@@ -15,6 +16,8 @@
 
 namespace coil {
 namespace {
+
+constexpr std::string_view kHeadlessAudioDriver = "dummy";
 
 void Fail(const std::string& text) { std::fprintf(stderr, "coil: %s\n", text.c_str()); }
 
@@ -45,6 +48,7 @@ GameRun::~GameRun() {
   m_timer.SetRenderer(nullptr);
   m_window.reset();
   m_headless.reset();
+  AudioDevice::Instance().Close();
 }
 
 bool GameRun::OpenTarget() {
@@ -83,6 +87,9 @@ bool GameRun::OpenTarget() {
 
 int GameRun::Start() {
   if (!OpenTarget()) return App::kExitFailed;
+  // Opened before the first frame, so that a recording of the output (the
+  // disk driver) starts at game time 0. Headless runs play silently.
+  AudioDevice::Instance().Open(m_window ? std::string() : std::string(kHeadlessAudioDriver));
   StartScene::Register(m_engine, {m_game.entry, m_options.showFps});
   m_errors.BeginCapture();
   m_engine.LoadScene(StartScene::kSceneName);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/GameRun.h"
+#include "engine/audio/AudioDevice.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
 
@@ -65,6 +66,8 @@ void GameRun::RunTimedFrame(bool realTime) {
     m_engine.RunFrame(m_options.frameTime);
   }
   m_timer.EndFrame();
+  // Mixes the frame's sound when the output follows the game clock (the disk driver).
+  AudioDevice::Instance().AdvanceGameClock(m_engine.UnscaledDeltaTime());
   m_report.AddFrame(m_timer);
 }
 

@@ -1,5 +1,7 @@
 #include "app/NativeBindings.h"
 
+#include "audio/AudioComponents.h"
+#include "audio/lua/AudioBindings.h"
 #include "diag/DiagComponents.h"
 #include "diag/lua/DiagBindings.h"
 #include "engine/EngineComponents.h"
@@ -31,6 +33,7 @@ void BindAllNative(Script::Binder& b) {
   Lua::BindDiag(b);
   Lua::BindEvents(b);
   Lua::BindRes(b);
+  Lua::BindAudioManager(b);
   Lua::BindUi(b);
   Lua::BindMatch(b);
   Zephly::Lua::BindNet(b);
@@ -45,6 +48,7 @@ void RegisterAllComponents() {
   RegisterEventsComponents();
   Halden::RegisterDiagComponents();
   RegisterResComponents();
+  Halden::RegisterAudioComponents();
   Snake::RegisterVisualComponents();
   Snake::RegisterMatchComponents();
   RegisterNetComponents();

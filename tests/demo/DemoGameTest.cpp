@@ -171,6 +171,8 @@ TEST_F(DemoGameTest, AMatchPlaysFromThePackedGame) {
   ASSERT_EQ(run.exitCode, 0) << output;
   EXPECT_NE(output.find("script errors: 0"), std::string::npos) << output;
   EXPECT_EQ(run.err.find("[Lua]"), std::string::npos) << run.err;
+  // Headless, the sounds play on the dummy driver: not a word about audio.
+  EXPECT_EQ(run.err.find("udio"), std::string::npos) << run.err;
 
   const Picture picture = ReadPicture(screenshot);
   EXPECT_EQ(picture.width, kWidth);
@@ -204,6 +206,36 @@ TEST_F(DemoGameTest, AMatchPlaysFromThePackedGame) {
   EXPECT_GE(summary.at("death"), stats.at("deaths"));
   EXPECT_GE(summary.at("respawn"), stats.at("respawns"));
   EXPECT_GE(summary.at("snake alive"), 20);
+}
+
+// With SDL's disk driver the mix is written to a file in step with game time
+// (16-bit stereo at 44.1 kHz): the calm music from the first frame on, the
+// hero's sounds over it.
+TEST_F(DemoGameTest, TheDemoPlaysItsMusicAndSounds) {
+  const fs::path mix = m_scratch / "mix.raw";
+  const CoilResult run = RunCoil({"--headless", "--frames", "300", "--seed", "2", "--fail-on-script-error",
+                                  COIL_DEMO_GAME_DIR},
+                                 m_scratch.Path(),
+                                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", mix.string()},
+                                  {"SDL_DISKAUDIODELAY", "0"}});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.err.find("does not play"), std::string::npos) << run.err;
+  // Run as fast as it can, the driver may write some silence ahead of the
+  // mix while SDL opens the device: the seconds are counted, not placed.
+  const std::string bytes = TempFolder::Read(mix);
+  constexpr std::size_t kBytesPerSecond = 44100 * 4;
+  ASSERT_GE(bytes.size(), 5 * kBytesPerSecond) << "five seconds of frames were mixed";
+  std::size_t loudSeconds = 0;
+  for (std::size_t second = 0; (second + 1) * kBytesPerSecond <= bytes.size(); ++second) {
+    std::size_t loud = 0;
+    for (std::size_t at = second * kBytesPerSecond; at < (second + 1) * kBytesPerSecond; at += 4) {
+      const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                                    static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+      if (std::abs(sample) > 300) ++loud;
+    }
+    if (loud > 44100u / 10) ++loudSeconds;
+  }
+  EXPECT_GE(loudSeconds, 4u) << "the music plays through the five seconds";
 }
 
 TEST_F(DemoGameTest, TheSameSeedPlaysTheSameMatch) {

@@ -10,7 +10,7 @@ namespace coil {
 
 // An audio clip as an asset: its length and the encoded file, either as a
 // path (clips among the built-in resources) or as bytes (clips inside a
-// resource package). Decoding is the audio back end's business.
+// resource package). The engine's audio layer decodes it (engine/audio/).
 struct AudioFormat {
   int frequency = 0;  // samples per second, 0 when unknown
   int channels = 0;   // 0 when unknown
@@ -29,6 +29,9 @@ public:
         m_format(format) {}
 
   float Length() const { return m_length; }
+  // Set by the audio output once it has decoded a clip whose file did not
+  // tell its length (OGG without a "length" setting).
+  void SetLength(float seconds) { m_length = seconds; }
   int Frequency() const { return m_format.frequency; }
   int Channels() const { return m_format.channels; }
   // Empty for a clip held as bytes.

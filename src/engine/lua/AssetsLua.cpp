@@ -113,9 +113,9 @@ void BindAssets(Script::Binder& b) {
       .Method("GetTexture", &Material::GetTexture, "A texture property, or nil.")
       .Method("SetTexture", &Material::SetTexture, "Sets a texture property.");
 
-  b.Class<AudioClip>("AudioClip", "A sound: its length and its file or bytes.")
+  b.Class<AudioClip>("AudioClip", "A sound (WAV or OGG): its name, its length and its file or bytes.")
       .Base<Asset>()
-      .Property("length", &AudioClip::Length, "Length in seconds.")
+      .Property("length", &AudioClip::Length, "Length in seconds; for OGG known once the clip has played.")
       .Property("frequency", &AudioClip::Frequency, "Samples per second; 0 when unknown.")
       .Property("channels", &AudioClip::Channels, "Channels; 0 when unknown.");
 

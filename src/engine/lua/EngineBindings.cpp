@@ -19,6 +19,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindCanvas(b);
   BindParticleSystem(b);
   BindUiComponents(b);
+  BindAudio(b);
   BindTime(b);
   BindInput(b);
   BindEngineLog(b);

@@ -16,7 +16,7 @@ void BindEngine(Script::Binder& b);
 // Color, Rect and Quaternion; the assets (Asset, Texture, Sprite, Font and
 // the other loadable kinds); Camera, SpriteRenderer, Canvas, ParticleSystem
 // and the UI layer (UI.RectTransform, the graphics, masks, canvas scalers, the
-// event system, buttons, toggles, scroll views and bars, grid layouts); Time,
+// event system, buttons, toggles, scroll views and bars, grid layouts); AudioSource and AudioListener; Time,
 // Screen and Input; EngineLog; Tween with its enumerations; the in-app
 // WebView; WebRequest and WebForm.
 // Needs BindEngine first.
@@ -38,6 +38,7 @@ void BindParticleSystem(Script::Binder& b);
 void BindUiComponents(Script::Binder& b);
 void BindSelectables(Script::Binder& b);
 void BindScrollRect(Script::Binder& b);
+void BindAudio(Script::Binder& b);
 void BindTime(Script::Binder& b);
 void BindInput(Script::Binder& b);
 void BindEngineLog(Script::Binder& b);

@@ -21,6 +21,7 @@ local Hero = require("game.Hero")
 local Items = require("game.Items")
 local Player = require("game.Player")
 local Random = require("game.Random")
+local Sound = require("game.Sound")
 
 local Match = class()
 
@@ -118,7 +119,9 @@ function Match:Begin()
   self.tiles = arena:Build(mapRoot)
   for _ = 1, self.food.target do self.food:Place() end
   for _ = 1, self.items.target do self.items:Place() end
+  self.sound = Sound.new()
   self:SpawnPlayers()
+  self.sound:StartMusic()
   game:SetPause(false)
 end
 
@@ -221,6 +224,7 @@ function Match:OnEnterFrame(frameIndex)
       alive = alive + 1
     elseif player.respawnAt ~= nil and frameIndex >= player.respawnAt then
       self:SpawnAtRandom(player, frameIndex)
+      self.sound:Respawn(player)
       DemoStats.respawns = DemoStats.respawns + 1
       alive = alive + 1
     end
@@ -238,6 +242,7 @@ end
 function Match:OnEat(player, id)
   if not player.alive then return end
   DemoStats.foodEaten = DemoStats.foodEaten + 1
+  self.sound:Eat(player, self.frame)
   player:Grow(self.food:Eaten(id))
 end
 
@@ -256,6 +261,7 @@ function Match:TakeItem(player, id)
   local kind = self.items:Take(id, player.x, player.y)
   if kind == nil then return end
   DemoStats.itemsTaken = DemoStats.itemsTaken + 1
+  self.sound:Item(player)
   local effects = player.effects
   local frames = (kind.seconds or 0) * self.framesPerSecond
   if kind.effect == "star" then
@@ -284,6 +290,7 @@ function Match:Kill(player, killerId)
   player.snake = nil
   player.respawnAt = self.frame + math.floor(RESPAWN_SECONDS * self.framesPerSecond)
   self:AddFeast(player.x, player.y)
+  self.sound:Death(player)
 
   DemoStats.deaths = DemoStats.deaths + 1
   local killer = killerId > 0 and self.players[killerId] or nil
@@ -364,6 +371,7 @@ function Match:End()
   if self.game == nil or Native.isNull(self.game) then return end
   self.game:SetPause(true)
   self.game:SetOnEnterFrame(nil)
+  self.sound:Stop()
   self.snakes:Destroy()
   self.food.manager:Destroy()
   self.items.manager:Destroy()

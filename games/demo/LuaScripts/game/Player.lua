@@ -113,6 +113,7 @@ function Player:Advance(match, wanted, boost, swerve)
   if boost ~= self.boosting then
     self.boosting = boost
     snake:SetFlash(boost)
+    match.sound:Boost(self, boost)
   end
   -- Boosting burns length (not under the speed item) and leaves a trail of
   -- small food behind the tail.

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace coil::Script {
+class Binder;
+}
+
+namespace coil::Lua {
+
+// The voice recorder under Native: RecordVoiceClass.
+void BindRecordVoiceClass(Script::Binder& b);
+
+}  // namespace coil::Lua
