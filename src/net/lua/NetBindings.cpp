@@ -5,6 +5,7 @@ namespace coil::Zephly::Lua {
 void BindNet(Script::Binder& b) {
   BindTcp(b);
   BindNetManagerZephlyCS(b);
+  BindNetWebSocket(b);
 }
 
 }  // namespace coil::Zephly::Lua
