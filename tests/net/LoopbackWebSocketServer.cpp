@@ -30,6 +30,7 @@ using Options = LoopbackWebSocketServer::Options;
 
 constexpr std::string_view kCloseCommand = "close:";
 constexpr std::string_view kBigCommand = "big:";
+constexpr std::string_view kFloodCommand = "flood:";
 // A Sec-WebSocket-Accept value that matches no key.
 constexpr char kWrongAcceptKey[] = "bm90IHRoZSByaWdodCBrZXk=";
 
@@ -79,6 +80,14 @@ void Serve(websocket::stream<Next>& ws, std::atomic<int>& received, const Option
     if (text && payload.starts_with(kBigCommand)) {
       ws.binary(true);
       ws.write(asio::buffer(std::string(std::stoul(payload.substr(kBigCommand.size())), 'x')));
+      continue;
+    }
+    if (text && payload.starts_with(kFloodCommand)) {
+      const std::size_t separator = payload.find(':', kFloodCommand.size());
+      const std::size_t count = std::stoul(payload.substr(kFloodCommand.size(), separator - kFloodCommand.size()));
+      const std::string flood(std::stoul(payload.substr(separator + 1)), 'f');
+      ws.binary(true);
+      for (std::size_t i = 0; i < count; ++i) ws.write(asio::buffer(flood));
       continue;
     }
     ws.text(text);

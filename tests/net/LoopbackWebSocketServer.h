@@ -18,6 +18,7 @@ namespace coil::test {
 //
 //   "close:<message>"   the server closes with code 1000 and that message
 //   "big:<n>"           the server sends a binary message of n bytes
+//   "flood:<count>:<n>" the server sends count binary messages of n bytes
 //
 // Options turn the upgrade into a refusal or a broken answer, and serve wss://
 // with the certificate of TestCertificate.h.
