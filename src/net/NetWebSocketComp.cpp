@@ -84,8 +84,7 @@ NetWebSocketComp* NetWebSocketComp::CreateSocket() {
 void NetWebSocketComp::Reset() {
   m_msgQueue->Detach();
   m_msgQueue = std::make_shared<EventQueue>();
-  m_draining.clear();
-  m_drainAt = 0;
+  m_pump.Clear();
   m_onOpen.Clear();
   m_onClose.Clear();
   m_onError.Clear();
@@ -168,26 +167,17 @@ void NetWebSocketComp::SetMaxMessageSize(std::size_t bytes) {
 void NetWebSocketComp::AddTrustedRoot(const std::string& pem) { m_settings.trustedRoots.push_back(pem); }
 
 std::size_t NetWebSocketComp::PendingCount() const {
-  return m_draining.size() - m_drainAt + m_msgQueue->Count();
+  return m_pump.Held() + m_msgQueue->Count();
 }
 
 void NetWebSocketComp::Update() {
-  while (!m_isPause) {
-    if (m_drainAt == m_draining.size()) {
-      m_draining.clear();
-      m_drainAt = 0;
-      m_msgQueue->TakeAll(m_draining);
-      if (m_draining.empty()) return;
-    }
-    // Taken out first: a consumer may reset the component, which empties m_draining.
-    NetEventMessage record = std::move(m_draining[m_drainAt++]);
-    try {
-      Deliver(record);
-    } catch (...) {
-      LogWebSocketFailure("Update", std::current_exception());
-      return;
-    }
-    if (IsDestroying()) return;
+  try {
+    // The queue is looked up for every batch: a consumer may reset the component.
+    m_pump.Run([this](std::vector<NetEventMessage>& into) { m_msgQueue->TakeAll(into); },
+               [this](const NetEventMessage& record) { Deliver(record); }, [this] { return m_isPause; },
+               [this] { return IsDestroying(); });
+  } catch (...) {
+    LogWebSocketFailure("Update", std::current_exception());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "events/CallbackSlot.h"
+#include "net/RecordPump.h"
 #include "net/tcp/Bytes.h"
 #include "net/websocket/WebSocket.h"
 
@@ -135,9 +136,7 @@ private:
   CallbackSlot<const Zephcore::Bytes&> m_onData;
   // Shared with the connection's handlers, which may outlive the component.
   std::shared_ptr<EventQueue> m_msgQueue;
-  // Records taken out of the queue and not yet delivered, from m_drainAt on.
-  std::vector<NetEventMessage> m_draining;
-  std::size_t m_drainAt = 0;
+  RecordPump<NetEventMessage> m_pump;
   bool m_tornDown = false;
 
   static inline Handle<NetWebSocketComp> m_instance;
