@@ -183,6 +183,8 @@ private:
     m_ws->set_option(websocket::stream_base::decorator(
         [](websocket::request_type& request) { request.set(beast::http::field::user_agent, kUserAgent); }));
     m_ws->read_message_max(m_settings.maxMessageSize);
+    // A default response reads as "200 OK": status 0 marks one never received.
+    m_response.result(beast::http::status::unknown);
     m_ws->async_handshake(m_response, m_address.hostHeader, m_address.target,
                           [self = this->shared_from_this()](error_code ec) { self->OnUpgraded(ec); });
   }
