@@ -1,5 +1,6 @@
 #include "net/NetWebSocketComp.h"
 
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <stdexcept>

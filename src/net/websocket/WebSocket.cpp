@@ -14,6 +14,7 @@
 #include <openssl/ssl.h>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <type_traits>
