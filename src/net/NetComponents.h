@@ -2,7 +2,7 @@
 
 namespace coil {
 
-// Registers the component classes of the networking subsystem ("SocketComp").
+// Registers the component classes of the networking subsystem ("SocketComp", "NetWebSocketComp").
 // Idempotent.
 void RegisterNetComponents();
 

@@ -59,8 +59,7 @@ SocketComp* SocketComp::CreateSocket() {
 
 void SocketComp::Reset() {
   m_msgQueue = std::make_shared<NetEventQueue>();
-  m_draining.clear();
-  m_drainAt = 0;
+  m_pump.Clear();
   m_onConnecting.Clear();
   m_onConnected.Clear();
   m_onDisconnected.Clear();
@@ -151,25 +150,16 @@ void SocketComp::SetSendBacklogLimit(int limit) {
   if (m_socket) m_socket->SetSendBacklogLimit(limit);
 }
 
-std::size_t SocketComp::PendingCount() const { return m_draining.size() - m_drainAt + m_msgQueue->Count(); }
+std::size_t SocketComp::PendingCount() const { return m_pump.Held() + m_msgQueue->Count(); }
 
 void SocketComp::Update() {
-  while (!m_isPause) {
-    if (m_drainAt == m_draining.size()) {
-      m_draining.clear();
-      m_drainAt = 0;
-      m_msgQueue->TakeAll(m_draining);
-      if (m_draining.empty()) return;
-    }
-    // Taken out first: a consumer may reset the component, which empties m_draining.
-    NetEventMessage record = std::move(m_draining[m_drainAt++]);
-    try {
-      Deliver(record);
-    } catch (...) {
-      LogFailure("Update", std::current_exception());
-      return;
-    }
-    if (IsDestroying()) return;
+  try {
+    // The queue is looked up for every batch: a consumer may reset the component.
+    m_pump.Run([this](std::vector<NetEventMessage>& into) { m_msgQueue->TakeAll(into); },
+               [this](const NetEventMessage& record) { Deliver(record); }, [this] { return m_isPause; },
+               [this] { return IsDestroying(); });
+  } catch (...) {
+    LogFailure("Update", std::current_exception());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "events/CallbackSlot.h"
 #include "net/NetEventMessage.h"
 #include "net/NetEventQueue.h"
+#include "net/RecordPump.h"
 #include "net/tcp/IPackage.h"
 #include "net/tcp/TcpConnection.h"
 
@@ -139,9 +140,7 @@ private:
   CallbackSlot<const Zephcore::Bytes&> m_onReceiveMessage;
   // Shared with the connection's enqueue handlers, which may outlive the component.
   std::shared_ptr<NetEventQueue> m_msgQueue;
-  // Records taken out of the queue and not yet delivered, from m_drainAt on.
-  std::vector<NetEventMessage> m_draining;
-  std::size_t m_drainAt = 0;
+  RecordPump<NetEventMessage> m_pump;
   bool m_tornDown = false;
 
   static inline Handle<SocketComp> m_instance;

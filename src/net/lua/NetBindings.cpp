@@ -6,6 +6,7 @@ void BindNet(Script::Binder& b) {
   BindTcp(b);
   BindHttp(b);
   BindNetManagerZephlyCS(b);
+  BindNetWebSocket(b);
 }
 
 }  // namespace coil::Zephly::Lua
