@@ -2,7 +2,8 @@
 
 namespace coil {
 
-// Registers the component classes of the networking subsystem ("SocketComp").
+// Registers the component classes of the networking subsystem ("SocketComp",
+// "NetManagerCoroutine").
 // Idempotent.
 void RegisterNetComponents();
 
