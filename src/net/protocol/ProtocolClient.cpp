@@ -51,6 +51,7 @@ void ProtocolClient::Connect(const std::string& host, int port) {
   m_draining.clear();
   m_drainAt = 0;
   m_replies.clear();
+  m_lastId = 0;
   auto transport = std::make_shared<ProtocolTransport>(m_settings);
   transport->Connect(host, port);
   m_transport = std::move(transport);
