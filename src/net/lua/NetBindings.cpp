@@ -5,6 +5,7 @@ namespace coil::Zephly::Lua {
 void BindNet(Script::Binder& b) {
   BindTcp(b);
   BindNetManagerZephlyCS(b);
+  BindNetManagerCS(b);
 }
 
 }  // namespace coil::Zephly::Lua
