@@ -291,6 +291,33 @@ void Engine::SetTimeScale(float scale) {
 
 void Engine::SetMaxFixedStepsPerFrame(int steps) { m_maxFixedSteps = steps < 1 ? 1 : steps; }
 
+void Engine::AddFrameService(const std::weak_ptr<FrameService>& service) {
+  const std::shared_ptr<FrameService> held = service.lock();
+  if (!held || HasFrameService(*held)) return;
+  m_frameServices.push_back(service);
+}
+
+bool Engine::HasFrameService(const FrameService& service) const {
+  for (const auto& entry : m_frameServices) {
+    if (const auto held = entry.lock(); held.get() == &service) return true;
+  }
+  return false;
+}
+
+void Engine::RunFrameServices() {
+  // A service added by another's OnFrame is first driven in the next frame.
+  const std::size_t count = m_frameServices.size();
+  bool expired = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const std::shared_ptr<FrameService> service = m_frameServices[i].lock()) {
+      service->OnFrame();
+    } else {
+      expired = true;
+    }
+  }
+  if (expired) std::erase_if(m_frameServices, [](const auto& entry) { return entry.expired(); });
+}
+
 void Engine::RunFrames(int count, double deltaSeconds) {
   for (int i = 0; i < count; ++i) RunFrame(deltaSeconds);
 }
@@ -325,6 +352,7 @@ void Engine::RunFrame(double deltaSeconds) {
   m_phase = FramePhase::Starting;
   m_dispatcher.RunStarts();
   m_phase = FramePhase::Update;
+  RunFrameServices();
   m_dispatcher.Dispatch(FrameDispatcher::kUpdate);
   m_tasks->ResumeAfterUpdate();
   AdvanceAnimators();

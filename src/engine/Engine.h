@@ -12,6 +12,7 @@
 
 #include "engine/ComponentList.h"
 #include "engine/FrameDispatcher.h"
+#include "engine/FrameService.h"
 #include "engine/Handle.h"
 #include "engine/IRenderer.h"
 #include "engine/Input.h"
@@ -49,7 +50,7 @@ enum class FramePhase {
 //   2. fixed steps: as many FixedUpdate passes as the accumulated scaled time
 //      holds fixed steps, at most MaxFixedStepsPerFrame (the excess is dropped);
 //      Start runs before each step for components enabled during the last;
-//   3. Start, then Update, then the tasks waiting for a frame, a time or a
+//   3. Start, then the frame services (Engine::AddFrameService), Update, then the tasks waiting for a frame, a time or a
 //      condition, then the animators advance;
 //   4. LateUpdate;
 //   5. the engine log's pending messages, then the renderer, the overlays and
@@ -169,6 +170,12 @@ public:
   ComponentList<Canvas>& CanvasList() { return m_canvases; }
   ComponentList<Animator>& AnimatorList() { return m_animators; }
 
+  // --- Frame services ---
+  // Drives the service once per rendered frame, before the Update pass, for
+  // as long as it lives; adding one that is there already does nothing.
+  void AddFrameService(const std::weak_ptr<FrameService>& service);
+  bool HasFrameService(const FrameService& service) const;
+
   FrameDispatcher& Dispatcher() { return m_dispatcher; }
   TaskScheduler& Tasks() { return *m_tasks; }
 
@@ -181,6 +188,7 @@ private:
   void Bury(std::unique_ptr<Object> object);
   void FreeBuried();
   void RunFixedSteps();
+  void RunFrameServices();
   void RunEndOfFrame();
   void AdvanceAnimators();
   void RenderFrame();
@@ -207,6 +215,7 @@ private:
   std::optional<std::string> m_pendingScene;
 
   FrameDispatcher m_dispatcher;
+  std::vector<std::weak_ptr<FrameService>> m_frameServices;
   std::unique_ptr<TaskScheduler> m_tasks;
   Input m_input;
   IRenderer* m_renderer = nullptr;

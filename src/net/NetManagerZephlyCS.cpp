@@ -20,13 +20,26 @@ struct NetManagerZephlyCS::Callbacks {
   CallbackSlot<const Zephcore::Bytes&, const Zephcore::BytesCallback&> onUnpack;
 };
 
-NetManagerZephlyCS::NetManagerZephlyCS()
-    : m_pack(std::make_shared<PackageExample>()), m_callbacks(std::make_shared<Callbacks>()) {
+namespace {
+
+SocketComp& CreateSocketComp() {
   SocketComp* component = SocketComp::CreateSocket();
   if (component == nullptr) {
     throw std::runtime_error("NetManagerZephlyCS: cannot make the socket component (is there an engine with \"RUV\"?)");
   }
-  m_socketComp = Handle<SocketComp>(component);
+  return *component;
+}
+
+}  // namespace
+
+NetManagerZephlyCS::NetManagerZephlyCS() : NetManagerZephlyCS(CreateSocketComp()) {}
+
+NetManagerZephlyCS::NetManagerZephlyCS(SocketComp& socketComp)
+    : m_socketComp(&socketComp),
+      m_pack(std::make_shared<PackageExample>()),
+      m_callbacks(std::make_shared<Callbacks>()),
+      m_requests(Handle<Component>(&socketComp), "NetManagerZephlyCS") {
+  SocketComp* component = &socketComp;
   component->SetPackage(m_pack);
   std::shared_ptr<Callbacks> callbacks = m_callbacks;
   component->OnConnecting([callbacks] { callbacks->onConnecting(); });

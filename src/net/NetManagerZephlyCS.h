@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Handle.h"
 #include "events/CallbackSlot.h"
 #include "net/SocketComp.h"
+#include "net/http/HttpRequestOperations.h"
 #include "net/tcp/Bytes.h"
 #include "net/tcp/PackageExample.h"
 
@@ -56,6 +58,25 @@ public:
   void Disconnect();
   void Send(const Zephcore::Bytes& bytes);
 
+  // The request operations (HttpRequestOperations), whose web request tasks
+  // run on the socket component: replacing it stops them.
+  void TesselGetRequest(const std::string& url, const std::optional<HttpRequestOperations::HeaderMap>& headerCntr,
+                        HttpRequestOperations::TextCallback requestFinished,
+                        HttpRequestOperations::TextCallback errorFinished) {
+    m_requests.TesselGetRequest(url, headerCntr, std::move(requestFinished), std::move(errorFinished));
+  }
+  void HttpGetRequest(const std::string& url, HttpRequestOperations::WebRequestCallback cb) {
+    m_requests.HttpGetRequest(url, std::move(cb));
+  }
+  void HttpPostRequest(const std::string& url, const WebForm* form, HttpRequestOperations::WebRequestCallback cb) {
+    m_requests.HttpPostRequest(url, form, std::move(cb));
+  }
+  void HttpPostRequest(const std::string& url, const std::optional<HttpRequestOperations::Bytes>& dataCntr,
+                       const std::optional<HttpRequestOperations::HeaderMap>& headerCntr,
+                       HttpRequestOperations::WebRequestCallback cb) {
+    m_requests.HttpPostRequest(url, dataCntr, headerCntr, std::move(cb));
+  }
+
   // The component's Pause; false, and not settable, once the component is gone.
   bool Pause() const;
   void SetPause(bool pause);
@@ -75,6 +96,7 @@ private:
   // What the package stores for a pack or unpack callback: a call through
   // this manager's callbacks. The package may be released last by a
   // connection on an I/O thread, where a script function must never be released.
+  explicit NetManagerZephlyCS(SocketComp& socketComp);
   PackCallback Relay(PackSlot Callbacks::*slot) const;
   SocketComp* LiveComponent(const char* operation) const;
 
@@ -82,6 +104,7 @@ private:
   std::shared_ptr<PackageExample> m_pack;
   // Shared with the forwarders registered on the component.
   std::shared_ptr<Callbacks> m_callbacks;
+  HttpRequestOperations m_requests;
 };
 
 }  // namespace coil

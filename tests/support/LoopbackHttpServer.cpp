@@ -147,7 +147,7 @@ void LoopbackHttpServer::Handle(int client) {
     case Response::Kind::Answer: break;
   }
   std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
-  reply += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  if (!response.closeDelimited) reply += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
   for (const auto& header : response.headers) reply += header + "\r\n";
   reply += "Connection: close\r\n\r\n";
   reply += response.body;

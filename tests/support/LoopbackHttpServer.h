@@ -29,12 +29,16 @@ public:
     int status = 200;
     std::string body;
     std::vector<std::string> headers;
+    // Without a Content-Length: the body ends where the connection closes.
+    bool closeDelimited = false;
 
-    static Response Ok(std::string body) { return {Kind::Answer, 200, std::move(body), {}}; }
-    static Response Status(int status, std::string body = {}) { return {Kind::Answer, status, std::move(body), {}}; }
-    static Response Close() { return {Kind::CloseWithoutReply, 0, {}, {}}; }
+    static Response Ok(std::string body) { return {Kind::Answer, 200, std::move(body), {}, false}; }
+    static Response Status(int status, std::string body = {}) {
+      return {Kind::Answer, status, std::move(body), {}, false};
+    }
+    static Response Close() { return {Kind::CloseWithoutReply, 0, {}, {}, false}; }
     // Reads the request and never answers; the connection stays open until the server stops.
-    static Response Hang() { return {Kind::Hang, 0, {}, {}}; }
+    static Response Hang() { return {Kind::Hang, 0, {}, {}, false}; }
   };
 
   using Handler = std::function<Response(const Request& request, int index)>;

@@ -22,6 +22,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindInput(b);
   BindEngineLog(b);
   BindTween(b);
+  BindWebRequest(b);
 }
 
 }  // namespace coil::Lua

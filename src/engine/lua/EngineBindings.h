@@ -15,7 +15,8 @@ void BindEngine(Script::Binder& b);
 // The engine classes beyond the scene graph, under Native: the value types
 // Color, Rect and Quaternion; the assets (Asset, Texture, Sprite, Font and
 // the other loadable kinds); Camera, SpriteRenderer, Canvas, UI.Text and
-// UI.Image; Time, Screen and Input; EngineLog; Tween with its enumerations.
+// UI.Image; Time, Screen and Input; EngineLog; Tween with its enumerations;
+// WebRequest and WebForm.
 // Needs BindEngine first.
 void BindEngineBasics(Script::Binder& b);
 
@@ -36,5 +37,6 @@ void BindTime(Script::Binder& b);
 void BindInput(Script::Binder& b);
 void BindEngineLog(Script::Binder& b);
 void BindTween(Script::Binder& b);
+void BindWebRequest(Script::Binder& b);
 
 }  // namespace coil::Lua

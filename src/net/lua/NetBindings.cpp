@@ -4,6 +4,7 @@ namespace coil::Zephly::Lua {
 
 void BindNet(Script::Binder& b) {
   BindTcp(b);
+  BindHttp(b);
   BindNetManagerZephlyCS(b);
   BindNetManagerCS(b);
 }

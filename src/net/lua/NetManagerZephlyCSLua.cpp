@@ -23,6 +23,21 @@ void BindNetManagerZephlyCS(Script::Binder& b) {
       .Method("ConnectWWW", &M::ConnectWWW, "Resolves a host name (blocking) and connects unless connected.")
       .Method("Disconnect", &M::Disconnect, "Disconnects and drops the connection.")
       .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.")
+      .Method("TesselGetRequest", &M::TesselGetRequest,
+              "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
+              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").")
+      .Method("_HttpGetRequest", &M::HttpGetRequest,
+              "GET url as an engine web request; fn(request) once it is done, unless the socket component is "
+              "replaced first.")
+      .Method("_HttpPostRequest",
+              static_cast<void (M::*)(const std::string&, const WebForm*, HttpRequestOperations::WebRequestCallback)>(
+                  &M::HttpPostRequest),
+              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.")
+      .Method("_HttpPostRequest",
+              static_cast<void (M::*)(const std::string&, const std::optional<HttpRequestOperations::Bytes>&,
+                                      const std::optional<HttpRequestOperations::HeaderMap>&,
+                                      HttpRequestOperations::WebRequestCallback)>(&M::HttpPostRequest),
+              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.")
       .Property("Pause", &M::Pause, &M::SetPause, "While true, received events wait in the queue.")
       .Property("SendBacklogLimit", &M::SendBacklogLimit, &M::SetSendBacklogLimit,
                 "The most bytes that may wait to be sent (16 MiB); a send past it gives the error callback.");

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/FrameService.h"
+#include "engine/web/WebTransfer.h"
+
+namespace coil {
+
+// The main thread's web transfers, on one curl multi handle: no thread of
+// its own. The engine drives it once per rendered frame (a FrameService,
+// attached to the current engine when a transfer starts): the transfers
+// advance as far as their sockets allow without waiting, and those that
+// ended since the last frame run their onDone callbacks. A caller that must
+// block (a script download inside a require) waits in WaitFor, which drives
+// the transfers and sleeps on their sockets but runs no callback, so no
+// script code runs inside the wait. Main thread only.
+class WebRequestDriver final : public FrameService {
+public:
+  // The one driver of the main thread.
+  static const std::shared_ptr<WebRequestDriver>& Main();
+
+  WebRequestDriver();
+  ~WebRequestDriver() override;
+  WebRequestDriver(const WebRequestDriver&) = delete;
+  WebRequestDriver& operator=(const WebRequestDriver&) = delete;
+
+  // Adds a prepared transfer, or one that is done already (refused before
+  // it started), whose onDone then runs at the next frame. A transfer that
+  // curl refuses is done at once, Failed.
+  void Start(const std::shared_ptr<WebTransfer>& transfer);
+  // Ends a running transfer as Aborted with that error text; with notify its
+  // onDone still runs at the next frame, otherwise it is dropped.
+  void Cancel(WebTransfer& transfer, const char* error, bool notify);
+  // Drives the transfers until this one is done or the time-out passes;
+  // true when done.
+  bool WaitFor(const WebTransfer& transfer, std::optional<std::chrono::milliseconds> timeout);
+
+  void OnFrame() override;
+
+  std::size_t RunningCount() const { return m_running.size(); }
+
+private:
+  void Perform();
+  void Complete(WebTransfer& transfer, CURLcode result);
+  void Release(WebTransfer& transfer, bool notify);
+
+  CURLM* m_multi = nullptr;
+  std::vector<std::shared_ptr<WebTransfer>> m_running;
+  // Done and waiting for their onDone; swapped with m_notifying for each pump.
+  std::vector<std::shared_ptr<WebTransfer>> m_done;
+  std::vector<std::shared_ptr<WebTransfer>> m_notifying;
+};
+
+}  // namespace coil
