@@ -15,12 +15,14 @@ std::shared_ptr<NetManagerCS> NetManagerCS::Create() {
   if (host == nullptr) {
     throw std::runtime_error("NetManagerCS: cannot make its task host (is there an engine with \"RUV\"?)");
   }
-  std::shared_ptr<NetManagerCS> manager(new NetManagerCS());
-  manager->m_coroutineManager = Handle<NetManagerCoroutine>(host);
+  std::shared_ptr<NetManagerCS> manager(new NetManagerCS(*host));
   manager->SetEncodingMode(static_cast<int>(Protocol::EncodingMode::Binary));
   manager->StartPump(*host);
   return manager;
 }
+
+NetManagerCS::NetManagerCS(NetManagerCoroutine& host)
+    : m_coroutineManager(&host), m_requests(Handle<Component>(&host), "NetManagerCS") {}
 
 void NetManagerCS::ProcessMessage(const Protocol::ProtocolMessage& message) {
   m_onProcessMessage(static_cast<int>(message.type), message.id, message.route, message.data);

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Handle.h"
 #include "events/CallbackSlot.h"
 #include "net/NetManagerCoroutine.h"
+#include "net/http/HttpRequestOperations.h"
 #include "net/protocol/ProtocolClient.h"
 
 namespace coil {
@@ -44,13 +46,33 @@ public:
   // Calls the reset callback; nothing else.
   void Reset() override;
 
+  // The request operations (HttpRequestOperations), whose web request tasks
+  // run on "RUV/NetCoroutine": destroying it stops them.
+  void TesselGetRequest(const std::string& url, const std::optional<HttpRequestOperations::HeaderMap>& headerCntr,
+                        HttpRequestOperations::TextCallback requestFinished,
+                        HttpRequestOperations::TextCallback errorFinished) {
+    m_requests.TesselGetRequest(url, headerCntr, std::move(requestFinished), std::move(errorFinished));
+  }
+  void HttpGetRequest(const std::string& url, HttpRequestOperations::WebRequestCallback cb) {
+    m_requests.HttpGetRequest(url, std::move(cb));
+  }
+  void HttpPostRequest(const std::string& url, const WebForm* form, HttpRequestOperations::WebRequestCallback cb) {
+    m_requests.HttpPostRequest(url, form, std::move(cb));
+  }
+  void HttpPostRequest(const std::string& url, const std::optional<HttpRequestOperations::Bytes>& dataCntr,
+                       const std::optional<HttpRequestOperations::HeaderMap>& headerCntr,
+                       HttpRequestOperations::WebRequestCallback cb) {
+    m_requests.HttpPostRequest(url, dataCntr, headerCntr, std::move(cb));
+  }
+
   // The task host, or null once it has been destroyed.
   NetManagerCoroutine* CoroutineManager() const { return m_coroutineManager.Get(); }
 
 private:
-  NetManagerCS() = default;
+  explicit NetManagerCS(NetManagerCoroutine& host);
 
   Handle<NetManagerCoroutine> m_coroutineManager;
+  HttpRequestOperations m_requests;
   CallbackSlot<> m_onReset;
   CallbackSlot<int, unsigned int, const std::string&, const std::string&> m_onProcessMessage;
   CallbackSlot<int> m_onDisconnect;

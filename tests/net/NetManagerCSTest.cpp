@@ -8,6 +8,8 @@
 #include "ProtocolServer.h"
 #include "SocketCompFixture.h"
 #include "engine/Node.h"
+#include "engine/web/WebRequest.h"
+#include "support/LoopbackHttpServer.h"
 #include "net/NetManagerCS.h"
 #include "net/NetManagerCoroutine.h"
 
@@ -17,6 +19,7 @@ namespace {
 using Protocol::EncodingMode;
 using Protocol::MessageType;
 namespace ErrorCode = Protocol::ErrorCode;
+using test::LoopbackHttpServer;
 
 struct Received {
   int type;
@@ -126,6 +129,32 @@ TEST_F(NetManagerCSTest, DeliveryStopsWithItsHost) {
   ASSERT_TRUE(PumpUntil([&] { return manager->PendingEvents() == 1; }));
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_TRUE(received.empty());
+}
+
+TEST_F(NetManagerCSTest, RequestOperationsRunOnTheTaskHostAndStopWithIt) {
+  LoopbackHttpServer http([](const LoopbackHttpServer::Request& request, int) {
+    return request.target == "/hang" ? LoopbackHttpServer::Response::Hang()
+                                     : LoopbackHttpServer::Response::Ok("body of " + request.target);
+  });
+  std::string text;
+  manager->HttpGetRequest(http.Url("/a"), [&](const std::shared_ptr<WebRequest>& request) {
+    Check();
+    text = request->Text();
+  });
+  std::string tessel;
+  manager->TesselGetRequest(http.Url("/b"), HttpRequestOperations::HeaderMap{},
+                            [&](const std::string& body) { tessel = body; }, [&](const std::string& state) { tessel = state; });
+  ASSERT_TRUE(PumpUntil([&] { return !text.empty() && !tessel.empty(); }));
+  EXPECT_EQ(text, "body of /a");
+  EXPECT_EQ(tessel, "body of /b");
+
+  bool called = false;
+  manager->HttpGetRequest(http.Url("/hang"), [&](const std::shared_ptr<WebRequest>&) { called = true; });
+  ASSERT_TRUE(PumpUntil([&] { return http.RequestCount() == 3; }));
+  manager->CoroutineManager()->DestroyNow();
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(outsideFrames, 0);
 }
 
 TEST(NetManagerCSWithoutEngineTest, CreateFailsClearly) { EXPECT_THROW(NetManagerCS::Create(), std::runtime_error); }

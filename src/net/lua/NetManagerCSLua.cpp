@@ -30,7 +30,22 @@ void BindNetManagerCS(Script::Binder& b) {
           },
           "The largest frame body taken from the server (1 MiB); a larger one ends the connection.")
       .Property("HandshakeTimeout", &Client::HandshakeTimeoutMilliseconds, &Client::SetHandshakeTimeoutMilliseconds,
-                "Milliseconds a connect and the server's Welcome may take together (10000).");
+                "Milliseconds a connect and the server's Welcome may take together (10000).")
+      .Method("TesselGetRequest", &M::TesselGetRequest,
+              "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
+              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").")
+      .Method("_HttpGetRequest", &M::HttpGetRequest,
+              "GET url as an engine web request; fn(request) once it is done, unless \"RUV/NetCoroutine\" is "
+              "destroyed first.")
+      .Method("_HttpPostRequest",
+              static_cast<void (M::*)(const std::string&, const WebForm*, HttpRequestOperations::WebRequestCallback)>(
+                  &M::HttpPostRequest),
+              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.")
+      .Method("_HttpPostRequest",
+              static_cast<void (M::*)(const std::string&, const std::optional<HttpRequestOperations::Bytes>&,
+                                      const std::optional<HttpRequestOperations::HeaderMap>&,
+                                      HttpRequestOperations::WebRequestCallback)>(&M::HttpPostRequest),
+              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.");
 }
 
 }  // namespace coil::Zephly::Lua
