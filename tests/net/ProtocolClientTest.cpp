@@ -163,6 +163,17 @@ TEST_F(ProtocolClientTest, AnsweredHeartbeatsKeepTheConnection) {
   EXPECT_TRUE(client->IsConnected());
 }
 
+TEST_F(ProtocolClientTest, AHeartbeatIntervalTooShortIsStretched) {
+  ProtocolServer server({.heartbeatMs = 1});
+  Open(server);
+  std::this_thread::sleep_for(200ms);
+  client->Update();
+  // Every 20 ms at most, not every millisecond.
+  EXPECT_LE(server.HeartbeatsReceived(), 11);
+  EXPECT_GE(server.HeartbeatsReceived(), 1);
+  EXPECT_TRUE(client->disconnects.empty());
+}
+
 TEST_F(ProtocolClientTest, MissedHeartbeatsEndTheConnection) {
   ProtocolServer server({.heartbeatMs = 40, .answerHeartbeats = false});
   Open(server);

@@ -12,7 +12,8 @@
 #include "net/tcp/Errors.h"
 
 namespace coil::Protocol {
-namespace {
+// Named rather than anonymous: the library compiles several files as one unit.
+namespace message_codec {
 
 using Zephcore::Bytes;
 using Body = std::span<const std::uint8_t>;
@@ -329,7 +330,9 @@ std::optional<ProtocolMessage> DecodeJson(Body body, std::string& error) {
   return message;
 }
 
-}  // namespace
+}  // namespace message_codec
+
+using namespace message_codec;
 
 Bytes MessageCodec::Frame(FrameKind kind, std::span<const std::uint8_t> body) {
   if (body.size() > std::numeric_limits<std::uint32_t>::max()) throw Zephcore::ArgumentError("frame body too long");

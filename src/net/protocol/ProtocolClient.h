@@ -47,8 +47,8 @@ public:
   ProtocolClient(const ProtocolClient&) = delete;
   ProtocolClient& operator=(const ProtocolClient&) = delete;
 
-  // How requests and notifies are written: 0 JSON, 1 binary (the default
-  // here); others fail with Zephcore::ArgumentError. Takes effect at the next Connect.
+  // How requests and notifies are written: 0 JSON (the default), 1 binary;
+  // others fail with Zephcore::ArgumentError. Takes effect at the next Connect.
   int EncodingMode() const { return static_cast<int>(m_settings.mode); }
   void SetEncodingMode(int mode);
   // The largest frame body accepted from the server (1 MiB); a larger one

@@ -17,10 +17,12 @@ constexpr char kTransportModule[] = "ProtocolClient";
 constexpr int kTransportBufferSize = 65536;
 // A connection is given up after this many heartbeat intervals without a frame.
 constexpr int kMissedHeartbeats = 2;
+// Heartbeat intervals the server asks for below this are taken as this.
+constexpr std::uint32_t kMinHeartbeatMs = 20;
 // The longest piece of a server's Bye reason kept for the log and the event.
 constexpr std::size_t kMaxByeReason = 256;
 
-std::string FailureText(const std::exception_ptr& error) {
+std::string TransportFailureText(const std::exception_ptr& error) {
   if (!error) return "unknown error";
   try {
     std::rethrow_exception(error);
@@ -143,10 +145,11 @@ bool ProtocolTransport::HandleWelcome(std::span<const std::uint8_t> body) {
     End(ErrorCode::HandshakeFailed, heartbeat ? "the server sent a second Welcome" : "bad Welcome: " + error);
     return true;
   }
-  m_heartbeatMs.store(*heartbeat);
+  const std::uint32_t interval = *heartbeat == 0 ? 0 : std::max(*heartbeat, kMinHeartbeatMs);
+  m_heartbeatMs.store(interval);
   ProtocolEvent event;
   event.kind = ProtocolEvent::Kind::Established;
-  event.code = static_cast<int>(*heartbeat);
+  event.code = static_cast<int>(interval);
   Push(std::move(event));
   {
     std::lock_guard lock(m_sendMutex);
@@ -159,7 +162,7 @@ bool ProtocolTransport::HandleWelcome(std::span<const std::uint8_t> body) {
     std::lock_guard lock(m_timerMutex);
     m_timer.cancel();
   }
-  if (*heartbeat != 0) ArmTimer(std::chrono::milliseconds(*heartbeat));
+  if (interval != 0) ArmTimer(std::chrono::milliseconds(interval));
   return true;
 }
 
@@ -171,7 +174,7 @@ void ProtocolTransport::OnPeerEnded() {
 }
 
 void ProtocolTransport::OnSocketError(const std::exception_ptr& error) {
-  std::string text = FailureText(error);
+  std::string text = TransportFailureText(error);
   bool backlog = false;
   try {
     if (error) std::rethrow_exception(error);

@@ -36,7 +36,7 @@ namespace coil::Protocol {
 class ProtocolTransport : public std::enable_shared_from_this<ProtocolTransport> {
 public:
   struct Settings {
-    EncodingMode mode = EncodingMode::Binary;
+    EncodingMode mode = EncodingMode::Json;
     std::size_t maxFrameBody = kDefaultMaxFrameBody;
     // From Connect until the server's Welcome.
     std::chrono::milliseconds handshakeTimeout{10000};
