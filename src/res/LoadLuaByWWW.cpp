@@ -53,7 +53,8 @@ bool LoadLuaByWWW::Attempt::MoveNext() {
     ++m_download->attempts;
   }
   const WebRequest& request = *m_request;
-  if (!request.IsDone()) {
+  // Outside frames nothing else drives the transfer: each step does.
+  if (!m_request->Poll()) {
     m_current.reset();
     return true;
   }

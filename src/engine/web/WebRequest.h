@@ -80,6 +80,10 @@ public:
   std::map<std::string, std::string> ResponseHeaders() const;
   std::optional<std::string> ResponseHeader(const std::string& name) const;
 
+  // Drives the transfers as far as they go without waiting, for a caller
+  // that polls between frames; answers IsDone(). No callback runs.
+  bool Poll() { return Wait(std::chrono::milliseconds(0)); }
+
   // Blocks until the request is done. The timed form answers IsDone().
   void Wait();
   bool Wait(std::chrono::milliseconds timeout);

@@ -1,6 +1,10 @@
 #include "engine/web/WebRequestDriver.h"
 
+#include <sys/epoll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <string>
 
@@ -11,6 +15,8 @@ namespace {
 
 // The longest single sleep inside WaitFor: curl's own timers shorten it.
 constexpr int kMaxPollMilliseconds = 100;
+// Ready sockets taken per epoll_wait; more wait for the next round.
+constexpr int kEventBatch = 64;
 
 std::string TransportError(CURLcode code, const char* detail) {
   std::string text = curl_easy_strerror(code);
@@ -32,7 +38,38 @@ const std::shared_ptr<WebRequestDriver>& WebRequestDriver::Main() {
 WebRequestDriver::WebRequestDriver() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+  if (m_epoll < 0) return;
   m_multi = curl_multi_init();
+  if (!m_multi) return;
+  curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &WebRequestDriver::OnSocket);
+  curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &WebRequestDriver::OnTimer);
+  curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+}
+
+int WebRequestDriver::OnSocket(CURL*, curl_socket_t socket, int what, void* driver, void*) {
+  const int epoll = static_cast<WebRequestDriver*>(driver)->m_epoll;
+  if (what == CURL_POLL_REMOVE) {
+    ::epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);
+    return 0;
+  }
+  epoll_event event{};
+  event.data.fd = socket;
+  if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) event.events |= EPOLLIN;
+  if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) event.events |= EPOLLOUT;
+  if (::epoll_ctl(epoll, EPOLL_CTL_MOD, socket, &event) != 0) ::epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event);
+  return 0;
+}
+
+int WebRequestDriver::OnTimer(CURLM*, long timeoutMilliseconds, void* driver) {
+  auto& self = *static_cast<WebRequestDriver*>(driver);
+  if (timeoutMilliseconds < 0) {
+    self.m_timerDue.reset();
+  } else {
+    self.m_timerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+  }
+  return 0;
 }
 
 WebRequestDriver::~WebRequestDriver() {
@@ -46,6 +83,7 @@ WebRequestDriver::~WebRequestDriver() {
   }
   for (const auto& transfer : m_done) transfer->onDone = nullptr;
   if (m_multi) curl_multi_cleanup(m_multi);
+  if (m_epoll >= 0) ::close(m_epoll);
 }
 
 void WebRequestDriver::Start(const std::shared_ptr<WebTransfer>& transfer) {
@@ -114,7 +152,23 @@ void WebRequestDriver::Complete(WebTransfer& transfer, CURLcode result) {
 void WebRequestDriver::Perform() {
   if (m_running.empty()) return;
   int running = 0;
-  curl_multi_perform(m_multi, &running);
+  std::array<epoll_event, kEventBatch> events;
+  const int ready = ::epoll_wait(m_epoll, events.data(), kEventBatch, 0);
+  for (int i = 0; i < ready; ++i) {
+    int flags = 0;
+    if (events[i].events & EPOLLIN) flags |= CURL_CSELECT_IN;
+    if (events[i].events & EPOLLOUT) flags |= CURL_CSELECT_OUT;
+    if (events[i].events & (EPOLLERR | EPOLLHUP)) flags |= CURL_CSELECT_ERR;
+    curl_multi_socket_action(m_multi, events[i].data.fd, flags, &running);
+  }
+  if (m_timerDue && std::chrono::steady_clock::now() >= *m_timerDue) {
+    m_timerDue.reset();
+    curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
+  }
+  Collect();
+}
+
+void WebRequestDriver::Collect() {
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -124,6 +178,16 @@ void WebRequestDriver::Perform() {
     const CURLcode result = message->data.result;
     if (transfer) Complete(*transfer, result);
   }
+}
+
+void WebRequestDriver::Sleep(int milliseconds) {
+  if (m_timerDue) {
+    const auto untilTimer = std::chrono::ceil<std::chrono::milliseconds>(*m_timerDue - std::chrono::steady_clock::now());
+    milliseconds = static_cast<int>(std::clamp<long long>(untilTimer.count(), 0, milliseconds));
+  }
+  epoll_event event;
+  // Only waits: the events are taken again by the next Perform.
+  ::epoll_wait(m_epoll, &event, 1, milliseconds);
 }
 
 bool WebRequestDriver::WaitFor(const WebTransfer& transfer, std::optional<std::chrono::milliseconds> timeout) {
@@ -137,7 +201,7 @@ bool WebRequestDriver::WaitFor(const WebTransfer& transfer, std::optional<std::c
       if (left.count() <= 0) return false;
       wait = static_cast<int>(std::min<long long>(left.count(), wait));
     }
-    curl_multi_poll(m_multi, nullptr, 0, wait, nullptr);
+    Sleep(wait);
   }
 }
 

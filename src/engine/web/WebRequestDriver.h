@@ -14,8 +14,11 @@ namespace coil {
 // The main thread's web transfers, on one curl multi handle: no thread of
 // its own. The engine drives it once per rendered frame (a FrameService,
 // attached to the current engine when a transfer starts): the transfers
-// advance as far as their sockets allow without waiting, and those that
-// ended since the last frame run their onDone callbacks. A caller that must
+// whose sockets are ready or whose timers are due advance as far as they
+// can without waiting, and those that ended since the last frame run their
+// onDone callbacks. Curl reports its sockets and its next timer here, and
+// an epoll set tells which sockets are ready, so a frame costs one
+// non-blocking epoll_wait however many transfers wait on a silent peer. A caller that must
 // block (a script download inside a require) waits in WaitFor, which drives
 // the transfers and sleeps on their sockets but runs no callback, so no
 // script code runs inside the wait. Main thread only.
@@ -45,11 +48,19 @@ public:
   std::size_t RunningCount() const { return m_running.size(); }
 
 private:
+  static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* driver, void* socketData);
+  static int OnTimer(CURLM* multi, long timeoutMilliseconds, void* driver);
   void Perform();
+  // Waits at most that long for a socket or curl's timer.
+  void Sleep(int milliseconds);
+  void Collect();
   void Complete(WebTransfer& transfer, CURLcode result);
   void Release(WebTransfer& transfer, bool notify);
 
   CURLM* m_multi = nullptr;
+  int m_epoll = -1;
+  // When curl's timer is due; none while it has no timer.
+  std::optional<std::chrono::steady_clock::time_point> m_timerDue;
   std::vector<std::shared_ptr<WebTransfer>> m_running;
   // Done and waiting for their onDone; swapped with m_notifying for each pump.
   std::vector<std::shared_ptr<WebTransfer>> m_done;
