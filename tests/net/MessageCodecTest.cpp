@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,8 @@ TEST(MessageCodecTest, EncodingRefusesWhatCannotBeSent) {
       {MessageType::Request, 1, "r", "{"},
       {MessageType::Request, 1, "r", "{} {}"},
       {MessageType::Request, 1, std::string(256, 'r'), "{}"},
+      {MessageType::Request, 1, "\xFF", "{}"},
+      {MessageType::Request, 1, "r", "{\"k\":\"\xC3\"}"},
       // The data object is level 1, so 31 arrays inside it are the most.
       {MessageType::Request, 1, "r", R"({"a":)" + Nested(32) + "}"},
   };
@@ -137,6 +141,14 @@ std::vector<BadBody> BadBodies() {
        Concat({head, {0x08, 0x01, 0x01, 'k', 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}})},
       {"binary: string not UTF-8", FrameKind::BinaryMessage, Concat({head, {0x08, 0x01, 0x01, 'k', 0x06, 0x01, 0xFF}})},
       {"binary: key not UTF-8", FrameKind::BinaryMessage, Concat({head, {0x08, 0x01, 0x01, 0xC3, 0x00}})},
+      // The body ends inside the sequence: nothing past it may be read.
+      {"binary: string ends inside a sequence", FrameKind::BinaryMessage,
+       Concat({head, {0x08, 0x01, 0x01, 'k', 0x06, 0x01, 0xF0}})},
+      {"binary: key ends inside a sequence", FrameKind::BinaryMessage, Concat({head, {0x08, 0x01, 0x01, 0xE3}})},
+      {"binary: overlong form", FrameKind::BinaryMessage, Concat({head, {0x08, 0x01, 0x01, 'k', 0x06, 0x02, 0xC0, 0x80}})},
+      {"binary: surrogate", FrameKind::BinaryMessage,
+       Concat({head, {0x08, 0x01, 0x01, 'k', 0x06, 0x03, 0xED, 0xA0, 0x80}})},
+      {"binary: route not UTF-8", FrameKind::BinaryMessage, {0x03, 0, 0, 0, 1, 0x01, 0xFF, 0x08, 0x00}},
       {"binary: not finite", FrameKind::BinaryMessage,
        Concat({head, {0x08, 0x01, 0x01, 'k', 0x05, 0x7F, 0xF0, 0, 0, 0, 0, 0, 0}})},
       {"binary: too deep", FrameKind::BinaryMessage, deep},
@@ -148,6 +160,9 @@ std::vector<BadBody> BadBodies() {
       {"json: route not a string", FrameKind::JsonMessage, Text(R"({"type":2,"route":1})")},
       {"json: data not an object", FrameKind::JsonMessage, Text(R"({"type":2,"data":[]})")},
       {"json: data not UTF-8", FrameKind::JsonMessage, Text("{\"type\":2,\"data\":{\"k\":\"\xFF\"}}")},
+      {"json: ends inside a sequence", FrameKind::JsonMessage, Text("{\"type\":2,\"data\":{\"k\":\"\xF0")},
+      {"json: escaped lone surrogate in data", FrameKind::JsonMessage, Text(R"({"type":2,"data":{"k":"\udc00"}})")},
+      {"json: escaped lone surrogate in route", FrameKind::JsonMessage, Text(R"({"type":2,"route":"\udc00"})")},
       {"json: too deep", FrameKind::JsonMessage, Text(R"({"type":2,"data":{"a":)" + Nested(32) + "}}")},
       {"not a message frame", FrameKind::Heartbeat, {}},
   };
@@ -155,8 +170,11 @@ std::vector<BadBody> BadBodies() {
 
 TEST(MessageCodecTest, MalformedBodiesAreRefusedWithAReason) {
   for (const BadBody& bad : BadBodies()) {
+    // An allocation of exactly the body's size, so that reading past it is caught.
+    const auto exact = std::make_unique<std::uint8_t[]>(bad.body.size());
+    std::copy(bad.body.begin(), bad.body.end(), exact.get());
     std::string error;
-    EXPECT_FALSE(MessageCodec::DecodeMessage(bad.kind, bad.body, error)) << bad.what;
+    EXPECT_FALSE(MessageCodec::DecodeMessage(bad.kind, std::span(exact.get(), bad.body.size()), error)) << bad.what;
     EXPECT_FALSE(error.empty()) << bad.what;
   }
 }

@@ -17,9 +17,9 @@ namespace message_codec {
 
 using Zephcore::Bytes;
 using Body = std::span<const std::uint8_t>;
-// Strings a peer sends must be UTF-8: the writer refuses anything else.
-using CheckedWriter = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
-                                        rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
+// Text reaches the writer only once it is known to be UTF-8: the writer's
+// own check reads whole sequences without looking at the string's end.
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
 // Tags of the binary encoding's values.
 enum class ValueTag : std::uint8_t {
@@ -51,6 +51,38 @@ void PutUint32(Bytes& out, std::uint32_t value) {
 std::uint32_t GetUint32(const std::uint8_t* at) {
   return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) |
          std::uint32_t{at[3]};
+}
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = at + text.size();
+  while (at < end) {
+    const unsigned char lead = *at++;
+    if (lead < 0x80) continue;
+    int tail = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      tail = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      tail = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      tail = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - at < tail || *at < low || *at > high) return false;
+    ++at;
+    for (int i = 1; i < tail; ++i, ++at) {
+      if ((*at & 0xC0) != 0x80) return false;
+    }
+  }
+  return true;
 }
 
 void PutVarint(Bytes& out, std::uint64_t value) {
@@ -120,7 +152,7 @@ class BinaryValueReader {
 public:
   explicit BinaryValueReader(Body body) : m_body(body) {}
 
-  bool Value(CheckedWriter& out, int depth) {
+  bool Value(JsonWriter& out, int depth) {
     std::uint8_t tag = 0;
     if (!Byte(tag)) return Fail("the data ends inside a value");
     switch (static_cast<ValueTag>(tag)) {
@@ -148,8 +180,9 @@ public:
       case ValueTag::String: {
         const char* text = nullptr;
         std::size_t length = 0;
-        return Text(text, length) && (out.String(text, static_cast<rapidjson::SizeType>(length)) ||
-                                      Fail("a string is not UTF-8"));
+        if (!Text(text, length)) return false;
+        if (!IsUtf8(std::string_view(text, length))) return Fail("a string is not UTF-8");
+        return out.String(text, static_cast<rapidjson::SizeType>(length));
       }
       case ValueTag::Array:
       case ValueTag::Object:
@@ -162,7 +195,7 @@ public:
   const std::string& Error() const { return m_error; }
 
 private:
-  bool Container(ValueTag tag, CheckedWriter& out, int depth) {
+  bool Container(ValueTag tag, JsonWriter& out, int depth) {
     if (depth > kMaxDataDepth) return Fail("the data nests deeper than " + std::to_string(kMaxDataDepth));
     std::uint64_t count = 0;
     if (!Varint(count)) return false;
@@ -175,7 +208,8 @@ private:
         const char* key = nullptr;
         std::size_t length = 0;
         if (!Text(key, length)) return false;
-        if (!out.Key(key, static_cast<rapidjson::SizeType>(length))) return Fail("a key is not UTF-8");
+        if (!IsUtf8(std::string_view(key, length))) return Fail("a key is not UTF-8");
+        out.Key(key, static_cast<rapidjson::SizeType>(length));
       }
       if (!Value(out, depth)) return false;
     }
@@ -229,6 +263,7 @@ void ParseData(const std::string& text, rapidjson::Document& data) {
     data.SetObject();
     return;
   }
+  if (!IsUtf8(text)) throw Zephcore::ArgumentError("message data is not UTF-8");
   json::ParseError error;
   if (!json::Parse(text, data, error, kMaxDataDepth)) {
     throw Zephcore::ArgumentError("message data is not JSON: " + json::Describe(error));
@@ -240,6 +275,7 @@ void CheckRoute(const std::string& route) {
   if (route.size() > kMaxRouteLength) {
     throw Zephcore::ArgumentError("message route is longer than " + std::to_string(kMaxRouteLength) + " bytes");
   }
+  if (!IsUtf8(route)) throw Zephcore::ArgumentError("message route is not UTF-8");
 }
 
 std::optional<ProtocolMessage> DecodeBinary(Body body, std::string& error) {
@@ -260,13 +296,17 @@ std::optional<ProtocolMessage> DecodeBinary(Body body, std::string& error) {
     return std::nullopt;
   }
   message.route.assign(reinterpret_cast<const char*>(body.data() + kBinaryMessageHead), routeLength);
+  if (!IsUtf8(message.route)) {
+    error = "the route is not UTF-8";
+    return std::nullopt;
+  }
   const Body value = body.subspan(kBinaryMessageHead + routeLength);
   if (value.empty() || value[0] != static_cast<std::uint8_t>(ValueTag::Object)) {
     error = "the data is not an object";
     return std::nullopt;
   }
   rapidjson::StringBuffer text;
-  CheckedWriter writer(text);
+  JsonWriter writer(text);
   BinaryValueReader reader(value);
   if (!reader.Value(writer, 0)) {
     error = reader.Error().empty() ? "the data is not valid" : reader.Error();
@@ -281,11 +321,15 @@ std::optional<ProtocolMessage> DecodeBinary(Body body, std::string& error) {
 }
 
 std::optional<ProtocolMessage> DecodeJson(Body body, std::string& error) {
+  const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
+  if (!IsUtf8(text)) {
+    error = "a JSON message is not UTF-8";
+    return std::nullopt;
+  }
   rapidjson::Document document;
   json::ParseError parseError;
   // The envelope is one level above the data.
-  if (!json::Parse(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), document, parseError,
-                   kMaxDataDepth + 1)) {
+  if (!json::Parse(text, document, parseError, kMaxDataDepth + 1)) {
     error = "a JSON message is not JSON: " + json::Describe(parseError);
     return std::nullopt;
   }
@@ -293,39 +337,50 @@ std::optional<ProtocolMessage> DecodeJson(Body body, std::string& error) {
     error = "a JSON message is not an object";
     return std::nullopt;
   }
+  // Const, so that members are compared as const iterators on both sides.
+  const rapidjson::Value& envelope = document;
   ProtocolMessage message;
-  const auto type = document.FindMember("type");
-  if (type == document.MemberEnd() || !type->value.IsUint() || type->value.GetUint() >= kMessageTypeCount) {
+  const auto type = envelope.FindMember("type");
+  if (type == envelope.MemberEnd() || !type->value.IsUint() || type->value.GetUint() >= kMessageTypeCount) {
     error = "a JSON message has no valid \"type\"";
     return std::nullopt;
   }
   message.type = static_cast<MessageType>(type->value.GetUint());
-  if (const auto id = document.FindMember("id"); id != document.MemberEnd()) {
+  if (const auto id = envelope.FindMember("id"); id != envelope.MemberEnd()) {
     if (!id->value.IsUint()) {
       error = "a JSON message's \"id\" is not a 32-bit unsigned integer";
       return std::nullopt;
     }
     message.id = id->value.GetUint();
   }
-  if (const auto route = document.FindMember("route"); route != document.MemberEnd()) {
+  if (const auto route = envelope.FindMember("route"); route != envelope.MemberEnd()) {
     if (!route->value.IsString() || route->value.GetStringLength() > kMaxRouteLength) {
       error = "a JSON message's \"route\" is not a string of at most 255 bytes";
       return std::nullopt;
     }
     message.route.assign(route->value.GetString(), route->value.GetStringLength());
+    // Escapes may still spell a lone surrogate.
+    if (!IsUtf8(message.route)) {
+      error = "a JSON message's \"route\" is not UTF-8";
+      return std::nullopt;
+    }
   }
-  if (const auto data = document.FindMember("data"); data != document.MemberEnd()) {
+  if (const auto data = envelope.FindMember("data"); data != envelope.MemberEnd()) {
     if (!data->value.IsObject()) {
       error = "a JSON message's \"data\" is not an object";
       return std::nullopt;
     }
     rapidjson::StringBuffer text;
-    CheckedWriter writer(text);
+    JsonWriter writer(text);
     if (!data->value.Accept(writer)) {
-      error = "a JSON message's \"data\" is not valid UTF-8";
+      error = "a JSON message's \"data\" cannot be written";
       return std::nullopt;
     }
     message.data.assign(text.GetString(), text.GetSize());
+    if (!IsUtf8(message.data)) {
+      error = "a JSON message's \"data\" is not UTF-8";
+      return std::nullopt;
+    }
   }
   return message;
 }
