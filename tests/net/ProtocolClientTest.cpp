@@ -300,6 +300,31 @@ TEST_F(ProtocolClientTest, ConnectAfterAnEndOpensANewSession) {
   EXPECT_EQ(client->disconnects, std::vector<int>{ErrorCode::ClosedByPeer});
 }
 
+TEST_F(ProtocolClientTest, ManyRequestsAreEachAnsweredOnceInOrder) {
+  constexpr int kRequests = 1000;
+  ProtocolServer server({});
+  Open(server);
+  std::vector<int> answered;
+  for (int i = 0; i < kRequests; ++i) {
+    client->Request("count", "{\"i\":" + std::to_string(i) + "}", [&answered, i](const std::string& data) {
+      EXPECT_EQ(data, "{\"i\":" + std::to_string(i) + "}");
+      answered.push_back(i);
+    });
+  }
+  ASSERT_TRUE(PumpUntil([&] { return answered.size() == static_cast<std::size_t>(kRequests); }));
+  for (int i = 0; i < kRequests; ++i) ASSERT_EQ(answered[i], i);
+  EXPECT_EQ(client->PendingReplies(), 0u);
+}
+
+TEST_F(ProtocolClientTest, DroppingTheClientWhileTheServerSendsEndsTheConnectionQuietly) {
+  ProtocolServer server({.heartbeatMs = 20});
+  Open(server);
+  for (int i = 0; i < 200; ++i) server.Send(EncodingMode::Binary, {MessageType::Push, 0, "flood", R"({"x":[1,2,3]})"});
+  std::this_thread::sleep_for(5ms);
+  client.reset();
+  EXPECT_TRUE(server.WaitForClientEnd());
+}
+
 TEST_F(ProtocolClientTest, SendingIsCheckedBeforeAnythingGoesOut) {
   EXPECT_THROW(client->Request("r", "{}", nullptr), std::logic_error);
   EXPECT_THROW(client->Notify("r", "{}"), std::logic_error);

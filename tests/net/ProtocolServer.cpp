@@ -77,6 +77,9 @@ void ProtocolServer::Run() {
     }
   } catch (const std::exception&) {
     // The client went while the server was writing.
+    std::lock_guard lock(m_mutex);
+    m_clientEnded = true;
+    m_changed.notify_all();
   }
 }
 
