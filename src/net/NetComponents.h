@@ -2,7 +2,8 @@
 
 namespace coil {
 
-// Registers the component classes of the networking subsystem ("SocketComp", "NetWebSocketComp").
+// Registers the component classes of the networking subsystem ("SocketComp",
+// "NetWebSocketComp", "NetManagerCoroutine").
 // Idempotent.
 void RegisterNetComponents();
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ProtocolServer.h"
 #include "SocketCompFixture.h"
 #include "bind/Bind.h"
 #include "bind/ErrorSink.h"
@@ -83,6 +84,44 @@ TEST_F(NetLuaTest, AScriptConnectsReceivesSendsAndDisconnectsThroughTheManager) 
 
   EXPECT_EQ(Global("events"), "connecting;connected;sent 9;disconnected;");
   EXPECT_EQ(Global("received"), std::string("po\0ng", 5));
+  EXPECT_TRUE(scriptErrors.empty());
+}
+
+TEST_F(NetLuaTest, AScriptTalksToTheGameServerThroughNetManagerCS) {
+  ProtocolServer server({});
+  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + R"(
+    events = ""
+    net = Native.NetManagerCS()
+    assert(net.EncodingMode == 1)
+    net:RegResetCallback(function()
+      events = events .. "reset;"
+      net:Notify("lobby.hello", '{"v":1}')
+    end)
+    net:RegProcessMessage(function(type, id, route, json)
+      events = events .. string.format("message %d %d %s %s;", type, id, route, json)
+    end)
+    net:RegDisconnect(function(err) events = events .. "disconnect " .. err .. ";" end)
+    net:Connect("127.0.0.1", port)
+    id = net:Request("lobby.enter", '{"name":"lua"}', function(json) events = events .. "reply " .. json .. ";" end)
+    ok, refused = pcall(function() net:Request("lobby.enter", "[1]", nil) end)
+  )"),
+            "");
+  EXPECT_EQ(Global("ok"), "<not a string>");
+  EXPECT_NE(Global("refused").find("JSON object"), std::string::npos) << Global("refused");
+  ASSERT_TRUE(PumpUntil([&] { return Global("events").find("reply") != std::string::npos; }));
+  server.Send(Protocol::EncodingMode::Binary, {Protocol::MessageType::Push, 0, "lobby.news", R"({"n":2})"});
+  ASSERT_TRUE(PumpUntil([&] { return Global("events").find("lobby.news") != std::string::npos; }));
+  server.Close();
+  ASSERT_TRUE(PumpUntil([&] { return Global("events").ends_with("disconnect 1;"); }));
+
+  EXPECT_EQ(Global("events"),
+            "reset;"
+            R"(message 2 1 lobby.enter {"name":"lua"};reply {"name":"lua"};)"
+            R"(message 3 0 lobby.news {"n":2};disconnect 1;)");
+  const auto received = server.WaitForMessages(2);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].route, "lobby.enter");
+  EXPECT_EQ(received[1], (Protocol::ProtocolMessage{Protocol::MessageType::Notify, 0, "lobby.hello", R"({"v":1})"}));
   EXPECT_TRUE(scriptErrors.empty());
 }
 

@@ -7,6 +7,7 @@ void BindNet(Script::Binder& b) {
   BindHttp(b);
   BindNetManagerZephlyCS(b);
   BindNetWebSocket(b);
+  BindNetManagerCS(b);
 }
 
 }  // namespace coil::Zephly::Lua

@@ -1,0 +1,51 @@
+#include "bind/Bind.h"
+#include "net/NetManagerCS.h"
+#include "net/lua/NetBindings.h"
+
+namespace coil::Zephly::Lua {
+
+void BindNetManagerCS(Script::Binder& b) {
+  using M = NetManagerCS;
+  using Client = Protocol::ProtocolClient;
+  b.Class<M>("NetManagerCS", "The game-server client; its callbacks run on the main thread, once per frame.")
+      .Constructor([] { return M::Create(); }, "A client whose delivery runs on \"RUV/NetCoroutine\"; binary encoding.")
+      .Method("RegResetCallback", &M::RegResetCallback, "fn() when the server's Welcome opens a new session.")
+      .Method("RegProcessMessage", &M::RegProcessMessage,
+              "fn(type, id, route, json) for every message received (0 request, 1 notify, 2 response, 3 push).")
+      .Method("RegDisconnect", &M::RegDisconnect, "fn(err) when the connection ends; err names the cause.")
+      .Method("Connect", &Client::Connect, "Connects to a numeric address or host name and port unless connected.")
+      .Method("Request", &Client::Request,
+              "Sends a request with route and data (JSON object text); fn(json) gets the response's data. Returns its id.")
+      .Method("Notify", &Client::Notify, "Sends a notify with route and data (JSON object text).")
+      .Method("Close", &Client::Close, "Ends the connection; the disconnect callback follows with 0.")
+      .Method("Reset", &M::Reset, "Calls the reset callback.")
+      .Method("Disconnect", &M::Disconnect, "Calls the disconnect callback with err.")
+      .Property("IsConnected", &Client::IsConnected, "True from the server's Welcome until the connection ends.")
+      .Property("EncodingMode", &Client::EncodingMode, &Client::SetEncodingMode,
+                "0 JSON, 1 binary: how messages are written from the next Connect on.")
+      .Property(
+          "MaxFrameBody", [](const M& m) { return static_cast<double>(m.MaxFrameBody()); },
+          [](M& m, double bytes) {
+            m.SetMaxFrameBody(bytes < 0 ? 0 : static_cast<std::size_t>(bytes));
+          },
+          "The largest frame body taken from the server (1 MiB); a larger one ends the connection.")
+      .Property("HandshakeTimeout", &Client::HandshakeTimeoutMilliseconds, &Client::SetHandshakeTimeoutMilliseconds,
+                "Milliseconds a connect and the server's Welcome may take together (10000).")
+      .Method("TesselGetRequest", &M::TesselGetRequest,
+              "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
+              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").")
+      .Method("_HttpGetRequest", &M::HttpGetRequest,
+              "GET url as an engine web request; fn(request) once it is done, unless \"RUV/NetCoroutine\" is "
+              "destroyed first.")
+      .Method("_HttpPostRequest",
+              static_cast<void (M::*)(const std::string&, const WebForm*, HttpRequestOperations::WebRequestCallback)>(
+                  &M::HttpPostRequest),
+              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.")
+      .Method("_HttpPostRequest",
+              static_cast<void (M::*)(const std::string&, const std::optional<HttpRequestOperations::Bytes>&,
+                                      const std::optional<HttpRequestOperations::HeaderMap>&,
+                                      HttpRequestOperations::WebRequestCallback)>(&M::HttpPostRequest),
+              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.");
+}
+
+}  // namespace coil::Zephly::Lua
