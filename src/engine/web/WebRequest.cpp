@@ -156,12 +156,13 @@ std::string WebRequest::Text() const {
 std::map<std::string, std::string> WebRequest::ResponseHeaders() const {
   std::map<std::string, std::string> headers;
   if (!IsDone()) return headers;
-  for (const auto& [name, value] : m_transfer->responseHeaders) {
+  for (const auto& header : m_transfer->responseHeaders) {
+    const std::string& name = header.first;
     auto found = std::find_if(headers.begin(), headers.end(), [&name](const auto& entry) { return SameName(entry.first, name); });
     if (found == headers.end()) {
-      headers.emplace(name, value);
+      headers.emplace(name, header.second);
     } else {
-      found->second += ", " + value;
+      found->second += ", " + header.second;
     }
   }
   return headers;

@@ -49,17 +49,32 @@ WebRequestDriver::WebRequestDriver() {
 }
 
 int WebRequestDriver::OnSocket(CURL*, curl_socket_t socket, int what, void* driver, void*) {
-  const int epoll = static_cast<WebRequestDriver*>(driver)->m_epoll;
+  auto& self = *static_cast<WebRequestDriver*>(driver);
   if (what == CURL_POLL_REMOVE) {
-    ::epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);
+    // A socket curl has closed already was taken out when it closed; its
+    // number may belong to another file by now.
+    self.Unwatch(socket);
     return 0;
   }
   epoll_event event{};
   event.data.fd = socket;
   if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) event.events |= EPOLLIN;
   if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) event.events |= EPOLLOUT;
-  if (::epoll_ctl(epoll, EPOLL_CTL_MOD, socket, &event) != 0) ::epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event);
+  if (self.m_watched.insert(socket).second) {
+    ::epoll_ctl(self.m_epoll, EPOLL_CTL_ADD, socket, &event);
+  } else {
+    ::epoll_ctl(self.m_epoll, EPOLL_CTL_MOD, socket, &event);
+  }
   return 0;
+}
+
+int WebRequestDriver::OnCloseSocket(void* driver, curl_socket_t socket) {
+  static_cast<WebRequestDriver*>(driver)->Unwatch(socket);
+  return ::close(socket);
+}
+
+void WebRequestDriver::Unwatch(curl_socket_t socket) {
+  if (m_watched.erase(socket) != 0) ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, socket, nullptr);
 }
 
 int WebRequestDriver::OnTimer(CURLM*, long timeoutMilliseconds, void* driver) {
@@ -88,6 +103,10 @@ WebRequestDriver::~WebRequestDriver() {
 
 void WebRequestDriver::Start(const std::shared_ptr<WebTransfer>& transfer) {
   if (Engine* engine = Engine::Current()) engine->AddFrameService(Main());
+  if (transfer->easy) {
+    curl_easy_setopt(transfer->easy, CURLOPT_CLOSESOCKETFUNCTION, &WebRequestDriver::OnCloseSocket);
+    curl_easy_setopt(transfer->easy, CURLOPT_CLOSESOCKETDATA, this);
+  }
   if (!transfer->done && (!m_multi || !transfer->easy || curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK)) {
     transfer->outcome = WebOutcome::Failed;
     transfer->error = "cannot start the transfer";

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/FrameService.h"
@@ -50,6 +51,10 @@ public:
 private:
   static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* driver, void* socketData);
   static int OnTimer(CURLM* multi, long timeoutMilliseconds, void* driver);
+  // curl closes its sockets through here, so that a socket leaves the epoll
+  // set before its number can be reused by anything else in the process.
+  static int OnCloseSocket(void* driver, curl_socket_t socket);
+  void Unwatch(curl_socket_t socket);
   void Perform();
   // Waits at most that long for a socket or curl's timer.
   void Sleep(int milliseconds);
@@ -59,6 +64,8 @@ private:
 
   CURLM* m_multi = nullptr;
   int m_epoll = -1;
+  // The sockets in the epoll set.
+  std::unordered_set<curl_socket_t> m_watched;
   // When curl's timer is due; none while it has no timer.
   std::optional<std::chrono::steady_clock::time_point> m_timerDue;
   std::vector<std::shared_ptr<WebTransfer>> m_running;
