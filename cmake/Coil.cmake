@@ -113,11 +113,12 @@ function(coil_layer_order first)
   endforeach()
 endfunction()
 
-# coil_test_suite(NAME LIBS targets... [SOURCES files...] [THREADED])
+# coil_test_suite(NAME LIBS targets... [SOURCES files...] [THREADED] [SERIAL])
 # One GoogleTest executable coil_test_<NAME>; SOURCES default to every .cpp in
-# the current folder. THREADED suites also run under ThreadSanitizer.
+# the current folder. THREADED suites also run under ThreadSanitizer. SERIAL
+# suites run while no other test runs (timing that a busy machine would upset).
 function(coil_test_suite name)
-  cmake_parse_arguments(ARG "THREADED" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED;SERIAL" "" "LIBS;SOURCES" ${ARGN})
   if(COIL_THREADED_TESTS_ONLY AND NOT ARG_THREADED)
     return()
   endif()
@@ -138,7 +139,7 @@ function(coil_test_suite name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${name} TIMEOUT 300)
+    PROPERTIES LABELS ${name} TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
 endfunction()
 
 # coil_bench(NAME LIBS targets... [SOURCES files...])
