@@ -32,8 +32,11 @@ class NetWebSocketComp::EventQueue {
 public:
   using SourceId = std::uint64_t;
 
+  // Attaches a new connection; what earlier ones queued and was not taken
+  // out yet is dropped with them.
   SourceId Attach() {
     std::lock_guard lock(m_mutex);
+    m_records.clear();
     m_attached = ++m_lastSource;
     return m_attached;
   }
@@ -121,6 +124,9 @@ void NetWebSocketComp::Open(const std::string& url) {
   // Parsed before anything changes: a malformed address leaves the old connection in place.
   Web::WebSocketAddress::Parse(url);
   DropConnection();
+  // Nothing of a connection let go reaches the callbacks, not even what it
+  // raised before: a Close followed by an Open delivers the new one's events only.
+  m_pump.Clear();
   // The handlers hold the queue, not the component: an I/O thread may still
   // be raising an event after the component is gone. The connection is
   // attached before it starts, so that its first event is taken.
