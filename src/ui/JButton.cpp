@@ -1,0 +1,58 @@
+#include "ui/JButton.h"
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "ui/ScreenCorner.h"
+#include "ui/UICameraPoint.h"
+
+namespace coil {
+
+void JButton::Awake() { LayRight(); }
+
+void JButton::LayLeft() {
+  touchArea = PlaceInScreenCorner(GetNode(), ScreenCorner::Left);
+  SetControlPosition();
+}
+
+void JButton::LayRight() {
+  touchArea = PlaceInScreenCorner(GetNode(), ScreenCorner::Right);
+  SetControlPosition();
+}
+
+void JButton::SetControlPosition() {
+  // Needs the node's UI rectangle; without one the screen half stays.
+}
+
+void JButton::Update() {
+  const Input& input = GetEngine().GetInput();
+  if (input.TouchCount() == 0) return;
+  m_fingers.Scan(input.Touches(), touchArea, *this);
+}
+
+void JButton::OnTouchBegan(Vector2 position) {
+  m_isOnArea = TouchAreaContains(touchArea, position);
+  if (m_isOnArea) OnTouchDown.Invoke();
+}
+
+void JButton::OnTouchMoved(Vector2 position) {
+  if (m_isOnArea) OnTouchMove.Invoke(position);
+}
+
+void JButton::OnTouchEnded(Vector2 position) {
+  (void)position;
+  m_isOnArea = false;
+  OnTouchUp.Invoke();
+}
+
+void JButton::OnTouchCanceled(Vector2 position) {
+  (void)position;
+  m_isOnArea = false;
+  OnTouchCancel.Invoke();
+}
+
+void JButton::Reset() {
+  m_isOnArea = false;
+  m_fingers.Forget();
+}
+
+}  // namespace coil
