@@ -18,6 +18,7 @@
 #include "res/lua/ResBindings.h"
 #include "script/host/ScriptHostComponents.h"
 #include "script/lua/ScriptHostBindings.h"
+#include "ui/WidgetComponents.h"
 #include "ui/lua/UiBindings.h"
 
 namespace coil {
@@ -42,6 +43,7 @@ void RegisterAllComponents() {
   RegisterEventsComponents();
   Halden::RegisterDiagComponents();
   RegisterResComponents();
+  RegisterWidgetComponents();
   Snake::RegisterVisualComponents();
   Snake::RegisterMatchComponents();
   RegisterNetComponents();

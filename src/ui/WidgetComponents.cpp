@@ -1,0 +1,112 @@
+#include "ui/WidgetComponents.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "engine/assets/TemplateFields.h"
+#include "ui/ItemGroup.h"
+#include "ui/JButton.h"
+#include "ui/Joystick.h"
+#include "ui/SpriteAnimation.h"
+#include "ui/TrackCamera.h"
+#include "ui/UIIphonexScale.h"
+
+namespace coil {
+namespace {
+
+template <class T, class V>
+void Assign(T& target, const std::optional<V>& value) {
+  if (value) target = *value;
+}
+
+// An enumeration field given by its number; out of range fails the template.
+template <class E>
+std::optional<E> EnumField(TemplateFieldReader& f, const char* field, int last) {
+  const std::optional<int> value = f.Int(field);
+  if (!value) return std::nullopt;
+  if (*value < 0 || *value > last) {
+    f.Fail(field, "an integer from 0 to " + std::to_string(last));
+    return std::nullopt;
+  }
+  return static_cast<E>(*value);
+}
+
+void RegisterJoystickFields(TemplateFields& fields) {
+  fields.RegisterFor<Joystick>(Joystick::kClassName, [](TemplateFieldReader& f) -> std::function<void(Joystick&)> {
+    // The knob is a descendant named by its path from the joystick's node.
+    const auto control = f.String("control");
+    const auto controlRadius = f.Float("controlRadius");
+    const auto deadRadius = f.Float("deadRadius");
+    const auto locked = f.Bool("locked");
+    return [=](Joystick& joystick) {
+      if (control) joystick.setControl(joystick.GetNode().Find(*control));
+      Assign(joystick.controlRadius, controlRadius);
+      Assign(joystick.deadRadius, deadRadius);
+      Assign(joystick.locked, locked);
+    };
+  });
+}
+
+void RegisterItemGroupFields(TemplateFields& fields) {
+  fields.RegisterFor<ItemGroup>(ItemGroup::kClassName, [](TemplateFieldReader& f) -> std::function<void(ItemGroup&)> {
+    const auto orderType = EnumField<ItemGroup::ChildAlignType>(f, "orderType", 5);
+    const auto posType = EnumField<ItemGroup::ItemPosType>(f, "posType", 2);
+    const auto cantianInactive = f.Bool("cantianInactive");
+    const auto onlyRunOnce = f.Bool("onlyRunOnce");
+    const auto offset = f.Float("offset");
+    const auto gap = f.Float("gap");
+    const auto totalSize = f.Float("totalSize");
+    const auto haveDivide = f.Bool("haveDivide");
+    const auto divideName = f.String("divideName");
+    return [=](ItemGroup& group) {
+      Assign(group.orderType, orderType);
+      Assign(group.posType, posType);
+      Assign(group.cantianInactive, cantianInactive);
+      Assign(group.onlyRunOnce, onlyRunOnce);
+      Assign(group.offset, offset);
+      Assign(group.gap, gap);
+      Assign(group.totalSize, totalSize);
+      Assign(group.haveDivide, haveDivide);
+      Assign(group.divideName, divideName);
+    };
+  });
+}
+
+void RegisterSpriteAnimationFields(TemplateFields& fields) {
+  fields.RegisterFor<SpriteAnimation>(
+      SpriteAnimation::kClassName, [](TemplateFieldReader& f) -> std::function<void(SpriteAnimation&)> {
+        const auto frameRate = f.Float("frameRate");
+        const auto isLoop = f.Bool("isLoop");
+        const auto isSnap = f.Bool("isSnap");
+        if (frameRate && !(*frameRate > 0.0f)) f.Fail("frameRate", "a positive number");
+        return [=](SpriteAnimation& animation) {
+          Assign(animation.frameRate, frameRate);
+          Assign(animation.isLoop, isLoop);
+          Assign(animation.isSnap, isSnap);
+        };
+      });
+}
+
+}  // namespace
+
+void RegisterWidgetComponents() {
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Register<Joystick>(Joystick::kClassName);
+  registry.Register<JButton>(JButton::kClassName);
+  registry.Register<ItemGroup>(ItemGroup::kClassName);
+  registry.Register<UIIphonexScale>(UIIphonexScale::kClassName);
+  registry.Register<UIRectLayout>(UIRectLayout::kClassName);
+  registry.Register<SpriteAnimation>(SpriteAnimation::kClassName);
+  registry.Register<TrackCamera>(TrackCamera::kClassName);
+  registry.Register<CameraLookAt>(CameraLookAt::kClassName);
+
+  TemplateFields& fields = TemplateFields::Instance();
+  RegisterJoystickFields(fields);
+  RegisterItemGroupFields(fields);
+  RegisterSpriteAnimationFields(fields);
+}
+
+}  // namespace coil
