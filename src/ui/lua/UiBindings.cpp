@@ -2,6 +2,12 @@
 
 namespace coil::Lua {
 
-void BindUi(Script::Binder& b) { BindGameObjectExt(b); }
+void BindUi(Script::Binder& b) {
+  BindGameObjectExt(b);
+  BindJoystick(b);
+  BindItemGroup(b);
+  BindSpriteAnimation(b);
+  BindTrackCamera(b);
+}
 
 }  // namespace coil::Lua

@@ -6,12 +6,19 @@ class Binder;
 
 namespace coil::Lua {
 
-// The UI layer under Native: Halden.GameObjectExt, whose operations are also
-// methods of Node (node:FindGO("a/b")); FindComp and FindCompInChild, which
+// The UI layer under Native: the widgets, and Halden.GameObjectExt, whose
+// operations are also methods of Node (node:FindGO("a/b")); FindComp and FindCompInChild, which
 // also find script components, come with the script host's bindings. Needs
 // the engine bindings (Node, Component) first.
 void BindUi(Script::Binder& b);
 
 void BindGameObjectExt(Script::Binder& b);
+// Joystick and JButton.
+void BindJoystick(Script::Binder& b);
+// ItemGroup with its enumerations.
+void BindItemGroup(Script::Binder& b);
+void BindSpriteAnimation(Script::Binder& b);
+// TrackCamera and CameraLookAt.
+void BindTrackCamera(Script::Binder& b);
 
 }  // namespace coil::Lua
