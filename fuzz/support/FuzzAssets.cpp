@@ -6,7 +6,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorController.h"
 #include "engine/ui/Font.h"
-#include "engine/assets/Material.h"
+#include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/Texture.h"

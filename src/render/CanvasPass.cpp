@@ -8,7 +8,11 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/FontCache.h"
 #include "render/QuadPlacement.h"
@@ -18,39 +22,71 @@
 namespace coil {
 namespace {
 
-constexpr float kReferencePixelsPerUnit = 100.0f;
+constexpr std::string_view kTintProperty = "_Color";
 
 bool HasOwnCanvas(const Node& node) {
   const Canvas* canvas = node.GetComponent<Canvas>();
   return canvas != nullptr && canvas->IsActiveAndEnabled();
 }
 
-bool DrawImage(const UI::Image& image, const Affine2D& localToTarget, const SDL_Rect& bounds,
-               const CanvasPass::Caches& caches) {
-  if (!image.GetSprite() || image.GetColor().a <= 0.0f) return false;
+// The graphic's colour, tinted by its material's "_Color" when it has one.
+Color ShownColor(const UI::Graphic& graphic) {
+  Color color = graphic.GetColor();
+  if (const auto& material = graphic.GetMaterial(); material && material->HasProperty(kTintProperty)) {
+    const Color tint = material->GetColor(kTintProperty);
+    color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  }
+  return color;
+}
+
+bool DrawImage(const UI::Image& image, const UI::RectTransform* rect, const Affine2D& localToTarget,
+               const SDL_Rect& bounds, const CanvasPass::Caches& caches) {
+  const Color color = ShownColor(image);
+  if (!image.GetSprite() || color.a <= 0.0f) return false;
   const Sprite& sprite = *image.GetSprite();
   const auto& texture = sprite.GetTexture();
   const QuadTexture drawable = caches.textures.Get(texture);
   if (!drawable) return false;
   const Rect& pixels = sprite.TextureRect();
-  const float scale = kReferencePixelsPerUnit / sprite.PixelsPerUnit();
-  const float width = pixels.width * scale, height = pixels.height * scale;
   const float textureWidth = static_cast<float>(texture->Width());
   const float textureHeight = static_cast<float>(texture->Height());
   QuadPlacement quad;
-  quad.local = {-sprite.Pivot().x * width, -sprite.Pivot().y * height, width, height};
+  if (rect != nullptr) {
+    quad.local = rect->GetRect();
+  } else {
+    const Vector2 size = image.NaturalSize();
+    quad.local = {-sprite.Pivot().x * size.x, -sprite.Pivot().y * size.y, size.x, size.y};
+  }
   quad.u0 = pixels.XMin() / textureWidth;
   quad.u1 = pixels.XMax() / textureWidth;
   quad.v0 = pixels.YMin() / textureHeight;
   quad.v1 = pixels.YMax() / textureHeight;
   quad.localToTarget = localToTarget;
-  return quad.AddTo(caches.batch, drawable, image.GetColor(), bounds);
+  return quad.AddTo(caches.batch, drawable, color, bounds);
 }
 
-bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rect& bounds,
-              const CanvasPass::Caches& caches) {
+bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                  const SDL_Rect& bounds, const CanvasPass::Caches& caches) {
+  const Color color = ShownColor(image);
+  if (!image.GetTexture() || rect == nullptr || color.a <= 0.0f) return false;
+  const QuadTexture drawable = caches.textures.Get(image.GetTexture());
+  if (!drawable) return false;
+  const Rect& uv = image.UvRect();
+  QuadPlacement quad;
+  quad.local = rect->GetRect();
+  quad.u0 = uv.XMin();
+  quad.u1 = uv.XMax();
+  quad.v0 = uv.YMin();
+  quad.v1 = uv.YMax();
+  quad.localToTarget = localToTarget;
+  return quad.AddTo(caches.batch, drawable, color, bounds);
+}
+
+bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2D& localToTarget,
+              const SDL_Rect& bounds, const CanvasPass::Caches& caches) {
   const std::string_view content = text.GetText();
-  if (content.empty() || text.GetColor().a <= 0.0f) return false;
+  const Color color = ShownColor(text);
+  if (content.empty() || color.a <= 0.0f) return false;
   // Rendered at the size it shows on the target, so it stays sharp under any
   // canvas scale or camera zoom.
   const float fontSize = static_cast<float>(text.FontSize());
@@ -63,7 +99,8 @@ bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rec
 
   const auto lineCount = static_cast<float>(std::count(content.begin(), content.end(), '\n') + 1);
   const float lineHeight = static_cast<float>(face->lineHeight) * unitsPerPixel;
-  float top = lineCount * lineHeight * 0.5f;
+  const Rect area = rect != nullptr ? rect->GetRect() : Rect{};
+  float top = area.Center().y + lineCount * lineHeight * 0.5f;
   bool drawn = false;
   std::string_view rest = content;
   while (true) {
@@ -73,12 +110,15 @@ bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rec
       const float width = static_cast<float>(line.width) * unitsPerPixel;
       const float height = static_cast<float>(line.height) * unitsPerPixel;
       QuadPlacement quad;
-      quad.local = {-width * 0.5f, top - height, width, height};
+      float left = area.Center().x - width * 0.5f;
+      if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Left) left = area.XMin();
+      if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Right) left = area.XMax() - width;
+      quad.local = {left, top - height, width, height};
       // Rendered text is stored top row first.
       quad.v0 = 1.0f;
       quad.v1 = 0.0f;
       quad.localToTarget = localToTarget;
-      drawn = quad.AddTo(caches.batch, {line.texture, line.raster}, text.GetColor(), bounds) || drawn;
+      drawn = quad.AddTo(caches.batch, {line.texture, line.raster}, color, bounds) || drawn;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
@@ -89,58 +129,77 @@ bool DrawText(const UI::Text& text, const Affine2D& localToTarget, const SDL_Rec
 
 }  // namespace
 
-Camera* CanvasPass::CameraFor(const Canvas& canvas, Engine& engine) {
-  if (Camera* own = canvas.WorldCamera(); own != nullptr && own->IsActiveAndEnabled()) return own;
-  if (canvas.Mode() == Canvas::RenderMode::ScreenSpaceCamera) {
-    for (Camera* camera : engine.Cameras()) {
-      if (camera->GetNode().Name() == "UICamera") return camera;
-    }
-  }
-  return engine.MainCamera();
-}
-
 void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches) {
   m_drawn = 0;
-  m_items.clear();
-  const auto& canvases = engine.Canvases();
-  for (std::size_t i = 0; i < canvases.size(); ++i) {
-    Canvas* canvas = canvases[i];
-    if (!canvas->IsActiveAndEnabled()) continue;
-    const bool overlay = canvas->Mode() == Canvas::RenderMode::ScreenSpaceOverlay;
-    m_items.push_back({overlay, canvas->SortingOrder(), static_cast<std::uint32_t>(i), canvas});
-  }
-  std::sort(m_items.begin(), m_items.end(), [](const Item& l, const Item& r) {
-    if (l.overlay != r.overlay) return r.overlay;
-    return l.order != r.order ? l.order < r.order : l.index < r.index;
-  });
-
-  SDL_Renderer* renderer = caches.batch.Renderer();
-  SDL_Rect clip{-1, -1, -1, -1};
-  for (const Item& item : m_items) {
-    const Node& root = item.canvas->GetNode();
+  UI::CanvasSpace::InDrawingOrder(engine, m_canvases);
+  m_clip = SDL_Rect{-1, -1, -1, -1};
+  for (Canvas* canvas : m_canvases) {
+    const Node& root = canvas->GetNode();
     CameraProjection view;
-    if (item.overlay) {
+    if (canvas->Mode() == Canvas::RenderMode::ScreenSpaceOverlay) {
+      // Canvas units to screen pixels: scaled, from the canvas rectangle's bottom left.
+      const float s = canvas->ScaleFactor();
+      const Vector2 origin = UI::CanvasSpace::OverlayOrigin(*canvas);
+      const Affine2D canvasToScreen{s, 0.0f, 0.0f, s, -origin.x * s, -origin.y * s};
       view = CameraProjection::Screen(targetWidth, targetHeight);
-      view.worldToTarget = view.worldToTarget * Affine2D::FromMatrix(root.WorldToLocalMatrix());
-    } else if (Camera* camera = CameraFor(*item.canvas, engine)) {
+      view.worldToTarget = view.worldToTarget * canvasToScreen * Affine2D::FromMatrix(root.WorldToLocalMatrix());
+    } else if (Camera* camera = UI::CanvasSpace::CameraFor(*canvas, engine)) {
       view = CameraProjection::Of(*camera, targetWidth, targetHeight);
     } else {
       continue;
     }
-    if (!SDL_RectEquals(&clip, &view.viewport)) {
-      caches.batch.Flush();
-      SDL_RenderSetClipRect(renderer, &view.viewport);
-      clip = view.viewport;
-    }
+    SetClip(view.viewport, caches);
     DrawSubtree(root, view.worldToTarget, view.viewport, caches);
   }
   caches.batch.Flush();
-  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetClipRect(caches.batch.Renderer(), nullptr);
+}
+
+void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
+  if (SDL_RectEquals(&m_clip, &clip)) return;
+  caches.batch.Flush();
+  SDL_RenderSetClipRect(caches.batch.Renderer(), &clip);
+  m_clip = clip;
+}
+
+bool CanvasPass::MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip) {
+  const UI::Mask* mask = node.GetComponent<UI::Mask>();
+  const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? node.GetComponent<UI::RectTransform>()
+                                                                                : nullptr;
+  if (rect == nullptr) return false;
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (const Vector3& corner : rect->WorldCorners()) {
+    const Vector2 p = worldToTarget.Apply({corner.x, corner.y});
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  // Pixels whose centres lie inside the rectangle.
+  const auto edge = [](float v) { return std::isfinite(v) ? static_cast<int>(std::lround(v)) : 0; };
+  const int x0 = std::max(edge(minX), bounds.x), y0 = std::max(edge(minY), bounds.y);
+  const int x1 = std::min(edge(maxX), bounds.x + bounds.w), y1 = std::min(edge(maxY), bounds.y + bounds.h);
+  clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  return true;
 }
 
 void CanvasPass::DrawSubtree(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds,
                              const Caches& caches) {
-  DrawComponents(node, worldToTarget, bounds, caches);
+  SDL_Rect clip;
+  if (!MaskClip(node, worldToTarget, bounds, clip)) {
+    DrawComponents(node, worldToTarget, bounds, caches);
+    DrawChildren(node, worldToTarget, bounds, caches);
+    return;
+  }
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SetClip(clip, caches);
+  DrawComponents(node, worldToTarget, clip, caches);
+  DrawChildren(node, worldToTarget, clip, caches);
+  SetClip(bounds, caches);
+}
+
+void CanvasPass::DrawChildren(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds,
+                              const Caches& caches) {
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     const Node& child = *node.Child(i);
     if (!child.ActiveInHierarchy() || HasOwnCanvas(child)) continue;
@@ -152,17 +211,27 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
                                 const Caches& caches) {
   bool placed = false;
   Affine2D localToTarget;
+  const UI::RectTransform* rect = nullptr;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    const Component* component = node.ComponentAt(i);
-    const auto* image = dynamic_cast<const UI::Image*>(component);
-    const auto* text = image == nullptr ? dynamic_cast<const UI::Text*>(component) : nullptr;
-    if ((image == nullptr && text == nullptr) || !component->IsActiveAndEnabled()) continue;
+    const auto* graphic = dynamic_cast<const UI::Graphic*>(node.ComponentAt(i));
+    if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
     if (!placed) {
       localToTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
+      rect = node.GetComponent<UI::RectTransform>();
+      if (const UI::Mask* mask = node.GetComponent<UI::Mask>();
+          mask != nullptr && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic()) {
+        return;
+      }
       placed = true;
     }
-    const bool drawn = image != nullptr ? DrawImage(*image, localToTarget, bounds, caches)
-                                        : DrawText(*text, localToTarget, bounds, caches);
+    bool drawn = false;
+    if (const auto* image = dynamic_cast<const UI::Image*>(graphic)) {
+      drawn = DrawImage(*image, rect, localToTarget, bounds, caches);
+    } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic)) {
+      drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches);
+    } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
+      drawn = DrawText(*text, rect, localToTarget, bounds, caches);
+    }
     if (drawn) ++m_drawn;
   }
 }

@@ -19,21 +19,27 @@ class TextureCache;
 // Draws the user interface after the world. Canvases that draw through a
 // camera come first, then screen overlay canvases; within each group lower
 // sorting orders draw first, equal ones in the engine's list order (the
-// order of enabling). Under a canvas, the enabled Images and Texts of its
-// active subtree draw in hierarchy order, parents before children; a canvas
-// nested in another draws its own subtree.
+// order of enabling; UI::CanvasSpace holds the order). Under a canvas, the
+// enabled graphics (images, raw images, texts) of its active subtree draw in
+// hierarchy order, parents before children; a canvas nested in another draws
+// its own subtree. A node with an active mask clips its subtree to its
+// rectangle's box on the target (both the SDL and the software path clip).
 //
 // The camera of a canvas:
-//   ScreenSpaceOverlay  none: positions relative to the canvas node are
-//                       screen pixels from the bottom left;
+//   ScreenSpaceOverlay  none: canvas units scaled by the canvas's scale
+//                       factor are screen pixels from the bottom left of the
+//                       canvas node's rectangle (from its origin without one);
 //   ScreenSpaceCamera   its world camera, else the UI camera: the camera on a
 //                       node named "UICamera", else the main camera;
 //   WorldSpace          its world camera, else the main camera (name tips
 //                       over snake heads follow the world).
-// Sizes are canvas units, one pixel at scale 1 on a screen overlay: an Image
+// Sizes are canvas units, one pixel at scale 1 on a screen overlay. A graphic
+// on a node with a RectTransform fills the rectangle (a text places its
+// lines in it by its alignment, centred vertically). Without one, an Image
 // shows its sprite at 100 pixels per unit (its pixel size at the default
-// pixels-per-unit) around the sprite's pivot; a Text's lines are centred on
-// its node, its font size the height of an em.
+// pixels-per-unit) around the sprite's pivot and a Text's lines are centred
+// on its node; raw images need a rectangle. A text's font size is the height
+// of an em. A material's "_Color" tints the graphic's colour.
 class CanvasPass {
 public:
   struct Caches {
@@ -48,18 +54,17 @@ public:
   std::uint32_t DrawnCount() const { return m_drawn; }
 
 private:
-  struct Item {
-    bool overlay;
-    int order;
-    std::uint32_t index;
-    Canvas* canvas;
-  };
-
-  static Camera* CameraFor(const Canvas& canvas, Engine& engine);
   void DrawSubtree(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
+  void DrawChildren(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
   void DrawComponents(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
+  // Flushes and sets the clip rectangle when it changes.
+  void SetClip(const SDL_Rect& clip, const Caches& caches);
+  // The clip of a node's active mask: its rectangle's box on the target
+  // within bounds. False when the node has no mask.
+  static bool MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip);
 
-  std::vector<Item> m_items;
+  std::vector<Canvas*> m_canvases;
+  SDL_Rect m_clip{-1, -1, -1, -1};
   std::uint32_t m_drawn = 0;
 };
 

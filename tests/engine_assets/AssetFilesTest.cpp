@@ -9,7 +9,7 @@
 #include "engine/assets/AssetMemory.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Material.h"
+#include "engine/Material.h"
 #include "engine/assets/NodeTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Font.h"

@@ -7,7 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/Material.h"
+#include "engine/Material.h"
 #include "engine/assets/NodeTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Font.h"

@@ -4,7 +4,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/EngineAssetReaders.h"
 #include "engine/assets/JsonValues.h"
-#include "engine/assets/Material.h"
+#include "engine/Material.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Font.h"
 

@@ -1,4 +1,4 @@
-#include "engine/assets/Material.h"
+#include "engine/Material.h"
 
 namespace coil {
 namespace {
