@@ -13,7 +13,7 @@ float ItemGroup::Step(std::size_t count) const {
     case ItemPosType::FixedTotalSize:
       return totalSize / n;
     case ItemPosType::FixedGraphic: {
-      const Component* graphic = targetGraphic();
+      const UI::Graphic* graphic = targetGraphic();
       if (graphic == nullptr) return 0.0f;
       const bool alongY = orderType >= ChildAlignType::YMiddleCenter;
       const Vector2 size = UIRectSize(graphic->GetNode());

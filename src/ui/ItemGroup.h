@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/ui/Graphic.h"
 
 namespace coil {
 
@@ -33,8 +34,8 @@ public:
   std::string divideName;
 
   // The graphic whose rectangle gives the length for FixedGraphic.
-  Component* targetGraphic() const { return m_targetGraphic.Get(); }
-  void setTargetGraphic(Component* graphic) { m_targetGraphic = graphic; }
+  UI::Graphic* targetGraphic() const { return m_targetGraphic.Get(); }
+  void setTargetGraphic(UI::Graphic* graphic) { m_targetGraphic = graphic; }
 
   void RefreshPos();
 
@@ -47,7 +48,7 @@ private:
   bool IsSeparator(const Node& node) const { return haveDivide && node.Name() == divideName; }
   float Step(std::size_t count) const;
 
-  Handle<Component> m_targetGraphic;
+  Handle<UI::Graphic> m_targetGraphic;
   // Reused every pass: steady state allocates nothing.
   std::vector<Node*> m_listed;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/ScreenCorner.h"
 #include "ui/UICameraPoint.h"
 
@@ -20,7 +21,14 @@ void JButton::LayRight() {
 }
 
 void JButton::SetControlPosition() {
-  // Needs the node's UI rectangle; without one the screen half stays.
+  // Without a rectangle the screen half stays the touch area.
+  const auto* rect = GetComponent<UI::RectTransform>();
+  if (rect == nullptr) return;
+  const Vector2 screen = UIScreenPoint(GetNode(), GetNode().Position());
+  const float scale = UIScaleFactor(GetNode());
+  const Vector2 size = rect->Size() * scale;
+  const Vector2 pivot = rect->Pivot();
+  touchArea = Rect(screen.x - pivot.x * size.x, screen.y - pivot.y * size.y, size.x, size.y);
 }
 
 void JButton::Update() {

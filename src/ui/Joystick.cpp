@@ -27,7 +27,7 @@ void Joystick::SetControlPosition() {
   m_selfDefaultPosition = {self.x, self.y};
   if (Node* knob = m_control.Get()) {
     m_ctrlDefaultLocalPos = {knob->LocalPosition().x, knob->LocalPosition().y};
-    m_ctrlScreenPosition = UIScreenPoint(GetEngine(), knob->Position());
+    m_ctrlScreenPosition = UIScreenPoint(*knob, knob->Position());
   }
 }
 

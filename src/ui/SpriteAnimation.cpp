@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
-#include "ui/UIPlacement.h"
 
 namespace coil {
 
@@ -24,7 +23,7 @@ void SpriteAnimation::SetSprite(int index) {
   UI::Image* image = Image();
   if (image == nullptr || index < 0 || index >= static_cast<int>(m_spriteCntr.size())) return;
   image->SetSprite(m_spriteCntr[static_cast<std::size_t>(index)]);
-  if (isSnap) SetNativeSize(*image);
+  if (isSnap) image->SetNativeSize();
 }
 
 void SpriteAnimation::setIsPlaying(bool playing) {

@@ -10,12 +10,17 @@ namespace coil {
 inline constexpr const char* kUICameraPath = "RUV/UI/UICamera";
 
 class Camera;
+class Node;
 
 // The UI camera of the engine, or null when the scene has none.
 Camera* FindUICamera(const Engine& engine);
 
-// The screen point (pixels from the bottom left) of a world position as the
-// UI camera sees it; without a UI camera, the world x and y themselves.
-Vector2 UIScreenPoint(const Engine& engine, const Vector3& world);
+// The screen point (pixels from the bottom left) of a world position of a UI
+// node: through the canvas that holds the node, else through the UI camera,
+// else the world x and y themselves.
+Vector2 UIScreenPoint(const Node& node, const Vector3& world);
+
+// The scale factor of the UI root (the outermost canvas) above node; 1 without one.
+float UIScaleFactor(const Node& node);
 
 }  // namespace coil

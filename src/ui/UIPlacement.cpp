@@ -1,22 +1,27 @@
 #include "ui/UIPlacement.h"
 
 #include "engine/Node.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace coil {
 
-Vector2 UIPosition(const Node& node) { return {node.LocalPosition().x, node.LocalPosition().y}; }
-
-void SetUIPosition(Node& node, Vector2 position) { node.SetLocalPosition({position.x, position.y, 0.0f}); }
-
-Vector2 UIRectSize(const Node& node) {
-  (void)node;
-  return {};
+Vector2 UIPosition(const Node& node) {
+  if (const auto* rect = node.GetComponent<UI::RectTransform>()) return rect->AnchoredPosition();
+  return {node.LocalPosition().x, node.LocalPosition().y};
 }
 
-}  // namespace coil
+void SetUIPosition(Node& node, Vector2 position) {
+  if (auto* rect = node.GetComponent<UI::RectTransform>()) {
+    rect->SetAnchoredPosition(position);
+  } else {
+    node.SetLocalPosition({position.x, position.y, 0.0f});
+  }
+}
 
-namespace coil {
-
-void SetNativeSize(UI::Image& image) { (void)image; }
+Vector2 UIRectSize(const Node& node) {
+  const auto* rect = node.GetComponent<UI::RectTransform>();
+  return rect != nullptr ? rect->Size() : Vector2{};
+}
 
 }  // namespace coil

@@ -16,13 +16,3 @@ Vector2 UIRectSize(const Node& node);
 
 }  // namespace coil
 
-namespace coil::UI {
-class Image;
-}
-
-namespace coil {
-
-// Sizes the image's UI rectangle to its sprite's size in pixels.
-void SetNativeSize(UI::Image& image);
-
-}  // namespace coil

@@ -8,6 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine_ui/UiTestSupport.h"
 #include "ui/JButton.h"
 
 namespace coil {
@@ -144,6 +147,44 @@ TEST(TouchControlLayout, ScreenHalvesUseIntegerHalfWidth) {
   // The right edge of an area is not part of it.
   EXPECT_FALSE(TouchAreaContains(Rect(0, 0, 540, 600), {540, 10}));
   EXPECT_TRUE(TouchAreaContains(Rect(540, 0, 540, 600), {540, 0}));
+}
+
+}  // namespace
+}  // namespace coil
+
+namespace coil {
+namespace {
+
+// The button's touch area is its rectangle on screen, canvas scale included.
+class JButtonTest : public test::UiFixture {
+protected:
+  JButton* MakeButton() {
+    UI::RectTransform* rect = MakeRect("boost", 0, 0, 100, 50);
+    auto* button = rect->GetNode().AddComponent<JButton>();
+    button->OnTouchDown.On(Listener<>([this] { events.push_back("down"); }));
+    button->OnTouchUp.On(Listener<>([this] { events.push_back("up"); }));
+    button->OnTouchMove.On(Listener<Vector2>([this](Vector2) { events.push_back("move"); }));
+    return button;
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(JButtonTest, TouchAreaIsTheRectangleOnAScaledCanvas) {
+  scaler->SetMode(UI::CanvasScaler::ScaleMode::ConstantPixelSize);
+  scaler->SetScaleFactor(2.0f);
+  engine.RunFrame(test::kFrame);  // the scaler sizes the canvas: 640 x 360 units
+  JButton* button = MakeButton();
+  // Right bottom corner: the rectangle's bottom right 120 x 100 units in,
+  // at (1040, 200) pixels; 200 x 100 pixels of it.
+  EXPECT_EQ(button->touchArea, Rect(840, 200, 200, 100));
+
+  Down({839, 250});
+  Up({839, 250});
+  EXPECT_TRUE(events.empty());
+  Down({840, 299.5f}, 1);
+  MoveTo({10, 10}, 1);  // moves off the button are still reported
+  Up({10, 10}, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "move", "up"}));
 }
 
 }  // namespace
