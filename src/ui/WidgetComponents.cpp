@@ -7,8 +7,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/assets/NodeTemplate.h"
 #include "ui/ItemGroup.h"
 #include "ui/JButton.h"
+#include "ui/ScrollList.h"
+#include "ui/ScrollListDriver.h"
+#include "ui/ScrollListItem.h"
 #include "ui/Joystick.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/TrackCamera.h"
@@ -90,6 +94,30 @@ void RegisterSpriteAnimationFields(TemplateFields& fields) {
       });
 }
 
+void RegisterScrollListFields(TemplateFields& fields) {
+  using Components::ScrollList;
+  using Assets::Scripts::Components::ScrollListItem;
+  fields.RegisterFor<ScrollList>(ScrollList::kClassName, [](TemplateFieldReader& f) -> std::function<void(ScrollList&)> {
+    const auto scriptName = f.String("luaScriptName");
+    const auto itemRender = f.AssetRefAs<NodeTemplate>("mItemRender", AssetKind::NodeTemplate);
+    const auto viewRowOrCol = f.Int("mViewRowOrCol");
+    const auto defaultViewRowOrCol = f.Int("mDefaultViewRowOrCol");
+    const auto itemCount = f.Int("mItemCount");
+    return [=](ScrollList& list) {
+      Assign(list.luaScriptName, scriptName);
+      list.PresetPool(itemRender, viewRowOrCol.value_or(list.ViewRowOrCol()),
+                      defaultViewRowOrCol.value_or(list.DefaultViewRowOrCol()));
+      Assign(list.mItemCount, itemCount);
+    };
+  });
+  fields.RegisterFor<ScrollListItem>(ScrollListItem::kClassName,
+                                     [](TemplateFieldReader& f) -> std::function<void(ScrollListItem&)> {
+                                       const auto scriptName = f.String("luaScriptName");
+                                       if (!scriptName) return {};
+                                       return [name = *scriptName](ScrollListItem& item) { item.luaScriptName = name; };
+                                     });
+}
+
 }  // namespace
 
 void RegisterWidgetComponents() {
@@ -102,11 +130,15 @@ void RegisterWidgetComponents() {
   registry.Register<SpriteAnimation>(SpriteAnimation::kClassName);
   registry.Register<TrackCamera>(TrackCamera::kClassName);
   registry.Register<CameraLookAt>(CameraLookAt::kClassName);
+  registry.Register<Components::ScrollList>(Components::ScrollList::kClassName);
+  registry.Register<Assets::Scripts::Components::ScrollListItem>(Assets::Scripts::Components::ScrollListItem::kClassName);
+  registry.Register<Components::Driver::ScrollListDriver>(Components::Driver::ScrollListDriver::kClassName);
 
   TemplateFields& fields = TemplateFields::Instance();
   RegisterJoystickFields(fields);
   RegisterItemGroupFields(fields);
   RegisterSpriteAnimationFields(fields);
+  RegisterScrollListFields(fields);
 }
 
 }  // namespace coil
