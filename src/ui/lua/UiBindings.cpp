@@ -8,6 +8,7 @@ void BindUi(Script::Binder& b) {
   BindItemGroup(b);
   BindSpriteAnimation(b);
   BindTrackCamera(b);
+  BindScrollList(b);
 }
 
 }  // namespace coil::Lua

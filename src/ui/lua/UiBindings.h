@@ -20,5 +20,7 @@ void BindItemGroup(Script::Binder& b);
 void BindSpriteAnimation(Script::Binder& b);
 // TrackCamera and CameraLookAt.
 void BindTrackCamera(Script::Binder& b);
+// Components.ScrollList and Assets.Scripts.Components.ScrollListItem.
+void BindScrollList(Script::Binder& b);
 
 }  // namespace coil::Lua
