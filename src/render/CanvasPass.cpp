@@ -18,6 +18,7 @@
 #include "render/QuadPlacement.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
+#include "render/UiMesh.h"
 
 namespace coil {
 namespace {
@@ -40,7 +41,7 @@ Color ShownColor(const UI::Graphic& graphic) {
 }
 
 bool DrawImage(const UI::Image& image, const UI::RectTransform* rect, const Affine2D& localToTarget,
-               const SDL_Rect& bounds, const CanvasPass::Caches& caches) {
+               const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
   const Color color = ShownColor(image);
   if (!image.GetSprite() || color.a <= 0.0f) return false;
   const Sprite& sprite = *image.GetSprite();
@@ -62,11 +63,11 @@ bool DrawImage(const UI::Image& image, const UI::RectTransform* rect, const Affi
   quad.v0 = pixels.YMin() / textureHeight;
   quad.v1 = pixels.YMax() / textureHeight;
   quad.localToTarget = localToTarget;
-  return quad.AddTo(caches.batch, drawable, color, bounds);
+  return sink.Add(quad, drawable, color, bounds);
 }
 
 bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, const Affine2D& localToTarget,
-                  const SDL_Rect& bounds, const CanvasPass::Caches& caches) {
+                  const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
   const Color color = ShownColor(image);
   if (!image.GetTexture() || rect == nullptr || color.a <= 0.0f) return false;
   const QuadTexture drawable = caches.textures.Get(image.GetTexture());
@@ -79,11 +80,11 @@ bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, cons
   quad.v0 = uv.YMin();
   quad.v1 = uv.YMax();
   quad.localToTarget = localToTarget;
-  return quad.AddTo(caches.batch, drawable, color, bounds);
+  return sink.Add(quad, drawable, color, bounds);
 }
 
 bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2D& localToTarget,
-              const SDL_Rect& bounds, const CanvasPass::Caches& caches) {
+              const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
   const std::string_view content = text.GetText();
   const Color color = ShownColor(text);
   if (content.empty() || color.a <= 0.0f) return false;
@@ -118,7 +119,7 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
       quad.v0 = 1.0f;
       quad.v1 = 0.0f;
       quad.localToTarget = localToTarget;
-      drawn = quad.AddTo(caches.batch, {line.texture, line.raster}, color, bounds) || drawn;
+      drawn = sink.Add(quad, {line.texture, line.raster}, color, bounds) || drawn;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
@@ -210,6 +211,7 @@ void CanvasPass::DrawChildren(const Node& node, const Affine2D& worldToTarget, c
 void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds,
                                 const Caches& caches) {
   bool placed = false;
+  bool effects = false;
   Affine2D localToTarget;
   const UI::RectTransform* rect = nullptr;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
@@ -222,16 +224,20 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
           mask != nullptr && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic()) {
         return;
       }
+      effects = m_mesh.CollectEffects(node);
       placed = true;
     }
     bool drawn = false;
+    if (effects) m_mesh.Clear();
+    const QuadSink sink{caches.batch, effects ? &m_mesh : nullptr};
     if (const auto* image = dynamic_cast<const UI::Image*>(graphic)) {
-      drawn = DrawImage(*image, rect, localToTarget, bounds, caches);
+      drawn = DrawImage(*image, rect, localToTarget, bounds, caches, sink);
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic)) {
-      drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches);
+      drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches, sink);
     } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
-      drawn = DrawText(*text, rect, localToTarget, bounds, caches);
+      drawn = DrawText(*text, rect, localToTarget, bounds, caches, sink);
     }
+    if (effects) drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
     if (drawn) ++m_drawn;
   }
 }

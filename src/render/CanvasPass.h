@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/CameraProjection.h"
+#include "render/UiMesh.h"
 
 namespace coil {
 
@@ -39,7 +40,8 @@ class TextureCache;
 // shows its sprite at 100 pixels per unit (its pixel size at the default
 // pixels-per-unit) around the sprite's pivot and a Text's lines are centred
 // on its node; raw images need a rectangle. A text's font size is the height
-// of an em. A material's "_Color" tints the graphic's colour.
+// of an em. A material's "_Color" tints the graphic's colour. A graphic whose
+// node has mesh effects is drawn from the triangles they leave (UiMesh).
 class CanvasPass {
 public:
   struct Caches {
@@ -64,6 +66,7 @@ private:
   static bool MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip);
 
   std::vector<Canvas*> m_canvases;
+  UiMesh m_mesh;
   SDL_Rect m_clip{-1, -1, -1, -1};
   std::uint32_t m_drawn = 0;
 };

@@ -44,6 +44,13 @@ public:
   // the renderer's clip rectangle, which the caller sets to the same.
   void Add(const QuadTexture& texture, const std::array<SDL_FPoint, 4>& corners,
            const std::array<SDL_FPoint, 4>& uv, SDL_Color color, bool quarterTurned, const SDL_Rect& clip);
+  // Triangles with a colour each vertex (a mesh effect's output), positions
+  // in target pixels. The rasteriser draws them six vertices at a time as
+  // the quads they form (bottom left, bottom right, top right; top right,
+  // top left, bottom left): of one colour as one quad, otherwise in thin
+  // bands across the quad's height, each of the colour at its middle; other
+  // triangles it leaves out. SDL draws them as they are.
+  void AddTriangles(const QuadTexture& texture, const SDL_Vertex* vertices, std::size_t count, const SDL_Rect& clip);
   // Draws what was gathered; needed before any other kind of draw.
   void Flush();
 
@@ -53,6 +60,8 @@ public:
   std::uint64_t DrawCalls() const { return m_drawCalls; }
 
 private:
+  void RasterQuad(const RasterTexture& texture, const SDL_Vertex* quad, const SDL_Rect& clip);
+
   SDL_Renderer* m_renderer;
   SoftwareRaster* m_raster;
   SDL_Texture* m_texture = nullptr;

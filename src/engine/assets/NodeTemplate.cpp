@@ -32,6 +32,9 @@ Node* NodeTemplate::Instantiate(Engine& engine, Node* parent) const {
 
   std::vector<Node*> created;
   created.reserve(m_nodes.size());
+  // Field values are set once the whole tree exists, so that a field naming
+  // another node of the tree (a scroll view's content) finds it.
+  std::vector<std::pair<Component*, const ComponentSpec*>> added;
   for (std::size_t i = 0; i < m_nodes.size(); ++i) {
     const NodeSpec& spec = m_nodes[i];
     Node* parentNode = i == 0 ? parent : created[static_cast<std::size_t>(spec.parent)];
@@ -47,11 +50,12 @@ Node* NodeTemplate::Instantiate(Engine& engine, Node* parent) const {
       node->SetLocalScale(spec.scale);
     }
     for (const ComponentSpec& componentSpec : spec.components) {
-      Component* component = node->AddComponent(componentSpec.className);
-      if (component == nullptr) continue;
-      if (componentSpec.apply) componentSpec.apply(*component);
-      if (!componentSpec.enabled) component->SetEnabled(false);
+      if (Component* component = node->AddComponent(componentSpec.className)) added.emplace_back(component, &componentSpec);
     }
+  }
+  for (const auto& [component, componentSpec] : added) {
+    if (componentSpec->apply) componentSpec->apply(*component);
+    if (!componentSpec->enabled) component->SetEnabled(false);
   }
   if (m_nodes.front().active) root->SetActive(true);
   return root;

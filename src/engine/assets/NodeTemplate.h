@@ -63,7 +63,8 @@ public:
   // scene) with the template's local values. The tree is built inactive:
   // every component has its field values before its Awake runs, which
   // happens when the root is activated at the end (if the template's root
-  // and parent are active).
+  // and parent are active). Field values are set, in node order, once every
+  // node and component of the tree exists.
   Node* Instantiate(Engine& engine, Node* parent = nullptr) const;
 
 private:

@@ -7,8 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/assets/UiTemplateFields.h"
 #include "engine/ui/UiComponents.h"
 
 namespace coil {
@@ -78,28 +77,6 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
-  fields.RegisterFor<UI::Text>("UI.Text", [](TemplateFieldReader& f) -> Setter<UI::Text> {
-    const auto text = f.String("text");
-    const auto color = f.ColorValue("color");
-    const auto size = f.Int("fontSize");
-    if (size && *size <= 0) f.Fail("fontSize", "a positive whole number");
-    auto font = f.AssetRefAs<Font>("font", AssetKind::Font);
-    return [=](UI::Text& label) {
-      if (text) label.SetText(*text);
-      if (color) label.SetColor(*color);
-      if (size) label.SetFontSize(*size);
-      if (font) label.SetFont(font);
-    };
-  });
-
-  fields.RegisterFor<UI::Image>("UI.Image", [](TemplateFieldReader& f) -> Setter<UI::Image> {
-    auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
-    const auto color = f.ColorValue("color");
-    return [=](UI::Image& image) {
-      if (sprite) image.SetSprite(sprite);
-      if (color) image.SetColor(*color);
-    };
-  });
 }
 
 }  // namespace
@@ -112,6 +89,7 @@ TemplateFields& TemplateFields::Instance() {
 TemplateFields::TemplateFields() {
   RegisterUiComponents();
   RegisterEngineKinds(*this);
+  RegisterUiTemplateFields(*this);
 }
 
 void TemplateFields::Register(std::string_view className, Decode decode) {

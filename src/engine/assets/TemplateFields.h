@@ -16,8 +16,8 @@ namespace coil {
 // the fields into an applier, which sets them on every instance's component
 // (before the component's Awake). Classes without an entry take no fields.
 //
-// The engine's kinds (SpriteRenderer, Animator, Canvas, Camera, UI.Text,
-// UI.Image) are registered on first use; other subsystems register theirs
+// The engine's kinds (SpriteRenderer, Animator, Canvas, Camera and the UI
+// layer's components) are registered on first use; other subsystems register theirs
 // from their registration functions. Main thread only.
 class TemplateFields {
 public:

@@ -9,6 +9,8 @@ void BindCanvas(Script::Binder& b) {
   b.Class<Canvas>("Canvas", "The root of a piece of user interface.")
       .Base<Component>()
       .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder, "Canvases draw in increasing order.")
+      .Property("scaleFactor", &Canvas::ScaleFactor, &Canvas::SetScaleFactor,
+                "Canvas units to screen pixels; a canvas scaler sets it.")
       .Property("renderMode", &Canvas::Mode, &Canvas::SetMode, "Where the canvas draws (Canvas.RenderMode).")
       .Property("worldCamera", &Canvas::WorldCamera, &Canvas::SetWorldCamera,
                 "The camera of a ScreenSpaceCamera or WorldSpace canvas, or nil.");

@@ -14,8 +14,9 @@ void BindEngine(Script::Binder& b);
 
 // The engine classes beyond the scene graph, under Native: the value types
 // Color, Rect and Quaternion; the assets (Asset, Texture, Sprite, Font and
-// the other loadable kinds); Camera, SpriteRenderer, Canvas, UI.Text and
-// UI.Image; Time, Screen and Input; EngineLog; Tween with its enumerations.
+// the other loadable kinds); Camera, SpriteRenderer, Canvas and the UI layer
+// (UI.RectTransform, the graphics, masks, canvas scalers, the event system,
+// buttons, toggles, scroll views and bars, grid layouts); Time, Screen and Input; EngineLog; Tween with its enumerations.
 // Needs BindEngine first.
 void BindEngineBasics(Script::Binder& b);
 
@@ -32,6 +33,8 @@ void BindCamera(Script::Binder& b);
 void BindSpriteRenderer(Script::Binder& b);
 void BindCanvas(Script::Binder& b);
 void BindUiComponents(Script::Binder& b);
+void BindSelectables(Script::Binder& b);
+void BindScrollRect(Script::Binder& b);
 void BindTime(Script::Binder& b);
 void BindInput(Script::Binder& b);
 void BindEngineLog(Script::Binder& b);

@@ -12,6 +12,8 @@ namespace coil::UI {
 namespace {
 
 constexpr float kStopSpeed = 1.0f;
+// Springing back closer than this to the bound ends there.
+constexpr float kSettleDistance = 0.001f;
 constexpr float kRubberStiffness = 0.55f;
 constexpr float kVelocityFollow = 10.0f;
 
@@ -49,6 +51,25 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 RectTransform* ScrollRect::Viewport() const {
   if (RectTransform* viewport = m_viewport.Get()) return viewport;
   return GetNode().GetComponent<RectTransform>();
+}
+
+void ScrollRect::SetContent(RectTransform* content) {
+  m_content = content;
+  Remember();
+}
+
+void ScrollRect::SetViewport(RectTransform* viewport) {
+  m_viewport = viewport;
+  Remember();
+}
+
+void ScrollRect::Remember() {
+  const RectTransform* content = m_content.Get();
+  m_hasPrevious = content != nullptr;
+  if (content == nullptr) return;
+  m_previousPosition = content->AnchoredPosition();
+  m_previousContent = ContentBounds();
+  m_previousView = ViewBounds();
 }
 
 void ScrollRect::SetElasticity(float seconds) {
@@ -204,15 +225,18 @@ void ScrollRect::LateUpdate() {
   RectTransform* content = m_content.Get();
   if (content == nullptr) return;
   const float dt = GetEngine().UnscaledDeltaTime();
-  Vector2 offset = Offset({});
+  const Vector2 offset = Offset({});
   if (!m_dragging && dt > 0.0f && (!(offset == Vector2{}) || !(m_velocity == Vector2{}))) {
     Vector2 position = content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
       float& speed = At(m_velocity, axis);
       if (m_movementType == MovementType::Elastic && At(offset, axis) != 0.0f) {
-        const float from = At(position, axis);
-        At(position, axis) = SmoothDamp(from, from + At(offset, axis), speed, m_elasticity, dt);
-        if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
+        const float target = At(position, axis) + At(offset, axis);
+        At(position, axis) = SmoothDamp(At(position, axis), target, speed, m_elasticity, dt);
+        if (std::fabs(At(position, axis) - target) < kSettleDistance) {
+          At(position, axis) = target;
+          speed = 0.0f;
+        }
       } else if (m_inertia) {
         speed *= std::pow(m_decelerationRate, dt);
         if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
@@ -242,11 +266,9 @@ void ScrollRect::LateUpdate() {
   m_previousContent = contentBounds;
   m_previousView = view;
   if (!changed) return;
-  // The first frame records where things are; from then on changes are news.
   const bool first = !m_hasPrevious;
   m_hasPrevious = true;
-  offset = Offset({});
-  UpdateScrollbars(offset);
+  UpdateScrollbars(Offset({}));
   if (!first) m_onValueChanged.Invoke(NormalizedPosition());
 }
 

@@ -6,10 +6,9 @@
 #include "engine/ui/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace coil::UI {
-
-class Scrollbar;
 
 // A scroll view (registered as "UI.ScrollRect"): a content rectangle moved
 // inside a viewport rectangle (its own node's when none is set) by dragging,
@@ -29,7 +28,8 @@ class Scrollbar;
 // The motion runs in LateUpdate on unscaled time. OnValueChanged is raised,
 // with the normalised position, in the LateUpdate of every frame in which
 // the content's position or size, or the viewport's size, changed (whoever
-// changed them). Linked scroll bars show the normalised position and the
+// changed them) since the last LateUpdate or since the content or viewport
+// was set. Linked scroll bars show the normalised position and the
 // visible share, and scroll the content when dragged.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
@@ -38,10 +38,10 @@ public:
   static constexpr float kDefaultDecelerationRate = 0.135f;
 
   RectTransform* Content() const { return m_content.Get(); }
-  void SetContent(RectTransform* content) { m_content = content; }
+  void SetContent(RectTransform* content);
   // The viewport; the node's own rectangle when none is set.
   RectTransform* Viewport() const;
-  void SetViewport(RectTransform* viewport) { m_viewport = viewport; }
+  void SetViewport(RectTransform* viewport);
   bool Horizontal() const { return m_horizontal; }
   void SetHorizontal(bool on) { m_horizontal = on; }
   bool Vertical() const { return m_vertical; }
@@ -96,6 +96,8 @@ private:
   // How far the content must move, after moving by delta, to be back in bounds.
   Vector2 Offset(Vector2 delta) const;
   void SetContentPosition(Vector2 position);
+  // Takes the current state as the one changes are measured from.
+  void Remember();
   void SetNormalizedAxis(int axis, float value);
   void UpdateScrollbars(Vector2 offset);
   void LinkBar(Handle<Scrollbar>& slot, Scrollbar* bar, std::uint32_t& listener, int axis);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/assets/NodeTemplate.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "support/EngineLogCapture.h"
+#include "support/ResourceFolders.h"
+
+namespace coil {
+namespace {
+
+class UiTemplateTest : public ::testing::Test {
+protected:
+  std::shared_ptr<NodeTemplate> Write(const std::string& name, const std::string& json) {
+    folders.WriteBuiltin(name + ".prefab", json);
+    return BuiltinResources::Instance().LoadAs<NodeTemplate>(AssetKind::NodeTemplate, name);
+  }
+
+  test::EngineLogCapture log;
+  test::ResourceFolders folders;
+  Engine engine;
+};
+
+// A scroll view whose fields name nodes that come after it in the tree: the
+// content below the viewport, the bar beside it, a toggle group on the root.
+TEST_F(UiTemplateTest, WidgetsFindTheNodesTheirFieldsName) {
+  auto list = Write("List", R"({
+    "components": [{"class": "UI.RectTransform", "sizeDelta": [300, 200]},
+                   {"class": "UI.ToggleGroup", "allowSwitchOff": true}],
+    "children": [
+      {"name": "Viewport", "components": [
+         {"class": "UI.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, 0],
+          "pivot": [0, 1], "anchoredPosition": [0, 0]},
+         {"class": "UI.Image", "color": [0.2, 0.2, 0.2, 1], "raycastTarget": false},
+         {"class": "UI.Mask", "showMaskGraphic": false},
+         {"class": "UI.ScrollRect", "content": "Content", "horizontal": false, "movementType": "Clamped",
+          "inertia": false, "verticalScrollbar": "../Bar"}],
+       "children": [
+         {"name": "Content", "components": [
+            {"class": "UI.RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+             "sizeDelta": [280, 600]},
+            {"class": "UI.GridLayout", "cellSize": [280, 40], "spacing": [0, 4], "constraint": "FixedColumnCount",
+             "constraintCount": 1, "startAxis": "Horizontal", "padding": [2, 3]}],
+          "children": [
+            {"name": "Row", "components": [
+               {"class": "UI.RectTransform"}, {"class": "UI.Image"},
+               {"class": "UI.Toggle", "group": "../../..", "isOn": true, "interactable": false}]}]}]},
+      {"name": "Bar", "components": [
+         {"class": "UI.RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5],
+          "sizeDelta": [20, 0]},
+         {"class": "UI.Scrollbar", "direction": "BottomToTop", "handleRect": "Handle", "size": 0.5}],
+       "children": [{"name": "Handle", "components": [{"class": "UI.RectTransform"}, {"class": "UI.Image"}]}]}]
+  })");
+  ASSERT_NE(list, nullptr) << (log.Errors().empty() ? "" : log.Errors().back());
+  Node* root = list->Instantiate(engine, nullptr);
+  ASSERT_NE(root, nullptr);
+
+  auto* scroll = root->Find("Viewport")->GetComponent<UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->Content(), root->Find("Viewport/Content")->GetComponent<UI::RectTransform>());
+  EXPECT_EQ(scroll->VerticalScrollbar(), root->Find("Bar")->GetComponent<UI::Scrollbar>());
+  EXPECT_FALSE(scroll->Horizontal());
+  EXPECT_EQ(scroll->GetMovementType(), UI::ScrollRect::MovementType::Clamped);
+  EXPECT_FALSE(scroll->Inertia());
+
+  const auto* viewport = root->Find("Viewport")->GetComponent<UI::RectTransform>();
+  EXPECT_FLOAT_EQ(viewport->Width(), 280.0f);
+  EXPECT_FLOAT_EQ(viewport->Height(), 200.0f);
+  EXPECT_FALSE(root->Find("Viewport")->GetComponent<UI::Image>()->RaycastTarget());
+
+  auto* bar = root->Find("Bar")->GetComponent<UI::Scrollbar>();
+  EXPECT_EQ(bar->HandleRect(), root->Find("Bar/Handle")->GetComponent<UI::RectTransform>());
+  EXPECT_EQ(bar->GetDirection(), UI::Scrollbar::Direction::BottomToTop);
+
+  auto* toggle = root->Find("Viewport/Content/Row")->GetComponent<UI::Toggle>();
+  EXPECT_EQ(toggle->Group(), root->GetComponent<UI::ToggleGroup>());
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_FALSE(toggle->Interactable());
+  EXPECT_TRUE(root->GetComponent<UI::ToggleGroup>()->AllowSwitchOff());
+
+  auto* grid = root->Find("Viewport/Content")->GetComponent<UI::GridLayout>();
+  EXPECT_EQ(grid->GetConstraint(), UI::GridLayout::Constraint::FixedColumnCount);
+  grid->SetLayout();
+  // The row's centre (its pivot) in the first cell, inset by the padding.
+  EXPECT_EQ(root->Find("Viewport/Content/Row")->GetComponent<UI::RectTransform>()->AnchoredPosition(),
+            (Vector2{2 + 140, -3 - 20}));
+}
+
+TEST_F(UiTemplateTest, BadUiFieldsFailWithAMessage) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"components": [{"class": "UI.ScrollRect", "movementType": "Bouncy"}]})",
+       "the field \"movementType\" of UI.ScrollRect is one of \"Unrestricted\", \"Elastic\", \"Clamped\""},
+      {R"({"components": [{"class": "UI.RectTransform", "pivot": "middle"}]})",
+       "the field \"pivot\" of UI.RectTransform is a vector"},
+      {R"({"components": [{"class": "UI.GridLayout", "constraintCount": 0}]})",
+       "the field \"constraintCount\" of UI.GridLayout is a positive whole number"},
+      {R"({"components": [{"class": "UI.CanvasScaler", "referenceResolution": [0, 600]}]})",
+       "the field \"referenceResolution\" of UI.CanvasScaler is a positive size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    BuiltinResources::Instance().Clear();
+    EXPECT_EQ(Write("Bad", c.json), nullptr);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_NE(log.Errors().back().find(c.message), std::string::npos) << log.Errors().back();
+  }
+}
+
+TEST_F(UiTemplateTest, AMissingNodeLeavesTheReferenceEmpty) {
+  auto view = Write("View", R"({"components": [{"class": "UI.RectTransform"},
+                                               {"class": "UI.ScrollRect", "content": "No/Such"}]})");
+  ASSERT_NE(view, nullptr);
+  Node* root = view->Instantiate(engine, nullptr);
+  EXPECT_EQ(root->GetComponent<UI::ScrollRect>()->Content(), nullptr);
+  engine.RunFrame(1.0 / 60);  // and a scroll view without content does nothing
+}
+
+}  // namespace
+}  // namespace coil

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RenderFixture.h"
+#include "engine/Canvas.h"
+#include "engine/Material.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MeshModifier.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace coil::test {
+namespace {
+
+constexpr Color32 kGrey{64, 64, 64, 255};
+
+// The UI drawn by both back ends: SDL's software renderer and Coil's own
+// rasteriser (the parameter). A 160 x 120 screen overlay canvas at scale 1
+// whose local origin is the screen's centre (80, 60).
+class UiDrawingTest : public ::testing::TestWithParam<bool> {
+protected:
+  UiDrawingTest() : target(160, 120, Settings(GetParam())) {
+    engine.SetRenderer(&target.Renderer());
+    engine.GetInput().SetScreenSize(160, 120);
+    engine.CreateNode("Main Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+    canvasNode = engine.CreateNode("Canvas");
+    canvasNode->AddComponent<UI::RectTransform>();
+    canvasNode->AddComponent<Canvas>()->SetMode(Canvas::RenderMode::ScreenSpaceOverlay);
+    scaler = canvasNode->AddComponent<UI::CanvasScaler>();
+  }
+  static RenderSettings Settings(bool softwareRaster) {
+    RenderSettings settings;
+    settings.softwareRaster = softwareRaster;
+    return settings;
+  }
+  UI::RectTransform* AddRect(const std::string& name, Vector2 at, Vector2 size, Node* parent = nullptr) {
+    auto* rect = engine.CreateNode(name, parent != nullptr ? parent : canvasNode)->AddComponent<UI::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+  }
+  UI::Image* AddImage(const std::string& name, Vector2 at, Vector2 size, Color32 color, Node* parent = nullptr) {
+    UI::Image* image = AddRect(name, at, size, parent)->GetNode().AddComponent<UI::Image>();
+    image->SetSprite(Sprite::Whole(SolidTexture(color)));
+    return image;
+  }
+  void Frame() { engine.RunFrame(1.0 / 60); }
+  Color32 Pixel(int x, int y) { return target.PixelAt(x, y); }
+
+  Engine engine;
+  HeadlessTarget target;
+  Node* canvasNode = nullptr;
+  UI::CanvasScaler* scaler = nullptr;
+};
+
+TEST_P(UiDrawingTest, GraphicsFillTheirRectanglesAtTheCanvasScale) {
+  AddImage("wide", {-40, 30}, {40, 10}, kRed);  // a 10 x 10 sprite stretched to 40 x 10
+  Frame();
+  EXPECT_EQ(Pixel(21, 86), kRed);
+  EXPECT_EQ(Pixel(58, 94), kRed);
+  EXPECT_EQ(Pixel(19, 90), kBlack);
+  EXPECT_EQ(Pixel(61, 90), kBlack);
+  EXPECT_EQ(Pixel(40, 96), kBlack);
+
+  scaler->SetScaleFactor(2.0f);
+  Frame();
+  // Twice the size around the centre of a canvas twice as coarse: 80 x 20
+  // pixels centred 80 pixels left of and 60 above the centre... clipped to
+  // the screen at x 0.
+  EXPECT_EQ(Pixel(1, 111), kRed);
+  EXPECT_EQ(Pixel(39, 119 - 1), kRed);
+  EXPECT_EQ(Pixel(41, 110), kBlack);
+  EXPECT_EQ(Pixel(20, 99), kBlack);
+}
+
+TEST_P(UiDrawingTest, RawImagesShowTheirUvRectAndMaterialsTint) {
+  auto texture = std::make_shared<Texture>("halves", 2, 1);
+  texture->SetPixel(0, 0, Color::FromColor32(kRed));
+  texture->SetPixel(1, 0, Color::FromColor32(kGreen));
+  texture->Apply();
+  auto* raw = AddRect("raw", {0, 0}, {20, 20})->GetNode().AddComponent<UI::RawImage>();
+  raw->SetTexture(texture);
+  raw->SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});  // the green half only
+  Frame();
+  EXPECT_EQ(Pixel(72, 52), kGreen);
+  EXPECT_EQ(Pixel(88, 68), kGreen);
+
+  auto material = std::make_shared<Material>("dim");
+  material->SetColor("_Color", Color{0.5f, 0.5f, 0.5f, 1.0f});
+  raw->SetMaterial(material);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(80, 60), Color32{0, 128, 0, 255}));
+}
+
+// A list of six 100 x 20 rows, alternately red and green, in a content
+// rectangle laid out by a grid and scrolled by 30 inside a 100 x 60 masked
+// viewport: only the rows' parts inside the viewport show.
+TEST_P(UiDrawingTest, AMaskClipsTheRowsOfAScrolledList) {
+  UI::Image* back = AddImage("viewport", {0, 0}, {100, 60}, kGrey);
+  Node& viewport = back->GetNode();
+  viewport.AddComponent<UI::Mask>();
+  UI::RectTransform* content = AddRect("content", {0, 0}, {100, 120}, &viewport);
+  content->SetAnchors({0, 1}, {0, 1});
+  content->SetPivot({0, 1});
+  content->SetAnchoredPosition({0, 0});
+  auto* grid = content->GetNode().AddComponent<UI::GridLayout>();
+  grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(1);
+  grid->SetCellSize({100, 20});
+  for (int i = 0; i < 6; ++i) AddImage("row" + std::to_string(i), {}, {}, i % 2 == 0 ? kRed : kGreen, &content->GetNode());
+  auto* scroll = viewport.AddComponent<UI::ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  Frame();
+  scroll->SetVerticalNormalizedPosition(0.5f);  // 30 of the 60 hidden
+  Frame();
+  Frame();
+  ASSERT_FLOAT_EQ(content->AnchoredPosition().y, 30.0f);
+  ASSERT_TRUE(target.SaveScreenshot(::testing::TempDir() + "/masked-list.png"));
+
+  // The viewport spans screen x 30 .. 130, y 30 .. 90; row i spans content
+  // y -20 i .. -20 (i + 1), moved up by 30: row 1 shows from the top edge.
+  const int top = 89, bottom = 30;
+  EXPECT_EQ(Pixel(31, top), kGreen);       // row 1, its lower half
+  EXPECT_EQ(Pixel(128, top - 9), kGreen);
+  EXPECT_EQ(Pixel(80, top - 10), kRed);    // row 2
+  EXPECT_EQ(Pixel(80, top - 30), kGreen);  // row 3
+  EXPECT_EQ(Pixel(80, bottom), kRed);      // row 4, its upper half
+  // Rows 0 and 4 reach past the viewport but are clipped at its edges.
+  EXPECT_EQ(Pixel(80, top + 1), kBlack);
+  EXPECT_EQ(Pixel(80, top + 5), kBlack);
+  EXPECT_EQ(Pixel(80, bottom - 1), kBlack);
+  EXPECT_EQ(Pixel(80, bottom - 9), kBlack);
+
+  // Without the mask the rows spill out: row 1's upper half, row 0, row 4's
+  // lower half.
+  viewport.GetComponent<UI::Mask>()->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Pixel(80, top + 5), kGreen);
+  EXPECT_EQ(Pixel(80, top + 15), kRed);
+  EXPECT_EQ(Pixel(80, bottom - 5), kRed);
+}
+
+TEST_P(UiDrawingTest, NestedMasksClipToBoth) {
+  UI::Image* outer = AddImage("outer", {-20, 0}, {60, 60}, kGrey);
+  outer->GetNode().AddComponent<UI::Mask>();
+  UI::Image* inner = AddImage("inner", {40, 0}, {60, 20}, kBlue, &outer->GetNode());
+  inner->GetNode().AddComponent<UI::Mask>();
+  inner->GetNode().GetComponent<UI::Mask>()->SetShowMaskGraphic(false);
+  AddImage("wide", {0, 0}, {200, 200}, kRed, &inner->GetNode());
+  Frame();
+  // Outer: x 30 .. 90, y 30 .. 90; inner: x 70 .. 130, y 50 .. 70; both:
+  // x 70 .. 90, y 50 .. 70. The inner mask's own graphic is hidden.
+  EXPECT_EQ(Pixel(70, 50), kRed);
+  EXPECT_EQ(Pixel(89, 69), kRed);
+  EXPECT_EQ(Pixel(90, 60), kBlack);
+  EXPECT_EQ(Pixel(80, 70), kGrey);
+  EXPECT_EQ(Pixel(69, 60), kGrey);
+}
+
+// Colours each quad from red at its lowest vertex to blue at its highest, and
+// moves it by a shift.
+class BottomToTop : public Component, public UI::IMeshModifier {
+public:
+  Vector2 shift;
+  void ModifyMesh(std::vector<UI::UIVertex>& triangles) override {
+    for (std::size_t i = 0; i + 6 <= triangles.size(); i += 6) {
+      float low = triangles[i].position.y, high = low;
+      for (std::size_t j = i; j < i + 6; ++j) {
+        low = std::min(low, triangles[j].position.y);
+        high = std::max(high, triangles[j].position.y);
+      }
+      for (std::size_t j = i; j < i + 6; ++j) {
+        const float t = (triangles[j].position.y - low) / (high - low);
+        triangles[j].color = Color::Lerp(Color::Red(), Color::Blue(), t).ToColor32();
+        triangles[j].position += shift;
+      }
+    }
+  }
+};
+
+TEST_P(UiDrawingTest, MeshEffectsRecolourAndMoveTheQuads) {
+  UI::Image* image = AddImage("bar", {0, 0}, {40, 40}, kWhite);
+  auto* effect = image->GetNode().AddComponent<BottomToTop>();
+  effect->shift = {20, 0};
+  Frame();
+  // Shifted right by 20: x 80 .. 120 on screen, y 40 .. 80.
+  EXPECT_EQ(Pixel(75, 60), kBlack);
+  const Color32 bottom = Pixel(100, 41), middle = Pixel(100, 60), top = Pixel(100, 78);
+  EXPECT_GT(bottom.r, 220);
+  EXPECT_LT(bottom.b, 35);
+  EXPECT_TRUE(Near(middle, Color32{128, 0, 128, 255}, 12));
+  EXPECT_GT(top.b, 220);
+  EXPECT_LT(top.r, 35);
+  effect->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Pixel(75, 60), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, UiDrawingTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("Raster") : std::string("Sdl");
+                         });
+
+}  // namespace
+}  // namespace coil::test
