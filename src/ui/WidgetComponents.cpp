@@ -8,7 +8,13 @@
 #include "engine/Node.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/assets/NodeTemplate.h"
+#include "ui/ButtonEffect.h"
+#include "ui/Gradient.h"
+#include "ui/HorizontalGraphicTable.h"
 #include "ui/ItemGroup.h"
+#include "ui/ParticleMask.h"
+#include "ui/UIEventListener.h"
+#include "ui/UIFocusHelper.h"
 #include "ui/JButton.h"
 #include "ui/ScrollList.h"
 #include "ui/ScrollListDriver.h"
@@ -118,6 +124,33 @@ void RegisterScrollListFields(TemplateFields& fields) {
                                      });
 }
 
+void RegisterSmallWidgetFields(TemplateFields& fields) {
+  fields.RegisterFor<Gradient>(Gradient::kClassName, [](TemplateFieldReader& f) -> std::function<void(Gradient&)> {
+    const auto top = f.ColorValue("topColor");
+    const auto bottom = f.ColorValue("bottomColor");
+    return [=](Gradient& gradient) {
+      gradient.SetColors(top.value_or(Color::White()).ToColor32(), bottom.value_or(Color::Black()).ToColor32());
+    };
+  });
+  fields.RegisterFor<HorizontalGraphicTable>(
+      HorizontalGraphicTable::kClassName, [](TemplateFieldReader& f) -> std::function<void(HorizontalGraphicTable&)> {
+        const auto orderType = EnumField<HorizontalGraphicTable::ChildAlignType>(f, "orderType", 1);
+        const auto onlyRunOnce = f.Bool("onlyRunOnce");
+        const auto gap = f.Float("gap");
+        return [=](HorizontalGraphicTable& table) {
+          Assign(table.orderType, orderType);
+          Assign(table.onlyRunOnce, onlyRunOnce);
+          Assign(table.gap, gap);
+        };
+      });
+  fields.RegisterFor<ButtonEffect>(ButtonEffect::kClassName,
+                                   [](TemplateFieldReader& f) -> std::function<void(ButtonEffect&)> {
+                                     const auto label = f.String("label");
+                                     if (!label) return {};
+                                     return [text = *label](ButtonEffect& effect) { effect.setLabel(text); };
+                                   });
+}
+
 }  // namespace
 
 void RegisterWidgetComponents() {
@@ -130,6 +163,12 @@ void RegisterWidgetComponents() {
   registry.Register<SpriteAnimation>(SpriteAnimation::kClassName);
   registry.Register<TrackCamera>(TrackCamera::kClassName);
   registry.Register<CameraLookAt>(CameraLookAt::kClassName);
+  registry.Register<HorizontalGraphicTable>(HorizontalGraphicTable::kClassName);
+  registry.Register<ButtonEffect>(ButtonEffect::kClassName);
+  registry.Register<UIFocusHelper>(UIFocusHelper::kClassName);
+  registry.Register<ParticleMask>(ParticleMask::kClassName);
+  registry.Register<Gradient>(Gradient::kClassName);
+  registry.Register<Halden::UIEventListener>(Halden::UIEventListener::kClassName);
   registry.Register<Components::ScrollList>(Components::ScrollList::kClassName);
   registry.Register<Assets::Scripts::Components::ScrollListItem>(Assets::Scripts::Components::ScrollListItem::kClassName);
   registry.Register<Components::Driver::ScrollListDriver>(Components::Driver::ScrollListDriver::kClassName);
@@ -139,6 +178,7 @@ void RegisterWidgetComponents() {
   RegisterItemGroupFields(fields);
   RegisterSpriteAnimationFields(fields);
   RegisterScrollListFields(fields);
+  RegisterSmallWidgetFields(fields);
 }
 
 }  // namespace coil
