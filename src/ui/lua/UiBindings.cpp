@@ -9,6 +9,9 @@ void BindUi(Script::Binder& b) {
   BindSpriteAnimation(b);
   BindTrackCamera(b);
   BindScrollList(b);
+  BindUIEventListener(b);
+  BindGraphicExt(b);
+  BindSmallWidgets(b);
 }
 
 }  // namespace coil::Lua

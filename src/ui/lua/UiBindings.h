@@ -22,5 +22,11 @@ void BindSpriteAnimation(Script::Binder& b);
 void BindTrackCamera(Script::Binder& b);
 // Components.ScrollList and Assets.Scripts.Components.ScrollListItem.
 void BindScrollList(Script::Binder& b);
+// Halden.UIEventListener and Halden.UIExtent, whose lookups are also methods of Node.
+void BindUIEventListener(Script::Binder& b);
+// Halden.GraphicExt, whose operations are also methods of UI.Graphic.
+void BindGraphicExt(Script::Binder& b);
+// ButtonEffect, UIFocusHelper, ParticleMask and HorizontalGraphicTable.
+void BindSmallWidgets(Script::Binder& b);
 
 }  // namespace coil::Lua
