@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "ui/ScreenCorner.h"
 #include "ui/UICameraPoint.h"
+#include "ui/UIPlacement.h"
 
 namespace coil {
 
@@ -41,8 +42,8 @@ float Joystick::MoveKnobToward(Vector2 position, float distance) {
   const float angle = std::atan2(position.y - m_touchOrigin.y, position.x - m_touchOrigin.x);
   const float reach = std::min(distance, controlRadius);
   if (Node* knob = m_control.Get()) {
-    knob->SetLocalPosition(
-        {m_ctrlDefaultLocalPos.x + std::cos(angle) * reach, m_ctrlDefaultLocalPos.y + std::sin(angle) * reach, 0.0f});
+    SetLocalPositionOf(*knob, {m_ctrlDefaultLocalPos.x + std::cos(angle) * reach,
+                               m_ctrlDefaultLocalPos.y + std::sin(angle) * reach, 0.0f});
   }
   return angle;
 }
@@ -88,7 +89,7 @@ void Joystick::Reset() {
 
 void Joystick::ReplaceImmediate() {
   if (!locked) GetNode().SetPosition({m_selfDefaultPosition.x, m_selfDefaultPosition.y, 0.0f});
-  if (Node* knob = m_control.Get()) knob->SetLocalPosition({m_ctrlDefaultLocalPos.x, m_ctrlDefaultLocalPos.y, 0.0f});
+  if (Node* knob = m_control.Get()) SetLocalPositionOf(*knob, {m_ctrlDefaultLocalPos.x, m_ctrlDefaultLocalPos.y, 0.0f});
 }
 
 }  // namespace coil

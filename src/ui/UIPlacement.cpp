@@ -19,6 +19,14 @@ void SetUIPosition(Node& node, Vector2 position) {
   }
 }
 
+void SetLocalPositionOf(Node& node, const Vector3& position) {
+  if (auto* rect = node.GetComponent<UI::RectTransform>()) {
+    const Vector3& at = node.LocalPosition();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{position.x - at.x, position.y - at.y});
+  }
+  node.SetLocalPosition(position);
+}
+
 Vector2 UIRectSize(const Node& node) {
   const auto* rect = node.GetComponent<UI::RectTransform>();
   return rect != nullptr ? rect->Size() : Vector2{};

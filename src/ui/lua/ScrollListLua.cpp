@@ -60,6 +60,7 @@ void BindScrollList(Script::Binder& b) {
       .Method("RefreshByNewData", &ScrollList::RefreshByNewData, "Binds the i-th pooled item to index i.")
       .Property("ContentSize", &ScrollList::ContentSize, "The size the content rectangle has.")
       .Property("ScrollSize", &ScrollList::ScrollSize, "The size of the visible rows.")
+      .Property("MaxCanMoveSize", &ScrollList::MaxCanMoveSize, "How far the content can move from home.")
       .Property("SelectedIndex", &ScrollList::SelectedIndex, &ScrollList::SetSelectedIndex,
                 "The selected index, -1 for none; setting it raises OnChange.")
       .Property(
