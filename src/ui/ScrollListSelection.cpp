@@ -125,6 +125,11 @@ void ScrollList::PlaceContent(float offset) {
 }
 
 void ScrollList::InitScrollBar() {
+  // A bar after the content among the parent's children is not yet active
+  // in the hierarchy while a screen template activates the content: look again.
+  if (!m_scrollbar.IsAlive()) {
+    if (Node* parent = GetNode().Parent()) m_scrollbar = parent->GetComponentInChildren<UI::Scrollbar>();
+  }
   const UI::GridLayout* grid = m_gridLayoutGroup.Get();
   const UI::ScrollRect* scroll = m_scrollRect.Get();
   const UI::RectTransform* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;

@@ -10,7 +10,7 @@ local MINE = Native.Color(0.55, 0.85, 1, 1)
 
 function LobbyRow:OnInit()
   local node = self.node
-  self.highlight = node:Find("Highlight")
+  self.highlight = node:Find("Highlight"):GetComponent("UI.Image")
   self.rank = node:Find("Rank"):GetComponent("UI.Text")
   self.name = node:Find("Name"):GetComponent("UI.Text")
   self.score = node:Find("Score"):GetComponent("UI.Text")
@@ -34,7 +34,7 @@ end
 
 function LobbyRow:OnSelectChange(selected)
   self.selected = selected
-  self.highlight:SetActive(selected)
+  self.highlight.enabled = selected
   self:Paint()
 end
 

@@ -29,6 +29,8 @@ local function ShowsLobby(options)
 end
 
 function Main:Start()
+  -- For test scripts (coil --exec), as DemoStats: the lobby and the match.
+  DemoSession = self
   self.options = Options.Read()
   self.matches = 0
   if ShowsLobby(self.options) then
