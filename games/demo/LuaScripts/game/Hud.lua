@@ -114,7 +114,7 @@ function Hud:Update()
 end
 
 function Hud:Destroy()
-  self.root:Destroy()
+  if not Native.isNull(self.root) then self.root:Destroy() end
 end
 
 -- After every update of the frame: the camera goes where the hero's head is.

@@ -7,6 +7,7 @@
 -- out for a screen 720 pixels high and scaled to the real one.
 
 local Leaderboard = require("game.Leaderboard")
+local Screens = require("game.Screens")
 
 local Lobby = class()
 
@@ -26,7 +27,7 @@ function Lobby.new(seed, onPlay)
   self.onPlay = onPlay
   self.board = Leaderboard.new(ENTRIES, seed)
   local res = Native.ResManager.GetInstance()
-  local ui = Native.Node.Find("RUV/UI/UIRoot")
+  local ui = Screens.Parent()
   self.root = res:LoadUI("Prefabs/Lobby/Lobby", ui)
   self.origin = ui ~= nil
   if ui == nil then
@@ -77,6 +78,10 @@ end
 
 function Lobby:Hide()
   self.root:SetActive(false)
+end
+
+function Lobby:Destroy()
+  if not Native.isNull(self.root) then self.root:Destroy() end
 end
 
 function Lobby:IsShown()

@@ -85,7 +85,13 @@ function Main:LateUpdate()
 end
 
 function Main:OnDestroy()
-  if self.match ~= nil then self.match:End() end
+  if self.match ~= nil then
+    self.match:End()
+    self.match.touch:Destroy()
+    self.hud:Destroy()
+  end
+  if self.lobby ~= nil then self.lobby:Destroy() end
+  DemoSession = nil
 end
 
 return Main

@@ -4,6 +4,7 @@
 -- and the mouse.
 
 local Heading = require("game.Heading")
+local Screens = require("game.Screens")
 
 local TouchControls = class()
 
@@ -12,7 +13,7 @@ local COSINE, SINE = 11, 12
 
 function TouchControls.new()
   local self = setmetatable({}, TouchControls)
-  local ui = Native.Node.Find("RUV/UI/UIRoot")
+  local ui = Screens.Parent()
   self.root = Native.ResManager.GetInstance():LoadUI("Prefabs/Hud/Controls", ui)
   self.origin = ui ~= nil
   if ui == nil then
@@ -64,7 +65,7 @@ function TouchControls:Heading()
 end
 
 function TouchControls:Destroy()
-  self.root:Destroy()
+  if not Native.isNull(self.root) then self.root:Destroy() end
 end
 
 return TouchControls
