@@ -67,7 +67,11 @@ void DeclareGraphicOperations(Declare&& declare) {
 void BindGraphicExt(Script::Binder& b) {
   auto ext = b.Class<GraphicExt>("Halden.GraphicExt", "Fades and colours UI graphics with tweens. Also methods of UI.Graphic.");
   DeclareGraphicOperations([&ext](const char* name, auto function, const char* summary) { ext.Static(name, function, summary); });
-  Script::ClassBuilder<UI::Graphic> graphic(b.L(), Script::RequireClass<UI::Graphic>(b.L()));
+  // As methods of UI.Graphic where the engine's UI layer is bound (a script
+  // host's own set of bindings may leave it out).
+  Script::ClassInfo* graphicClass = Script::Context::Of(b.L()).Find<UI::Graphic>();
+  if (graphicClass == nullptr) return;
+  Script::ClassBuilder<UI::Graphic> graphic(b.L(), *graphicClass);
   DeclareGraphicOperations([&graphic](const char* name, auto function, const char* summary) {
     graphic.Method(name, function, std::string(summary) + " (GraphicExt)");
   });

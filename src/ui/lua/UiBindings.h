@@ -24,7 +24,8 @@ void BindTrackCamera(Script::Binder& b);
 void BindScrollList(Script::Binder& b);
 // Halden.UIEventListener and Halden.UIExtent, whose lookups are also methods of Node.
 void BindUIEventListener(Script::Binder& b);
-// Halden.GraphicExt, whose operations are also methods of UI.Graphic.
+// Halden.GraphicExt, whose operations are also methods of UI.Graphic when
+// the engine's UI layer is bound before.
 void BindGraphicExt(Script::Binder& b);
 // ButtonEffect, UIFocusHelper, ParticleMask and HorizontalGraphicTable.
 void BindSmallWidgets(Script::Binder& b);
