@@ -23,7 +23,10 @@ void ScrollList::OnScroll() {
 
 void ScrollList::UpdateChildren() {
   UI::RectTransform* content = m_rectTransform.Get();
-  if (content == nullptr || static_cast<int>(GetNode().ChildCount()) < m_viewCount || m_children.empty()) return;
+  if (content == nullptr || !m_gridLayoutGroup.IsAlive() || static_cast<int>(GetNode().ChildCount()) < m_viewCount ||
+      m_children.empty()) {
+    return;
+  }
   const bool moved = VerticalList() ? RecycleVertical(*content) : RecycleHorizontal(*content);
   if (moved) ++m_rowMoves;
 }
