@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 
 namespace coil {
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
   registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<Animator>("Animator");
   registry.Register<Canvas>("Canvas");
+  registry.Register<ParticleSystem>("ParticleSystem");
   registry.Register<LegacyAnimation>(LegacyAnimation::kClassName);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/FontCache.h"
+#include "render/ParticleDrawing.h"
 #include "render/QuadPlacement.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
@@ -119,7 +121,9 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
       quad.v0 = 1.0f;
       quad.v1 = 0.0f;
       quad.localToTarget = localToTarget;
-      drawn = sink.Add(quad, {line.texture, line.raster}, color, bounds) || drawn;
+      drawn = sink.AddLine(quad, {line.texture, line.raster}, color, bounds, face->font, rest.substr(0, end),
+                           line.width) ||
+              drawn;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
@@ -165,7 +169,7 @@ void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
 
 bool CanvasPass::MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip) {
   const UI::Mask* mask = node.GetComponent<UI::Mask>();
-  const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? node.GetComponent<UI::RectTransform>()
+  const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? UI::RectTransform::Of(node)
                                                                                 : nullptr;
   if (rect == nullptr) return false;
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -215,11 +219,18 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
   Affine2D localToTarget;
   const UI::RectTransform* rect = nullptr;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    const auto* graphic = dynamic_cast<const UI::Graphic*>(node.ComponentAt(i));
-    if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+    const Component* component = node.ComponentAt(i);
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+      const Affine2D toTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
+      if (DrawParticles(*particles, toTarget, worldToTarget, bounds, caches.textures, caches.batch)) ++m_drawn;
+      continue;
+    }
+    const auto* graphic = dynamic_cast<const UI::Graphic*>(component);
+    if (graphic == nullptr) continue;
     if (!placed) {
       localToTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
-      rect = node.GetComponent<UI::RectTransform>();
+      rect = UI::RectTransform::Of(node);
       if (const UI::Mask* mask = node.GetComponent<UI::Mask>();
           mask != nullptr && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic()) {
         return;

@@ -42,6 +42,7 @@ class TextureCache;
 // on its node; raw images need a rectangle. A text's font size is the height
 // of an em. A material's "_Color" tints the graphic's colour. A graphic whose
 // node has mesh effects is drawn from the triangles they leave (UiMesh).
+// Particle systems under a canvas draw in the same order (ParticleDrawing).
 class CanvasPass {
 public:
   struct Caches {

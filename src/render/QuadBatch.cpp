@@ -33,12 +33,7 @@ void QuadBatch::Add(const QuadTexture& quadTexture, const std::array<SDL_FPoint,
     ++m_drawCalls;
     return;
   }
-  SDL_Texture* texture = quadTexture.sdl;
-  if (texture == nullptr) return;
-  if (texture != m_texture) {
-    Flush();
-    m_texture = texture;
-  }
+  if (!UseTexture(quadTexture.sdl)) return;
   const int base = static_cast<int>(m_vertices.size());
   for (int i = 0; i < 4; ++i) m_vertices.push_back(SDL_Vertex{corners[i], color, uv[i]});
   if (!quarterTurned) {
@@ -59,12 +54,7 @@ void QuadBatch::AddTriangles(const QuadTexture& quadTexture, const SDL_Vertex* v
     }
     return;
   }
-  SDL_Texture* texture = quadTexture.sdl;
-  if (texture == nullptr) return;
-  if (texture != m_texture) {
-    Flush();
-    m_texture = texture;
-  }
+  if (!UseTexture(quadTexture.sdl)) return;
   const int base = static_cast<int>(m_vertices.size());
   const std::size_t whole = count - count % 3;
   for (std::size_t i = 0; i < whole; ++i) {
@@ -102,6 +92,15 @@ void QuadBatch::RasterQuad(const RasterTexture& texture, const SDL_Vertex* v, co
     m_raster->DrawQuad(texture, {left(t0), right(t0), right(t1), left(t1)},
                        {leftUv(t0), rightUv(t0), rightUv(t1), leftUv(t1)}, color, clip);
   }
+}
+
+bool QuadBatch::UseTexture(SDL_Texture* texture) {
+  if (texture == nullptr) return false;
+  if (texture != m_texture) {
+    Flush();
+    m_texture = texture;
+  }
+  return true;
 }
 
 void QuadBatch::Flush() {

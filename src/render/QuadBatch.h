@@ -60,6 +60,9 @@ public:
   std::uint64_t DrawCalls() const { return m_drawCalls; }
 
 private:
+  // Gathers SDL geometry for texture from now on, drawing what was gathered
+  // for another; false for no texture.
+  bool UseTexture(SDL_Texture* texture);
   void RasterQuad(const RasterTexture& texture, const SDL_Vertex* quad, const SDL_Rect& clip);
 
   SDL_Renderer* m_renderer;

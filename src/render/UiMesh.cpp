@@ -39,6 +39,36 @@ void UiMesh::AddQuad(const QuadPlacement& quad, const QuadTexture& texture, cons
   m_textures.push_back(texture);
 }
 
+void UiMesh::AddCharacters(const QuadPlacement& line, const QuadTexture& texture, const Color& color, TTF_Font* font,
+                           std::string_view text, int pixelWidth) {
+  if (font == nullptr || pixelWidth <= 0) {
+    AddQuad(line, texture, color);
+    return;
+  }
+  const float unitsPerPixel = line.local.width / static_cast<float>(pixelWidth);
+  QuadPlacement slice = line;
+  int from = 0;
+  for (std::size_t end = 0; end < text.size();) {
+    // The end of the next UTF-8 character: past its continuation bytes.
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) ++end;
+    // The last character takes the rest, its glyph's overhang included.
+    int to = pixelWidth;
+    if (end < text.size()) {
+      m_prefix.assign(text.substr(0, end));
+      if (TTF_SizeUTF8(font, m_prefix.c_str(), &to, nullptr) != 0) to = pixelWidth;
+    }
+    to = std::clamp(to, from, pixelWidth);
+    if (to == from) continue;  // a character without width (a combining mark)
+    slice.local = {line.local.x + static_cast<float>(from) * unitsPerPixel, line.local.y,
+                   static_cast<float>(to - from) * unitsPerPixel, line.local.height};
+    slice.u0 = line.u0 + (line.u1 - line.u0) * static_cast<float>(from) / static_cast<float>(pixelWidth);
+    slice.u1 = line.u0 + (line.u1 - line.u0) * static_cast<float>(to) / static_cast<float>(pixelWidth);
+    AddQuad(slice, texture, color);
+    from = to;
+  }
+}
+
 bool UiMesh::Submit(const Affine2D& localToTarget, QuadBatch& batch, const SDL_Rect& bounds) {
   if (m_textures.empty()) return false;
   for (UI::IMeshModifier* effect : m_effects) effect->ModifyMesh(m_triangles);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/NodeTemplate.h"
 #include "engine/ui/GridLayout.h"
@@ -115,6 +116,22 @@ TEST_F(UiTemplateTest, BadUiFieldsFailWithAMessage) {
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_NE(log.Errors().back().find(c.message), std::string::npos) << log.Errors().back();
   }
+}
+
+TEST_F(UiTemplateTest, ParticleSystemsTakeTheirSettings) {
+  auto sparks = Write("Sparks", R"({"components": [{"class": "ParticleSystem", "maxParticles": 8, "emissionRate": 4,
+    "lifetime": 2, "startSpeed": 30, "startSize": 6, "spread": 90, "gravity": [0, -10],
+    "startColor": [1, 0, 0, 1], "endColor": [0, 0, 1, 0], "playOnAwake": false}]})");
+  ASSERT_NE(sparks, nullptr);
+  const auto* particles = sparks->Instantiate(engine, nullptr)->GetComponent<ParticleSystem>();
+  EXPECT_EQ(particles->MaxParticles(), 8);
+  EXPECT_FLOAT_EQ(particles->EmissionRate(), 4.0f);
+  EXPECT_FLOAT_EQ(particles->Lifetime(), 2.0f);
+  EXPECT_FLOAT_EQ(particles->Spread(), 90.0f);
+  EXPECT_EQ(particles->Gravity(), (Vector2{0, -10}));
+  EXPECT_EQ(particles->EndColor(), (Color{0, 0, 1, 0}));
+  EXPECT_FALSE(particles->IsPlaying());
+  EXPECT_EQ(Write("BadSparks", R"({"components": [{"class": "ParticleSystem", "maxParticles": 0}]})"), nullptr);
 }
 
 TEST_F(UiTemplateTest, AMissingNodeLeavesTheReferenceEmpty) {

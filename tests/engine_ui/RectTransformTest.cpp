@@ -136,6 +136,44 @@ TEST_F(RectTransformTest, RefusesNonFiniteValues) {
   EXPECT_EQ(rect->Pivot(), (Vector2{0.5f, 0.5f}));
 }
 
+// Counts size changes; on the first it widens the rectangle itself, as a
+// layout driver does, guarded against its own re-entry.
+class SizeWatcher : public Component, public UI::IRectDimensionsHandler {
+public:
+  int calls = 0;
+  bool inside = false;
+  void OnRectTransformDimensionsChange() override {
+    ++calls;
+    if (inside) return;
+    inside = true;
+    GetNode().GetComponent<UI::RectTransform>()->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, 333);
+    inside = false;
+  }
+};
+
+TEST_F(RectTransformTest, SizeChangesAreReportedToTheNodesComponents) {
+  UI::RectTransform* parent = Parent();
+  auto* rect = engine.CreateNode("driven", &parent->GetNode())->AddComponent<UI::RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* child = engine.CreateNode("child", &rect->GetNode())->AddComponent<UI::RectTransform>();
+  child->SetAnchors({1, 1}, {1, 1});
+  child->SetSizeDelta({10, 10});
+  child->SetAnchoredPosition({0, 0});
+  auto* watcher = rect->GetNode().AddComponent<SizeWatcher>();
+
+  rect->SetAnchoredPosition({5, 5});  // a move is no size change
+  EXPECT_EQ(watcher->calls, 0);
+  parent->SetSizeDelta({300, 100});  // through the parent
+  EXPECT_EQ(watcher->calls, 2);      // the change, then the watcher's own
+  EXPECT_FLOAT_EQ(rect->Width(), 333.0f);
+  // The child follows the size the watcher left.
+  EXPECT_FLOAT_EQ(child->GetNode().LocalPosition().x, 333.0f * 0.5f);
+  watcher->SetEnabled(false);
+  parent->SetSizeDelta({400, 100});
+  EXPECT_EQ(watcher->calls, 2);
+}
+
 struct ScaleCase {
   int width, height;
   float match;

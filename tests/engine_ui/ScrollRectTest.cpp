@@ -166,5 +166,71 @@ TEST_F(ScrollRectTest, ALinkedScrollBarShowsAndSetsThePosition) {
   EXPECT_FLOAT_EQ(Y(), 800.0f);
 }
 
+TEST_F(ScrollRectTest, UnrestrictedContentGoesWhereItIsDragged) {
+  scroll->SetMovementType(UI::ScrollRect::MovementType::Unrestricted);
+  scroll->SetInertia(false);
+  Drag(-100);
+  EXPECT_FLOAT_EQ(Y(), -100.0f);
+  Release(-100);
+  engine.RunFrames(30, kFrame);
+  EXPECT_FLOAT_EQ(Y(), -100.0f);
+}
+
+TEST_F(ScrollRectTest, DraggingTheHandleKeepsWhereItWasGrabbed) {
+  UI::RectTransform* barRect = MakeTarget("bar", 150, 0, 20, 200);
+  UI::RectTransform* handle = MakeTarget("handle", 0, 0, 0, 0, &barRect->GetNode());
+  handle->SetSizeDelta({0, 0});
+  auto* bar = barRect->GetNode().AddComponent<UI::Scrollbar>();
+  bar->SetDirection(UI::Scrollbar::Direction::TopToBottom);
+  bar->SetHandleRect(handle);
+  bar->SetSize(0.5f);
+  // Top to bottom at 0: the handle covers the upper half, y 0 .. 100.
+  EXPECT_FLOAT_EQ(handle->AnchorMin().y, 0.5f);
+  Down(Screen(150, 90));  // near the handle's top
+  EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+  MoveTo(Screen(150, 70));
+  MoveTo(Screen(150, 40));  // 50 pixels down of the 100 the handle can travel
+  EXPECT_NEAR(bar->Value(), 0.5f, 1e-5f);
+  MoveTo(Screen(150, -200));
+  EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+  Up(Screen(150, -200));
+}
+
+// The same scroll view across: content 1000 wide hanging from the viewport's
+// left edge.
+class HorizontalScrollRectTest : public UiFixture {
+protected:
+  HorizontalScrollRectTest() {
+    UI::RectTransform* viewport = MakeTarget("viewport", 0, 0, 200, 200);
+    content = MakeRect("content", 0, 0, 1000, 200, &viewport->GetNode());
+    content->SetAnchors({0, 0.5f}, {0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    content->SetAnchoredPosition({0, 0});
+    scroll = viewport->GetNode().AddComponent<UI::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(UI::ScrollRect::MovementType::Clamped);
+    scroll->SetInertia(false);
+    engine.RunFrame(kFrame);
+  }
+  UI::RectTransform* content = nullptr;
+  UI::ScrollRect* scroll = nullptr;
+};
+
+TEST_F(HorizontalScrollRectTest, DragsAlongXOnlyAndClampsAtBothEnds) {
+  EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0.0f);
+  Down(Screen(0, 0));
+  MoveTo(Screen(-20, 30));  // begins the drag
+  MoveTo(Screen(-320, 60));
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -300.0f);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f);
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 300.0f / 800.0f, 1e-5f);
+  MoveTo(Screen(-2000, 60));
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -800.0f);
+  MoveTo(Screen(2000, 60));
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0.0f);
+  Up(Screen(2000, 60));
+}
+
 }  // namespace
 }  // namespace coil::test

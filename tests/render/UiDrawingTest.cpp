@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "GradientEffect.h"
 #include "RenderFixture.h"
 #include "engine/Canvas.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace coil::test {
 namespace {
@@ -163,30 +166,9 @@ TEST_P(UiDrawingTest, NestedMasksClipToBoth) {
   EXPECT_EQ(Pixel(69, 60), kGrey);
 }
 
-// Colours each quad from red at its lowest vertex to blue at its highest, and
-// moves it by a shift.
-class BottomToTop : public Component, public UI::IMeshModifier {
-public:
-  Vector2 shift;
-  void ModifyMesh(std::vector<UI::UIVertex>& triangles) override {
-    for (std::size_t i = 0; i + 6 <= triangles.size(); i += 6) {
-      float low = triangles[i].position.y, high = low;
-      for (std::size_t j = i; j < i + 6; ++j) {
-        low = std::min(low, triangles[j].position.y);
-        high = std::max(high, triangles[j].position.y);
-      }
-      for (std::size_t j = i; j < i + 6; ++j) {
-        const float t = (triangles[j].position.y - low) / (high - low);
-        triangles[j].color = Color::Lerp(Color::Red(), Color::Blue(), t).ToColor32();
-        triangles[j].position += shift;
-      }
-    }
-  }
-};
-
 TEST_P(UiDrawingTest, MeshEffectsRecolourAndMoveTheQuads) {
   UI::Image* image = AddImage("bar", {0, 0}, {40, 40}, kWhite);
-  auto* effect = image->GetNode().AddComponent<BottomToTop>();
+  auto* effect = image->GetNode().AddComponent<GradientEffect>();
   effect->shift = {20, 0};
   Frame();
   // Shifted right by 20: x 80 .. 120 on screen, y 40 .. 80.
@@ -200,6 +182,91 @@ TEST_P(UiDrawingTest, MeshEffectsRecolourAndMoveTheQuads) {
   effect->SetEnabled(false);
   Frame();
   EXPECT_EQ(Pixel(75, 60), kWhite);
+}
+
+TEST_P(UiDrawingTest, ParticlesDrawUnderTheCanvasClippedByTheirMaterial) {
+  Node* node = &AddRect("sparks", {0, 0}, {10, 10})->GetNode();
+  auto* particles = node->AddComponent<ParticleSystem>();
+  particles->Stop();
+  particles->SetStartSize(20.0f);
+  particles->SetEndColor(Color::White());
+  particles->SetSpread(0.0f);
+  particles->SetStartSpeed(0.0f);
+  particles->Emit(1);
+  Frame();
+  // A white 20 x 20 square at the screen's centre.
+  EXPECT_EQ(Pixel(71, 51), kWhite);
+  EXPECT_EQ(Pixel(88, 68), kWhite);
+  EXPECT_EQ(Pixel(92, 60), kBlack);
+
+  // Clipped to the world rectangle of its left half.
+  auto material = std::make_shared<Material>("clip");
+  const Vector3 centre = node->Position();
+  material->SetVector("_ClipRect", {centre.x - 50, centre.y - 50, centre.x, centre.y + 50});
+  material->SetFloat("_UseClipRect", 1.0f);
+  particles->SetMaterial(material);
+  Frame();
+  EXPECT_EQ(Pixel(71, 60), kWhite);
+  EXPECT_EQ(Pixel(79, 60), kWhite);
+  EXPECT_EQ(Pixel(81, 60), kBlack);
+  material->SetFloat("_UseClipRect", 0.0f);
+  Frame();
+  EXPECT_EQ(Pixel(81, 60), kWhite);
+}
+
+// Keeps the triangles it was handed.
+class MeshRecorder : public Component, public UI::IMeshModifier {
+public:
+  std::vector<UI::UIVertex> seen;
+  void ModifyMesh(std::vector<UI::UIVertex>& triangles) override { seen = triangles; }
+};
+
+TEST_P(UiDrawingTest, ATextsMeshHasAQuadForEachCharacter) {
+  auto* rect = AddRect("label", {0, 0}, {150, 40});
+  auto* text = rect->GetNode().AddComponent<UI::Text>();
+  text->SetText("W\u00e9 i");  // a two-byte character and a space among them
+  text->SetFontSize(20);
+  auto* recorder = rect->GetNode().AddComponent<MeshRecorder>();
+  Frame();
+  ASSERT_EQ(recorder->seen.size(), 4u * 6u);
+  // Side by side, left to right, each running bottom to top of the line.
+  for (std::size_t quad = 0; quad < 4; ++quad) {
+    const UI::UIVertex* v = &recorder->seen[quad * 6];
+    EXPECT_LT(v[0].position.x, v[1].position.x) << quad;
+    EXPECT_LT(v[0].position.y, v[4].position.y) << quad;
+    if (quad > 0) {
+      EXPECT_FLOAT_EQ(v[0].position.x, recorder->seen[quad * 6 - 5].position.x) << quad;
+    }
+  }
+  // Together they cover the line as one quad would: centred in the rectangle.
+  EXPECT_NEAR(recorder->seen.front().position.x, -recorder->seen[3 * 6 + 1].position.x, 0.5f);
+}
+
+// A canvas seen through a UI camera that shows 10 pixels a world unit: the
+// scaler puts it in front of the camera at one pixel a canvas unit, and the
+// event system hits the image where it is drawn.
+TEST_P(UiDrawingTest, ACameraCanvasDrawsAndTakesHitsAtTheSamePlace) {
+  canvasNode->SetActive(false);
+  Node* cameraNode = engine.CreateNode("UICamera");
+  cameraNode->SetPosition({50, 20, -10});
+  auto* camera = cameraNode->AddComponent<Camera>();
+  camera->SetOrthographicSize(6);
+  camera->SetClearsBackground(false);
+  camera->SetDepth(1);
+  Node* uiRoot = engine.CreateNode("UIRoot");
+  uiRoot->AddComponent<UI::RectTransform>();
+  uiRoot->AddComponent<Canvas>()->SetMode(Canvas::RenderMode::ScreenSpaceCamera);
+  uiRoot->AddComponent<UI::CanvasScaler>();
+  auto* events = engine.CreateNode("EventSystem")->AddComponent<UI::EventSystem>();
+  UI::Image* image = AddImage("target", {30, 20}, {20, 20}, kGreen, uiRoot);
+  Frame();
+  EXPECT_FLOAT_EQ(uiRoot->LocalScale().x, 0.1f);
+  EXPECT_EQ(Pixel(110, 80), kGreen);
+  EXPECT_EQ(Pixel(101, 71), kGreen);
+  EXPECT_EQ(Pixel(99, 80), kBlack);
+  EXPECT_EQ(events->Raycast({110, 80}), &image->GetNode());
+  EXPECT_EQ(events->Raycast({101, 71}), &image->GetNode());
+  EXPECT_EQ(events->Raycast({99, 80}), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, UiDrawingTest, ::testing::Values(true, false),

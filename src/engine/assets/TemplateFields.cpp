@@ -6,6 +6,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/assets/UiTemplateFields.h"
 #include "engine/ui/UiComponents.h"
@@ -58,6 +59,37 @@ void RegisterEngineKinds(TemplateFields& fields) {
     return [=](Canvas& canvas) {
       if (order) canvas.SetSortingOrder(*order);
       if (mode) canvas.SetMode(*mode);
+    };
+  });
+
+  fields.RegisterFor<ParticleSystem>("ParticleSystem", [](TemplateFieldReader& f) -> Setter<ParticleSystem> {
+    const auto max = f.Int("maxParticles");
+    if (max && (*max <= 0 || *max > ParticleSystem::kMaxParticlesLimit)) f.Fail("maxParticles", "1 to 100000");
+    const auto rate = f.Float("emissionRate");
+    const auto lifetime = f.Float("lifetime");
+    if (lifetime && !(*lifetime > 0.0f)) f.Fail("lifetime", "a positive number");
+    const auto speed = f.Float("startSpeed");
+    const auto size = f.Float("startSize");
+    const auto spread = f.Float("spread");
+    const auto gravity = f.Vector("gravity");
+    const auto startColor = f.ColorValue("startColor");
+    const auto endColor = f.ColorValue("endColor");
+    const auto playOnAwake = f.Bool("playOnAwake");
+    auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
+    auto material = f.AssetRefAs<Material>("material", AssetKind::Material);
+    return [=](ParticleSystem& particles) {
+      if (max) particles.SetMaxParticles(*max);
+      if (rate) particles.SetEmissionRate(*rate);
+      if (lifetime) particles.SetLifetime(*lifetime);
+      if (speed) particles.SetStartSpeed(*speed);
+      if (size) particles.SetStartSize(*size);
+      if (spread) particles.SetSpread(*spread);
+      if (gravity) particles.SetGravity({gravity->x, gravity->y});
+      if (startColor) particles.SetStartColor(*startColor);
+      if (endColor) particles.SetEndColor(*endColor);
+      if (playOnAwake) particles.SetPlayOnAwake(*playOnAwake);
+      if (sprite) particles.SetSprite(sprite);
+      if (material) particles.SetMaterial(material);
     };
   });
 

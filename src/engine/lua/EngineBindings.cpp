@@ -17,6 +17,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindCamera(b);
   BindSpriteRenderer(b);
   BindCanvas(b);
+  BindParticleSystem(b);
   BindUiComponents(b);
   BindTime(b);
   BindInput(b);

@@ -14,7 +14,7 @@ void BindEngine(Script::Binder& b);
 
 // The engine classes beyond the scene graph, under Native: the value types
 // Color, Rect and Quaternion; the assets (Asset, Texture, Sprite, Font and
-// the other loadable kinds); Camera, SpriteRenderer, Canvas and the UI layer
+// the other loadable kinds); Camera, SpriteRenderer, Canvas, ParticleSystem and the UI layer
 // (UI.RectTransform, the graphics, masks, canvas scalers, the event system,
 // buttons, toggles, scroll views and bars, grid layouts); Time, Screen and Input; EngineLog; Tween with its enumerations.
 // Needs BindEngine first.
@@ -32,6 +32,7 @@ void BindAssets(Script::Binder& b);
 void BindCamera(Script::Binder& b);
 void BindSpriteRenderer(Script::Binder& b);
 void BindCanvas(Script::Binder& b);
+void BindParticleSystem(Script::Binder& b);
 void BindUiComponents(Script::Binder& b);
 void BindSelectables(Script::Binder& b);
 void BindScrollRect(Script::Binder& b);

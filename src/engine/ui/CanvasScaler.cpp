@@ -44,7 +44,7 @@ void CanvasScaler::Apply() {
   canvas->SetScaleFactor(scale);
   const float s = canvas->ScaleFactor();
   Node& node = GetNode();
-  RectTransform* rect = node.GetComponent<RectTransform>();
+  RectTransform* rect = RectTransform::Of(node);
   if (rect != nullptr) {
     const Vector2 size{static_cast<float>(input.ScreenWidth()) / s, static_cast<float>(input.ScreenHeight()) / s};
     if (!(rect->AnchorMin() == Vector2{}) || !(rect->AnchorMax() == Vector2{})) rect->SetAnchors({}, {});
@@ -54,9 +54,14 @@ void CanvasScaler::Apply() {
     if (const Camera* camera = CanvasSpace::CameraFor(*canvas, engine)) {
       const float worldPerPixel = 2.0f * camera->OrthographicSize() / static_cast<float>(input.ScreenHeight());
       const float unit = s * worldPerPixel;
+      // A root node: its local position is its world one. With a rectangle
+      // the anchored position is what places it.
       const Vector3 at = camera->GetNode().Position();
-      const Vector3 wanted{at.x, at.y, node.Position().z};
-      if (!(node.Position() == wanted)) node.SetPosition(wanted);
+      if (rect != nullptr) {
+        if (!(rect->AnchoredPosition() == Vector2{at.x, at.y})) rect->SetAnchoredPosition({at.x, at.y});
+      } else if (!(node.Position() == Vector3{at.x, at.y, node.Position().z})) {
+        node.SetPosition({at.x, at.y, node.Position().z});
+      }
       if (!(node.LocalScale() == Vector3{unit, unit, unit})) node.SetLocalScale({unit, unit, unit});
     }
   }

@@ -43,7 +43,7 @@ Camera* CanvasSpace::CameraFor(const Canvas& canvas, Engine& engine) {
 }
 
 Vector2 CanvasSpace::OverlayOrigin(const Canvas& canvas) {
-  const RectTransform* rect = canvas.GetNode().GetComponent<RectTransform>();
+  const RectTransform* rect = RectTransform::Of(canvas.GetNode());
   return rect != nullptr ? rect->GetRect().Min() : Vector2{};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <typeinfo>
+
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasSpace.h"
@@ -71,12 +73,15 @@ Node* EventSystem::RaycastSubtree(const Node& node, const Vector3& world, bool i
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component* component = node.ComponentAt(i);
     if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* r = dynamic_cast<const RectTransform*>(component)) {
-      rect = r;
+    // Exact type checks first: the classes are final, and this walk visits
+    // every node of a screen.
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(RectTransform)) {
+      rect = static_cast<const RectTransform*>(component);
+    } else if (type == typeid(Mask)) {
+      masked = true;
     } else if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
       hitTarget = hitTarget || graphic->RaycastTarget();
-    } else if (dynamic_cast<const Mask*>(component) != nullptr) {
-      masked = true;
     } else if (!isRoot && dynamic_cast<const Canvas*>(component) != nullptr) {
       return nullptr;  // a nested canvas is hit-tested on its own
     }

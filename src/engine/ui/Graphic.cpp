@@ -4,7 +4,7 @@
 
 namespace coil::UI {
 
-RectTransform* Graphic::GetRectTransform() const { return GetNode().GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetNode()); }
 
 void Graphic::SetNativeSize() {
   RectTransform* rect = GetRectTransform();

@@ -21,7 +21,7 @@ int CountPlaced(const Node& node) {
   int count = 0;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     const Node& child = *node.Child(i);
-    if (child.ActiveSelf() && child.GetComponent<RectTransform>() != nullptr) ++count;
+    if (child.ActiveSelf() && RectTransform::Of(child) != nullptr) ++count;
   }
   return count;
 }
@@ -37,7 +37,7 @@ void GridLayout::SetSpacing(Vector2 spacing) {
 }
 
 void GridLayout::GridSize(int count, int& columns, int& rows) const {
-  const RectTransform* rect = GetNode().GetComponent<RectTransform>();
+  const RectTransform* rect = RectTransform::Of(GetNode());
   const Vector2 size = rect != nullptr ? rect->Size() : Vector2{};
   const int n = std::max(count, 1);
   switch (m_constraint) {
@@ -63,7 +63,7 @@ void GridLayout::GridSize(int count, int& columns, int& rows) const {
 
 void GridLayout::SetLayout() {
   Node& node = GetNode();
-  const RectTransform* own = node.GetComponent<RectTransform>();
+  const RectTransform* own = RectTransform::Of(node);
   if (own == nullptr) return;
   int columns = 1, rows = 1;
   GridSize(CountPlaced(node), columns, rows);
@@ -72,7 +72,7 @@ void GridLayout::SetLayout() {
   int index = 0;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node& child = *node.Child(i);
-    RectTransform* rect = child.ActiveSelf() ? child.GetComponent<RectTransform>() : nullptr;
+    RectTransform* rect = child.ActiveSelf() ? RectTransform::Of(child) : nullptr;
     if (rect == nullptr) continue;
     const int column = m_startAxis == Axis::Horizontal ? index % columns : index / rows;
     const int row = m_startAxis == Axis::Horizontal ? index / columns : index % rows;

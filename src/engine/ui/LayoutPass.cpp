@@ -6,20 +6,21 @@
 namespace coil::UI {
 namespace {
 
-void RefreshSubtree(Node& node, const Rect& parentRect, bool parentHasRect) {
-  RectTransform* rect = node.GetComponent<RectTransform>();
+// parentRect: the parent's rectangle, a zero one when it has none.
+void RefreshSubtree(Node& node, const Rect& parentRect) {
+  RectTransform* rect = RectTransform::Of(node);
   Rect own;
   if (rect != nullptr) {
-    rect->RefreshWith(parentHasRect ? parentRect : Rect{}, false);
+    rect->RefreshWith(parentRect, false);
     own = rect->GetRect();
   }
-  for (std::size_t i = 0; i < node.ChildCount(); ++i) RefreshSubtree(*node.Child(i), own, rect != nullptr);
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) RefreshSubtree(*node.Child(i), own);
 }
 
 }  // namespace
 
 void LayoutPass::Run(Node& root) {
-  RefreshSubtree(root, RectTransform::ParentRectOf(root), true);
+  RefreshSubtree(root, RectTransform::ParentRectOf(root));
 }
 
 }  // namespace coil::UI

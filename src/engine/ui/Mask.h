@@ -9,7 +9,7 @@ namespace coil::UI {
 // the target, and pointer hits outside it do not reach the subtree. Masks
 // nest: a masked subtree inside another is clipped to both. Needs a
 // RectTransform on its node; without one it clips nothing.
-class Mask : public Component {
+class Mask final : public Component {
 public:
   // Whether the node's own graphic draws (default true); off, the mask only clips.
   bool ShowMaskGraphic() const { return m_showGraphic; }

@@ -18,7 +18,7 @@ struct UIVertex {
 // A mesh effect: a component on a graphic's node that implements it is
 // handed the graphic's triangles every time the renderer builds them, six
 // vertices per quad (bottom left, bottom right, top right; top right, top
-// left, bottom left): one quad for an image, one per line for a text. It may
+// left, bottom left): one quad for an image, one per character for a text. It may
 // change positions, texture coordinates and colours, and add or drop whole
 // triangles; the renderer draws what it leaves. Effects run in component order.
 class IMeshModifier {

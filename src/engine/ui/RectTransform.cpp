@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/Node.h"
 
@@ -63,10 +64,18 @@ bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
   return local.x >= r.XMin() && local.x < r.XMax() && local.y >= r.YMin() && local.y < r.YMax();
 }
 
+RectTransform* RectTransform::Of(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* component = node.ComponentAt(i);
+    if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component);
+  }
+  return nullptr;
+}
+
 Rect RectTransform::ParentRectOf(const Node& node) {
   const Node* parent = node.Parent();
   if (parent == nullptr) return {};
-  const RectTransform* rect = parent->GetComponent<RectTransform>();
+  const RectTransform* rect = Of(*parent);
   return rect != nullptr ? rect->GetRect() : Rect{};
 }
 
@@ -87,10 +96,17 @@ void RectTransform::RefreshWith(const Rect& parent, bool refreshChildren) {
   const Vector2 anchor{m_anchorMin.x + span.x * m_pivot.x, m_anchorMin.y + span.y * m_pivot.y};
   const Vector2 position{parent.x + parent.width * anchor.x + m_anchoredPosition.x,
                          parent.y + parent.height * anchor.y + m_anchoredPosition.y};
+  const bool resized = !(size == m_size);
   m_size = size;
   Node& node = GetNode();
   const Vector3& local = node.LocalPosition();
   if (local.x != position.x || local.y != position.y) node.SetLocalPosition({position.x, position.y, local.z});
+  if (resized) {
+    const Handle<Component> self = GetHandle();
+    NotifyDimensionsChanged();
+    // A handler may have destroyed the node, or applied this rectangle anew.
+    if (self.Get() == nullptr) return;
+  }
   // The children's frame is this rectangle: they follow when it changed
   // since it was last applied (a new pivot, a new size).
   const Rect applied = GetRect();
@@ -99,11 +115,20 @@ void RectTransform::RefreshWith(const Rect& parent, bool refreshChildren) {
   if (refreshChildren) RefreshChildren();
 }
 
+void RectTransform::NotifyDimensionsChanged() {
+  const Node& node = GetNode();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* component = node.ComponentAt(i);
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* handler = dynamic_cast<IRectDimensionsHandler*>(component)) handler->OnRectTransformDimensionsChange();
+  }
+}
+
 void RectTransform::RefreshChildren() {
   const Node& node = GetNode();
   const Rect own = GetRect();
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-    if (RectTransform* child = node.Child(i)->GetComponent<RectTransform>()) child->RefreshWith(own, true);
+    if (RectTransform* child = Of(*node.Child(i))) child->RefreshWith(own, true);
   }
 }
 

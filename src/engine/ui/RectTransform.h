@@ -9,6 +9,16 @@
 
 namespace coil::UI {
 
+// Told when the rectangle of its node changes size: a component on the node
+// implementing it (a layout driver) gets the call after the node has been
+// placed and before the children follow. It may change the rectangle again
+// (guarding against its own re-entry).
+class IRectDimensionsHandler {
+public:
+  virtual ~IRectDimensionsHandler() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
+
 // The rectangle of a user-interface node (registered as "UI.RectTransform"),
 // placed relative to the rectangle of its parent node:
 //
@@ -30,7 +40,7 @@ namespace coil::UI {
 // Setters apply at once: the node's local x and y follow (z is kept), and the
 // rectangles of child nodes follow when this one's size or pivot changed.
 // LayoutPass refreshes whole subtrees (after reparenting, a new screen size).
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
   enum class Axis { Horizontal, Vertical };
 
@@ -62,6 +72,9 @@ public:
   // Recomputes the size from the parent's rectangle and places the node;
   // child rectangles follow when the size or pivot changed.
   void Refresh();
+  // The node's rectangle, or null: GetComponent by exact type, which the
+  // layout walks use on every node.
+  static RectTransform* Of(const Node& node);
   // The rectangle of node's parent in the parent's local units: a zero
   // rectangle at its origin when the parent has none (or for a root).
   static Rect ParentRectOf(const Node& node);
@@ -74,6 +87,7 @@ private:
   // rectangle does not move the node.
   void Awake() override;
   void RefreshChildren();
+  void NotifyDimensionsChanged();
 
   Vector2 m_anchorMin{0.5f, 0.5f};
   Vector2 m_anchorMax{0.5f, 0.5f};

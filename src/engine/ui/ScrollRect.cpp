@@ -50,7 +50,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::Viewport() const {
   if (RectTransform* viewport = m_viewport.Get()) return viewport;
-  return GetNode().GetComponent<RectTransform>();
+  return RectTransform::Of(GetNode());
 }
 
 void ScrollRect::SetContent(RectTransform* content) {

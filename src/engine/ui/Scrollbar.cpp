@@ -52,7 +52,7 @@ void Scrollbar::UpdateHandle() {
 }
 
 bool Scrollbar::AlongBar(Vector2 screen, float& along) const {
-  const RectTransform* bar = GetNode().GetComponent<RectTransform>();
+  const RectTransform* bar = RectTransform::Of(GetNode());
   Vector2 local;
   if (bar == nullptr || !CanvasSpace::ScreenToLocal(*bar, screen, local)) return false;
   const Rect r = bar->GetRect();
