@@ -1,14 +1,14 @@
 #include "ui/ParticleMask.h"
 
 #include "engine/Node.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/Mask.h"
 
 namespace coil {
 
 void ParticleMask::Awake() {
   if (!mt) {
-    if (const auto* graphic = GetComponent<UI::Graphic>()) mt = graphic->GetMaterial();
+    if (const auto* particles = GetComponent<ParticleSystem>()) mt = particles->GetMaterial();
   }
   for (const Node* at = GetNode().Parent(); at != nullptr; at = at->Parent()) {
     if (at->GetComponent<UI::Mask>() != nullptr) {

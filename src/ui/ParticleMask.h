@@ -16,7 +16,7 @@ namespace coil {
 // "_ClipRect" to the mask's world rectangle (left, bottom, right, top) and
 // "_UseClipRect" to 1, when created and on every value change of the
 // nearest scroll view above it. The material is the one set (mt), else that
-// of a graphic on the node.
+// of the particle system on the node.
 class ParticleMask : public Component {
 public:
   static constexpr const char* kClassName = "ParticleMask";

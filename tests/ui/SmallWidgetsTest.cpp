@@ -167,3 +167,40 @@ TEST(GradientTest, EveryQuadRunsFromBottomToTopOnItsOwn) {
 
 }  // namespace
 }  // namespace coil
+
+#include "engine/Material.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/ParticleMask.h"
+
+namespace coil {
+namespace {
+
+// An effect in a masked, scrolling list: its particle material gets the
+// mask's world rectangle, again whenever the list scrolls.
+class ParticleMaskTest : public test::UiFixture {};
+
+TEST_F(ParticleMaskTest, ClipsToTheMaskAndFollowsTheScroll) {
+  UI::RectTransform* view = MakeRect("view", 0, 0, 200, 100);
+  view->GetNode().AddComponent<UI::Mask>();
+  UI::RectTransform* content = MakeRect("content", 0, 0, 200, 300, &view->GetNode());
+  auto* scroll = view->GetNode().AddComponent<UI::ScrollRect>();
+  scroll->SetContent(content);
+  Node* effect = engine.CreateNode("sparks", &content->GetNode());
+  auto material = std::make_shared<Material>("sparks");
+  effect->AddComponent<ParticleSystem>()->SetMaterial(material);
+  effect->AddComponent<ParticleMask>();
+  const auto clip = material->GetVector(ParticleMask::kClipRect);
+  const auto corners = view->WorldCorners();
+  EXPECT_EQ(clip, (Material::Vector4{corners[0].x, corners[0].y, corners[2].x, corners[2].y}));
+  EXPECT_EQ(material->GetFloat(ParticleMask::kUseClipRect), 1.0f);
+
+  material->SetFloat(ParticleMask::kUseClipRect, 0.0f);
+  content->SetAnchoredPosition({0, 40});
+  engine.RunFrame(test::kFrame);
+  EXPECT_EQ(material->GetFloat(ParticleMask::kUseClipRect), 1.0f) << "clipped again on the scroll";
+}
+
+}  // namespace
+}  // namespace coil

@@ -73,3 +73,17 @@ TEST_F(TransformDriverTest, AChangeDuringTheLayoutDoesNotNest) {
 
 }  // namespace
 }  // namespace coil
+
+namespace coil {
+namespace {
+
+TEST_F(TransformDriverTest, ADimensionChangeOfTheRectangleReappliesTheLayout) {
+  auto* driver = node->AddComponent<EchoDriver>();
+  engine.RunFrame(0.02);
+  const int applied = driver->changes;
+  rect->SetSizeDelta({50, 60});
+  EXPECT_EQ(driver->changes, applied + 1);
+}
+
+}  // namespace
+}  // namespace coil
