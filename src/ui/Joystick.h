@@ -5,7 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "events/EventAction.h"
-#include "ui/TouchArea.h"
+#include "ui/FingerTracker.h"
 
 namespace coil {
 

@@ -18,11 +18,4 @@ public:
   void Awake() override;
 };
 
-// Marks a UI node's rectangle as laid out by hand; no behaviour (registered
-// as "UIRectLayout").
-class UIRectLayout : public Component {
-public:
-  static constexpr const char* kClassName = "UIRectLayout";
-};
-
 }  // namespace coil

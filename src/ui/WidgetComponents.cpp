@@ -21,8 +21,10 @@
 #include "ui/ScrollListItem.h"
 #include "ui/Joystick.h"
 #include "ui/SpriteAnimation.h"
+#include "ui/CameraLookAt.h"
 #include "ui/TrackCamera.h"
 #include "ui/UIIphonexScale.h"
+#include "ui/UIRectLayout.h"
 
 namespace coil {
 namespace {

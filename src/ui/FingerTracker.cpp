@@ -1,4 +1,4 @@
-#include "ui/TouchArea.h"
+#include "ui/FingerTracker.h"
 
 namespace coil {
 
