@@ -38,6 +38,9 @@ public:
   // World units the hero's head travelled; negative: not counted.
   double heroDistance = -1.0;
 
+  // Whether the run draws into no window (headless, by choice or for want of a display).
+  bool headless = false;
+
   // Ends the run after the current frame with that exit status.
   void Quit(int exitCode) { m_quit = exitCode; }
   std::optional<int> QuitRequested() const { return m_quit; }

@@ -71,6 +71,7 @@ bool GameRun::OpenTarget() {
   } else if (display == Display::Auto) {
     std::fprintf(stderr, "coil: no display ($DISPLAY and $WAYLAND_DISPLAY are unset), running headless\n");
   }
+  m_session.headless = m_window == nullptr;
   if (m_window) {
     m_timer.SetRenderer(&m_window->Renderer());
     return true;

@@ -22,6 +22,7 @@
 #include "res/lua/ResBindings.h"
 #include "script/host/ScriptHostComponents.h"
 #include "script/lua/ScriptHostBindings.h"
+#include "ui/WidgetComponents.h"
 #include "ui/lua/UiBindings.h"
 
 namespace coil {
@@ -49,6 +50,7 @@ void RegisterAllComponents() {
   Halden::RegisterDiagComponents();
   RegisterResComponents();
   Halden::RegisterAudioComponents();
+  RegisterWidgetComponents();
   Snake::RegisterVisualComponents();
   Snake::RegisterMatchComponents();
   RegisterNetComponents();

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CoilProcess.h"
@@ -145,20 +146,29 @@ protected:
                    m_scratch.Path());
   }
 
-  // A copy of the packed demo whose game.json chooses the circular map.
-  fs::path CircularGame() {
-    const fs::path game = m_scratch / "circle";
+  // A copy of the packed demo, named name, whose game.json has each option
+  // text of the list replaced by the one beside it.
+  fs::path EditedGame(const std::string& name, const std::vector<std::pair<std::string, std::string>>& edits) {
+    const fs::path game = m_scratch / name;
     fs::copy(COIL_DEMO_GAME_DIR, game, fs::copy_options::recursive);
     std::string description = TempFolder::Read(game / "game.json");
-    const std::string rectangle = "\"mapType\": 1";
-    const std::size_t at = description.find(rectangle);
-    if (at == std::string::npos) {
-      ADD_FAILURE() << "no " << rectangle << " in the demo's game.json:\n" << description;
-      return game;
+    for (const auto& [from, to] : edits) {
+      const std::size_t at = description.find(from);
+      if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << from << " in the demo's game.json:\n" << description;
+        continue;
+      }
+      description.replace(at, from.size(), to);
     }
-    description.replace(at, rectangle.size(), "\"mapType\": 0");
     std::ofstream(game / "game.json", std::ios::binary | std::ios::trunc) << description;
     return game;
+  }
+  // The copy whose game.json chooses the circular map.
+  fs::path CircularGame() { return EditedGame("circle", {{"\"mapType\": 1", "\"mapType\": 0"}}); }
+  // The copy that opens the lobby also headless, with matches of a second.
+  fs::path LobbyGame() {
+    return EditedGame("lobby", {{"\"lobby\": \"window\"", "\"lobby\": \"always\""},
+                                {"\"matchSeconds\": 90", "\"matchSeconds\": 1"}});
   }
 
   TempFolder m_scratch;
@@ -280,6 +290,49 @@ TEST_F(DemoGameTest, TheCircularMapShowsNoFloorPastItsRim) {
   // Inside, the floor.
   EXPECT_FALSE(NearlySame(at(0.3, 20.0), outside));
   EXPECT_FALSE(NearlySame(at(2.5, 34.0), outside));
+}
+
+// The lobby at 640 x 360 (half its 720-high layout): the leaderboard's view
+// spans x 85 to 385 and y 60 to 298 from the top, its scroll bar the right
+// edge (x about 381); rows are 292 pixels wide from x 85.
+TEST_F(DemoGameTest, TheLobbyShowsTheLeaderboardScrolling) {
+  const fs::path screenshot = m_scratch / "lobby.png";
+  const CoilResult run = Play(42, kWidth, kHeight, screenshot, "LobbyScroll.lua", LobbyGame());
+  const std::string output = run.out + run.err;
+  ASSERT_EQ(run.exitCode, 0) << output;
+  EXPECT_NE(output.find("script errors: 0"), std::string::npos) << output;
+  EXPECT_NE(output.find("match: none running"), std::string::npos) << "the lobby, not a match:\n" << output;
+
+  const Picture picture = ReadPicture(screenshot);
+  ASSERT_EQ(picture.width, kWidth);
+  ASSERT_EQ(picture.height, kHeight);
+  const std::array<int, 3> row{0x24, 0x30, 0x47};
+  const std::array<int, 3> highlight{0xF2, 0xC1, 0x4E};
+  const std::array<int, 3> handle{0x9F, 0xB4, 0xD6};
+  const auto count = [&](const std::array<int, 3>& colour, int x0, int y0, int x1, int y1) {
+    int found = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) found += NearlySame(picture.Rgb(x, y), colour) ? 1 : 0;
+    }
+    return found;
+  };
+  EXPECT_GT(count(row, 85, 60, 377, 298), 20000) << "rows fill the view";
+  EXPECT_GT(count(highlight, 85, 60, 377, 298), 3000) << "the selected row is highlighted";
+  EXPECT_GT(count(handle, 379, 60, 384, 298), 20) << "the scroll bar shows while the list moves";
+  // The top row is 40 of its 48 units above the view: the mask cuts it, so
+  // nothing of it shows above the view, and its last 8 units (4 pixels) inside.
+  EXPECT_EQ(count(row, 90, 44, 370, 59) + count(highlight, 90, 44, 370, 59), 0) << "rows above the view are clipped";
+  EXPECT_GT(count(row, 90, 60, 370, 63), 500) << "the cut row's bottom shows at the top of the view";
+}
+
+// Play from the lobby, a match of a second, and back to the lobby with the
+// score in the list (the script checks it and prints when it came back).
+TEST_F(DemoGameTest, AMatchFromTheLobbyReturnsToIt) {
+  const CoilResult run = Play(180, kWidth, kHeight, m_scratch / "round.png", "LobbyRound.lua", LobbyGame());
+  const std::string output = run.out + run.err;
+  ASSERT_EQ(run.exitCode, 0) << output;
+  EXPECT_NE(output.find("script errors: 0"), std::string::npos) << output;
+  EXPECT_NE(output.find("lobby-round returned at frame"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "events/EventCenter.h"
 #include "events/NotificationManager.h"
 #include "script/host/CSLuaBridge.h"
+#include "DemoRunFixture.h"
 #include "support/TempFolder.h"
 
 namespace coil::test {
@@ -33,51 +34,10 @@ constexpr double kFrameTime = 1.0 / 60.0;
 // Two seconds of a match.
 constexpr int kMatchFrames = 120;
 
-// The packed demo game started in this process as coil starts it, so that
-// the script environment's ReferenceLedger can be read: a match with snakes,
-// food and items, the HUD, the notification pump and the managers under RUV.
-class DemoReferencesTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    if (!fs::is_regular_file(fs::path(COIL_DEMO_GAME_DIR) / "game.json")) {
-      GTEST_SKIP() << "the packed demo game is missing (build the target coil_demo_game)";
-    }
-    std::string error;
-    std::optional<GameDescription> game = GameDescription::Read(COIL_DEMO_GAME_DIR, error);
-    ASSERT_TRUE(game) << error;
-    m_game = std::move(*game);
-    AppOptions options;
-    options.display = AppOptions::Display::Headless;
-    options.seed = 5;
-    options.dataPath = m_data.Path().string();
-    ASSERT_EQ(PrepareAppOptions(options), "");
-    AppOptions::SetCurrent(options);
-    StartScene::SetPaths(COIL_DEMO_GAME_DIR, options.dataPath);
-    StartScene::RegisterGameClasses();
-    GameScripts::Install(COIL_DEMO_GAME_DIR);
-    EngineLog::SetDefaultSinkEnabled(false);
-    run = std::make_unique<GameRun>(AppOptions::Current(), m_game);
-    ASSERT_LT(run->Start(), 0) << "the demo did not start";
-  }
-
-  void TearDown() override {
-    run.reset();
-    CSLuaBridge::Dispose();
-    CSLuaBridge::SetScriptLoader({});
-    EngineLog::SetDefaultSinkEnabled(true);
-    AppPaths::Reset();
-  }
-
-  static std::shared_ptr<const Script::EnvToken> Environment() { return CSLuaBridge::luaEnv()->State().Token(); }
-  static bool Run(const std::string& chunk) { return CSLuaBridge::luaEnv()->DoString(chunk, "test"); }
-  static bool Reset() { return Run("Native.CSLuaEnvComponent.Create():ResetLuaEnvAndLoadScene('start', '')"); }
-
-  std::unique_ptr<GameRun> run;
-
-private:
-  TempFolder m_data;
-  GameDescription m_game;
-};
+// A match with snakes, food and items, the HUD, the notification pump and
+// the managers under RUV, whose script environment's ReferenceLedger the
+// tests read.
+class DemoReferencesTest : public DemoRunFixture {};
 
 // A script component with what scripts hold besides the match: a notification
 // subscription, an event listener and a tween's completion callback, which

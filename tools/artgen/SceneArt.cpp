@@ -34,6 +34,8 @@ void DrawPanel(Raster& raster) {
   raster.Fill(Difference(box, Offset(box, -0.06f)), Hex(0x8FA3C0, 0.50f));
 }
 
+void DrawFill(Raster& raster) { raster.Cover(Solid(Hex(0xFFFFFF))); }
+
 void DrawScore(Raster& raster) {
   raster.Fill(Disc({0, 0}, 0.92f), kGoldShade);
   raster.Fill(Disc({0, 0}, 0.80f), RadialGradient({-0.25f, 0.3f}, 1.2f, kGoldLight, kGold));
@@ -50,6 +52,8 @@ void AddSceneArt(std::vector<ArtPiece>& pieces) {
                     DrawBorder});
   pieces.push_back({"ui/panel.png", 64, 64, "UI, nine-slice with 16 px borders",
                     "panel background: translucent dark rounded box with a light rim", DrawPanel});
+  pieces.push_back({"ui/fill.png", 8, 8, "UI, stretched",
+                    "plain fill: opaque white swatch that UI images stretch and tint", DrawFill});
   pieces.push_back({"ui/score.png", 32, 32, "UI, 32 px on screen",
                     "score icon: gold coin with a star; eaten food flies to it", DrawScore});
 }

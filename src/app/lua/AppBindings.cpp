@@ -54,6 +54,8 @@ void BindApp(Script::Binder& b) {
       .StaticProperty("gameName", [] { return Running("gameName").GameName(); }, "The game's name from its game.json.")
       .StaticProperty("gameOptions", [] { return Running("gameOptions").GameOptions(); },
                       "The \"options\" object of game.json, as JSON text.")
+      .StaticProperty("headless", [] { return Running("headless").headless; },
+                      "Whether the run draws into no window (headless).")
       .StaticProperty("startRecord", [] { return AppOptions::Current().startRecord; },
                       "The host app's start record (JSON text); empty without --start-record.");
   Counter(app, "foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.");

@@ -2,6 +2,16 @@
 
 namespace coil::Lua {
 
-void BindUi(Script::Binder& b) { BindGameObjectExt(b); }
+void BindUi(Script::Binder& b) {
+  BindGameObjectExt(b);
+  BindJoystick(b);
+  BindItemGroup(b);
+  BindSpriteAnimation(b);
+  BindTrackCamera(b);
+  BindScrollList(b);
+  BindUIEventListener(b);
+  BindGraphicExt(b);
+  BindSmallWidgets(b);
+}
 
 }  // namespace coil::Lua

@@ -1,7 +1,9 @@
 -- game.Hero: the steering of the local player's snake.
 --
 -- The arrow keys (or A and D) turn the snake, the mouse points it towards
--- the cursor, Space, the up arrow, W or the left mouse button boost. Until
+-- the cursor, Space, the up arrow, W or the left mouse button boost; on a
+-- touch screen the on-screen stick points it and the boost button boosts
+-- (game.TouchControls, when the match has them). Until
 -- the player touches a key or moves the mouse, an autopilot (a skilled bot)
 -- steers, so a match left alone still has a hero that plays.
 
@@ -43,7 +45,11 @@ function Hero:Think(player, match, frame)
     self.mouseX, self.mouseY = mouse.x, mouse.y
     self.manual, self.byMouse = true, true
   end
-  if left or right or boost then self.manual = true end
+  local touch = match.touch
+  local stick = touch ~= nil and touch:Heading() or nil
+  if touch ~= nil and touch.boosting then boost = true end
+  if left or right or boost or stick ~= nil then self.manual = true end
+  if stick ~= nil then return stick, boost and player:CanBoost() end
   if left or right then self.byMouse = false end
   if not self.manual then return self.autopilot:Think(player, match, frame) end
 

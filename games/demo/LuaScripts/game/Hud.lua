@@ -113,6 +113,10 @@ function Hud:Update()
   match:RefreshMoods()
 end
 
+function Hud:Destroy()
+  if not Native.isNull(self.root) then self.root:Destroy() end
+end
+
 -- After every update of the frame: the camera goes where the hero's head is.
 function Hud:FollowHero(deltaTime)
   local camera, hero = self.camera, self.match.hero

@@ -16,6 +16,8 @@ local DEFAULTS = {
   snakeCount = 30,    -- the hero and the bots
   seed = 1,
   useSeed = true,     -- false: a different match every run (unless --seed)
+  lobby = "window",   -- "always", "never", or "window": only when coil draws into a window
+  matchSeconds = 90,  -- a match's length when it is played from the lobby
 }
 
 local function AppValue(name)
