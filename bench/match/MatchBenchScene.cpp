@@ -41,14 +41,25 @@ float Heading(Vector2 dir) {
 
 }  // namespace
 
+namespace {
+// Torn down by Release before main returns, while the engine's and the
+// match's own statics still live.
+std::unique_ptr<MatchBenchScene>& Current() {
+  static auto* scene = new std::unique_ptr<MatchBenchScene>();
+  return *scene;
+}
+}  // namespace
+
 MatchBenchScene& MatchBenchScene::Instance(const Size& size) {
-  static std::unique_ptr<MatchBenchScene> scene;
+  std::unique_ptr<MatchBenchScene>& scene = Current();
   if (!scene || !(scene->m_size == size)) {
     scene.reset();
     scene.reset(new MatchBenchScene(size));
   }
   return *scene;
 }
+
+void MatchBenchScene::Release() { Current().reset(); }
 
 MatchBenchScene::MatchBenchScene(const Size& size) : m_size(size) {
   std::string pattern = (std::filesystem::temp_directory_path() / "coil-bench-XXXXXX").string();

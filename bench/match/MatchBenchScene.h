@@ -52,6 +52,8 @@ public:
 
   // The match of that size, built on first use.
   static MatchBenchScene& Instance(const Size& size = Size());
+  // Tears the current match down (before main returns).
+  static void Release();
   ~MatchBenchScene();
   const Size& GetSize() const { return m_size; }
   Engine& GetEngine() const { return *m_engine; }

@@ -41,6 +41,11 @@ public:
 
   // Off-screen snakes and segments are not laid out.
   static bool IsCutSnake;
+  // Room made ahead in each body list and in the boost-mark list, and so
+  // under "vsnake" (with the head, the tail and the cover).
+  static constexpr int kBodyListCapacity = 400;
+  static constexpr int kFlashListCapacity = 40;
+  static constexpr int kVisualCapacity = 2 * kBodyListCapacity + kFlashListCapacity + 3;
   // Seeds BecomeFood's scatter instead of the clock when set (tests, replays).
   static std::optional<std::uint32_t> foodSeedOverride;
 
@@ -218,6 +223,10 @@ private:
   void CheckTemplate(const PoolRef& pool, int staticID);
   void GiveBack(const PoolRef& pool, Handle<Node>& node);
   VNodeCS* NextFlashNode(bool raise);
+  // The last visual node from i on (at most last) whose logic node lies in
+  // the same block as i's, for the largest such block that is wholly outside
+  // the view and holds no repeated spot; i - 1 when there is none.
+  int LastSegmentOutside(int i, int last, Vector2 viewMin, Vector2 viewMax) const;
   void PlaceFlash(const SnakeNode& node);
 };
 

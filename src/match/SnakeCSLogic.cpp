@@ -87,14 +87,17 @@ void SnakeCS::Init(std::shared_ptr<SnakeMapGride> inGride, int inId, int keyStep
   // A snake made again leaves no key nodes of its old body behind.
   RemoveFromGride();
   parentGO = Halden::GameObjectExt::FindGO(&GetNode(), "vsnake");
+  // Segments are parented under it as they are first placed; room for the
+  // lists' capacity keeps a body that grows on screen from growing it.
+  if (Node* visuals = parentGO.Get()) visuals->ReserveChildren(kVisualCapacity);
   cache = PoolRef::Named("Snake");
   commonCache = PoolRef::Named("Common");
   gride = std::move(inGride);
   id = inId;
   logicNodes = std::move(queue);
-  for (auto& list : bodyVNodes) list.reserve(400);
+  for (auto& list : bodyVNodes) list.reserve(kBodyListCapacity);
   bodyVNodeReadIndexes = {0, 0};
-  flashVNodes.reserve(40);
+  flashVNodes.reserve(kFlashListCapacity);
   groupID = inGroupID;
   status = 1;
   SetPCoverEnable(false);
