@@ -15,6 +15,7 @@
 #include "events/CallbackSlot.h"
 #include "match/NodeQueue.h"
 #include "match/PoolRef.h"
+#include "match/SnakeTraits.h"
 
 namespace coil::Snake {
 
@@ -51,6 +52,8 @@ public:
 
   SnakeCS();
   ~SnakeCS() override;
+  SnakeCS(const SnakeCS&) = delete;
+  SnakeCS& operator=(const SnakeCS&) = delete;
 
   // --- Logic (SnakeCSLogic.cpp) ---
   // A key step below 1 is refused (std::invalid_argument). The snake shares
@@ -146,7 +149,11 @@ public:
   const std::string& CurAnimName() const { return curAnimName; }
   int BodySkinCount() const { return bodySkinCount; }
 
+  // The record that status, size and groupID refer to.
+  const SnakeTraits& Traits() const { return traits; }
+
 private:
+  SnakeTraits& traits;
   std::shared_ptr<SnakeMapGride> gride;
   PoolRef cache;
   PoolRef commonCache;
@@ -185,12 +192,13 @@ public:
   Vector3 surroundTargetPoint;
   float nearSelfDis = 0.75f;
   int id = 0;
-  int status = 1;
+  // status, size and groupID live in the snake's SnakeTraits record.
+  int& status;
   Vector2 hdir;
-  float size = 1.0f;
+  float& size;
   float eatR = 1.0f;
   bool VPCoverEnable = false;
-  int groupID = 1;
+  int& groupID;
   int itemMask = 1;
 
 private:

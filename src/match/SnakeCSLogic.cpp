@@ -77,9 +77,12 @@ int NextCounter(int value) { return value == std::numeric_limits<int>::max() ? 0
 bool SnakeCS::IsCutSnake = true;
 std::optional<std::uint32_t> SnakeCS::foodSeedOverride;
 
-SnakeCS::SnakeCS() = default;
+SnakeCS::SnakeCS()
+    : traits(SnakeTraits::Take()), status(traits.status), size(traits.size), groupID(traits.groupID) {}
+
 SnakeCS::~SnakeCS() {
   if (SnakeManagerCS* registry = SnakeManagerCS::Current()) registry->Forget(id, this);
+  SnakeTraits::Give(traits);
 }
 
 void SnakeCS::Init(std::shared_ptr<SnakeMapGride> inGride, int inId, int keyStep, int inGroupID, int inItemMask) {

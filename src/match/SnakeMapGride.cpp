@@ -1,11 +1,18 @@
 #include "match/SnakeMapGride.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "match/SnakeCS.h"
 #include "match/SnakeManagerCS.h"
 
 namespace coil::Snake {
+namespace {
+
+// Widens the contact distance that bounds the cells a collision scan visits.
+constexpr float kNearSlack = 1.001f;
+
+}  // namespace
 
 SnakeMapGride::SnakeMapGride(float mapWidth, float mapHeight, int cellWidth, int cellHeight)
     : cellWidth(cellWidth), cellHeight(cellHeight) {
@@ -167,14 +174,33 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   const SnakeManagerCS& registry = *SnakeManagerCS::GetInstance();
   const float reach = self.obstacleProbeDistance + (registry.GetMaxSnakeSize() + self.size) * 0.5f;
   const bool selfNormal = self.status == 1;
+  // Without a probe only a contact counts, which needs a normal snake.
+  if (!probing && !selfNormal) return 0;
+  // Read once: callbacks run only after the scan.
+  const int selfId = self.id;
+  const int selfGroup = self.groupID;
+  const float selfSize = self.size;
+  const Vector2 probe = probePoint;
+  // The cells of the reach square that can hold a node in contact or near
+  // the probe segment: those within the largest contact distance of the head
+  // and the segment's box (a little more, for rounding). The others hold no
+  // node either test can pass, so leaving them out changes no answer.
+  const float near = (registry.GetMaxSnakeSize() + selfSize) * 0.5f * kNearSlack + kNearSlack - 1.0f;
+  Vector2 low = h, high = h;
+  if (probing) {
+    low = Vector2::Min(h, probe);
+    high = Vector2::Max(h, probe);
+  }
+  const float x0 = std::max(h.x - reach, low.x - near), x1 = std::min(h.x + reach, high.x + near);
+  const float y0 = std::max(h.y - reach, low.y - near), y1 = std::min(h.y + reach, high.y + near);
   int result = 0;
-  ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
+  ScanCells(x0, x1, y0, y1, [&](int cell) {
     for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
       const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-      if (bucket.id == self.id || bucket.count == 0) continue;
-      const SnakeCS* other = registry.Find(bucket.id);
-      if (other == nullptr || other->groupID == self.groupID) continue;
-      const float u = (other->size + self.size) * 0.5f;
+      if (bucket.id == selfId || bucket.count == 0) continue;
+      const SnakeTraits* other = registry.FindTraits(bucket.id);
+      if (other == nullptr || other->groupID == selfGroup) continue;
+      const float u = (other->size + selfSize) * 0.5f;
       const float u2 = u * u;
       const bool contact = selfNormal && other->status == 1;
       const bool hit = ForEachEntry(m_chunks, bucket, [&](const Entry& entry) {
@@ -182,7 +208,7 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
         const float dy = entry.y - h.y;
         if (contact && dx * dx + dy * dy < u2) {
           result = bucket.id;
-        } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probePoint.x, probePoint.y) < u2) {
+        } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probe.x, probe.y) < u2) {
           result = -bucket.id;
         } else {
           return false;
