@@ -195,6 +195,12 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   const float y0 = std::max(h.y - reach, low.y - near), y1 = std::min(h.y + reach, high.y + near);
   int result = 0;
   ScanCells(x0, x1, y0, y1, [&](int cell) {
+    // The chunks of a cell lie all over the pool: ask for the first one of
+    // every bucket up front, so that their loads overlap.
+    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
+      const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
+      if (bucket.firstChunk >= 0) __builtin_prefetch(&m_chunks[static_cast<std::size_t>(bucket.firstChunk)]);
+    }
     for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
       const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
       if (bucket.id == selfId || bucket.count == 0) continue;

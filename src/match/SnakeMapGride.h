@@ -156,6 +156,7 @@ template <class F>
 bool SnakeMapGride::ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f) {
   for (int c = bucket.firstChunk; c >= 0;) {
     const Chunk& chunk = chunks[static_cast<std::size_t>(c)];
+    if (chunk.next >= 0) __builtin_prefetch(&chunks[static_cast<std::size_t>(chunk.next)]);
     for (int i = 0; i < chunk.count; ++i) {
       if (f(chunk.entries[i])) return true;
     }
