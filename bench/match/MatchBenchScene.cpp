@@ -157,15 +157,6 @@ void MatchBenchScene::Build() {
     const float size = 1.0f + 2.0f * Random();
     SnakeCS* snake = snakes->Add(id, {kHead, kTail, kBodyA, kBodyB}, size, 4, 3, id, 1 + id % 3);
     snake->SetEatR(size * 0.5f + 0.5f);
-    snake->SetOnCollide([this](int hit) { ++(hit < 0 ? m_counts.items : m_counts.collisions); });
-    snake->SetOnObstacle([this](int, int, float, float) { ++m_counts.obstacles; });
-    auto eaten = [this](int food) {
-      ++m_counts.eaten;
-      m_eaten.push_back(food);
-    };
-    snake->SetOnEate([eaten](int a) { eaten(a); }, [eaten](int a, int b) { eaten(a), eaten(b); },
-                     [eaten](int a, int b, int c) { eaten(a), eaten(b), eaten(c); },
-                     [eaten](int a, int b, int c, int d) { eaten(a), eaten(b), eaten(c), eaten(d); });
     // The body is the trail of a walk of nodeCount steps that ends at the head.
     Vector2 pos(kMargin + Random() * (kMap - 2 * kMargin), kMargin + Random() * (kMap - 2 * kMargin));
     float heading = Random() * 6.2831853f;
@@ -193,6 +184,7 @@ void MatchBenchScene::Build() {
     m_foodIndex[static_cast<std::size_t>(id)] = id;
     Place(static_cast<std::size_t>(id));
   }
+  UseNativeCallbacks();
   for (int id = 1; id <= kItems; ++id) {
     const float x = kMargin + Random() * (kMap - 2 * kMargin);
     const float y = kMargin + Random() * (kMap - 2 * kMargin);
@@ -229,9 +221,27 @@ void MatchBenchScene::LogicFrame() {
   SnakeManagerCS::GetInstance()->OnEnterFrame(m_frame);
 }
 
-void MatchBenchScene::AfterLogicFrame() {
+void MatchBenchScene::UseNativeCallbacks() {
+  for (SnakeCS* snake : m_snakes) {
+    snake->SetOnCollide([this](int hit) { ++(hit < 0 ? m_counts.items : m_counts.collisions); });
+    snake->SetOnObstacle([this](int, int, float, float) { ++m_counts.obstacles; });
+    auto eaten = [this](int food) {
+      ++m_counts.eaten;
+      m_eaten.push_back(food);
+    };
+    snake->SetOnEate([eaten](int a) { eaten(a); }, [eaten](int a, int b) { eaten(a), eaten(b); },
+                     [eaten](int a, int b, int c) { eaten(a), eaten(b), eaten(c); },
+                     [eaten](int a, int b, int c, int d) { eaten(a), eaten(b), eaten(c), eaten(d); });
+  }
+}
+
+void MatchBenchScene::PlaceEaten() {
   for (const int id : m_eaten) Place(static_cast<std::size_t>(m_foodIndex[static_cast<std::size_t>(id)]));
   m_eaten.clear();
+}
+
+void MatchBenchScene::AfterLogicFrame() {
+  PlaceEaten();
   m_engine->RunFrame(0.02);
 }
 

@@ -64,6 +64,11 @@ public:
   // Untimed housekeeping between logic frames: eaten food placed again, one
   // engine frame for the flights of eaten food (and the layout pass).
   void AfterLogicFrame();
+  // The food eaten since the last call placed again elsewhere.
+  void PlaceEaten();
+  // The callbacks the scene starts with: they count, and keep eaten food
+  // for PlaceEaten.
+  void UseNativeCallbacks();
   // Camera on the followed snake's head.
   void FollowHero();
   void LayoutPass();
