@@ -9,8 +9,12 @@
 namespace coil::Snake {
 namespace {
 
-// Widens the contact distance that bounds the cells a collision scan visits.
-constexpr float kNearSlack = 1.001f;
+// What the distance from a cell to the collision scan's box is shortened by,
+// per unit of the coordinates involved, so that rounding never leaves out a
+// node that passes.
+constexpr float kCellSlack = 1e-4f;
+// Buckets of a cell picked for reading at a time.
+constexpr int kPickBatch = 16;
 
 }  // namespace
 
@@ -55,7 +59,7 @@ int SnakeMapGride::CellView::NodeCount(int id) const {
   return 0;
 }
 
-int SnakeMapGride::NewBucket(int id) {
+int SnakeMapGride::NewBucket(int id, int cell) {
   int index = m_freeBucket;
   if (index >= 0) {
     m_freeBucket = m_buckets[static_cast<std::size_t>(index)].next;
@@ -63,8 +67,24 @@ int SnakeMapGride::NewBucket(int id) {
     index = static_cast<int>(m_buckets.size());
     m_buckets.emplace_back();
   }
-  m_buckets[static_cast<std::size_t>(index)] = Bucket{id, -1, -1, 0, -1};
+  m_buckets[static_cast<std::size_t>(index)] = Bucket{id, cell, -1, -1, 0, -1};
   return index;
+}
+
+int SnakeMapGride::CachedBucket(int id, int cell, bool added) const {
+  if (id <= 0 || id >= kCachedIds || static_cast<std::size_t>(id) >= m_lastBuckets.size()) return -1;
+  const LastBuckets& last = m_lastBuckets[static_cast<std::size_t>(id)];
+  const int b = added ? last.added : last.removed;
+  if (b < 0 || static_cast<std::size_t>(b) >= m_buckets.size()) return -1;
+  const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
+  return bucket.id == id && bucket.cell == cell ? b : -1;
+}
+
+void SnakeMapGride::CacheBucket(int id, int bucket, bool added) {
+  if (id <= 0 || id >= kCachedIds) return;
+  if (static_cast<std::size_t>(id) >= m_lastBuckets.size()) m_lastBuckets.resize(static_cast<std::size_t>(id) + 1);
+  LastBuckets& last = m_lastBuckets[static_cast<std::size_t>(id)];
+  (added ? last.added : last.removed) = bucket;
 }
 
 int SnakeMapGride::NewChunk() {
@@ -84,23 +104,28 @@ int SnakeMapGride::NewChunk() {
 void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
   const int cell = CellIndex(pos);
   if (cell < 0) return;
+  if (!(pos.x >= 0.0f && pos.x < static_cast<float>(rowCount) * static_cast<float>(cellWidth))) m_outsideAdded = true;
   m_cellUsed[static_cast<std::size_t>(cell)] = 1;
-  int lastBucket = -1;
-  int found = -1;
-  for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
-    if (m_buckets[static_cast<std::size_t>(b)].id == id) {
-      found = b;
-      break;
-    }
-    lastBucket = b;
-  }
+  int found = CachedBucket(id, cell, true);
   if (found < 0) {
-    found = NewBucket(id);
-    if (lastBucket < 0) {
-      m_cellFirst[static_cast<std::size_t>(cell)] = found;
-    } else {
-      m_buckets[static_cast<std::size_t>(lastBucket)].next = found;
+    int lastBucket = -1;
+    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;
+         b = m_buckets[static_cast<std::size_t>(b)].next) {
+      if (m_buckets[static_cast<std::size_t>(b)].id == id) {
+        found = b;
+        break;
+      }
+      lastBucket = b;
     }
+    if (found < 0) {
+      found = NewBucket(id, cell);
+      if (lastBucket < 0) {
+        m_cellFirst[static_cast<std::size_t>(cell)] = found;
+      } else {
+        m_buckets[static_cast<std::size_t>(lastBucket)].next = found;
+      }
+    }
+    CacheBucket(id, found, true);
   }
   // NewChunk may move the pools; index again afterwards.
   int last = m_buckets[static_cast<std::size_t>(found)].lastChunk;
@@ -124,46 +149,58 @@ void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
 void SnakeMapGride::Remove(Vector2 pos, int id, int ptr) {
   const int cell = CellIndex(pos);
   if (cell < 0) return;
-  int previousBucket = -1;
-  for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
-    Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-    if (bucket.id != id) {
-      previousBucket = b;
-      continue;
-    }
-    int previousChunk = -1;
-    for (int c = bucket.firstChunk; c >= 0; previousChunk = c, c = m_chunks[static_cast<std::size_t>(c)].next) {
-      Chunk& chunk = m_chunks[static_cast<std::size_t>(c)];
-      int at = 0;
-      while (at < chunk.count && chunk.entries[at].ptr != ptr) ++at;
-      if (at == chunk.count) continue;
-      // Closing the gap keeps the insertion order.
-      for (int i = at + 1; i < chunk.count; ++i) chunk.entries[i - 1] = chunk.entries[i];
-      --chunk.count;
-      --bucket.count;
-      --m_liveNodes;
-      if (chunk.count == 0) {
-        if (previousChunk < 0) {
-          bucket.firstChunk = chunk.next;
-        } else {
-          m_chunks[static_cast<std::size_t>(previousChunk)].next = chunk.next;
-        }
-        if (bucket.lastChunk == c) bucket.lastChunk = previousChunk;
-        chunk.next = m_freeChunk;
-        m_freeChunk = c;
+  int found = CachedBucket(id, cell, false);
+  if (found < 0) {
+    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;
+         b = m_buckets[static_cast<std::size_t>(b)].next) {
+      if (m_buckets[static_cast<std::size_t>(b)].id == id) {
+        found = b;
+        break;
       }
-      break;
     }
-    if (bucket.count == 0) {
-      if (previousBucket < 0) {
-        m_cellFirst[static_cast<std::size_t>(cell)] = bucket.next;
+    if (found < 0) return;
+    CacheBucket(id, found, false);
+  }
+  Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
+  int previousChunk = -1;
+  for (int c = bucket.firstChunk; c >= 0; previousChunk = c, c = m_chunks[static_cast<std::size_t>(c)].next) {
+    Chunk& chunk = m_chunks[static_cast<std::size_t>(c)];
+    int at = 0;
+    while (at < chunk.count && chunk.entries[at].ptr != ptr) ++at;
+    if (at == chunk.count) continue;
+    // Closing the gap keeps the insertion order.
+    for (int i = at + 1; i < chunk.count; ++i) chunk.entries[i - 1] = chunk.entries[i];
+    --chunk.count;
+    --bucket.count;
+    --m_liveNodes;
+    if (chunk.count == 0) {
+      if (previousChunk < 0) {
+        bucket.firstChunk = chunk.next;
       } else {
-        m_buckets[static_cast<std::size_t>(previousBucket)].next = bucket.next;
+        m_chunks[static_cast<std::size_t>(previousChunk)].next = chunk.next;
       }
-      bucket.next = m_freeBucket;
-      m_freeBucket = b;
+      if (bucket.lastChunk == c) bucket.lastChunk = previousChunk;
+      chunk.next = m_freeChunk;
+      m_freeChunk = c;
     }
-    return;
+    break;
+  }
+  if (bucket.count == 0) {
+    // Unlinked from its cell (found again by walking it, which an emptied
+    // bucket rarely costs) and freed.
+    int previousBucket = -1;
+    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b != found;
+         b = m_buckets[static_cast<std::size_t>(b)].next) {
+      previousBucket = b;
+    }
+    if (previousBucket < 0) {
+      m_cellFirst[static_cast<std::size_t>(cell)] = bucket.next;
+    } else {
+      m_buckets[static_cast<std::size_t>(previousBucket)].next = bucket.next;
+    }
+    bucket.id = 0;
+    bucket.next = m_freeBucket;
+    m_freeBucket = found;
   }
 }
 
@@ -181,48 +218,70 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   const int selfGroup = self.groupID;
   const float selfSize = self.size;
   const Vector2 probe = probePoint;
-  // The cells of the reach square that can hold a node in contact or near
-  // the probe segment: those within the largest contact distance of the head
-  // and the segment's box (a little more, for rounding). The others hold no
-  // node either test can pass, so leaving them out changes no answer.
-  const float near = (registry.GetMaxSnakeSize() + selfSize) * 0.5f * kNearSlack + kNearSlack - 1.0f;
+  // A node can pass either test only within u of the head or of the probe
+  // segment, so a snake's nodes in a cell wholly farther than that from the
+  // segment's box are not read (a little nearer, for rounding). That changes
+  // no answer; the scan still walks the whole reach square. A cell holds the
+  // nodes of its own square unless a node left or right of the map was added
+  // (its index lands in another row), and then every node is read.
   Vector2 low = h, high = h;
   if (probing) {
     low = Vector2::Min(h, probe);
     high = Vector2::Max(h, probe);
   }
-  const float x0 = std::max(h.x - reach, low.x - near), x1 = std::min(h.x + reach, high.x + near);
-  const float y0 = std::max(h.y - reach, low.y - near), y1 = std::min(h.y + reach, high.y + near);
+  const auto width = static_cast<float>(cellWidth), height = static_cast<float>(cellHeight);
+  const bool prune = !m_outsideAdded;
   int result = 0;
-  ScanCells(x0, x1, y0, y1, [&](int cell) {
-    // The chunks of a cell lie all over the pool: ask for the first one of
-    // every bucket up front, so that their loads overlap.
-    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
-      const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-      if (bucket.firstChunk >= 0) __builtin_prefetch(&m_chunks[static_cast<std::size_t>(bucket.firstChunk)]);
+  ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
+    float out = 0.0f;
+    if (prune) {
+      const float cellX0 = static_cast<float>(cell % rowCount) * width;
+      const float cellY0 = static_cast<float>(cell / rowCount) * height;
+      // How far the cell lies outside the box, along x and along y.
+      const float outX = std::max({cellX0 - high.x, low.x - (cellX0 + width), 0.0f});
+      const float outY = std::max({cellY0 - high.y, low.y - (cellY0 + height), 0.0f});
+      out = std::max(outX, outY) -
+            kCellSlack * (width + height + std::abs(cellX0) + std::abs(cellY0) + std::abs(h.x) + std::abs(h.y));
     }
-    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0; b = m_buckets[static_cast<std::size_t>(b)].next) {
-      const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-      if (bucket.id == selfId || bucket.count == 0) continue;
-      const SnakeTraits* other = registry.FindTraits(bucket.id);
-      if (other == nullptr || other->groupID == selfGroup) continue;
-      const float u = (other->size + selfSize) * 0.5f;
-      const float u2 = u * u;
-      const bool contact = selfNormal && other->status == 1;
-      const bool hit = ForEachEntry(m_chunks, bucket, [&](const Entry& entry) {
-        const float dx = entry.x - h.x;
-        const float dy = entry.y - h.y;
-        if (contact && dx * dx + dy * dy < u2) {
-          result = bucket.id;
-        } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probe.x, probe.y) < u2) {
-          result = -bucket.id;
-        } else {
-          return false;
-        }
-        collidePos = Vector2(entry.x, entry.y);
-        return true;
-      });
-      if (hit) return true;
+    // The chunks of a cell lie all over the pool: the buckets to read are
+    // picked a batch at a time and their first chunks asked for up front, so
+    // that the loads overlap; then they are read in the cell's order.
+    struct Pick {
+      const Bucket* bucket;
+      float u2;
+      bool contact;
+    };
+    Pick picks[kPickBatch];
+    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;) {
+      int picked = 0;
+      for (; b >= 0 && picked < kPickBatch; b = m_buckets[static_cast<std::size_t>(b)].next) {
+        const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
+        if (bucket.id == selfId || bucket.count == 0) continue;
+        const SnakeTraits* other = registry.FindTraits(bucket.id);
+        if (other == nullptr || other->groupID == selfGroup) continue;
+        const float u = (other->size + selfSize) * 0.5f;
+        if (out > u) continue;
+        __builtin_prefetch(&m_chunks[static_cast<std::size_t>(bucket.firstChunk)]);
+        picks[picked++] = Pick{&bucket, u * u, selfNormal && other->status == 1};
+      }
+      for (int p = 0; p < picked; ++p) {
+        const Pick& pick = picks[p];
+        const int id = pick.bucket->id;
+        const bool hit = ForEachEntry(m_chunks, *pick.bucket, [&](const Entry& entry) {
+          const float dx = entry.x - h.x;
+          const float dy = entry.y - h.y;
+          if (pick.contact && dx * dx + dy * dy < pick.u2) {
+            result = id;
+          } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probe.x, probe.y) < pick.u2) {
+            result = -id;
+          } else {
+            return false;
+          }
+          collidePos = Vector2(entry.x, entry.y);
+          return true;
+        });
+        if (hit) return true;
+      }
     }
     return false;
   });
@@ -267,10 +326,12 @@ Vector3 SnakeMapGride::FindNode(Vector2 targetCenterPos, float r, int targetID, 
 }
 
 void SnakeMapGride::Clear() {
+  m_outsideAdded = false;
   m_cellFirst.assign(m_cellFirst.size(), -1);
   m_cellUsed.assign(m_cellUsed.size(), 0);
   m_buckets.clear();
   m_chunks.clear();
+  m_lastBuckets.clear();
   m_freeBucket = -1;
   m_freeChunk = -1;
   m_liveNodes = 0;
@@ -278,6 +339,7 @@ void SnakeMapGride::Clear() {
 
 std::size_t SnakeMapGride::MemoryBytes() const {
   return m_cellFirst.capacity() * sizeof(int) + m_cellUsed.capacity() + m_buckets.capacity() * sizeof(Bucket) +
+         m_lastBuckets.capacity() * sizeof(LastBuckets) +
          m_chunks.capacity() * sizeof(Chunk);
 }
 
