@@ -45,13 +45,7 @@ void ReportAgainstPlain(benchmark::State& state, const std::string& fast, double
 // The match size of a benchmark's arguments (snakes, nodes per snake, food);
 // none: the default match.
 MatchBenchScene::Size SizeOf(const benchmark::State& state) {
-  MatchBenchScene::Size size;
-  if (state.range(0) > 0) {
-    size.snakes = static_cast<int>(state.range(0));
-    size.nodes = static_cast<int>(state.range(1));
-    size.food = static_cast<int>(state.range(2));
-  }
-  return size;
+  return MatchBenchScene::Size::FromArgs(state.range(0), state.range(1), state.range(2));
 }
 
 MatchBenchScene& WarmScene(const MatchBenchScene::Size& size = MatchBenchScene::Size()) {
@@ -396,12 +390,3 @@ void BM_MemoryPerSnake(benchmark::State& state) {
 BENCHMARK(BM_MemoryPerSnake)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MatchBenchScene::Release();
-  return 0;
-}

@@ -17,6 +17,11 @@ struct MatchSize {
   int nodes = 2000;
   int food = 50000;
   bool operator==(const MatchSize&) const = default;
+  // From a benchmark's arguments; snakes 0: the default match.
+  static MatchSize FromArgs(std::int64_t snakes, std::int64_t nodes, std::int64_t food) {
+    if (snakes <= 0) return MatchSize();
+    return MatchSize{static_cast<int>(snakes), static_cast<int>(nodes), static_cast<int>(food)};
+  }
 };
 
 // The benchmark match, built with a fixed seed: a 2,000 x 2,000 map with

@@ -87,10 +87,8 @@ private:
 
 void BM_EngineFrameScripted(benchmark::State& state) {
   coil::RegisterAllComponents();
-  MatchBenchScene::Size size;
-  if (state.range(0) > 0) size = MatchBenchScene::Size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                                       static_cast<int>(state.range(2))};
-  MatchBenchScene& scene = MatchBenchScene::Instance(size);
+  MatchBenchScene& scene =
+      MatchBenchScene::Instance(MatchBenchScene::Size::FromArgs(state.range(0), state.range(1), state.range(2)));
   coil::Engine& engine = scene.GetEngine();
   coil::Snake::GameCS& game = *coil::Snake::GameCS::GetInstance();
   game.SetLogicFrameFrequency(1);
@@ -141,12 +139,3 @@ BENCHMARK(BM_EngineFrameScripted)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MatchBenchScene::Release();
-  return 0;
-}
