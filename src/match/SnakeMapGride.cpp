@@ -13,6 +13,9 @@ namespace {
 // per unit of the coordinates involved, so that rounding never leaves out a
 // node that passes.
 constexpr float kCellSlack = 1e-4f;
+// Widens the contact distance around the scan's box within which a node is
+// tested at all.
+constexpr float kNodeSlack = 1.001f;
 // Buckets of a cell picked for reading at a time.
 constexpr int kPickBatch = 16;
 
@@ -231,6 +234,8 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   }
   const auto width = static_cast<float>(cellWidth), height = static_cast<float>(cellHeight);
   const bool prune = !m_outsideAdded;
+  // What rounding may move a node or the box by, at these coordinates.
+  const float rounding = kCellSlack * (1.0f + std::abs(h.x) + std::abs(h.y) + std::abs(probe.x) + std::abs(probe.y));
   int result = 0;
   ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
     float out = 0.0f;
@@ -249,6 +254,7 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
     struct Pick {
       const Bucket* bucket;
       float u2;
+      float reach;  // u and a little more: nodes farther from the box pass neither test
       bool contact;
     };
     Pick picks[kPickBatch];
@@ -262,12 +268,15 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
         const float u = (other->size + selfSize) * 0.5f;
         if (out > u) continue;
         __builtin_prefetch(&m_chunks[static_cast<std::size_t>(bucket.firstChunk)]);
-        picks[picked++] = Pick{&bucket, u * u, selfNormal && other->status == 1};
+        picks[picked++] = Pick{&bucket, u * u, u * kNodeSlack + rounding, selfNormal && other->status == 1};
       }
       for (int p = 0; p < picked; ++p) {
         const Pick& pick = picks[p];
         const int id = pick.bucket->id;
+        const float x0 = low.x - pick.reach, x1 = high.x + pick.reach;
+        const float y0 = low.y - pick.reach, y1 = high.y + pick.reach;
         const bool hit = ForEachEntry(m_chunks, *pick.bucket, [&](const Entry& entry) {
+          if (entry.x < x0 || entry.x > x1 || entry.y < y0 || entry.y > y1) return false;
           const float dx = entry.x - h.x;
           const float dy = entry.y - h.y;
           if (pick.contact && dx * dx + dy * dy < pick.u2) {
