@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "match/SnakeCS.h"
 #include "match/SnakeManagerCS.h"
@@ -9,7 +10,7 @@
 namespace coil::Snake {
 namespace {
 
-// What the distance from a cell to the collision scan's box is shortened by,
+// What the distance from a node to the collision scan's box is shortened by,
 // per unit of the coordinates involved, so that rounding never leaves out a
 // node that passes.
 constexpr float kCellSlack = 1e-4f;
@@ -70,7 +71,8 @@ int SnakeMapGride::NewBucket(int id, int cell) {
     index = static_cast<int>(m_buckets.size());
     m_buckets.emplace_back();
   }
-  m_buckets[static_cast<std::size_t>(index)] = Bucket{id, cell, -1, -1, 0, -1};
+  const Vector2 far(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+  m_buckets[static_cast<std::size_t>(index)] = Bucket{id, cell, -1, -1, 0, -1, far, -far};
   return index;
 }
 
@@ -107,7 +109,6 @@ int SnakeMapGride::NewChunk() {
 void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
   const int cell = CellIndex(pos);
   if (cell < 0) return;
-  if (!(pos.x >= 0.0f && pos.x < static_cast<float>(rowCount) * static_cast<float>(cellWidth))) m_outsideAdded = true;
   m_cellUsed[static_cast<std::size_t>(cell)] = 1;
   int found = CachedBucket(id, cell, true);
   if (found < 0) {
@@ -145,7 +146,10 @@ void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
   }
   Chunk& chunk = m_chunks[static_cast<std::size_t>(last)];
   chunk.entries[chunk.count++] = Entry{pos.x, pos.y, r, ptr};
-  ++m_buckets[static_cast<std::size_t>(found)].count;
+  Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
+  ++bucket.count;
+  bucket.min = Vector2::Min(bucket.min, pos);
+  bucket.max = Vector2::Max(bucket.max, pos);
   ++m_liveNodes;
 }
 
@@ -222,32 +226,24 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   const float selfSize = self.size;
   const Vector2 probe = probePoint;
   // A node can pass either test only within u of the head or of the probe
-  // segment, so a snake's nodes in a cell wholly farther than that from the
-  // segment's box are not read (a little nearer, for rounding). That changes
-  // no answer; the scan still walks the whole reach square. A cell holds the
-  // nodes of its own square unless a node left or right of the map was added
-  // (its index lands in another row), and then every node is read.
+  // segment, so a snake's bucket whose box of nodes lies farther than that
+  // from the segment's box is not read (a little nearer, for rounding). That
+  // changes no answer; the scan still walks the whole reach square.
   Vector2 low = h, high = h;
   if (probing) {
     low = Vector2::Min(h, probe);
     high = Vector2::Max(h, probe);
   }
-  const auto width = static_cast<float>(cellWidth), height = static_cast<float>(cellHeight);
-  const bool prune = !m_outsideAdded;
   // What rounding may move a node or the box by, at these coordinates.
   const float rounding = kCellSlack * (1.0f + std::abs(h.x) + std::abs(h.y) + std::abs(probe.x) + std::abs(probe.y));
+  // Every cell's first bucket is asked for before the walk, so that those
+  // loads overlap too.
+  ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
+    __builtin_prefetch(&m_buckets[static_cast<std::size_t>(m_cellFirst[static_cast<std::size_t>(cell)])]);
+    return false;
+  });
   int result = 0;
   ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
-    float out = 0.0f;
-    if (prune) {
-      const float cellX0 = static_cast<float>(cell % rowCount) * width;
-      const float cellY0 = static_cast<float>(cell / rowCount) * height;
-      // How far the cell lies outside the box, along x and along y.
-      const float outX = std::max({cellX0 - high.x, low.x - (cellX0 + width), 0.0f});
-      const float outY = std::max({cellY0 - high.y, low.y - (cellY0 + height), 0.0f});
-      out = std::max(outX, outY) -
-            kCellSlack * (width + height + std::abs(cellX0) + std::abs(cellY0) + std::abs(h.x) + std::abs(h.y));
-    }
     // The chunks of a cell lie all over the pool: the buckets to read are
     // picked a batch at a time and their first chunks asked for up front, so
     // that the loads overlap; then they are read in the cell's order.
@@ -266,9 +262,13 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
         const SnakeTraits* other = registry.FindTraits(bucket.id);
         if (other == nullptr || other->groupID == selfGroup) continue;
         const float u = (other->size + selfSize) * 0.5f;
-        if (out > u) continue;
+        const float near = u * kNodeSlack + rounding;
+        if (bucket.max.x < low.x - near || bucket.min.x > high.x + near || bucket.max.y < low.y - near ||
+            bucket.min.y > high.y + near) {
+          continue;
+        }
         __builtin_prefetch(&m_chunks[static_cast<std::size_t>(bucket.firstChunk)]);
-        picks[picked++] = Pick{&bucket, u * u, u * kNodeSlack + rounding, selfNormal && other->status == 1};
+        picks[picked++] = Pick{&bucket, u * u, near, selfNormal && other->status == 1};
       }
       for (int p = 0; p < picked; ++p) {
         const Pick& pick = picks[p];
@@ -335,7 +335,6 @@ Vector3 SnakeMapGride::FindNode(Vector2 targetCenterPos, float r, int targetID, 
 }
 
 void SnakeMapGride::Clear() {
-  m_outsideAdded = false;
   m_cellFirst.assign(m_cellFirst.size(), -1);
   m_cellUsed.assign(m_cellUsed.size(), 0);
   m_buckets.clear();

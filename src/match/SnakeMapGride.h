@@ -109,6 +109,9 @@ private:
     int lastChunk;
     int count;
     int next;
+    // Holds every node the bucket holds (those removed may have widened it).
+    Vector2 min;
+    Vector2 max;
   };
   // The buckets a snake's last Add and last Remove went to: a snake's next
   // node usually lands in the same cell, so its bucket is found without
@@ -155,9 +158,6 @@ private:
   // By snake id, for ids below kCachedIds.
   static constexpr int kCachedIds = 1 << 16;
   std::vector<LastBuckets> m_lastBuckets;
-  // A node was added left or right of the map (until Clear): cells may then
-  // hold nodes from outside their own square.
-  bool m_outsideAdded = false;
 };
 
 template <class Visit>
