@@ -19,9 +19,15 @@ using coil::bench::kCalls;
 using coil::bench::Paired;
 using coil::bench::RunLoop;
 
+// A value type, copied into a new userdata whenever a script reads it.
+struct BenchVec {
+  float x = 0, y = 0;
+};
+
 struct BenchSnake {
   float x = 0, y = 0, dx = 0, dy = 0;
   int size = 3;
+  BenchVec mapSize{2000, 2000};
   void MoveTo(float nx, float ny, float ndx, float ndy) {
     x = nx;
     y = ny;
@@ -61,17 +67,22 @@ void PushHand(lua_State* L, BenchSnake* snake, bool withFields) {
 class Fixture {
 public:
   explicit Fixture(bool handWithFields) {
-    Binder(L())
-        .Class<BenchSnake>("Bench.Snake", "A snake for benchmarks.")
+    Binder binder(L());
+    binder.Value<BenchVec>("Bench.Vec", "A value type for benchmarks.")
+        .Field("x", &BenchVec::x, "x.")
+        .Field("y", &BenchVec::y, "y.");
+    binder.Class<BenchSnake>("Bench.Snake", "A snake for benchmarks.")
         .Method("MoveTo", &BenchSnake::MoveTo, "Moves the head.")
         .Field("size", &BenchSnake::size, "Segments.")
-        .Field("x", &BenchSnake::x, "Head x.");
+        .Field("x", &BenchSnake::x, "Head x.")
+        .Field("mapSize", &BenchSnake::mapSize, "A value-type field.");
     PushObject(L(), &m_bound);
     lua_setglobal(L(), "bound");
     PushHand(L(), &m_hand, handWithFields);
     lua_setglobal(L(), "hand");
   }
   lua_State* L() const { return m_state.L(); }
+  const State& Lua() const { return m_state; }
 
 private:
   State m_state;
@@ -79,15 +90,21 @@ private:
   BenchSnake m_hand;
 };
 
-// Time per call, and the heap allocations of one more batch of kCalls calls
-// made on its own after the timed loop (steady state, so 0 is expected).
+// Time per call, and what one more batch of kCalls calls made on its own
+// after the timed loop takes from the C++ heap (allocations, malloc's
+// included) and from the Lua heap (bytes, through the environment's counting
+// allocator), per call. Steady state: 0 is expected for calls that take and
+// return scalars.
 template <class Batch>
-void Report(benchmark::State& state, Batch&& batch) {
+void Report(benchmark::State& state, const State& lua, Batch&& batch) {
   double calls = static_cast<double>(state.iterations()) * kCalls;
   state.counters["per_call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const HeapCounts before = lua.Heap();
   coil::bench::AllocationScope allocations;
   batch();
   state.counters["allocs_per_1000"] = static_cast<double>(allocations.Count());
+  state.counters["lua_B_per_call"] =
+      static_cast<double>(lua.Heap().allocatedBytes - before.allocatedBytes) / static_cast<double>(kCalls);
 }
 
 void LuaLoop(benchmark::State& state, bool handWithFields, const char* body) {
@@ -96,13 +113,20 @@ void LuaLoop(benchmark::State& state, bool handWithFields, const char* body) {
   int loop = CompileLoop(L, body);
   RunLoop(L, loop);
   for (auto _ : state) RunLoop(L, loop);
-  Report(state, [&] { RunLoop(L, loop); });
+  Report(state, fixture.Lua(), [&] { RunLoop(L, loop); });
 }
 
 void MethodCall_Hand(benchmark::State& state) { LuaLoop(state, false, "hand:MoveTo(i, 2, 3, 4)"); }
 void MethodCall_Bound(benchmark::State& state) { LuaLoop(state, false, "bound:MoveTo(i, 2, 3, 4)"); }
 void FieldRead_Hand(benchmark::State& state) { LuaLoop(state, true, "s = s + hand.size"); }
 void FieldRead_Bound(benchmark::State& state) { LuaLoop(state, true, "s = s + bound.size"); }
+// A value-type read, boxed anew each time; the same value read once and
+// kept by the script; and a scalar field read for the unboxed form.
+void ValueRead_Boxed(benchmark::State& state) { LuaLoop(state, true, "s = s + bound.mapSize.x"); }
+void ValueRead_Kept(benchmark::State& state) {
+  LuaLoop(state, true, "if i == 1 then kept = bound.mapSize end s = s + kept.x");
+}
+void ValueRead_Scalar(benchmark::State& state) { LuaLoop(state, true, "s = s + bound.x"); }
 
 const char* kCallback = "local total = 0 return function(x) total = total + x end";
 
@@ -139,7 +163,7 @@ void HeldCall_Hand(benchmark::State& state) {
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
   auto batch = [&] { HandCalls(L, ref); };
   for (auto _ : state) batch();
-  Report(state, batch);
+  Report(state, lua, batch);
 }
 
 void HeldCall_Bound(benchmark::State& state) {
@@ -150,7 +174,7 @@ void HeldCall_Bound(benchmark::State& state) {
   lua_pop(L, 1);
   auto batch = [&] { BoundCalls(callback); };
   for (auto _ : state) batch();
-  Report(state, batch);
+  Report(state, lua, batch);
 }
 
 void HeldCall_BoundStdFunction(benchmark::State& state) {
@@ -163,7 +187,7 @@ void HeldCall_BoundStdFunction(benchmark::State& state) {
     for (int i = 0; i < kCalls; ++i) callback(i);
   };
   for (auto _ : state) batch();
-  Report(state, batch);
+  Report(state, lua, batch);
 }
 
 void PairedLuaLoop(benchmark::State& state, bool handWithFields, const char* handBody, const char* boundBody) {
@@ -206,6 +230,9 @@ BENCHMARK(MethodCall_Hand);
 BENCHMARK(MethodCall_Bound);
 BENCHMARK(FieldRead_Hand);
 BENCHMARK(FieldRead_Bound);
+BENCHMARK(ValueRead_Boxed);
+BENCHMARK(ValueRead_Kept);
+BENCHMARK(ValueRead_Scalar);
 BENCHMARK(HeldCall_Hand);
 BENCHMARK(HeldCall_Bound);
 BENCHMARK(HeldCall_BoundStdFunction);
@@ -226,6 +253,8 @@ public:
     ConsoleReporter::Finalize();
     Ratio("MethodCall_Bound", "MethodCall_Hand");
     Ratio("FieldRead_Bound", "FieldRead_Hand");
+    Ratio("ValueRead_Boxed", "ValueRead_Scalar");
+    Ratio("ValueRead_Kept", "ValueRead_Scalar");
     Ratio("HeldCall_Bound", "HeldCall_Hand");
     Ratio("HeldCall_BoundStdFunction", "HeldCall_Hand");
   }

@@ -42,8 +42,14 @@ void ReportAgainstPlain(benchmark::State& state, const std::string& fast, double
   state.counters["mismatches"] = static_cast<double>(mismatches);
 }
 
-MatchBenchScene& WarmScene() {
-  MatchBenchScene& scene = MatchBenchScene::Instance();
+// The match size of a benchmark's arguments (snakes, nodes per snake, food);
+// none: the default match.
+MatchBenchScene::Size SizeOf(const benchmark::State& state) {
+  return MatchBenchScene::Size::FromArgs(state.range(0), state.range(1), state.range(2));
+}
+
+MatchBenchScene& WarmScene(const MatchBenchScene::Size& size = MatchBenchScene::Size()) {
+  MatchBenchScene& scene = MatchBenchScene::Instance(size);
   // Pools, grids and result lists grow to the match's size in the first frames.
   while (scene.FrameIndex() < 200) {
     scene.Moves();
@@ -55,7 +61,7 @@ MatchBenchScene& WarmScene() {
 
 // One logic frame: every snake moved one step, then the registry's pass.
 void BM_LogicFrame(benchmark::State& state) {
-  MatchBenchScene& scene = WarmScene();
+  MatchBenchScene& scene = WarmScene(SizeOf(state));
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -72,12 +78,20 @@ void BM_LogicFrame(benchmark::State& state) {
   state.counters["obstacles"] = static_cast<double>(scene.Totals().obstacles);
   state.counters["eaten"] = static_cast<double>(scene.Totals().eaten);
 }
-BENCHMARK(BM_LogicFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The default match, then ten times its scale: 2,000 snakes of 2,000 and of
+// 8,195 nodes (the longest a ring holds) among 200,000 food.
+BENCHMARK(BM_LogicFrame)
+    ->ArgNames({"snakes", "nodes", "food"})
+    ->Args({0, 0, 0})
+    ->Args({2000, 2000, 200000})
+    ->Args({2000, 8195, 200000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The layout pass with the view on snake 1, one logic frame every third
 // rendered frame (untimed).
 void BM_LayoutPass(benchmark::State& state) {
-  MatchBenchScene& scene = WarmScene();
+  MatchBenchScene& scene = WarmScene(SizeOf(state));
   std::uint64_t allocations = 0;
   int rendered = 0;
   for (auto _ : state) {
@@ -96,7 +110,13 @@ void BM_LayoutPass(benchmark::State& state) {
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["zOrder used"] = static_cast<double>(10000 - SnakeManagerCS::GetInstance()->zOrder);
 }
-BENCHMARK(BM_LayoutPass)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutPass)
+    ->ArgNames({"snakes", "nodes", "food"})
+    ->Args({0, 0, 0})
+    ->Args({500, 8195, 50000})
+    ->Args({2000, 8195, 200000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same pass over a still match: what repeats every rendered frame.
 void BM_LayoutPassStill(benchmark::State& state) {
@@ -114,20 +134,28 @@ void BM_LayoutPassStill(benchmark::State& state) {
 BENCHMARK(BM_LayoutPassStill)->Unit(benchmark::kMillisecond);
 
 // TryCollideSnake against a reference that tests every key node of every
-// other snake, on the same scene with every snake probing. The grid answers
-// the first qualifying node in its scan order, which a flat scan cannot
-// reproduce; the reference therefore collects every answer the rule allows
-// (+id for a node in contact, else -id for a node on the probe segment,
-// within the scanned cells) and the grid's answer must be one of them, 0
-// exactly when there is none.
-int BruteForceAnswers(SnakeCS& self, const std::vector<SnakeCS*>& all, std::vector<int>& answers) {
-  answers.clear();
+// other snake, on the same scene with every snake probing, with no cells and
+// no scan area of its own. The grid answers the first qualifying node in its
+// scan order, which a flat scan cannot reproduce; the reference therefore
+// collects every answer the rule allows (+id for a node in contact, else -id
+// for a node on the probe segment) and the grid's answer must be one of them.
+// 0 is right only when no answer is one that every scan must meet: a contact,
+// or a node on the probe segment no farther from the head than the probe
+// point. Nodes on the segment farther out (up to the other snake's half size
+// past the probe point) may lie beyond the scanned cells; they are counted.
+struct BruteAnswers {
+  std::vector<int> all;
+  int required = 0;
+  int farOnProbe = 0;
+};
+
+void BruteForceAnswers(SnakeCS& self, const std::vector<SnakeCS*>& all, BruteAnswers& out) {
+  out.all.clear();
+  out.required = 0;
+  out.farOnProbe = 0;
   const Vector2 h = self.hpos();
-  const Vector2 probe = h + self.hdir * (self.obstacleProbeDistance + self.size * 0.5f);
-  const float reach = self.obstacleProbeDistance + (SnakeManagerCS::GetInstance()->GetMaxSnakeSize() + self.size) * 0.5f;
-  const auto cellOf = [](float v) { return static_cast<std::int64_t>(std::floor(v / 10.0f)); };
-  const std::int64_t cx0 = cellOf(h.x - reach), cx1 = cellOf(h.x + reach);
-  const std::int64_t cy0 = cellOf(h.y - reach), cy1 = cellOf(h.y + reach);
+  const float probeLength = self.obstacleProbeDistance + self.size * 0.5f;
+  const Vector2 probe = h + self.hdir * probeLength;
   for (SnakeCS* other : all) {
     if (other == &self || other->groupID == self.groupID) continue;
     const float u = (other->size + self.size) * 0.5f;
@@ -135,16 +163,33 @@ int BruteForceAnswers(SnakeCS& self, const std::vector<SnakeCS*>& all, std::vect
     for (int v = 0; v < held; ++v) {
       int slot = 0;
       const Vector2 node = other->LogicNodes().GetKeyStepNode(v, slot).pos;
-      const std::int64_t cx = cellOf(node.x), cy = cellOf(node.y);
-      if (cx < cx0 || cx > cx1 || cy < cy0 || cy > cy1) continue;
-      if (self.status == 1 && other->status == 1 && (node - h).SqrMagnitude() < u * u) {
-        answers.push_back(other->id);
-      } else if (coil::Snake::SnakeMapGride::PointToSegDist2(node.x, node.y, h.x, h.y, probe.x, probe.y) < u * u) {
-        answers.push_back(-other->id);
+      const Vector2 d = node - h;
+      if (self.status == 1 && other->status == 1 && d.SqrMagnitude() < u * u) {
+        out.all.push_back(other->id);
+        ++out.required;
+        continue;
+      }
+      // The segment test written out: the nearest point of the segment from h to probe.
+      const Vector2 along = probe - h;
+      const float length2 = along.SqrMagnitude();
+      float t = length2 > 0.0f ? (d.x * along.x + d.y * along.y) / length2 : 0.0f;
+      t = std::clamp(t, 0.0f, 1.0f);
+      const Vector2 nearest = h + along * t;
+      const float slack = u * 1e-4f;
+      const float distance2 = (node - nearest).SqrMagnitude();
+      if (distance2 < (u - slack) * (u - slack)) {
+        out.all.push_back(-other->id);
+        if (d.SqrMagnitude() <= probeLength * probeLength) {
+          ++out.required;
+        } else {
+          ++out.farOnProbe;
+        }
+      } else if (distance2 < (u + slack) * (u + slack)) {
+        // On the edge, where rounding decides: either answer is allowed.
+        out.all.push_back(-other->id);
       }
     }
   }
-  return static_cast<int>(answers.size());
 }
 
 void BM_CollideGridVsBruteForce(benchmark::State& state) {
@@ -152,10 +197,10 @@ void BM_CollideGridVsBruteForce(benchmark::State& state) {
   coil::Snake::SnakeMapGride& grid = *SnakeManagerCS::GetInstance()->Gride();
   const auto& all = scene.Snakes();
   std::vector<int> results(all.size());
-  std::vector<int> answers;
-  answers.reserve(256);
+  BruteAnswers answers;
+  answers.all.reserve(256);
   double gridSeconds = 0.0, bruteSeconds = 0.0;
-  std::uint64_t mismatches = 0, ambiguous = 0, hits = 0;
+  std::uint64_t mismatches = 0, ambiguous = 0, hits = 0, farOnProbe = 0;
   for (auto _ : state) {
     for (SnakeCS* snake : all) snake->isObstacleProbeFrame = true;
     auto start = Clock::now();
@@ -167,12 +212,14 @@ void BM_CollideGridVsBruteForce(benchmark::State& state) {
     start = Clock::now();
     for (std::size_t i = 0; i < all.size(); ++i) {
       BruteForceAnswers(*all[i], all, answers);
-      const bool allowed = results[i] == 0 ? answers.empty()
-                                           : std::find(answers.begin(), answers.end(), results[i]) != answers.end();
+      std::vector<int>& ids = answers.all;
+      const bool allowed = results[i] == 0 ? answers.required == 0
+                                           : std::find(ids.begin(), ids.end(), results[i]) != ids.end();
       mismatches += allowed ? 0 : 1;
       hits += results[i] != 0 ? 1 : 0;
-      std::sort(answers.begin(), answers.end());
-      ambiguous += std::unique(answers.begin(), answers.end()) - answers.begin() > 1 ? 1 : 0;
+      farOnProbe += results[i] == 0 ? static_cast<std::uint64_t>(answers.farOnProbe) : 0;
+      std::sort(ids.begin(), ids.end());
+      ambiguous += std::unique(ids.begin(), ids.end()) - ids.begin() > 1 ? 1 : 0;
     }
     bruteSeconds += Seconds(Clock::now() - start);
     for (SnakeCS* snake : all) snake->isObstacleProbeFrame = false;
@@ -184,6 +231,7 @@ void BM_CollideGridVsBruteForce(benchmark::State& state) {
   const auto runs = static_cast<double>(state.iterations());
   state.counters["hits/pass"] = static_cast<double>(hits) / runs;
   state.counters["ambiguous/pass"] = static_cast<double>(ambiguous) / runs;
+  state.counters["missed_far/pass"] = static_cast<double>(farOnProbe) / runs;
 }
 BENCHMARK(BM_CollideGridVsBruteForce)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -332,7 +380,7 @@ void BM_MemoryPerSnake(benchmark::State& state) {
   for (int k = 0; k < 2; ++k) lists += static_cast<double>(snake.BodyVNodes(k).capacity()) * sizeof(coil::Handle<coil::Object>);
   lists += static_cast<double>(snake.FlashVNodes().capacity()) * sizeof(coil::Handle<coil::Object>);
   const double grid = static_cast<double>(SnakeManagerCS::GetInstance()->Gride()->MemoryBytes()) /
-                      MatchBenchScene::kSnakes;
+                      scene.GetSize().snakes;
   state.counters["component_B"] = sizeof(SnakeCS);
   state.counters["ring_B"] = ring;
   state.counters["lists_B"] = lists;
@@ -342,5 +390,3 @@ void BM_MemoryPerSnake(benchmark::State& state) {
 BENCHMARK(BM_MemoryPerSnake)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -41,12 +41,27 @@ float Heading(Vector2 dir) {
 
 }  // namespace
 
-MatchBenchScene& MatchBenchScene::Instance() {
-  static MatchBenchScene scene;
-  return scene;
+namespace {
+// Torn down by Release before main returns, while the engine's and the
+// match's own statics still live.
+std::unique_ptr<MatchBenchScene>& Current() {
+  static auto* scene = new std::unique_ptr<MatchBenchScene>();
+  return *scene;
+}
+}  // namespace
+
+MatchBenchScene& MatchBenchScene::Instance(const Size& size) {
+  std::unique_ptr<MatchBenchScene>& scene = Current();
+  if (!scene || !(scene->m_size == size)) {
+    scene.reset();
+    scene.reset(new MatchBenchScene(size));
+  }
+  return *scene;
 }
 
-MatchBenchScene::MatchBenchScene() {
+void MatchBenchScene::Release() { Current().reset(); }
+
+MatchBenchScene::MatchBenchScene(const Size& size) : m_size(size) {
   std::string pattern = (std::filesystem::temp_directory_path() / "coil-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   m_folder = pattern;
@@ -124,6 +139,7 @@ void MatchBenchScene::Build() {
   snakes->Reg(kTail, "Snake/tail", 100);
   snakes->Reg(kBodyA, "Snake/bodyA", 4000);
   snakes->Reg(kBodyB, "Snake/bodyB", 4000);
+  const int snakeCount = m_size.snakes, nodeCount = m_size.nodes, foodCount = m_size.food;
   PrefabCache* common = PrefabCacheManager::GetInstance()->Get("Common");
   common->Reg(1, "Common/cover", 40);
   common->Reg(2, "Common/flash", 40);
@@ -135,25 +151,16 @@ void MatchBenchScene::Build() {
   items->Init();
   items->Reg(1, "Item/item", 0);
 
-  m_snakes.reserve(kSnakes);
-  m_steering.reserve(kSnakes);
-  for (int id = 1; id <= kSnakes; ++id) {
+  m_snakes.reserve(snakeCount);
+  m_steering.reserve(snakeCount);
+  for (int id = 1; id <= snakeCount; ++id) {
     const float size = 1.0f + 2.0f * Random();
     SnakeCS* snake = snakes->Add(id, {kHead, kTail, kBodyA, kBodyB}, size, 4, 3, id, 1 + id % 3);
     snake->SetEatR(size * 0.5f + 0.5f);
-    snake->SetOnCollide([this](int hit) { ++(hit < 0 ? m_counts.items : m_counts.collisions); });
-    snake->SetOnObstacle([this](int, int, float, float) { ++m_counts.obstacles; });
-    auto eaten = [this](int food) {
-      ++m_counts.eaten;
-      m_eaten.push_back(food);
-    };
-    snake->SetOnEate([eaten](int a) { eaten(a); }, [eaten](int a, int b) { eaten(a), eaten(b); },
-                     [eaten](int a, int b, int c) { eaten(a), eaten(b), eaten(c); },
-                     [eaten](int a, int b, int c, int d) { eaten(a), eaten(b), eaten(c), eaten(d); });
-    // The body is the trail of a walk of kNodes steps that ends at the head.
+    // The body is the trail of a walk of nodeCount steps that ends at the head.
     Vector2 pos(kMargin + Random() * (kMap - 2 * kMargin), kMargin + Random() * (kMap - 2 * kMargin));
     float heading = Random() * 6.2831853f;
-    for (int i = 0; i < kNodes; ++i) {
+    for (int i = 0; i < nodeCount; ++i) {
       heading += (Random() - 0.5f) * 0.2f;
       Vector2 dir(std::cos(heading), std::sin(heading));
       if ((pos + dir * kStep).x < kMargin || (pos + dir * kStep).x > kMap - kMargin ||
@@ -169,14 +176,15 @@ void MatchBenchScene::Build() {
     m_steering.push_back(Steering{heading, static_cast<std::uint32_t>(id) * 2654435761u});
   }
 
-  m_food.reserve(kFood);
-  m_foodIndex.assign(kFood, -1);
+  m_food.reserve(foodCount);
+  m_foodIndex.assign(foodCount, -1);
   m_eaten.reserve(4096);
-  for (int id = 0; id < kFood; ++id) {
+  for (int id = 0; id < foodCount; ++id) {
     m_food.push_back(Food{id, id % 10 == 0 ? 1001 : 1 + id % 3, Vector2()});
     m_foodIndex[static_cast<std::size_t>(id)] = id;
     Place(static_cast<std::size_t>(id));
   }
+  UseNativeCallbacks();
   for (int id = 1; id <= kItems; ++id) {
     const float x = kMargin + Random() * (kMap - 2 * kMargin);
     const float y = kMargin + Random() * (kMap - 2 * kMargin);
@@ -213,9 +221,27 @@ void MatchBenchScene::LogicFrame() {
   SnakeManagerCS::GetInstance()->OnEnterFrame(m_frame);
 }
 
-void MatchBenchScene::AfterLogicFrame() {
+void MatchBenchScene::UseNativeCallbacks() {
+  for (SnakeCS* snake : m_snakes) {
+    snake->SetOnCollide([this](int hit) { ++(hit < 0 ? m_counts.items : m_counts.collisions); });
+    snake->SetOnObstacle([this](int, int, float, float) { ++m_counts.obstacles; });
+    auto eaten = [this](int food) {
+      ++m_counts.eaten;
+      m_eaten.push_back(food);
+    };
+    snake->SetOnEate([eaten](int a) { eaten(a); }, [eaten](int a, int b) { eaten(a), eaten(b); },
+                     [eaten](int a, int b, int c) { eaten(a), eaten(b), eaten(c); },
+                     [eaten](int a, int b, int c, int d) { eaten(a), eaten(b), eaten(c), eaten(d); });
+  }
+}
+
+void MatchBenchScene::PlaceEaten() {
   for (const int id : m_eaten) Place(static_cast<std::size_t>(m_foodIndex[static_cast<std::size_t>(id)]));
   m_eaten.clear();
+}
+
+void MatchBenchScene::AfterLogicFrame() {
+  PlaceEaten();
   m_engine->RunFrame(0.02);
 }
 

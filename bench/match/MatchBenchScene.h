@@ -11,10 +11,25 @@
 
 namespace coil::bench {
 
-// The benchmark match, built once with a fixed seed: a 2,000 x 2,000 map with
-// 10 x 10 cells, 500 snakes of size 1 to 3 with 2,000 logic nodes each (key
-// step 4, visual step 3), 50,000 food and 200 items, node templates written
-// as built-in resources to a temporary folder, and a 60 x 34 unit view.
+// How many snakes, logic nodes per snake and food a benchmark match has.
+struct MatchSize {
+  int snakes = 500;
+  int nodes = 2000;
+  int food = 50000;
+  bool operator==(const MatchSize&) const = default;
+  // From a benchmark's arguments; snakes 0: the default match.
+  static MatchSize FromArgs(std::int64_t snakes, std::int64_t nodes, std::int64_t food) {
+    if (snakes <= 0) return MatchSize();
+    return MatchSize{static_cast<int>(snakes), static_cast<int>(nodes), static_cast<int>(food)};
+  }
+};
+
+// The benchmark match, built with a fixed seed: a 2,000 x 2,000 map with
+// 10 x 10 cells, snakes of size 1 to 3 (500 with 2,000 logic nodes each by
+// default; key step 4, visual step 3), food (50,000 by default) and 200
+// items, node templates written as built-in resources to a temporary folder,
+// and a 60 x 34 unit view. One match is built at a time: asking for another
+// size tears the current one down.
 //
 // Snakes wander at 0.15 units per logic frame, turning a little each frame
 // and away from the walls; the callbacks only count, except that eaten food
@@ -22,9 +37,7 @@ namespace coil::bench {
 // next step), so the field stays full.
 class MatchBenchScene {
 public:
-  static constexpr int kSnakes = 500;
-  static constexpr int kNodes = 2000;
-  static constexpr int kFood = 50000;
+  using Size = MatchSize;
   static constexpr int kItems = 200;
   static constexpr float kMap = 2000.0f;
   static constexpr float kStep = 0.15f;
@@ -42,8 +55,13 @@ public:
     std::uint64_t items = 0;
   };
 
-  static MatchBenchScene& Instance();
+  // The match of that size, built on first use.
+  static MatchBenchScene& Instance(const Size& size = Size());
+  // Tears the current match down (before main returns).
+  static void Release();
   ~MatchBenchScene();
+  const Size& GetSize() const { return m_size; }
+  Engine& GetEngine() const { return *m_engine; }
 
   // One logic step for every snake (MoveTo), then the registry's logic frame.
   void Moves();
@@ -51,6 +69,11 @@ public:
   // Untimed housekeeping between logic frames: eaten food placed again, one
   // engine frame for the flights of eaten food (and the layout pass).
   void AfterLogicFrame();
+  // The food eaten since the last call placed again elsewhere.
+  void PlaceEaten();
+  // The callbacks the scene starts with: they count, and keep eaten food
+  // for PlaceEaten.
+  void UseNativeCallbacks();
   // Camera on the followed snake's head.
   void FollowHero();
   void LayoutPass();
@@ -68,12 +91,13 @@ private:
     std::uint32_t seed;
   };
 
-  MatchBenchScene();
+  explicit MatchBenchScene(const Size& size);
   void WriteTemplates();
   void Build();
   float Random();
   void Place(std::size_t foodIndex);
 
+  Size m_size;
   std::filesystem::path m_folder;
   std::unique_ptr<Engine> m_engine;
   Node* m_camera = nullptr;

@@ -4,7 +4,8 @@
 
 namespace coil::bench {
 
-// Counts heap allocations made through operator new in the benchmark process,
+// Counts heap allocations made in the benchmark process, through operator new
+// and through the C allocator (malloc, calloc, realloc and the aligned forms),
 // so that a benchmark can report allocations per iteration.
 std::uint64_t AllocationCount();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "bind/Lua.h"
@@ -8,6 +10,15 @@
 namespace coil::Script {
 
 class Context;
+
+// What an environment's heap holds and has taken, as its allocator counts
+// it: the bytes in use now, and the blocks and bytes taken so far (a block
+// grown counts as one more, with the bytes it grew by).
+struct HeapCounts {
+  std::size_t inUse = 0;
+  std::uint64_t allocations = 0;
+  std::uint64_t allocatedBytes = 0;
+};
 
 // The liveness token of one environment, shared by everything that holds a
 // reference into it. It outlives the environment and then answers "gone".
@@ -38,8 +49,20 @@ public:
   lua_State* L() const { return m_L; }
   const std::shared_ptr<EnvToken>& Token() const { return m_token; }
   Context& GetContext() const { return *m_context; }
+  // The environment's heap: every allocation goes through a counting
+  // allocator in front of Lua's own.
+  const HeapCounts& Heap() const { return m_heap->counts; }
 
 private:
+  struct CountingHeap {
+    lua_Alloc next = nullptr;
+    void* nextData = nullptr;
+    HeapCounts counts;
+  };
+  static void* CountingAlloc(void* data, void* block, std::size_t oldSize, std::size_t newSize);
+
+  // Outlives the environment, whose close frees through it.
+  std::unique_ptr<CountingHeap> m_heap = std::make_unique<CountingHeap>();
   lua_State* m_L = nullptr;
   std::shared_ptr<EnvToken> m_token;
   std::unique_ptr<Context> m_context;

@@ -368,12 +368,12 @@ void Engine::RunFrame(double deltaSeconds) {
   RunEndOfFrame();
   m_phase = FramePhase::Idle;
   m_input.EndFrame();
-  // Close the holes that disabled components left, so the lists stay bounded
-  // even when no back end reads them.
-  m_cameras.Compact();
-  m_spriteRenderers.Compact();
-  m_canvases.Compact();
-  m_animators.Compact();
+  // Close the holes that disabled components left once they are many, so the
+  // lists stay bounded even when no back end reads them.
+  m_cameras.Tidy();
+  m_spriteRenderers.Tidy();
+  m_canvases.Tidy();
+  m_animators.Tidy();
   FreeBuried();
 }
 
@@ -421,7 +421,7 @@ void Engine::AdvanceAnimators() {
   for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
     if (Animator* animator = slots[i]) animator->Advance(delta);
   }
-  m_animators.Compact();
+  m_animators.Tidy();
 }
 
 void Engine::RenderFrame() {

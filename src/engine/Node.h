@@ -39,6 +39,8 @@ public:
   Node* Parent() const { return m_parent; }
   Node* Root();
   std::size_t ChildCount() const { return m_children.Count(); }
+  // Room for count children, for a node whose children come and go in play.
+  void ReserveChildren(std::size_t count) { m_children.Reserve(count); }
   // O(1) before the first gap that taking a child out left, and past gaps
   // for reads in order; see SiblingList.
   Node* Child(std::size_t index) const { return m_children.At(index); }

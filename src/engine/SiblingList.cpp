@@ -44,6 +44,11 @@ void SiblingList::Clear() {
   Changed();
 }
 
+void SiblingList::Reserve(std::size_t count) {
+  m_slots.reserve(count);
+  Changed();
+}
+
 void SiblingList::Append(std::unique_ptr<Node> node) {
   if (ScannedEnough()) Close(false);
   const std::size_t dead = m_head + m_holes;

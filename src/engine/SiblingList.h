@@ -62,6 +62,8 @@ public:
   void Move(Node& node, std::size_t index);
   // Destroys every node; keeps the capacity.
   void Clear();
+  // Room for count slots, so that appends up to it allocate nothing.
+  void Reserve(std::size_t count);
 
   // Live nodes in order, for walks that run no callbacks (the end is fixed
   // at end()).

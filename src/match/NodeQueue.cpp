@@ -1,6 +1,8 @@
 #include "match/NodeQueue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +25,12 @@ NodeQueue::NodeQueue(int size, int k) {
   keyStep = k;
   vKeyStep = k;
   nodes.resize(static_cast<std::size_t>(maxSize));
+  const Vector2 far(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+  for (int level = 0; level < kLevels; ++level) {
+    const int span = kLevelSlots[level];
+    levels[static_cast<std::size_t>(level)].assign(static_cast<std::size_t>((maxSize + span - 1) / span),
+                                                   Block{far, -far, false});
+  }
 }
 
 void NodeQueue::SetVKeyStep(int vk) {
@@ -36,9 +44,12 @@ void NodeQueue::Enqueue(Vector2 pos, float angle, bool tin) {
   if (tin) {
     tail = Wrap(tail - 1);
     nodes[tail] = SnakeNode{pos, angle};
+    Cover(tail, 1);
   } else {
-    nodes[head] = SnakeNode{pos, angle};
+    const int slot = head;
+    nodes[slot] = SnakeNode{pos, angle};
     head = (head + 1) % maxSize;
+    Cover(slot, -1);
   }
 }
 
@@ -47,6 +58,65 @@ void NodeQueue::EnqueueTail() {
   const SnakeNode oldest = nodes[tail];
   tail = Wrap(tail - 1);
   nodes[tail] = oldest;
+  Cover(tail, 1);
+}
+
+bool NodeQueue::IsLive(int slot) const {
+  return tail <= head ? slot >= tail && slot < head : slot >= tail || slot < head;
+}
+
+void NodeQueue::Cover(int slot, int step) {
+  const Vector2 pos = nodes[static_cast<std::size_t>(slot)].pos;
+  const int neighbour = (slot + step + maxSize) % maxSize;
+  const bool repeats = neighbour != slot && IsLive(neighbour) && nodes[static_cast<std::size_t>(neighbour)].pos == pos;
+  for (int level = 0; level < kLevels; ++level) {
+    std::vector<Block>& blocks = levels[static_cast<std::size_t>(level)];
+    Block& block = blocks[static_cast<std::size_t>(slot / kLevelSlots[level])];
+    // The head entering a block's first slot makes the block anew.
+    if (step < 0 && slot % kLevelSlots[level] == 0) {
+      Restart(level, slot);
+    } else {
+      block.min = Vector2::Min(block.min, pos);
+      block.max = Vector2::Max(block.max, pos);
+    }
+    if (repeats) {
+      block.repeats = true;
+      blocks[static_cast<std::size_t>(neighbour / kLevelSlots[level])].repeats = true;
+    }
+  }
+}
+
+void NodeQueue::Restart(int level, int slot) {
+  const int span = kLevelSlots[level];
+  Block& block = levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(slot / span)];
+  const Vector2 pos = nodes[static_cast<std::size_t>(slot)].pos;
+  block = Block{pos, pos, false};
+  // Older nodes of an earlier round that are still live: from tail to the
+  // block's end. A block of the upper level takes them from the lower
+  // level's blocks, which were made anew from them (or hold them) already.
+  const int end = std::min(slot + span, maxSize);
+  if (!(tail > slot && tail < end)) return;
+  if (level > 0) {
+    const int lower = kLevelSlots[level - 1];
+    const std::vector<Block>& parts = levels[static_cast<std::size_t>(level - 1)];
+    for (int b = tail / lower, last = (end - 1) / lower; b <= last; ++b) {
+      const Block& part = parts[static_cast<std::size_t>(b)];
+      block.min = Vector2::Min(block.min, part.min);
+      block.max = Vector2::Max(block.max, part.max);
+      block.repeats = block.repeats || part.repeats;
+    }
+    return;
+  }
+  for (int s = tail; s < end; ++s) {
+    const Vector2 p = nodes[static_cast<std::size_t>(s)].pos;
+    block.min = Vector2::Min(block.min, p);
+    block.max = Vector2::Max(block.max, p);
+    if (s + 1 < end && nodes[static_cast<std::size_t>(s + 1)].pos == p) block.repeats = true;
+  }
+  if (end < maxSize && IsLive(end) &&
+      nodes[static_cast<std::size_t>(end - 1)].pos == nodes[static_cast<std::size_t>(end)].pos) {
+    block.repeats = true;
+  }
 }
 
 void NodeQueue::Dequeue() {

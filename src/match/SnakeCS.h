@@ -15,6 +15,7 @@
 #include "events/CallbackSlot.h"
 #include "match/NodeQueue.h"
 #include "match/PoolRef.h"
+#include "match/SnakeTraits.h"
 
 namespace coil::Snake {
 
@@ -41,11 +42,18 @@ public:
 
   // Off-screen snakes and segments are not laid out.
   static bool IsCutSnake;
+  // Room made ahead in each body list and in the boost-mark list, and so
+  // under "vsnake" (with the head, the tail and the cover).
+  static constexpr int kBodyListCapacity = 400;
+  static constexpr int kFlashListCapacity = 40;
+  static constexpr int kVisualCapacity = 2 * kBodyListCapacity + kFlashListCapacity + 3;
   // Seeds BecomeFood's scatter instead of the clock when set (tests, replays).
   static std::optional<std::uint32_t> foodSeedOverride;
 
   SnakeCS();
   ~SnakeCS() override;
+  SnakeCS(const SnakeCS&) = delete;
+  SnakeCS& operator=(const SnakeCS&) = delete;
 
   // --- Logic (SnakeCSLogic.cpp) ---
   // A key step below 1 is refused (std::invalid_argument). The snake shares
@@ -141,7 +149,11 @@ public:
   const std::string& CurAnimName() const { return curAnimName; }
   int BodySkinCount() const { return bodySkinCount; }
 
+  // The record that status, size and groupID refer to.
+  const SnakeTraits& Traits() const { return traits; }
+
 private:
+  SnakeTraits& traits;
   std::shared_ptr<SnakeMapGride> gride;
   PoolRef cache;
   PoolRef commonCache;
@@ -180,12 +192,13 @@ public:
   Vector3 surroundTargetPoint;
   float nearSelfDis = 0.75f;
   int id = 0;
-  int status = 1;
+  // status, size and groupID live in the snake's SnakeTraits record.
+  int& status;
   Vector2 hdir;
-  float size = 1.0f;
+  float& size;
   float eatR = 1.0f;
   bool VPCoverEnable = false;
-  int groupID = 1;
+  int& groupID;
   int itemMask = 1;
 
 private:
@@ -218,6 +231,10 @@ private:
   void CheckTemplate(const PoolRef& pool, int staticID);
   void GiveBack(const PoolRef& pool, Handle<Node>& node);
   VNodeCS* NextFlashNode(bool raise);
+  // The last visual node from i on (at most last) whose logic node lies in
+  // the same block as i's, for the largest such block that is wholly outside
+  // the view and holds no repeated spot; i - 1 when there is none.
+  int LastSegmentOutside(int i, int last, Vector2 viewMin, Vector2 viewMax) const;
   void PlaceFlash(const SnakeNode& node);
 };
 

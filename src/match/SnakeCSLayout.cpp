@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,11 @@
 
 namespace coil::Snake {
 namespace {
+
+// The least spacing of visual nodes, in logic nodes, at which segments in a
+// row surely sit on distinct logic nodes whatever the rounding (whole sizes
+// with a spacing of 1 or more do too).
+constexpr float kSkipStep = 1.01f;
 
 // Gives a node its draw order through its VNodeCS, else through the first
 // sprite renderer below it (a template without VNodeCS, such as a cover).
@@ -215,12 +221,34 @@ void SnakeCS::OnUpdate(const View& view) {
   Vector2 boxMax = h.pos;
   Vector2 prev = h.pos;
   int k = -1;
-  for (int i = 1; i <= m - 2 && bodySkinCount > 0; ++i) {
+  const int last = m - 2;
+  // Off-screen stretches are skipped a block of logic nodes at a time, where
+  // nothing of them can show: not while the cover box needs every segment,
+  // and only where consecutive segments lie on distinct logic nodes.
+  const float step = static_cast<float>(logicNodes.VKeyStep()) * size;
+  const bool skips = cut && !VPCoverEnable && (step >= kSkipStep || (step >= 1.0f && size == std::floor(size)));
+  // Set while prev is still to be read: the last visual node skipped.
+  int skippedTo = 0;
+  for (int i = 1; i <= last && bodySkinCount > 0; ++i) {
+    if (skips) {
+      const int through = LastSegmentOutside(i, last, viewMin, viewMax);
+      if (through >= i) {
+        k = (k + (through - i + 1)) % bodySkinCount;
+        skippedTo = through;
+        i = through;
+        continue;
+      }
+    }
+    if (skippedTo > 0) {
+      prev = logicNodes.GetBody(skippedTo, size).pos;
+      skippedTo = 0;
+    }
     const SnakeNode& node = logicNodes.GetBody(i, size);
     if (node.pos == prev) break;
     k = (k + 1) % bodySkinCount;
-    if (!cut || (node.pos.x >= viewMin.x && node.pos.x <= viewMax.x && node.pos.y >= viewMin.y &&
-                 node.pos.y <= viewMax.y)) {
+    const bool inView = node.pos.x >= viewMin.x && node.pos.x <= viewMax.x && node.pos.y >= viewMin.y &&
+                        node.pos.y <= viewMax.y;
+    if (!cut || inView) {
       const auto list = static_cast<std::size_t>(k);
       std::vector<Handle<VNodeCS>>& segments = bodyVNodes[list];
       const auto index = static_cast<std::size_t>(bodyVNodeReadIndexes[list]);
@@ -282,6 +310,26 @@ void SnakeCS::OnUpdate(const View& view) {
 
   refreshAnim = false;
   HideVNode();
+}
+
+int SnakeCS::LastSegmentOutside(int i, int last, Vector2 viewMin, Vector2 viewMax) const {
+  const int slot = logicNodes.BodySlot(i, size);
+  // The largest block around i's logic node that can be skipped.
+  for (int level = NodeQueue::kLevels - 1; level >= 0; --level) {
+    const NodeQueue::Block& block = logicNodes.BlockOf(level, slot);
+    if (block.repeats || (block.max.x >= viewMin.x && block.min.x <= viewMax.x && block.max.y >= viewMin.y &&
+                          block.min.y <= viewMax.y)) {
+      continue;
+    }
+    // Older nodes lie in lower slots down to the block's first one.
+    const int deepest = logicNodes.BodyOffset(i, size) + slot % NodeQueue::kLevelSlots[level];
+    const float step = static_cast<float>(logicNodes.VKeyStep()) * size;
+    int through = std::min(last, static_cast<int>(static_cast<float>(deepest + 1) / step));
+    while (through > i && logicNodes.BodyOffset(through, size) > deepest) --through;
+    while (through < last && logicNodes.BodyOffset(through + 1, size) <= deepest) ++through;
+    return std::max(through, i);
+  }
+  return i - 1;
 }
 
 void SnakeCS::HideVNode() {

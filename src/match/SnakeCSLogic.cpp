@@ -77,9 +77,12 @@ int NextCounter(int value) { return value == std::numeric_limits<int>::max() ? 0
 bool SnakeCS::IsCutSnake = true;
 std::optional<std::uint32_t> SnakeCS::foodSeedOverride;
 
-SnakeCS::SnakeCS() = default;
+SnakeCS::SnakeCS()
+    : traits(SnakeTraits::Take()), status(traits.status), size(traits.size), groupID(traits.groupID) {}
+
 SnakeCS::~SnakeCS() {
   if (SnakeManagerCS* registry = SnakeManagerCS::Current()) registry->Forget(id, this);
+  SnakeTraits::Give(traits);
 }
 
 void SnakeCS::Init(std::shared_ptr<SnakeMapGride> inGride, int inId, int keyStep, int inGroupID, int inItemMask) {
@@ -87,14 +90,17 @@ void SnakeCS::Init(std::shared_ptr<SnakeMapGride> inGride, int inId, int keyStep
   // A snake made again leaves no key nodes of its old body behind.
   RemoveFromGride();
   parentGO = Halden::GameObjectExt::FindGO(&GetNode(), "vsnake");
+  // Segments are parented under it as they are first placed; room for the
+  // lists' capacity keeps a body that grows on screen from growing it.
+  if (Node* visuals = parentGO.Get()) visuals->ReserveChildren(kVisualCapacity);
   cache = PoolRef::Named("Snake");
   commonCache = PoolRef::Named("Common");
   gride = std::move(inGride);
   id = inId;
   logicNodes = std::move(queue);
-  for (auto& list : bodyVNodes) list.reserve(400);
+  for (auto& list : bodyVNodes) list.reserve(kBodyListCapacity);
   bodyVNodeReadIndexes = {0, 0};
-  flashVNodes.reserve(40);
+  flashVNodes.reserve(kFlashListCapacity);
   groupID = inGroupID;
   status = 1;
   SetPCoverEnable(false);

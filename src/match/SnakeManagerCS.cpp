@@ -86,7 +86,7 @@ SnakeCS* SnakeManagerCS::Add(int id, const std::vector<int>& skin, float size, i
     snake = node->AddComponent<SnakeCS>();
     snake->Init(gride, id, keyStep, groupID, itemMask);
     snakeList.Set(id, static_cast<int>(m_order.size()));
-    m_order.push_back(Entry{id, snake});
+    m_order.push_back(Entry{id, snake, &snake->Traits()});
   }
   try {
     snake->SetSkin(skin, vKeyStep);
@@ -119,7 +119,7 @@ void SnakeManagerCS::Remove(int id) {
 void SnakeManagerCS::Unregister(int id) {
   const int slot = snakeList.Get(id);
   if (slot == IdIndex::kNone) return;
-  m_order[static_cast<std::size_t>(slot)] = Entry{0, nullptr};
+  m_order[static_cast<std::size_t>(slot)] = Entry{0, nullptr, nullptr};
   snakeList.Erase(id);
   m_holes = true;
   Compact();
@@ -176,7 +176,7 @@ void SnakeManagerCS::Clear() {
     const int id = m_order[i].id;
     SnakeCS* snake = m_order[i].snake;
     if (id == 0) continue;
-    m_order[i] = Entry{0, nullptr};
+    m_order[i] = Entry{0, nullptr, nullptr};
     snakeList.Erase(id);
     m_holes = true;
     if (snake != nullptr) DestroySnake(*snake);

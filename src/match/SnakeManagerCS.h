@@ -10,6 +10,7 @@
 #include "match/IdIndex.h"
 #include "match/PoolRef.h"
 #include "match/SnakeMapGride.h"
+#include "match/SnakeTraits.h"
 
 namespace coil::Snake {
 
@@ -51,6 +52,12 @@ public:
     const int slot = snakeList.Get(id);
     return slot != IdIndex::kNone ? m_order[static_cast<std::size_t>(slot)].snake : nullptr;
   }
+  // The status, size and group of the snake registered under id, or null:
+  // what the collision scan reads, without touching the snake itself.
+  const SnakeTraits* FindTraits(int id) const {
+    const int slot = snakeList.Get(id);
+    return slot != IdIndex::kNone ? m_order[static_cast<std::size_t>(slot)].traits : nullptr;
+  }
   void Remove(int id);
   void RemoveImmediate(int id);
   void SnakeGC();
@@ -76,6 +83,7 @@ private:
   struct Entry {
     int id;
     SnakeCS* snake;
+    const SnakeTraits* traits;
   };
 
   SnakeManagerCS();

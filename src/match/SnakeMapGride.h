@@ -103,11 +103,22 @@ public:
 
 private:
   struct Bucket {
-    int id;
+    int id;  // 0 once freed (snake ids are positive)
+    int cell;
     int firstChunk;
     int lastChunk;
     int count;
     int next;
+    // Holds every node the bucket holds (those removed may have widened it).
+    Vector2 min;
+    Vector2 max;
+  };
+  // The buckets a snake's last Add and last Remove went to: a snake's next
+  // node usually lands in the same cell, so its bucket is found without
+  // walking the cell's list. Checked before use (id and cell).
+  struct LastBuckets {
+    int added = -1;
+    int removed = -1;
   };
   struct Entry {
     float x;
@@ -122,7 +133,10 @@ private:
     int next;
   };
 
-  int NewBucket(int id);
+  int NewBucket(int id, int cell);
+  // The cached bucket of id in cell, or -1.
+  int CachedBucket(int id, int cell, bool added) const;
+  void CacheBucket(int id, int bucket, bool added);
   int NewChunk();
   template <class F>
   static bool ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f);
@@ -141,6 +155,9 @@ private:
   int m_freeBucket = -1;
   int m_freeChunk = -1;
   std::size_t m_liveNodes = 0;
+  // By snake id, for ids below kCachedIds.
+  static constexpr int kCachedIds = 1 << 16;
+  std::vector<LastBuckets> m_lastBuckets;
 };
 
 template <class Visit>
@@ -156,6 +173,7 @@ template <class F>
 bool SnakeMapGride::ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f) {
   for (int c = bucket.firstChunk; c >= 0;) {
     const Chunk& chunk = chunks[static_cast<std::size_t>(c)];
+    if (chunk.next >= 0) __builtin_prefetch(&chunks[static_cast<std::size_t>(chunk.next)]);
     for (int i = 0; i < chunk.count; ++i) {
       if (f(chunk.entries[i])) return true;
     }

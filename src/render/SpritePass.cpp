@@ -13,12 +13,15 @@ namespace coil {
 void SpritePass::Draw(Engine& engine, const CameraProjection& view, TextureCache& textures, QuadBatch& batch) {
   m_items.clear();
   m_drawn = 0;
-  const auto& renderers = engine.SpriteRenderers();
+  // The list in enabling order with the holes that disabled renderers left
+  // (closed by the frame loop once they are many), so a frame that toggles a
+  // few renderers does not rewrite it.
+  const auto& renderers = engine.SpriteRendererList().Slots();
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     SpriteRenderer* renderer = renderers[i];
     // The list holds enabled renderers on active nodes; parked pool
     // instances sit under an inactive holder and are not in it.
-    if (!renderer->IsActiveAndEnabled() || !renderer->GetSprite()) continue;
+    if (renderer == nullptr || !renderer->IsActiveAndEnabled() || !renderer->GetSprite()) continue;
     if (renderer->GetColor().a <= 0.0f) continue;
     m_items.push_back({renderer->SortingOrder(), static_cast<std::uint32_t>(i), renderer});
   }

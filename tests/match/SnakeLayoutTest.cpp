@@ -177,6 +177,78 @@ TEST_F(SnakeLayout, SegmentsOutsideTheViewAreSkipped) {
   EXPECT_EQ(snake->VTail.Get()->Position().x, 78.5f);
 }
 
+// A long body that winds in and out of the view: the segments placed are
+// exactly those the plain rule gives (every visual slot in the view plus one
+// unit, up to the first one that lies on the slot before it), however much
+// of the body the layout skips, also where the ring has wrapped, where the
+// body grew at its tail and where it paused on one spot off screen.
+TEST_F(SnakeLayout, LongWindingBodiesPlaceExactlyTheSegmentsInView) {
+  struct Case {
+    const char* name;
+    float size;
+    int vKeyStep;
+    int wrapMoves;    // moves after the ring is full
+    int tailGrowth;   // nodes added on the tail spot at the end
+    int pauseAt;      // laid node after which the head stays put for 6 nodes (-1: never)
+  };
+  const Case cases[] = {
+      {"size 1, step 3", 1.0f, 3, 0, 0, -1},
+      // The head has just entered a block that still holds the 61 oldest
+      // nodes (the first move on the full ring only drops its tail): the
+      // newer of them right of the view, the older in it.
+      {"size 1.5, step 3, wrapped", 1.5f, 3, 195, 0, -1},
+      {"size 2, step 1, grown at the tail", 2.0f, 1, 300, 40, -1},
+      // The pause lies left of the view, with in-view rows older than it.
+      {"size 1, step 2, paused off screen", 1.0f, 2, 0, 0, 742},
+      {"size 1.005, step 1 (not skipped)", 1.005f, 1, 100, 0, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    snakes->Clear();
+    SnakeCS* snake = snakes->Add(1, {kHead, kTail, kBodyA}, c.size, 1, c.vKeyStep, 1, 1);
+    // Rows 5 units apart from y 60 down, each swept along x from -40 to 140
+    // and back, so that every row leaves the view on both sides.
+    int laid = 0;
+    auto next = [&](int n) {
+      const int row = n / 361, along = n % 361;
+      const float x = row % 2 == 0 ? -40.0f + 0.5f * static_cast<float>(along) : 140.0f - 0.5f * static_cast<float>(along);
+      return Vector2(x, 60.0f - 5.0f * static_cast<float>(row));
+    };
+    while (!snake->LogicNodes().IsFull()) {
+      const Vector2 p = next(laid++);
+      snake->AddLogicNodeToHead(p.x, p.y, 0.0f);
+      if (laid == c.pauseAt) snake->AddLogicNodeToHeads(p.x, p.y, 0.0f, 6);
+    }
+    for (int i = 0; i < c.wrapMoves; ++i) {
+      const Vector2 p = next(laid++);
+      snake->MoveTo(p.x, p.y, 1.0f, 0.0f);
+    }
+    snake->RemoveLogicNode(c.tailGrowth);
+    snake->AddLogicNodeToTail(c.tailGrowth);
+    LookAt(50.0f, 50.0f);
+    snakes->OnUpdate();
+    ASSERT_FALSE(snake->IsHidden());
+
+    const NodeQueue& nodes = snake->LogicNodes();
+    const int m = snake->GetVNodeCount();
+    std::vector<Vector2> expected;
+    Vector2 prev = nodes.GetHead().pos;
+    for (int i = 1; i <= m - 2; ++i) {
+      const Vector2 p = nodes.GetBody(i, c.size).pos;
+      if (p == prev) break;
+      if (p.x >= 19.0f && p.x <= 81.0f && p.y >= 32.0f && p.y <= 68.0f) expected.push_back(p);
+      prev = p;
+    }
+    std::vector<Vector2> placed;
+    for (const VNodeCS* segment : Placed(*snake)) placed.push_back(segment->GetNode().Position().XY());
+    ASSERT_EQ(placed.size(), expected.size());
+    EXPECT_GT(placed.size(), 10u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_TRUE(Vector2::Approximately(placed[i], expected[i], 1e-4f)) << i;
+    }
+  }
+}
+
 TEST_F(SnakeLayout, CoverSpansTheWholeBody) {
   SnakeCS* snake = AddSnake(1, 2.0f);
   // 20 nodes along x, then 10 up along y: head (65, 55), tail slot 9 (18 nodes back).

@@ -273,6 +273,43 @@ TEST_F(SnakeLogic, ItemsChangedByACallbackShowToTheNextSnakes) {
   EXPECT_EQ(log, (Log{"2:collide -9"}));
 }
 
+// The collision scan leaves out only what cannot pass: a snake larger than
+// the largest live size (one that died and was moved on, one whose size was
+// written directly) still reaches across a cell edge, and a node added left
+// of the map, which lands in the last cell of the previous row, is still met
+// there.
+TEST_F(SnakeLogic, CollisionMeetsEveryNodeThatCanPass) {
+  struct Case {
+    const char* what;
+    Vector2 head, dir;
+    bool probing;
+    Vector2 other;    // snake 2's one node
+    int otherState;   // 0: alive; 1: died, then moved; 2: size written directly
+    int expected;
+  };
+  const Case cases[] = {
+      {"a dead large body on the probe path, across a cell edge", {45, 58}, {1, 0}, true, {46, 60.3f}, 1, -2},
+      {"a large size written directly, across a cell edge", {45, 58}, {1, 0}, true, {46, 60.3f}, 2, 2},
+      {"a node left of the map", {0.5f, 25}, {-1, 0}, false, {-0.3f, 25}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    snakes->Clear();
+    snakes->Init(10, 10);
+    SnakeCS* self = AddSnake(1);
+    SnakeCS* other = AddSnake(2, c.otherState == 1 ? 6.0f : 1.0f);
+    Head(*self, c.head, c.dir);
+    if (c.otherState == 1) other->Die();
+    if (c.otherState == 2) other->size = 6.0f;
+    other->AddLogicNodeToHead(c.other.x, c.other.y, 0.0f);
+    ASSERT_EQ(snakes->GetMaxSnakeSize(), 1.0f);
+    self->isObstacleProbeFrame = c.probing;
+    Vector2 at;
+    EXPECT_EQ(snakes->Gride()->TryCollideSnake(*self, at), c.expected);
+    EXPECT_EQ(at, c.other);
+  }
+}
+
 TEST_F(SnakeLogic, DyingLeavesTheGridEntirely) {
   SnakeCS* big = AddSnake(1, 3.0f, 4);
   SnakeCS* small = AddSnake(2, 1.0f, 4);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "match/SnakeCommon.h"
@@ -94,6 +95,29 @@ TEST(SnakeMapGride, PooledStorageIsReused) {
   }
   EXPECT_EQ(grid.NodeTotal(), 50u);
   EXPECT_EQ(grid.MemoryBytes(), bytes);
+}
+
+// Adds and removes find a snake's bucket in the cell they touch also when
+// its last bucket was freed and reused by another snake or lies in another
+// cell; a cell lists its snakes in the order they first came.
+TEST(SnakeMapGride, BucketsFollowTheirSnakeAndCellThroughReuse) {
+  SnakeMapGride grid(100.0f, 100.0f, 10, 10);
+  const Vector2 a(5.0f, 5.0f), b(55.0f, 55.0f), a2(6.0f, 6.0f);
+  grid.Add(a, 1, 0.0f, 0);
+  grid.Add(a, 2, 0.0f, 0);
+  grid.Remove(a, 1, 0);      // snake 1's bucket in a is freed
+  grid.Add(a, 3, 0.0f, 5);   // and reused for snake 3 in a
+  grid.Add(b, 2, 0.0f, 1);
+  grid.Add(a2, 1, 0.0f, 1);  // snake 1 in a again: a new bucket after snake 3's
+  grid.Add(b, 1, 0.0f, 2);   // snake 1 in b
+  grid.Add(a2, 1, 0.0f, 3);  // and back in a, into its bucket there
+  grid.Remove(b, 2, 1);      // snake 2 leaves b
+  std::vector<std::pair<int, int>> inA, inB;
+  grid.GetCell(a).ForEach([&](int id, int ptr, Vector3) { inA.emplace_back(id, ptr); });
+  grid.GetCell(b).ForEach([&](int id, int ptr, Vector3) { inB.emplace_back(id, ptr); });
+  EXPECT_EQ(inA, (std::vector<std::pair<int, int>>{{2, 0}, {3, 5}, {1, 1}, {1, 3}}));
+  EXPECT_EQ(inB, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(grid.NodeTotal(), 5u);
 }
 
 TEST(SnakeMapGride, ScansCxOuterCyInnerIncludingWrappedCells) {

@@ -35,12 +35,18 @@ void BindSnakeState(Script::ClassBuilder<SnakeCS>& snake) {
              "Last node the circling search found: x, y and heading; zero: none.")
       .Field("nearSelfDis", &SnakeCS::nearSelfDis, "Reach of IsNearSelfNode, as a fraction of the size.")
       .Field("id", &SnakeCS::id, "The snake's id.")
-      .Field("status", &SnakeCS::status, "1 normal, 0 protected, -1 dead.")
+      .Property(
+          "status", [](SnakeCS& self) -> int& { return self.status; },
+          [](SnakeCS& self, const int& value) { self.status = value; }, "1 normal, 0 protected, -1 dead.")
       .Field("hdir", &SnakeCS::hdir, "Head direction of the last MoveTo.")
-      .Field("size", &SnakeCS::size, "Diameter of head and body.")
+      .Property(
+          "size", [](SnakeCS& self) -> float& { return self.size; },
+          [](SnakeCS& self, const float& value) { self.size = value; }, "Diameter of head and body.")
       .Field("eatR", &SnakeCS::eatR, "Radius within which the head eats food.")
       .Field("VPCoverEnable", &SnakeCS::VPCoverEnable, "The protection cover is shown.")
-      .Field("groupID", &SnakeCS::groupID, "Team: snakes of one group never collide.")
+      .Property(
+          "groupID", [](SnakeCS& self) -> int& { return self.groupID; },
+          [](SnakeCS& self, const int& value) { self.groupID = value; }, "Team: snakes of one group never collide.")
       .Field("itemMask", &SnakeCS::itemMask, "Bit mask of the item kinds the snake can touch.")
       .Property("hpos", &SnakeCS::hpos, "The head position.")
       .Property("hPtr", &SnakeCS::hPtr, "The slot the next head node goes to.");
