@@ -165,11 +165,13 @@ TEST_F(ProtocolClientTest, AnsweredHeartbeatsKeepTheConnection) {
 
 TEST_F(ProtocolClientTest, AHeartbeatIntervalTooShortIsStretched) {
   ProtocolServer server({.heartbeatMs = 1});
+  const auto start = std::chrono::steady_clock::now();
   Open(server);
   std::this_thread::sleep_for(200ms);
   client->Update();
-  // Every 20 ms at most, not every millisecond.
-  EXPECT_LE(server.HeartbeatsReceived(), 11);
+  // Every 20 ms at most, not every millisecond (however long the sleep took).
+  const auto slept = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LE(server.HeartbeatsReceived(), slept.count() / 20 + 2);
   EXPECT_GE(server.HeartbeatsReceived(), 1);
   EXPECT_TRUE(client->disconnects.empty());
 }

@@ -17,6 +17,9 @@ constexpr char kTransportModule[] = "ProtocolClient";
 constexpr int kTransportBufferSize = 65536;
 // A connection is given up after this many heartbeat intervals without a frame.
 constexpr int kMissedHeartbeats = 2;
+// Slack on top of the missed intervals, so that a busy machine that runs a
+// timer or a peer's answer late does not end a live connection.
+constexpr std::chrono::milliseconds kHeartbeatGrace(250);
 // Heartbeat intervals the server asks for below this are taken as this.
 constexpr std::uint32_t kMinHeartbeatMs = 20;
 // The longest piece of a server's Bye reason kept for the log and the event.
@@ -308,9 +311,9 @@ void ProtocolTransport::OnTimer() {
   }
   const std::chrono::milliseconds interval(m_heartbeatMs.load());
   const Clock::time_point lastReceived{Clock::duration(m_lastReceived.load())};
-  if (now - lastReceived > kMissedHeartbeats * interval) {
-    End(ErrorCode::HeartbeatTimeout, "no heartbeat from the server for " +
-                                         std::to_string(kMissedHeartbeats * interval.count()) + " ms");
+  const std::chrono::milliseconds allowed = kMissedHeartbeats * interval + kHeartbeatGrace;
+  if (now - lastReceived > allowed) {
+    End(ErrorCode::HeartbeatTimeout, "no heartbeat from the server for " + std::to_string(allowed.count()) + " ms");
     return;
   }
   {
