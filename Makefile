@@ -44,8 +44,10 @@ test: test-release test-asan test-tsan
 test-release: build
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
+# Line tables are all the sanitizers' reports need: full debug information
+# would make this tree several times larger and slower to link.
 test-asan: deps
-	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DCOIL_SANITIZE=address,undefined -DCOIL_BUILD_BENCH=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
