@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BindingsFixture.h"
+#include "bind/ApiAnnotations.h"
 #include "bind/ApiReference.h"
 #include "bind/ClassInfo.h"
 #include "bind/Context.h"
@@ -14,12 +18,62 @@
 namespace coil::test {
 namespace {
 
-// The API reference of everything scripts reach. With COIL_API_REFERENCE_OUT
-// set (the coil_api_reference target does it) the test also writes it there,
-// which is how docs/script-api-reference.md is made.
+// The generated folders, relative to the source tree, and what makes them.
+struct GeneratedFolder {
+  const char* folder;
+  std::vector<Script::ApiDocument> (*generate)(lua_State*);
+};
+constexpr GeneratedFolder kGeneratedFolders[] = {{"docs/api", &Script::ApiReferencePages},
+                                                 {"lua/annotations", &Script::ApiAnnotationFiles}};
+constexpr const char* kRegenerate = "cmake --build build --target coil_api_reference";
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The API reference pages and the editor annotations of everything scripts
+// reach must be the committed ones. With COIL_API_REFERENCE_OUT set to a
+// source tree (the coil_api_reference target does it) the test writes them
+// there instead, removing files that are no longer generated.
+TEST(ApiReference, CommittedPagesAndAnnotationsAreThoseTheDeclarationsGenerate) {
+  ScriptEnvironment environment;
+  const char* out = std::getenv("COIL_API_REFERENCE_OUT");
+  const std::filesystem::path root = out ? out : COIL_SOURCE_DIR;
+  for (const GeneratedFolder& generated : kGeneratedFolders) {
+    const std::filesystem::path folder = root / generated.folder;
+    std::set<std::string> expected;
+    for (const Script::ApiDocument& document : generated.generate(environment.L())) {
+      expected.insert(document.path);
+      if (out) {
+        std::filesystem::create_directories(folder);
+        std::ofstream file(folder / document.path, std::ios::binary | std::ios::trunc);
+        file << document.text;
+        EXPECT_TRUE(file.good()) << (folder / document.path);
+      } else {
+        EXPECT_EQ(ReadFile(folder / document.path), document.text)
+            << generated.folder << "/" << document.path << " is stale; regenerate it with " << kRegenerate;
+      }
+    }
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (expected.count(name)) continue;
+      if (out) {
+        std::filesystem::remove(entry.path());
+      } else {
+        ADD_FAILURE() << generated.folder << "/" << name << " is no longer generated; regenerate with "
+                      << kRegenerate;
+      }
+    }
+  }
+}
+
 TEST(ApiReference, DocumentsEveryClassAndMemberOfEverySubsystem) {
   ScriptEnvironment environment;
-  const std::string reference = Script::ApiReferenceMarkdown(environment.L());
+  std::string reference;
+  for (const Script::ApiDocument& page : Script::ApiReferencePages(environment.L())) reference += page.text;
 
   for (const char* heading : {"## Node\n", "## Camera\n", "## VInt2\n", "## Halden.Log\n", "## Halden.Console.Log\n",
                               "## Tarnvik.NotificationManager\n", "## EventCenter\n", "## ResManager\n",
@@ -34,12 +88,6 @@ TEST(ApiReference, DocumentsEveryClassAndMemberOfEverySubsystem) {
       EXPECT_FALSE(member->summary.empty()) << cls->name << "." << member->name;
     }
     for (const auto& value : cls->enumValues) EXPECT_FALSE(value.summary.empty()) << cls->name << "." << value.name;
-  }
-
-  if (const char* out = std::getenv("COIL_API_REFERENCE_OUT")) {
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << reference;
-    EXPECT_TRUE(file.good()) << out;
   }
 }
 
