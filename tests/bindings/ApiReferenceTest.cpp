@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,23 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// "line 12: committed '...', generated '...'" for the first line that differs.
+std::string FirstDifference(const std::string& committed, const std::string& generated) {
+  std::istringstream a(committed);
+  std::istringstream b(generated);
+  std::string lineA;
+  std::string lineB;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) return "line endings differ";
+    if (!moreA || !moreB || lineA != lineB) {
+      return "line " + std::to_string(line) + ": committed '" + (moreA ? lineA : "(end)") + "', generated '" +
+             (moreB ? lineB : "(end)") + "'";
+    }
+  }
+}
+
 // The API reference pages and the editor annotations of everything scripts
 // reach must be the committed ones. With COIL_API_REFERENCE_OUT set to a
 // source tree (the coil_api_reference target does it) the test writes them
@@ -52,8 +70,12 @@ TEST(ApiReference, CommittedPagesAndAnnotationsAreThoseTheDeclarationsGenerate) 
         file << document.text;
         EXPECT_TRUE(file.good()) << (folder / document.path);
       } else {
-        EXPECT_EQ(ReadFile(folder / document.path), document.text)
-            << generated.folder << "/" << document.path << " is stale; regenerate it with " << kRegenerate;
+        const std::optional<std::string> committed = ReadFile(folder / document.path);
+        if (committed != document.text) {
+          ADD_FAILURE() << generated.folder << "/" << document.path << " is stale ("
+                        << (committed ? FirstDifference(*committed, document.text) : std::string("missing"))
+                        << "); regenerate it with " << kRegenerate;
+        }
       }
     }
     if (!std::filesystem::is_directory(folder)) continue;
