@@ -12,6 +12,10 @@ constexpr std::string_view kEditorRebuild =
     "an editor hook that rebuilds the mesh when an inspector changes a property; there is no editor, and the "
     "layout pass rebuilds meshes itself";
 
+constexpr std::string_view kZipWriter =
+    "adds to an archive being written through the ZIP library's writer, which scripts cannot make; Zip and "
+    "ZipByLua write whole archives";
+
 constexpr std::array kWithheld{
     WithheldMember{"TextureFormat", "ETC2_RGBA8", {}, kCompressed},
     WithheldMember{"TextureFormat", "ASTC_4x4", {}, kCompressed},
@@ -27,6 +31,19 @@ constexpr std::array kWithheld{
     WithheldMember{"Input", "GetJoystickNames", {},
                    "lists attached game controllers, which the input layer does not read; the touch joystick is "
                    "the game's stick"},
+    // Members of the program's own classes that take or give objects scripts cannot hold, or that belong to
+    // another thread.
+    WithheldMember{"ZipUtility", "ZipDirectory", {}, kZipWriter},
+    WithheldMember{"ZipUtility", "ZipFile", {}, kZipWriter},
+    WithheldMember{"ResManager", "DoUnloadUnusedAssets", {},
+                   "answers the unload task unstarted, and scripts cannot start or hold an engine task; "
+                   "UnloadUnusedAssets starts the same task"},
+    WithheldMember{"Zephly.Tcp.TcpConnection", "SocketReceiveHandler", {},
+                   "the receive path of the I/O thread, run under the socket's receive-buffer lock; called from a "
+                   "script it would unpack bytes on the main thread while the I/O thread does"},
+    WithheldMember{"NetManagerCS", "ProcessMessage", {},
+                   "called by the protocol client with its message record for each message received; scripts "
+                   "cannot make such a record and get every message through RegProcessMessage"},
 };
 
 }  // namespace
