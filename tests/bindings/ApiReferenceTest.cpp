@@ -92,6 +92,27 @@ TEST(ApiReference, CommittedPagesAndAnnotationsAreThoseTheDeclarationsGenerate) 
   }
 }
 
+// Editors read the annotations as Lua: run one after another in a plain
+// state, the files of the whole API must build Native without an error (a
+// member named like a keyword, a namespace table used before it is made).
+TEST(ApiReference, AnnotationsOfTheWholeApiRunAsLua) {
+  ScriptEnvironment environment;
+  lua_State* plain = luaL_newstate();
+  luaL_openlibs(plain);
+  for (const Script::ApiDocument& file : Script::ApiAnnotationFiles(environment.L())) {
+    const int status = luaL_loadbuffer(plain, file.text.data(), file.text.size(), file.path.c_str());
+    EXPECT_EQ(status == LUA_OK ? lua_pcall(plain, 0, 0, 0) : status, LUA_OK) << lua_tostring(plain, -1);
+    lua_settop(plain, 0);
+  }
+  for (const auto& cls : Script::Context::Of(environment.L()).Classes()) {
+    const std::string check = "return type(Native." + cls->name + ")";
+    ASSERT_EQ(luaL_dostring(plain, check.c_str()), LUA_OK) << lua_tostring(plain, -1);
+    EXPECT_STREQ(lua_tostring(plain, -1), "table") << cls->name;
+    lua_settop(plain, 0);
+  }
+  lua_close(plain);
+}
+
 TEST(ApiReference, DocumentsEveryClassAndMemberOfEverySubsystem) {
   ScriptEnvironment environment;
   std::string reference;
