@@ -9,7 +9,7 @@ local UI_Button = {}
 Native.UI.Button = UI_Button
 
 ---Calls the function on every click; returns an id for RemoveClickListener.
----@param arg1 function
+---@param arg1 fun()
 ---@return integer
 function UI_Button:AddClickListener(arg1) end
 
@@ -204,7 +204,7 @@ Native.UI.ScrollRect = UI_ScrollRect
 function UI_ScrollRect:StopMovement() end
 
 ---Calls the function with the normalised position whenever the content moved or resized; returns an id.
----@param arg1 function
+---@param arg1 fun(arg1: Vector2)
 ---@return integer
 function UI_ScrollRect:AddValueChangedListener(arg1) end
 
@@ -239,7 +239,7 @@ Native.UI.Scrollbar = UI_Scrollbar
 function UI_Scrollbar:SetValueWithoutNotify(arg1) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 function
+---@param arg1 fun(arg1: number)
 ---@return integer
 function UI_Scrollbar:AddValueChangedListener(arg1) end
 
@@ -319,7 +319,7 @@ Native.UI.Toggle = UI_Toggle
 function UI_Toggle:SetIsOnWithoutNotify(arg1) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 function
+---@param arg1 fun(arg1: boolean)
 ---@return integer
 function UI_Toggle:AddValueChangedListener(arg1) end
 
