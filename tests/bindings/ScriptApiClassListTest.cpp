@@ -200,5 +200,77 @@ TEST(ScriptApiClassList, EveryProgramClassIsBoundWithTheMembersItsDescriptionNam
   }
 }
 
+// What a member takes or holds, as the reference describes it: every
+// overload's signature, a field's type; those of the bases' members too.
+std::vector<std::string> Described(const Script::Context& context, const Script::ClassInfo& cls,
+                                   const std::string& member) {
+  std::vector<std::string> texts;
+  for (const auto& candidate : cls.memberList) {
+    if (candidate->name != member) continue;
+    for (const auto& overload : candidate->overloads) texts.push_back(overload->describe(context));
+  }
+  for (const Script::BaseLink& link : cls.bases) {
+    for (std::string& text : Described(context, *link.base, member)) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The callback signatures the program's classes declare, and members of the
+// general ones, each taking a script function of that signature.
+TEST(ScriptApiClassList, DeclaredCallbackSignaturesTakeScriptFunctions) {
+  struct Case {
+    const char* className;
+    const char* member;
+    const char* signature;
+  };
+  const Case cases[] = {
+      {"ZipUtility.ZipLuaCallback", "OnPreZipCB", "fun(ZipEntry): boolean"},
+      {"ZipUtility.UnzipLuaCallback", "OnPreUnzipCB", "fun(ZipEntry): boolean"},
+      {"LuaInputGestureComponent", "OnFingerHover", "fun(Gesture.FingerHoverEvent)"},
+      {"LuaInputGestureComponent", "OnFingerDown", "fun(Gesture.FingerDownEvent)"},
+      {"LuaInputGestureComponent", "OnFingerUp", "fun(Gesture.FingerUpEvent)"},
+      {"LuaInputGestureComponent", "OnFingerClick", "fun(Gesture.TapGesture)"},
+      {"LuaInputGestureComponent", "OnFingerMove", "fun(Gesture.FingerMotionEvent)"},
+      {"LuaHandComponent", "OnStart_Start", "fun()"},
+      {"Snake.GameCS", "SetOnEnterFrame", "fun(integer)"},
+      {"Snake.SnakeCS", "SetOnFoodDir", "fun(number, number)"},
+      {"Snake.SnakeCS", "SetOnEate2", "fun(integer, integer)"},
+      {"Snake.SnakeCS", "SetOnEate3", "fun(integer, integer, integer)"},
+      {"Snake.SnakeCS", "SetOnEate4", "fun(integer, integer, integer, integer)"},
+      {"Snake.SnakeCS", "SetOnObstacle", "fun(integer, integer, number, number)"},
+      {"NetManagerCS", "RegProcessMessage", "fun(integer, integer, string, string)"},
+      {"NetManagerZephlyCS", "RegOnPack", "fun(bytes, fun(bytes))"},
+      {"NetManagerZephlyCS", "RegOnReceiveMessageMessage", "fun(bytes)"},
+  };
+  ScriptEnvironment environment;
+  const Script::Context& context = Script::Context::Of(environment.L());
+  for (const Case& c : cases) {
+    const Script::ClassInfo* cls = context.FindByName(c.className);
+    ASSERT_NE(cls, nullptr) << c.className;
+    const std::vector<std::string> texts = Described(context, *cls, c.member);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&c](const std::string& text) { return text.find(c.signature) != std::string::npos; }))
+        << c.className << "." << c.member << " takes no " << c.signature << ": "
+        << (texts.empty() ? std::string("no such member") : texts.front());
+  }
+}
+
+// A C++ type name in a signature (a parameter, result or callback argument
+// of a type that is not bound) is a value scripts can neither pass nor use.
+TEST(ScriptApiClassList, EverySignatureNamesOnlyTypesScriptsKnow) {
+  ScriptEnvironment environment;
+  const Script::Context& context = Script::Context::Of(environment.L());
+  for (const auto& cls : context.Classes()) {
+    for (const auto& member : cls->memberList) {
+      if (member->kind == Script::MemberKind::Raw) continue;
+      for (const auto& overload : member->overloads) {
+        const std::string text = overload->describe(context);
+        EXPECT_TRUE(text.find("::") == std::string::npos && text.find('<') == std::string::npos)
+            << cls->name << "." << member->name << " " << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace coil::test
