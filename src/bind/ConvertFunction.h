@@ -154,7 +154,14 @@ template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
   using Holder = std::function<R(A...)>;
   static constexpr bool kNullable = true;
-  static std::string Describe(const Context&) { return "function"; }
+  // "fun(integer, Node): boolean": the callback signature the script function stands in for.
+  static std::string Describe(const Context& context) {
+    std::string params;
+    ((params += (params.empty() ? "" : ", ") + ConvertFor<A>::Describe(context)), ...);
+    std::string text = "fun(" + params + ")";
+    if constexpr (!std::is_void_v<R>) text += ": " + ConvertFor<R>::Describe(context);
+    return text;
+  }
   static bool Is(lua_State* L, int index) { return lua_isfunction(L, index) || lua_isnoneornil(L, index); }
   static Holder Get(lua_State* L, int index, const ArgRef& ref) {
     if (lua_isnoneornil(L, index)) return {};

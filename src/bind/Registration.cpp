@@ -9,6 +9,7 @@
 #include "bind/Context.h"
 #include "bind/Metamethods.h"
 #include "bind/StackCheck.h"
+#include "bind/WithheldMembers.h"
 
 namespace coil::Script {
 namespace {
@@ -164,6 +165,9 @@ void DeclareLiveness(ClassInfo& cls) {
 Member& DeclareMember(lua_State* L, ClassInfo& cls, std::string name, MemberKind kind, std::string summary,
                       std::unique_ptr<Overload> overload) {
   StackCheck check(L, "DeclareMember");
+  const std::string described = overload->describe(Context::Of(L));
+  RefuseWithheld(cls.name, kind == MemberKind::Constructor ? kConstructorName : name,
+                 std::string_view(described).substr(0, described.find(" -> ")));
   auto& map = MemberMap(cls, kind);
   Member* member = nullptr;
   if (kind == MemberKind::Constructor) {
@@ -223,6 +227,7 @@ Member& DeclareMember(lua_State* L, ClassInfo& cls, std::string name, MemberKind
 Member& DeclareProperty(lua_State* L, ClassInfo& cls, std::string name, bool isStatic, std::string summary,
                         std::unique_ptr<Overload> getter, std::unique_ptr<Overload> setter) {
   StackCheck check(L, "DeclareProperty");
+  RefuseWithheld(cls.name, name, {});
   MemberKind kind = isStatic ? MemberKind::StaticProperty : MemberKind::Property;
   Member& member = NewMember(cls, std::move(name), kind, std::move(summary));
   getter->member = &member;
@@ -243,6 +248,7 @@ Member& DeclareProperty(lua_State* L, ClassInfo& cls, std::string name, bool isS
 Member& DeclareRaw(lua_State* L, ClassInfo& cls, std::string name, bool isStatic, lua_CFunction function,
                    std::string signature, std::string summary) {
   StackCheck check(L, "DeclareRaw");
+  RefuseWithheld(cls.name, name, {});
   Member& member = NewMember(cls, std::move(name), isStatic ? MemberKind::Static : MemberKind::Method,
                              std::move(summary));
   member.kind = MemberKind::Raw;
@@ -275,6 +281,7 @@ ClassInfo& DeclareEnum(lua_State* L, std::size_t typeIndex, const std::type_info
 
 void DeclareEnumValue(lua_State* L, ClassInfo& cls, std::string name, long long value, std::string summary) {
   StackCheck check(L, "DeclareEnumValue");
+  RefuseWithheld(cls.name, name, {});
   for (const EnumValue& existing : cls.enumValues) {
     if (existing.name == name) throw std::logic_error("Native." + cls.name + "." + name + " is declared twice");
   }

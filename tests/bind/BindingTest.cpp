@@ -13,6 +13,7 @@
 
 #include "ScriptFixture.h"
 #include "TestTypes.h"
+#include "bind/ApiAnnotations.h"
 #include "bind/ApiReference.h"
 
 namespace coil::Script::Testing {
@@ -20,6 +21,7 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 enum class ResType { Prefab = 0, Sprite = 3, Text = 13 };
 enum class Part { Head = 1, Tail = 2 };
@@ -393,7 +395,8 @@ TEST_F(BindingTest, ScriptFunctionsBecomeCallbacksAndComeBackUnchanged) {
 }
 
 TEST_F(BindingTest, ApiReferenceListsMembersWithTheirSummaries) {
-  std::string markdown = ApiReferenceMarkdown(L());
+  std::string markdown;
+  for (const ApiDocument& page : ApiReferencePages(L())) markdown += page.text;
   EXPECT_THAT(markdown, HasSubstr("## Snake.SnakeCS\n\nA snake on the map."));
   EXPECT_THAT(markdown, HasSubstr("| `MoveTo` | method | `(number, number, number, number)` | Moves the head to (x, y)"));
   EXPECT_THAT(markdown, HasSubstr("| `TryCollideBound` | method | `(Vec2) -> boolean, Vec2` |"));
@@ -401,6 +404,77 @@ TEST_F(BindingTest, ApiReferenceListsMembersWithTheirSummaries) {
   EXPECT_THAT(markdown, HasSubstr("| `limit` | static field | `integer` |"));
   EXPECT_THAT(markdown, HasSubstr("| `Sprite` | 3 | A sprite. |"));
   EXPECT_THAT(markdown, HasSubstr("| `__add` | operator | `(Vec2, Vec2) -> Vec2` | Adds component-wise. |"));
+}
+
+TEST_F(BindingTest, ApiReferenceHasAPagePerNamespaceAndShowsCallbackSignatures) {
+  std::vector<std::string> paths;
+  for (const ApiDocument& page : ApiReferencePages(L())) paths.push_back(page.path);
+  EXPECT_THAT(paths, ::testing::ElementsAre("index.md", "Native.md", "Snake.md"));
+  const std::string snake = ApiReferencePages(L())[2].text;
+  EXPECT_THAT(snake, HasSubstr("| `SetOnCollide` | method | `(fun(integer))` |"));
+  EXPECT_THAT(snake, HasSubstr("| `combine` | field | `fun(integer, integer): integer` |"));
+  // Outer.Inner sits in the namespace of its outer class, the enumeration in its class's.
+  EXPECT_THAT(ApiReferencePages(L())[1].text, HasSubstr("## Outer.Inner\n"));
+  EXPECT_THAT(snake, HasSubstr("## Snake.SnakeCS.Part\n"));
+  EXPECT_THAT(ApiReferencePages(L())[0].text, HasSubstr("| [`Snake.SnakeCS`](Snake.md#snakesnakecs) | A snake on the map. |"));
+}
+
+TEST_F(BindingTest, AnnotationsDeclareClassesFieldsOverloadsAndCallbacks) {
+  const std::vector<ApiDocument> files = ApiAnnotationFiles(L());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[1].path, "Snake.lua");
+  const std::string& snake = files[1].text;
+  const std::string& native = files[0].text;
+  EXPECT_THAT(snake, StartsWith("---@meta\n"));
+  EXPECT_THAT(snake, HasSubstr("---A snake on the map.\n---@class Snake.SnakeCS\n"));
+  EXPECT_THAT(snake, HasSubstr("---@field size integer Segments.\n"));
+  EXPECT_THAT(snake, HasSubstr("---@field id integer (read-only) Identifier.\n"));
+  EXPECT_THAT(snake, HasSubstr("---@field limit integer (static) How many snakes a map takes.\n"));
+  EXPECT_THAT(snake, HasSubstr("---@field next Snake.SnakeCS? The next snake, or nil.\n"));
+  EXPECT_THAT(snake, HasSubstr("---@field combine fun(arg1: integer, arg2: integer): integer A native combiner.\n"));
+  EXPECT_THAT(snake, HasSubstr("---@overload fun(): Snake.SnakeCS\nlocal Snake_SnakeCS = {}\n"
+                               "Native.Snake.SnakeCS = Snake_SnakeCS\n"));
+  EXPECT_THAT(snake, HasSubstr("---@param arg1 number\n---@param arg2 number\n---@param arg3 number\n"
+                               "---@param arg4 number\n---Moves the head.\n"
+                               "---@overload fun(self: Snake.SnakeCS, arg1: Vec2)\n"
+                               "function Snake_SnakeCS:MoveTo(arg1, arg2, arg3, arg4) end\n"));
+  EXPECT_THAT(snake, HasSubstr("---@param arg1 Vec2\n---@return boolean\n---@return Vec2\n"
+                               "function Snake_SnakeCS:TryCollideBound(arg1) end\n"));
+  EXPECT_THAT(snake, HasSubstr("---@param arg1 integer\n---@param arg2 integer\n---@return integer\n"
+                               "---@return integer\nfunction Snake_SnakeCS:SwapTwo(arg1, arg2) end\n"));
+  EXPECT_THAT(snake, HasSubstr("---@param arg1 fun(arg1: integer)\nfunction Snake_SnakeCS:SetOnCollide(arg1) end\n"));
+  EXPECT_THAT(snake, HasSubstr("---@return any\nfunction Snake_SnakeCS.Unbound() end\n"));
+  EXPECT_THAT(snake, HasSubstr("---Takes (number, number, number) -> number.\n---@param ... any\n"
+                               "---@return any\nfunction Snake_SnakeCS.Lerp(...) end\n"));
+  EXPECT_THAT(snake, HasSubstr("---@enum Snake.SnakeCS.Part\nlocal Snake_SnakeCS_Part = {\n  ---The head.\n  Head = 1,\n}"));
+
+  EXPECT_THAT(native, HasSubstr("---@class Native\n"));
+  EXPECT_THAT(native, HasSubstr("---@enum ResType\n"));
+  // Operators whose first operand is the class; (number, Vec2) and the comparisons have no annotation.
+  EXPECT_THAT(native, HasSubstr("---@class Vec2\n---@field x number Horizontal component.\n"
+                                "---@field y number Vertical component.\n---@operator add(Vec2): Vec2\n"
+                                "---@operator sub(Vec2): Vec2\n---@operator unm: Vec2\n"
+                                "---@operator mul(number): Vec2\n---@operator div(number): Vec2\n"
+                                "---@overload fun(): Vec2\n---@overload fun(arg1: number, arg2: number): Vec2\n"));
+  EXPECT_THAT(native, HasSubstr("---A vector from its components.\n---@overload fun(arg1: number, arg2: number): Vec2\n"
+                                "function Vec2.new() end\n"));
+}
+
+// The definition files are Lua themselves: run in order in a plain state they
+// build Native with every namespace table before a class is put in it.
+TEST_F(BindingTest, AnnotationFilesRunAsLua) {
+  lua_State* plain = luaL_newstate();
+  luaL_openlibs(plain);
+  for (const ApiDocument& file : ApiAnnotationFiles(L())) {
+    const int status = luaL_loadbuffer(plain, file.text.data(), file.text.size(), file.path.c_str());
+    ASSERT_EQ(status == LUA_OK ? lua_pcall(plain, 0, 0, 0) : status, LUA_OK) << lua_tostring(plain, -1);
+  }
+  luaL_dostring(plain, "return type(Native.Snake.SnakeCS.MoveTo), Native.Snake.SnakeCS.Part.Head, "
+                       "type(Native.Outer.Inner)");
+  EXPECT_STREQ(lua_tostring(plain, -3), "function");
+  EXPECT_EQ(lua_tointeger(plain, -2), 1);
+  EXPECT_STREQ(lua_tostring(plain, -1), "table");
+  lua_close(plain);
 }
 
 }  // namespace

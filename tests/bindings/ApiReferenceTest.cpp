@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BindingsFixture.h"
+#include "bind/ApiAnnotations.h"
 #include "bind/ApiReference.h"
 #include "bind/ClassInfo.h"
 #include "bind/Context.h"
@@ -14,12 +19,104 @@
 namespace coil::test {
 namespace {
 
-// The API reference of everything scripts reach. With COIL_API_REFERENCE_OUT
-// set (the coil_api_reference target does it) the test also writes it there,
-// which is how docs/script-api-reference.md is made.
+// The generated folders, relative to the source tree, and what makes them.
+struct GeneratedFolder {
+  const char* folder;
+  std::vector<Script::ApiDocument> (*generate)(lua_State*);
+};
+constexpr GeneratedFolder kGeneratedFolders[] = {{"docs/api", &Script::ApiReferencePages},
+                                                 {"lua/annotations", &Script::ApiAnnotationFiles}};
+constexpr const char* kRegenerate = "cmake --build build --target coil_api_reference";
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// "line 12: committed '...', generated '...'" for the first line that differs.
+std::string FirstDifference(const std::string& committed, const std::string& generated) {
+  std::istringstream a(committed);
+  std::istringstream b(generated);
+  std::string lineA;
+  std::string lineB;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) return "line endings differ";
+    if (!moreA || !moreB || lineA != lineB) {
+      return "line " + std::to_string(line) + ": committed '" + (moreA ? lineA : "(end)") + "', generated '" +
+             (moreB ? lineB : "(end)") + "'";
+    }
+  }
+}
+
+// The API reference pages and the editor annotations of everything scripts
+// reach must be the committed ones. With COIL_API_REFERENCE_OUT set to a
+// source tree (the coil_api_reference target does it) the test writes them
+// there instead, removing files that are no longer generated.
+TEST(ApiReference, CommittedPagesAndAnnotationsAreThoseTheDeclarationsGenerate) {
+  ScriptEnvironment environment;
+  const char* out = std::getenv("COIL_API_REFERENCE_OUT");
+  const std::filesystem::path root = out ? out : COIL_SOURCE_DIR;
+  for (const GeneratedFolder& generated : kGeneratedFolders) {
+    const std::filesystem::path folder = root / generated.folder;
+    std::set<std::string> expected;
+    for (const Script::ApiDocument& document : generated.generate(environment.L())) {
+      expected.insert(document.path);
+      if (out) {
+        std::filesystem::create_directories(folder);
+        std::ofstream file(folder / document.path, std::ios::binary | std::ios::trunc);
+        file << document.text;
+        EXPECT_TRUE(file.good()) << (folder / document.path);
+      } else {
+        const std::optional<std::string> committed = ReadFile(folder / document.path);
+        if (committed != document.text) {
+          ADD_FAILURE() << generated.folder << "/" << document.path << " is stale ("
+                        << (committed ? FirstDifference(*committed, document.text) : std::string("missing"))
+                        << "); regenerate it with " << kRegenerate;
+        }
+      }
+    }
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (expected.count(name)) continue;
+      if (out) {
+        std::filesystem::remove(entry.path());
+      } else {
+        ADD_FAILURE() << generated.folder << "/" << name << " is no longer generated; regenerate with "
+                      << kRegenerate;
+      }
+    }
+  }
+}
+
+// Editors read the annotations as Lua: run one after another in a plain
+// state, the files of the whole API must build Native without an error (a
+// member named like a keyword, a namespace table used before it is made).
+TEST(ApiReference, AnnotationsOfTheWholeApiRunAsLua) {
+  ScriptEnvironment environment;
+  lua_State* plain = luaL_newstate();
+  luaL_openlibs(plain);
+  for (const Script::ApiDocument& file : Script::ApiAnnotationFiles(environment.L())) {
+    const int status = luaL_loadbuffer(plain, file.text.data(), file.text.size(), file.path.c_str());
+    EXPECT_EQ(status == LUA_OK ? lua_pcall(plain, 0, 0, 0) : status, LUA_OK) << lua_tostring(plain, -1);
+    lua_settop(plain, 0);
+  }
+  for (const auto& cls : Script::Context::Of(environment.L()).Classes()) {
+    const std::string check = "return type(Native." + cls->name + ")";
+    ASSERT_EQ(luaL_dostring(plain, check.c_str()), LUA_OK) << lua_tostring(plain, -1);
+    EXPECT_STREQ(lua_tostring(plain, -1), "table") << cls->name;
+    lua_settop(plain, 0);
+  }
+  lua_close(plain);
+}
+
 TEST(ApiReference, DocumentsEveryClassAndMemberOfEverySubsystem) {
   ScriptEnvironment environment;
-  const std::string reference = Script::ApiReferenceMarkdown(environment.L());
+  std::string reference;
+  for (const Script::ApiDocument& page : Script::ApiReferencePages(environment.L())) reference += page.text;
 
   for (const char* heading : {"## Node\n", "## Camera\n", "## VInt2\n", "## Halden.Log\n", "## Halden.Console.Log\n",
                               "## Tarnvik.NotificationManager\n", "## EventCenter\n", "## ResManager\n",
@@ -34,12 +131,6 @@ TEST(ApiReference, DocumentsEveryClassAndMemberOfEverySubsystem) {
       EXPECT_FALSE(member->summary.empty()) << cls->name << "." << member->name;
     }
     for (const auto& value : cls->enumValues) EXPECT_FALSE(value.summary.empty()) << cls->name << "." << value.name;
-  }
-
-  if (const char* out = std::getenv("COIL_API_REFERENCE_OUT")) {
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << reference;
-    EXPECT_TRUE(file.good()) << out;
   }
 }
 

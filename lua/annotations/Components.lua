@@ -1,0 +1,73 @@
+---@meta
+-- Generated from the binding declarations; do not edit.
+
+Native.Components = Native.Components or {}
+
+---The sprites of an atlas template, looked up by name.
+---@class Components.AtlasAsset : Component
+---@field spriteList (Sprite?)[] The sprites (a copy; assign a table to change them).
+---@field sprites (Sprite?)[] (read-only) The sprites.
+---@field Count integer (read-only) The number of sprites.
+local Components_AtlasAsset = {}
+Native.Components.AtlasAsset = Components_AtlasAsset
+
+---The first sprite of exactly that name, or nil.
+---@param arg1 string
+---@return Sprite?
+function Components_AtlasAsset:GetSpriteByName(arg1) end
+
+---Appends a sprite.
+---@param arg1 Sprite?
+function Components_AtlasAsset:AddSprite(arg1) end
+
+---A long list shown through a small pool of recycled item nodes, bound by the items' OnData or the list script's UpdateChildren(self, index, item).
+---@class Components.ScrollList : Component
+---@field luaScriptName string Name of the list's script; empty: none.
+---@field luaScriptObj table (read-only) The list's script table.
+---@field scriptName string (read-only) The list's script name.
+---@field csCompObj Component? (read-only) The list itself once it has a script table.
+---@field ItemRender NodeTemplate? The item template; setting it rebuilds the pool.
+---@field ViewRowOrCol integer Rows (or columns) meant to be visible; the pool has one more. Setting it rebuilds the pool.
+---@field DefaultViewRowOrCol integer Floor below which ViewRowOrCol is reset when data arrives.
+---@field ItemCount integer Number of data items.
+---@field mItemCount integer Number of data items.
+---@field DataProvider any[] The data objects; setting a list binds the pool from index 0.
+---@field ContentSize Vector2 (read-only) The size the content rectangle has.
+---@field ScrollSize Vector2 (read-only) The size of the visible rows.
+---@field MaxCanMoveSize number (read-only) How far the content can move from home.
+---@field SelectedIndex integer The selected index, -1 for none; setting it raises OnChange.
+---@field SelectedItem any The selected data object; setting one selects its index (-1 when absent).
+local Components_ScrollList = {}
+Native.Components.ScrollList = Components_ScrollList
+
+---The same as setting DataProvider.
+---@param arg1 any[]
+function Components_ScrollList:SetDataProvider(arg1) end
+
+---Lays the pool out in a hidden frame, then binds it from index 0.
+function Components_ScrollList:StartDoInitChildren() end
+
+---Every pooled item home, bound from index 0.
+function Components_ScrollList:ResetAll() end
+
+---Binds the i-th pooled item to index i.
+function Components_ScrollList:RefreshByNewData() end
+
+---Selects now, or once the pool is initialised.
+---@param arg1 integer
+function Components_ScrollList:SetSelectIndex(arg1) end
+
+---Scrolls the row of the index to the top (or left) edge, or once the pool is initialised.
+---@param arg1 integer
+function Components_ScrollList:StartGoToIndex(arg1) end
+
+---Calls fn (on self when given) on every change of selection: fn(index).
+---@param arg1 function
+---@param arg2 any
+function Components_ScrollList:AddOnChange(arg1, arg2) end
+
+---Stops the latest AddOnChange of fn on self.
+---@param arg1 function
+---@param arg2 any
+function Components_ScrollList:RemoveOnChange(arg1, arg2) end
+

@@ -1,0 +1,3693 @@
+---@meta
+-- Generated from the binding declarations; do not edit.
+
+---The native classes, value types and enumerations scripts reach.
+---@class Native
+---@field isNull fun(object: any): boolean True for nil and for destroyed objects.
+---@field isKindOf fun(object: any, class: table): boolean Whether the object is of the class or derives from it.
+Native = {}
+
+---The Android binding: host operations call the host app's classes.
+---@class AndPlatform : BasePlatform
+---@field adMethodNameDic table<integer, string> (read-only) Advert event id to the host's registration method (read-only).
+local AndPlatform = {}
+Native.AndPlatform = AndPlatform
+
+---The legacy animation component: clips played by name.
+---@class Animation : Component
+local Animation = {}
+Native.Animation = Animation
+
+---Stops the other states and plays this one from its start; false for an unknown name.
+---@param arg1 string
+---@return boolean
+function Animation:Play(arg1) end
+
+---Stops and rewinds every state.
+function Animation:Stop() end
+
+---Whether that state plays.
+---@param arg1 string
+---@return boolean
+function Animation:IsPlaying(arg1) end
+
+---The state of that name, or nil.
+---@param arg1 string
+---@return AnimationState?
+function Animation:GetState(arg1) end
+
+---Sprite frames and events over a length in seconds.
+---@class AnimationClip : Asset
+---@field length number (read-only) Length in seconds.
+---@field isLooping boolean (read-only) Whether the clip loops.
+local AnimationClip = {}
+Native.AnimationClip = AnimationClip
+
+---A named state of a legacy animation: a clip with its own play head.
+---@class AnimationState
+---@field name string (read-only) The state's name.
+---@field length number (read-only) The clip's length in seconds.
+---@field time number Seconds into the clip.
+---@field normalizedTime number The play head as a fraction of the length.
+---@field speed number Playback speed factor.
+---@field weight number Blend weight.
+---@field enabled boolean Whether the state plays.
+local AnimationState = {}
+Native.AnimationState = AnimationState
+
+---Plays the states of an animator controller.
+---@class Animator : Component
+---@field speed number Playback speed factor.
+local Animator = {}
+Native.Animator = Animator
+
+---The hash of a state or tag name.
+---@param arg1 string
+---@return integer
+function Animator.StringToHash(arg1) end
+
+---Plays a state from its start, or on from where it plays already.
+---@param arg1 string
+---@return boolean
+---Plays a state at a normalised time.
+---@overload fun(self: Animator, arg1: string, arg2: integer, arg3: number): boolean
+function Animator:Play(arg1) end
+
+---Whether the layer has that state.
+---@param arg1 integer
+---@param arg2 string
+---@return boolean
+function Animator:HasState(arg1, arg2) end
+
+---The playing state of a layer.
+---@param arg1 integer
+---@return AnimatorStateInfo
+function Animator:GetCurrentAnimatorStateInfo(arg1) end
+
+---The states an animator can play.
+---@class AnimatorController : Asset
+---@field animationClips (AnimationClip?)[] (read-only) The clips of all states, each once.
+local AnimatorController = {}
+Native.AnimatorController = AnimatorController
+
+---The clip of that name, or nil.
+---@param arg1 string
+---@return AnimationClip?
+function AnimatorController:FindClip(arg1) end
+
+---The animator's record of the state it plays.
+---@class AnimatorStateInfo
+---@field shortNameHash integer Hash of the state's name.
+---@field nameHash integer (read-only) Hash of the state's path (the full path: controllers have one layer).
+---@field fullPathHash integer Hash of "Base Layer.<name>".
+---@field normalizedTime number 0 at the start, 1 at the end of one play.
+---@field length number The clip's length in seconds.
+---@field speed number The state's speed.
+---@field speedMultiplier number The animator's speed.
+---@field tagHash integer Hash of the state's tag.
+---@field loop boolean Whether the state's clip loops.
+local AnimatorStateInfo = {}
+Native.AnimatorStateInfo = AnimatorStateInfo
+
+---Whether the state has that name.
+---@param arg1 string
+---@return boolean
+function AnimatorStateInfo:IsName(arg1) end
+
+---Base of loadable assets: textures, sprites, templates, clips, fonts.
+---@class Asset
+---@field name string The asset's name.
+local Asset = {}
+Native.Asset = Asset
+
+---The kinds of loadable asset, as ResManager.GetType answers them.
+---@enum AssetKind
+local AssetKind = {
+  ---Text and bytes.
+  TextAsset = 0,
+  ---Node templates.
+  NodeTemplate = 1,
+  ---Textures.
+  Texture = 2,
+  ---Sprites.
+  Sprite = 3,
+  ---Materials.
+  Material = 4,
+  ---Animation clips.
+  AnimationClip = 5,
+  ---Animator controllers.
+  AnimatorController = 6,
+  ---Audio clips.
+  AudioClip = 7,
+  ---Fonts.
+  Font = 8,
+}
+Native.AssetKind = AssetKind
+
+---A sound (WAV or OGG): its name, its length and its file or bytes.
+---@class AudioClip : Asset
+---@field length number (read-only) Length in seconds; for OGG known once the clip has played.
+---@field frequency integer (read-only) Samples per second; 0 when unknown.
+---@field channels integer (read-only) Channels; 0 when unknown.
+local AudioClip = {}
+Native.AudioClip = AudioClip
+
+---The scene's ears: the master volume.
+---@class AudioListener : Component
+---@field volume number (static) Master volume, 0 .. 1, scaling every source.
+local AudioListener = {}
+Native.AudioListener = AudioListener
+
+---Plays audio clips on its node: a clip of its own and overlapping one-shots.
+---@class AudioSource : Component
+---@field clip AudioClip? The clip Play starts; setting it stops the old one.
+---@field volume number 0 .. 1, for the clip and the one-shots.
+---@field loop boolean Whether the clip starts over at its end.
+---@field mute boolean Silences the source without stopping it.
+---@field isPlaying boolean (read-only) The clip or a one-shot plays and the source is not paused.
+local AudioSource = {}
+Native.AudioSource = AudioSource
+
+---Starts the clip from its beginning; resumes a paused source.
+function AudioSource:Play() end
+
+---Plays a clip once beside whatever plays.
+---@param arg1 AudioClip?
+---Plays a clip once at volume x volumeScale.
+---@overload fun(self: AudioSource, arg1: AudioClip?, arg2: number)
+function AudioSource:PlayOneShot(arg1) end
+
+---Pauses the clip and the one-shots.
+function AudioSource:Pause() end
+
+---Resumes a paused source.
+function AudioSource:UnPause() end
+
+---Stops the clip and the one-shots.
+function AudioSource:Stop() end
+
+---The host app's operations, and the callbacks its messages reach by message id.
+---@class BasePlatform
+---@field registeredAction table<string, fun(arg1: string)> (read-only) The callbacks by message id (read-only).
+local BasePlatform = {}
+Native.BasePlatform = BasePlatform
+
+---Register(msgId, fn(body)): keeps the first callback of an id.
+---@param arg1 string
+---@param arg2 fun(arg1: string)
+function BasePlatform:Register(arg1, arg2) end
+
+---Removes the callback of an id.
+---@param arg1 string
+function BasePlatform:UnRegister(arg1) end
+
+---Calls the callback of an id with a body, as a host message does.
+---@param arg1 string
+---@param arg2 string
+function BasePlatform:InvokeCallback(arg1, arg2) end
+
+---Writes "init" to the debug log.
+function BasePlatform:Init() end
+
+---Android: raises OnAppLaunched with the host's start record.
+function BasePlatform:StartGameFromApp() end
+
+---Android: hands the host the game's end record (JSON).
+---@param arg1 string
+function BasePlatform:BeforeEndGameToApp(arg1) end
+
+---Android: tells the host the game ended.
+function BasePlatform:EndGameToApp() end
+
+---Android: asks for a new token, which comes as OnTokenRefresh.
+function BasePlatform:ToRefreshToken() end
+
+---Android: raises OnGetProtocolVersion with the host's.
+function BasePlatform:GetProtocolVersion() end
+
+---GameShareSystem(funId, btnId, path, data, param1): logs only.
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 string
+---@param arg5 boolean
+function BasePlatform:GameShareSystem(arg1, arg2, arg3, arg4, arg5) end
+
+---Logs only; the host answers with OnGetQRCode.
+---@param arg1 string
+function BasePlatform:GetQRCode(arg1) end
+
+---ShareCircle(imgLink, channelType): logs only.
+---@param arg1 string
+---@param arg2 boolean
+function BasePlatform:ShareCircle(arg1, arg2) end
+
+---Logs only.
+---@param arg1 string
+function BasePlatform:OpenGame(arg1) end
+
+---Android: asks the host to load a video advert.
+function BasePlatform:PreLoadVedioAd() end
+
+---Whether a video advert is ready (false off Android).
+---@return boolean
+function BasePlatform:IsHasVideoAd() end
+
+---Android: plays a video advert.
+function BasePlatform:PlayVideoAd() end
+
+---Android: plays an online video advert.
+function BasePlatform:PlayVideoAdOnline() end
+
+---Android: registers advert event ids (100 to 107) with the host; events come as OnAdCallback.
+---@param arg1 integer[]?
+function BasePlatform:RegisterVideoAdAllCallback(arg1) end
+
+---Logs only.
+---@param arg1 string
+function BasePlatform:ClickGameAdByPos(arg1) end
+
+---The battery reading (100 by default, 0 on iOS).
+---@return integer
+function BasePlatform:NativeBattery() end
+
+---The network kind ("Wifi" on iOS).
+---@return string
+function BasePlatform:NativeDeviceSignalStatus() end
+
+---The signal level (4 by default, 0 on iOS).
+---@return integer
+function BasePlatform:NativeDeviceSignalLevel() end
+
+---Android: vibrates for a duration (64-bit).
+---@param arg1 integer
+function BasePlatform:NativeDeviceVibrate(arg1) end
+
+---Switches a button's child images and texts between normal, pressed and disabled looks.
+---@class ButtonEffect : Component
+---@field label string The stored label only.
+local ButtonEffect = {}
+Native.ButtonEffect = ButtonEffect
+
+---Stores the label and writes it into the three texts.
+---@param arg1 string
+function ButtonEffect:SetLabel(arg1) end
+
+---Sets the button's interactable flag; the look follows on the next frame.
+---@param arg1 boolean
+function ButtonEffect:SetInteractable(arg1) end
+
+---Ticks the script environment and resets it with a scene change.
+---@class CSLuaEnvComponent : Component
+---@field gcInterval number (static) Minimum game time in seconds between two environment ticks (0.5 at start).
+---@field param string The parameter of the most recent ResetLuaEnvAndLoadScene.
+local CSLuaEnvComponent = {}
+Native.CSLuaEnvComponent = CSLuaEnvComponent
+
+---The component on the persistent node "CSLuaEnvGo", made on first use.
+---@return CSLuaEnvComponent?
+function CSLuaEnvComponent.Create() end
+
+---At the end of the frame: destroys the script components under "RUV", rebuilds the environment, then loads the scene; param stays readable.
+---@param arg1 string
+---@param arg2 string
+function CSLuaEnvComponent:ResetLuaEnvAndLoadScene(arg1, arg2) end
+
+---An orthographic camera looking along +z from its node.
+---@class Camera : Component
+---@field main Camera? (static) (read-only) The enabled camera marked main (else the first enabled one), or nil.
+---@field orthographicSize number Half the height of the view in world units; positive.
+---@field aspect number Width over height; the pixel rectangle's until set.
+---@field rect Rect The normalised rectangle of the screen the camera draws into.
+---@field pixelRect Rect (read-only) The viewport rectangle in screen pixels.
+---@field backgroundColor Color The clear colour.
+---@field clearsBackground boolean Whether the camera clears its viewport before drawing.
+---@field depth number Cameras draw in increasing depth.
+---@field isMain boolean Marked as the main camera.
+local Camera = {}
+Native.Camera = Camera
+
+---The aspect follows the pixel rectangle again.
+function Camera:ResetAspect() end
+
+---A world point in viewport coordinates.
+---@param arg1 Vector3
+---@return Vector3
+function Camera:WorldToViewportPoint(arg1) end
+
+---A viewport point in world coordinates.
+---@param arg1 Vector3
+---@return Vector3
+function Camera:ViewportToWorldPoint(arg1) end
+
+---A world point in screen pixels.
+---@param arg1 Vector3
+---@return Vector3
+function Camera:WorldToScreenPoint(arg1) end
+
+---A screen point in world coordinates.
+---@param arg1 Vector3
+---@return Vector3
+function Camera:ScreenToWorldPoint(arg1) end
+
+---Turns its node toward a target node.
+---@class CameraLookAt : Component
+---@field cameraTarget Node? The node looked at.
+local CameraLookAt = {}
+Native.CameraLookAt = CameraLookAt
+
+---Turns the node to face the target's world position.
+function CameraLookAt:LookAt() end
+
+---The root of a piece of user interface.
+---@class Canvas : Component
+---@field sortingOrder integer Canvases draw in increasing order.
+---@field scaleFactor number Canvas units to screen pixels; a canvas scaler sets it.
+---@field renderMode Canvas.RenderMode Where the canvas draws (Canvas.RenderMode).
+---@field worldCamera Camera? The camera of a ScreenSpaceCamera or WorldSpace canvas, or nil.
+local Canvas = {}
+Native.Canvas = Canvas
+
+---Where a canvas draws.
+---@enum Canvas.RenderMode
+local Canvas_RenderMode = {
+  ---Over everything, in screen pixels.
+  ScreenSpaceOverlay = 0,
+  ---In front of its camera.
+  ScreenSpaceCamera = 1,
+  ---In the world, like a sprite.
+  WorldSpace = 2,
+}
+Native.Canvas.RenderMode = Canvas_RenderMode
+
+---A colour with float channels, nominally 0 to 1.
+---@class Color
+---@field r number Red.
+---@field g number Green.
+---@field b number Blue.
+---@field a number Alpha.
+---@field white Color (static) (read-only) (1, 1, 1, 1).
+---@field black Color (static) (read-only) (0, 0, 0, 1).
+---@field clear Color (static) (read-only) (0, 0, 0, 0).
+---@field red Color (static) (read-only) (1, 0, 0, 1).
+---@field green Color (static) (read-only) (0, 1, 0, 1).
+---@field blue Color (static) (read-only) (0, 0, 1, 1).
+---@operator add(Color): Color
+---@operator sub(Color): Color
+---@operator mul(Color): Color
+---@operator mul(number): Color
+---@overload fun(): Color
+---@overload fun(arg1: number, arg2: number, arg3: number): Color
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Color
+local Color = {}
+Native.Color = Color
+
+---Opaque black (0, 0, 0, 1).
+---@return Color
+---(r, g, b) with alpha 1.
+---@overload fun(arg1: number, arg2: number, arg3: number): Color
+---(r, g, b, a).
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Color
+function Color.new() end
+
+---a + (b - a) * t, channel by channel.
+---@param arg1 Color
+---@param arg2 Color
+---@param arg3 number
+---@return Color
+function Color.Lerp(arg1, arg2, arg3) end
+
+---Small services: managers' nodes under "RUV", byte-order marks, escaping, textures.
+---@class Common
+local Common = {}
+Native.Common = Common
+
+---The component of class compName on the child objName of "RUV", made when missing; nil without RUV.
+---@param arg1 string
+---@param arg2 string
+---@return Component?
+function Common.AddRUVGameObject(arg1, arg2) end
+
+---The text as UTF-8 bytes.
+---@param arg1 string
+---@return string
+function Common.GetBytesUTF8(arg1) end
+
+---The bytes without a leading EF BB BF when longer than 3 bytes; nil stays nil.
+---@param arg1 string?
+---@return string?
+function Common.RemoveBOMRetByte(arg1) end
+
+---The bytes decoded as UTF-8, without a leading byte-order mark; nil stays nil.
+---@param arg1 string?
+---@return string?
+function Common.RemoveBOMRetString(arg1) end
+
+---Percent-escapes over UTF-16 units: "%XX" below U+0100, else "%uXXXX".
+---@param arg1 string
+---@return string
+function Common.Escape(arg1) end
+
+---Reverses Escape; malformed escapes stay; nil gives "".
+---@param arg1 string?
+---@return string
+function Common.Unescape(arg1) end
+
+---Whether every character is a hexadecimal digit (true for "").
+---@param arg1 string
+---@return boolean
+function Common.IsHexString(arg1) end
+
+---Copies srcTex enlarged by scale into a block of dstTex, then applies dstTex.
+---@param arg1 Texture?
+---@param arg2 Texture?
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+---@param arg6 number
+---@param arg7 integer
+function Common.SetPixelTexture2D(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---Resizes the texture's storage; false for nil.
+---@param arg1 Texture?
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 TextureFormat
+---@param arg5 boolean
+---@return boolean
+function Common.Testure2DResize(arg1, arg2, arg3, arg4, arg5) end
+
+---A tween turning target to face the point towards over duration seconds.
+---@param arg1 Node?
+---@param arg2 Vector3
+---@param arg3 number
+---@return Tween
+function Common.DOLookAt(arg1, arg2, arg3) end
+
+---Does nothing: the host app ends the game.
+function Common.QuitGame() end
+
+---Base of everything attached to a node.
+---@class Component
+---@field node Node (read-only) The node the component is attached to.
+---@field name string (read-only) The node's name.
+---@field enabled boolean Whether the component is enabled.
+---@field isActiveAndEnabled boolean (read-only) Enabled, awake and on a node that is active in the hierarchy.
+---@field className string (read-only) The name the component's class is registered under.
+local Component = {}
+Native.Component = Component
+
+---The first component of the registered class on the same node, or nil.
+---@param arg1 string
+---@return Component?
+function Component:GetComponent(arg1) end
+
+---Destroys the component at the end of the frame.
+function Component:Destroy() end
+
+---MD5 digests as 32 lower-case hexadecimal digits.
+---@class Crypto
+local Crypto = {}
+Native.Crypto = Crypto
+
+---The digest of the first count bytes.
+---@param arg1 string
+---@param arg2 integer
+---@return string
+function Crypto.MD5ByStrLen(arg1, arg2) end
+
+---The digest of a whole file; nil (logged) when it cannot be read.
+---@param arg1 string
+---@return string?
+function Crypto.MD5File(arg1) end
+
+---Easing curves of tweens; each is exactly 0 at the start and 1 at the end.
+---@enum Ease
+local Ease = {
+  ---The Linear curve.
+  Linear = 0,
+  ---The InQuad curve.
+  InQuad = 1,
+  ---The OutQuad curve.
+  OutQuad = 2,
+  ---The InOutQuad curve.
+  InOutQuad = 3,
+  ---The InCubic curve.
+  InCubic = 4,
+  ---The OutCubic curve.
+  OutCubic = 5,
+  ---The InOutCubic curve.
+  InOutCubic = 6,
+  ---The InSine curve.
+  InSine = 7,
+  ---The OutSine curve.
+  OutSine = 8,
+  ---The InOutSine curve.
+  InOutSine = 9,
+  ---The InExpo curve.
+  InExpo = 10,
+  ---The OutExpo curve.
+  OutExpo = 11,
+  ---The InOutExpo curve.
+  InOutExpo = 12,
+  ---The InBack curve.
+  InBack = 13,
+  ---The OutBack curve.
+  OutBack = 14,
+  ---The InOutBack curve.
+  InOutBack = 15,
+  ---The InElastic curve.
+  InElastic = 16,
+  ---The OutElastic curve.
+  OutElastic = 17,
+  ---The InOutElastic curve.
+  InOutElastic = 18,
+  ---The InBounce curve.
+  InBounce = 19,
+  ---The OutBounce curve.
+  OutBounce = 20,
+  ---The InOutBounce curve.
+  InOutBounce = 21,
+}
+Native.Ease = Ease
+
+---The engine's debug log, which the console and the default sink show.
+---@class EngineLog
+local EngineLog = {}
+Native.EngineLog = EngineLog
+
+---Writes a plain message.
+---@param arg1 string
+function EngineLog.Log(arg1) end
+
+---Writes a plain message.
+---@param arg1 string
+function EngineLog.Info(arg1) end
+
+---Writes a warning.
+---@param arg1 string
+function EngineLog.Warning(arg1) end
+
+---Writes an error.
+---@param arg1 string
+---Writes an error with a stack trace.
+---@overload fun(arg1: string, arg2: string)
+function EngineLog.Error(arg1) end
+
+---Writes a message of a severity (LogType).
+---@param arg1 LogType
+---@param arg2 string
+function EngineLog.Write(arg1, arg2) end
+
+---The process-wide emitter: events raised and listened to by name.
+---@class EventCenter
+local EventCenter = {}
+Native.EventCenter = EventCenter
+
+---The one instance, made on first use.
+---@return EventCenter?
+function EventCenter.GetInstance() end
+
+---Calls fn (as fn(self, ...) with self) on every raise of name; kind fixes the argument.
+---Takes (name, fn [, self] [, kind]).
+---@param ... any
+---@return any
+function EventCenter:On(...) end
+
+---Calls fn on the next raise of name only.
+---Takes (name, fn [, self] [, kind]).
+---@param ... any
+---@return any
+function EventCenter:Once(...) end
+
+---Removes the first once-registration of fn on self, or else its latest registration.
+---Takes (name, fn [, self] [, kind]).
+---@param ... any
+---@return any
+function EventCenter:RemoveListener(...) end
+
+---Raises name with the arguments; a listener's error stops it and is raised again here.
+---Takes (name, ...).
+---@param ... any
+---@return any
+function EventCenter:Emit(...) end
+
+---Removes every listener of name.
+---@param arg1 string
+function EventCenter:RemoveAllListeners(arg1) end
+
+---Removes, under every name, the listeners registered on obj as self.
+---Takes (obj).
+---@param ... any
+---@return any
+function EventCenter:RemoveAllListenersByObj(...) end
+
+---Forgets every name and its listeners.
+function EventCenter:Clear() end
+
+---Event arguments by key: a dictionary that listeners share.
+---@class EventParams
+---@overload fun(): EventParams
+local EventParams = {}
+Native.EventParams = EventParams
+
+---An empty dictionary.
+---@return EventParams
+function EventParams.new() end
+
+---The value under key (a boolean, number or string); nil when none.
+---Takes (key) -> any.
+---@param ... any
+---@return any
+function EventParams:Get(...) end
+
+---Sets or replaces the value under key; tables, functions and other objects are kept as they are.
+---Takes (key, value).
+---@param ... any
+---@return any
+function EventParams:Set(...) end
+
+---How a texture is sampled.
+---@enum FilterMode
+local FilterMode = {
+  ---The nearest pixel.
+  Point = 0,
+  ---The four nearest pixels blended.
+  Bilinear = 1,
+}
+Native.FilterMode = FilterMode
+
+---A font file and the size texts use by default.
+---@class Font : Asset
+---@field fontSize integer (read-only) The default size.
+local Font = {}
+Native.Font = Font
+
+---Adds, finds and removes script-backed components by script name.
+---@class GameObjectLuaCompExt
+---@field g_scripName string (static) The script-name hand-over slot of AddComponentLua.
+local GameObjectLuaCompExt = {}
+Native.GameObjectLuaCompExt = GameObjectLuaCompExt
+
+---Adds the component class that "CSCallLua_GetCompName" names for the script; its table, or nil.
+---@param arg1 Node?
+---@param arg2 string
+---@return table
+function GameObjectLuaCompExt.AddComponentLua(arg1, arg2) end
+
+---The table of the first script component of that name or kind on go, or nil.
+---@param arg1 Node?
+---@param arg2 string
+---@return table
+function GameObjectLuaCompExt.GetComponentLua(arg1, arg2) end
+
+---Destroys every script component of that name or kind on go at the end of the frame.
+---@param arg1 Node?
+---@param arg2 string
+function GameObjectLuaCompExt.RemoveComponentLua(arg1, arg2) end
+
+---True for nil and for destroyed objects.
+---Takes (object) -> boolean.
+---@param ... any
+---@return any
+function GameObjectLuaCompExt.isNull(...) end
+
+---The named state of a legacy animation, or nil.
+---@param arg1 Animation?
+---@param arg2 string
+---@return AnimationState?
+function GameObjectLuaCompExt.GetAnimationState(arg1, arg2) end
+
+---Plays a movie full screen: Coil has no movie player, so this logs and answers false.
+---@param arg1 string
+---@param arg2 any
+---@param arg3 integer
+---@param arg4 integer
+---@return boolean
+function GameObjectLuaCompExt.PlayFullScreenMovie(arg1, arg2, arg3, arg4) end
+
+---Packs its children's graphics in a row at their natural sizes.
+---@class HorizontalGraphicTable : Component
+---@field orderType HorizontalGraphicTable.ChildAlignType Which way to pack.
+---@field onlyRunOnce boolean Pack only when enabled, not every frame.
+---@field gap number Space between graphics.
+local HorizontalGraphicTable = {}
+Native.HorizontalGraphicTable = HorizontalGraphicTable
+
+---Packs now.
+function HorizontalGraphicTable:RefreshPos() end
+
+---Which way a HorizontalGraphicTable packs.
+---@enum HorizontalGraphicTable.ChildAlignType
+local HorizontalGraphicTable_ChildAlignType = {
+  ---From x 0 rightwards.
+  Left = 0,
+  ---From x 0 leftwards.
+  Right = 1,
+}
+Native.HorizontalGraphicTable.ChildAlignType = HorizontalGraphicTable_ChildAlignType
+
+---The methods of the HTTP client's requests.
+---@enum HttpMethods
+local HttpMethods = {
+  ---GET.
+  Get = 0,
+  ---POST.
+  Post = 1,
+}
+Native.HttpMethods = HttpMethods
+
+---A request of the HTTP client, as its callback receives it.
+---@class HttpRequest
+---@field Uri string (read-only) The address requested.
+---@field MethodType HttpMethods (read-only) Its HttpMethods value.
+---@field State HttpRequestStates (read-only) Its HttpRequestStates value.
+---@field ErrorText string (read-only) The transfer's error text when it did not finish; else empty.
+---@field Response HttpResponse? (read-only) The HttpResponse once Finished, else nil.
+---@field Timeout number (read-only) The whole-request time-out in seconds; 0 for none.
+---@field ConnectTimeout number (read-only) The connect time-out in seconds; 0 for the transport's own.
+---@field DisableCache boolean (read-only) Whether caches were asked for a fresh response.
+local HttpRequest = {}
+Native.HttpRequest = HttpRequest
+
+---The value of a request header set on it (letter case ignored), or nil.
+---@param arg1 string
+---@return string?
+function HttpRequest:GetHeader(arg1) end
+
+---Where an HTTP client request is, or how it ended.
+---@enum HttpRequestStates
+local HttpRequestStates = {
+  ---Made, not sent.
+  Initial = 0,
+  ---Sent, running.
+  Processing = 1,
+  ---A response came (any status).
+  Finished = 2,
+  ---The transfer failed.
+  Error = 3,
+  ---Aborted before it ended.
+  Aborted = 4,
+  ---No connection within the connect time-out.
+  ConnectionTimedOut = 5,
+  ---Connected, but not done within the whole-request time-out.
+  TimedOut = 6,
+}
+Native.HttpRequestStates = HttpRequestStates
+
+---What a finished HTTP client request received.
+---@class HttpResponse
+---@field StatusCode integer (read-only) The HTTP status.
+---@field IsSuccess boolean (read-only) A status from 200 to 299.
+---@field DataAsText string (read-only) The body as text.
+---@field Data string (read-only) The body as bytes.
+---@field Headers table<string, string> (read-only) The response headers, name to value (repeated ones joined with ", ").
+local HttpResponse = {}
+Native.HttpResponse = HttpResponse
+
+---Keys, mouse, touches and the accelerometer as of this frame.
+---@class Input
+---@field anyKey boolean (static) (read-only) Whether any key or mouse button is held.
+---@field anyKeyDown boolean (static) (read-only) Whether any key or mouse button went down this frame.
+---@field mousePosition Vector3 (static) (read-only) The mouse in screen pixels from the bottom left (z 0).
+---@field mouseScrollDelta Vector2 (static) (read-only) The wheel's scroll this frame.
+---@field touchCount integer (static) (read-only) Fingers on the screen.
+---@field touches Touch[] (static) (read-only) Every touch, as a table.
+---@field acceleration Vector3 (static) (read-only) The device's acceleration in g.
+---@field inputString string (static) (read-only) Text typed this frame.
+local Input = {}
+Native.Input = Input
+
+---Whether the key is held.
+---@param arg1 KeyCode
+---@return boolean
+function Input.GetKey(arg1) end
+
+---Whether the key went down this frame.
+---@param arg1 KeyCode
+---@return boolean
+function Input.GetKeyDown(arg1) end
+
+---Whether the key went up this frame.
+---@param arg1 KeyCode
+---@return boolean
+function Input.GetKeyUp(arg1) end
+
+---Whether the button (0 left, 1 right, 2 middle) is held.
+---@param arg1 integer
+---@return boolean
+function Input.GetMouseButton(arg1) end
+
+---Whether the button went down this frame.
+---@param arg1 integer
+---@return boolean
+function Input.GetMouseButtonDown(arg1) end
+
+---Whether the button went up this frame.
+---@param arg1 integer
+---@return boolean
+function Input.GetMouseButtonUp(arg1) end
+
+---The touch at a 0-based index (a default touch outside 0 .. touchCount - 1).
+---@param arg1 integer
+---@return Touch
+function Input.GetTouch(arg1) end
+
+---Deterministic integer helpers: rounded division, roots, trigonometry, geometry.
+---@class IntMath
+local IntMath = {}
+Native.IntMath = IntMath
+
+---a / b rounded half away from zero.
+---@param arg1 integer
+---@param arg2 integer
+---@return integer
+---Each component c * m / b, rounded half away from zero.
+---@overload fun(arg1: VInt3, arg2: integer, arg3: integer): VInt3
+---Each component c * m / b, rounded half away from zero.
+---@overload fun(arg1: VInt2, arg2: integer, arg3: integer): VInt2
+---Each component c / b, rounded half away from zero.
+---@overload fun(arg1: VInt3, arg2: integer): VInt3
+---Each component c / b, rounded half away from zero.
+---@overload fun(arg1: VInt2, arg2: integer): VInt2
+function IntMath.Divide(arg1, arg2) end
+
+---a / b rounded half away from zero, in 32 bits.
+---@param arg1 integer
+---@param arg2 integer
+---@return integer
+function IntMath.DivideInt(arg1, arg2) end
+
+---floor(sqrt(a)) of a 32-bit unsigned integer.
+---@param arg1 integer
+---@return integer
+function IntMath.Sqrt32(arg1) end
+
+---floor(sqrt(a)) of a 64-bit unsigned integer.
+---@param arg1 integer
+---@return integer
+function IntMath.Sqrt64(arg1) end
+
+---floor(sqrt(a)); 0 for a <= 0.
+---@param arg1 integer
+---@return integer
+function IntMath.SqrtLong(arg1) end
+
+---SqrtLong narrowed to 32 bits.
+---@param arg1 integer
+---@return integer
+function IntMath.Sqrt(arg1) end
+
+---a within [min, max].
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@return integer
+function IntMath.Clamp(arg1, arg2, arg3) end
+
+---The larger.
+---@param arg1 integer
+---@param arg2 integer
+---@return integer
+function IntMath.Max(arg1, arg2) end
+
+---src + (dest - src) * nom / den, rounded half away from zero.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+function IntMath.Lerp(arg1, arg2, arg3, arg4) end
+
+---Whether x has at most one bit set (true for 0).
+---@param arg1 integer
+---@return boolean
+function IntMath.IsPowerOfTwo(arg1) end
+
+---The smallest power of two not below x.
+---@param arg1 integer
+---@return integer
+function IntMath.CeilPowerOfTwo(arg1) end
+
+---The sine of nom / den radians, over 10000.
+---@param arg1 integer
+---@param arg2 integer
+---@return VFactor
+function IntMath.sin(arg1, arg2) end
+
+---The cosine of nom / den radians, over 10000.
+---@param arg1 integer
+---@param arg2 integer
+---@return VFactor
+function IntMath.cos(arg1, arg2) end
+
+---Sine and cosine of nom / den radians: local s, c = IntMath.sincos(nom, den).
+---@param arg1 integer
+---@param arg2 integer
+---@return VFactor
+---@return VFactor
+---Sine and cosine of an angle: local s, c = IntMath.sincos(angle).
+---@overload fun(arg1: VFactor): VFactor, VFactor
+function IntMath.sincos(arg1, arg2) end
+
+---The arc cosine of nom / den (clamped to [-1, 1]), over 10000.
+---@param arg1 integer
+---@param arg2 integer
+---@return VFactor
+function IntMath.acos(arg1, arg2) end
+
+---The angle of (x, y) in radians, over 10000.
+---@param arg1 integer
+---@param arg2 integer
+---@return VFactor
+function IntMath.atan2(arg1, arg2) end
+
+---point in the frame of three axes, moved by trans.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@param arg3 VInt3
+---@param arg4 VInt3
+---@param arg5 VInt3
+---@return VInt3
+---point scaled, in the frame of three axes, moved by trans.
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: VInt3, arg4: VInt3, arg5: VInt3, arg6: VInt3): VInt3
+---point in the frame facing forward (up is y), moved by trans.
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: VInt3): VInt3
+---point scaled, in the frame facing forward (up is y), moved by trans.
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: VInt3, arg4: VInt3): VInt3
+function IntMath.Transform(arg1, arg2, arg3, arg4, arg5) end
+
+---The direction of n - o in the XY plane, in whole degrees.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return integer
+function IntMath.atanDegree(arg1, arg2) end
+
+---The XY distance from p to the segment A-B, and whether the nearest point is A (-1), inside (0) or B (1): local d, dir = IntMath.PointToSegDist(A, B, p).
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@param arg3 VInt3
+---@return integer
+---@return integer
+function IntMath.PointToSegDist(arg1, arg2, arg3) end
+
+---The line a x + b y + c = 0 through the segment: local a, b, c = IntMath.SegvecToLinegen(src, vec).
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@return integer
+---@return integer
+---@return integer
+function IntMath.SegvecToLinegen(arg1, arg2) end
+
+---For a point on the segment's line: whether it is within the segment.
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@param arg3 integer
+---@param arg4 integer
+---@return boolean
+function IntMath.IsPointOnSegment(arg1, arg2, arg3, arg4) end
+
+---Whether two segments cross, and where: local hit, at = IntMath.IntersectSegment(s1, v1, s2, v2).
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@param arg3 VInt2
+---@param arg4 VInt2
+---@return boolean
+---@return VInt2
+function IntMath.IntersectSegment(arg1, arg2, arg3, arg4) end
+
+---Whether pnt lies inside the polygon (a sequence of VInt2), by the even-odd rule.
+---@param arg1 VInt2
+---@param arg2 VInt2[]?
+---@return boolean
+function IntMath.PointInPolygon(arg1, arg2) end
+
+---The nearest hit of the segment on the polygon's edges and the rest of the movement slid along the edge: local hit, nearPoint, projectVec = IntMath.SegIntersectPlg(src, vec, plg).
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@param arg3 VInt2[]?
+---@return boolean
+---@return VInt2
+---@return VInt2
+function IntMath.SegIntersectPlg(arg1, arg2, arg3) end
+
+---Whether focusPos lies inside the sector (XY plane).
+---@param arg1 IntMath.Sector
+---@param arg2 VInt3
+---@return boolean
+function IntMath.bSectorInside(arg1, arg2) end
+
+---Whether the segment meets the sphere.
+---@param arg1 IntMath.Sphere
+---@param arg2 IntMath.Line
+---@return boolean
+function IntMath.LineSphere(arg1, arg2) end
+
+---Whether the sphere meets the sector (XY plane).
+---@param arg1 IntMath.Sphere
+---@param arg2 IntMath.Sector
+---@return boolean
+function IntMath.SphereSector(arg1, arg2) end
+
+---SphereSector(Sphere(cpos, cr), Sector(origin, dir, degree, sr)).
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 VInt3
+---@param arg6 integer
+---@return boolean
+function IntMath.SectorCheck(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---A segment from startPos along dir (length 1000) for length whole units.
+---@class IntMath.Line
+---@field startPos VInt3 The start, in thousandths.
+---@field dir VInt3 The direction, of length 1000.
+---@field length integer The length, in whole units.
+---@overload fun(): IntMath.Line
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer): IntMath.Line
+local IntMath_Line = {}
+Native.IntMath.Line = IntMath_Line
+
+---All zero.
+---@return IntMath.Line
+---(startPos, dir, length).
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer): IntMath.Line
+function IntMath_Line.new() end
+
+---A circular sector: apex, direction, full opening angle, radius.
+---@class IntMath.Sector
+---@field pos VInt3 The apex, in thousandths.
+---@field dir VInt3 The direction of the middle.
+---@field angle integer The full opening, in degrees.
+---@field r integer The radius, in whole units.
+---@overload fun(): IntMath.Sector
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer, arg4: integer): IntMath.Sector
+local IntMath_Sector = {}
+Native.IntMath.Sector = IntMath_Sector
+
+---All zero.
+---@return IntMath.Sector
+---(pos, dir, angle, r).
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer, arg4: integer): IntMath.Sector
+function IntMath_Sector.new() end
+
+---A sphere: centre c in thousandths, radius r in whole units.
+---@class IntMath.Sphere
+---@field c VInt3 The centre, in thousandths.
+---@field r integer The radius, in whole units.
+---@overload fun(): IntMath.Sphere
+---@overload fun(arg1: VInt3, arg2: integer): IntMath.Sphere
+local IntMath_Sphere = {}
+Native.IntMath.Sphere = IntMath_Sphere
+
+---Centre (0, 0, 0), radius 0.
+---@return IntMath.Sphere
+---(c, r).
+---@overload fun(arg1: VInt3, arg2: integer): IntMath.Sphere
+function IntMath_Sphere.new() end
+
+---The iOS binding: every operation only logs and answers fixed values.
+---@class IosPlatform : BasePlatform
+local IosPlatform = {}
+Native.IosPlatform = IosPlatform
+
+---Spaces its node's children evenly along one axis, separators only between items.
+---@class ItemGroup : Component
+---@field orderType ItemGroup.ChildAlignType Axis and alignment.
+---@field cantianInactive boolean Also place and count inactive children.
+---@field onlyRunOnce boolean Arrange only when enabled, not every frame.
+---@field posType ItemGroup.ItemPosType How the step is found.
+---@field targetGraphic UI.Graphic? Reference graphic for FixedGraphic.
+---@field offset number Subtracted from the reference graphic's length.
+---@field gap number Step for FixedGap.
+---@field totalSize number Total length for FixedTotalSize.
+---@field haveDivide boolean Children named divideName are separators.
+---@field divideName string Name of separator children.
+local ItemGroup = {}
+Native.ItemGroup = ItemGroup
+
+---Arranges the children now.
+function ItemGroup:RefreshPos() end
+
+---Axis and alignment of an ItemGroup.
+---@enum ItemGroup.ChildAlignType
+local ItemGroup_ChildAlignType = {
+  ---Along x, centred.
+  XMiddleCenter = 0,
+  ---Along x from the left.
+  XLeft = 1,
+  ---Along x, ending at the right.
+  XRight = 2,
+  ---Along y, centred.
+  YMiddleCenter = 3,
+  ---Down from the top.
+  YTop = 4,
+  ---Along y, ending at the bottom.
+  YBottom = 5,
+}
+Native.ItemGroup.ChildAlignType = ItemGroup_ChildAlignType
+
+---How an ItemGroup finds the step between children.
+---@enum ItemGroup.ItemPosType
+local ItemGroup_ItemPosType = {
+  ---gap.
+  FixedGap = 0,
+  ---totalSize over the number of children.
+  FixedTotalSize = 1,
+  ---The target graphic's length minus offset, over the number of children.
+  FixedGraphic = 2,
+}
+Native.ItemGroup.ItemPosType = ItemGroup_ItemPosType
+
+---An on-screen touch button: one finger on its rectangle.
+---@class JButton : Component
+---@field touchArea Rect Where a finger may start, in screen pixels.
+---@field isOnArea boolean (read-only) A finger is pressing the button.
+local JButton = {}
+Native.JButton = JButton
+
+---Places it in the left bottom corner; its rectangle is the touch area.
+function JButton:LayLeft() end
+
+---Places it in the right bottom corner; its rectangle is the touch area.
+function JButton:LayRight() end
+
+---A finger went down at the screen point.
+---@param arg1 Vector2
+function JButton:OnTouchBegan(arg1) end
+
+---The tracked finger moved to the screen point.
+---@param arg1 Vector2
+function JButton:OnTouchMoved(arg1) end
+
+---The tracked finger lifted.
+---@param arg1 Vector2
+function JButton:OnTouchEnded(arg1) end
+
+---The tracked finger was cancelled.
+---@param arg1 Vector2
+function JButton:OnTouchCanceled(arg1) end
+
+---Forgets the finger, raising nothing.
+function JButton:Reset() end
+
+---The same as Reset.
+function JButton:OnDisable() end
+
+---Calls fn (on self when given) on every press: fn().
+---@param arg1 function
+---@param arg2 any
+function JButton:AddOnTouchDown(arg1, arg2) end
+
+---Stops the latest AddOnTouchDown of fn on self.
+---@param arg1 function
+---@param arg2 any
+function JButton:RemoveOnTouchDown(arg1, arg2) end
+
+---Calls fn (on self when given) on every move of the pressing finger: fn(position).
+---@param arg1 function
+---@param arg2 any
+function JButton:AddOnTouchMove(arg1, arg2) end
+
+---Stops the latest AddOnTouchMove of fn on self.
+---@param arg1 function
+---@param arg2 any
+function JButton:RemoveOnTouchMove(arg1, arg2) end
+
+---Calls fn (on self when given) on every release: fn().
+---@param arg1 function
+---@param arg2 any
+function JButton:AddOnTouchUp(arg1, arg2) end
+
+---Stops the latest AddOnTouchUp of fn on self.
+---@param arg1 function
+---@param arg2 any
+function JButton:RemoveOnTouchUp(arg1, arg2) end
+
+---Calls fn (on self when given) on every cancel: fn().
+---@param arg1 function
+---@param arg2 any
+function JButton:AddOnTouchCancel(arg1, arg2) end
+
+---Stops the latest AddOnTouchCancel of fn on self.
+---@param arg1 function
+---@param arg2 any
+function JButton:RemoveOnTouchCancel(arg1, arg2) end
+
+---An on-screen stick: one finger in the touch area moves the knob and reports the direction.
+---@class Joystick : Component
+---@field control Node? The knob node, moved in its parent's space.
+---@field touchArea Rect Where a finger may start, in screen pixels.
+---@field controlRadius number Largest knob offset.
+---@field deadRadius number Distances below this are ignored.
+---@field locked boolean true: distances from the knob's screen position; false: from where the finger went down.
+---@field isOnArea boolean (read-only) A finger is being tracked.
+local Joystick = {}
+Native.Joystick = Joystick
+
+---Places the stick in the left bottom corner, then measures it.
+function Joystick:LayLeft() end
+
+---Places the stick in the right bottom corner, then measures it.
+function Joystick:LayRight() end
+
+---A finger went down at the screen point.
+---@param arg1 Vector2
+function Joystick:OnTouchBegan(arg1) end
+
+---The tracked finger moved to the screen point.
+---@param arg1 Vector2
+function Joystick:OnTouchMoved(arg1) end
+
+---The tracked finger lifted.
+---@param arg1 Vector2
+function Joystick:onTouchEnded(arg1) end
+
+---The tracked finger was cancelled.
+---@param arg1 Vector2
+function Joystick:OnTouchCanceled(arg1) end
+
+---Forgets the finger and puts the knob home, raising nothing.
+function Joystick:Reset() end
+
+---Knob (and, unless locked, the stick) back home.
+function Joystick:ReplaceImmediate() end
+
+---The same as Reset.
+function Joystick:OnDisable() end
+
+---Calls fn (on self when given) on every touch-down outside the dead zone: fn().
+---@param arg1 function
+---@param arg2 any
+function Joystick:AddOnTouchDown(arg1, arg2) end
+
+---Stops the latest AddOnTouchDown of fn on self.
+---@param arg1 function
+---@param arg2 any
+function Joystick:RemoveOnTouchDown(arg1, arg2) end
+
+---Calls fn (on self when given) on every accepted move, twice: fn(11, cosine) then fn(12, sine).
+---@param arg1 function
+---@param arg2 any
+function Joystick:AddOnTouchMove(arg1, arg2) end
+
+---Stops the latest AddOnTouchMove of fn on self.
+---@param arg1 function
+---@param arg2 any
+function Joystick:RemoveOnTouchMove(arg1, arg2) end
+
+---Calls fn (on self when given) on every release: fn().
+---@param arg1 function
+---@param arg2 any
+function Joystick:AddOnTouchUp(arg1, arg2) end
+
+---Stops the latest AddOnTouchUp of fn on self.
+---@param arg1 function
+---@param arg2 any
+function Joystick:RemoveOnTouchUp(arg1, arg2) end
+
+---Calls fn (on self when given) on every cancel: fn().
+---@param arg1 function
+---@param arg2 any
+function Joystick:AddOnTouchCancel(arg1, arg2) end
+
+---Stops the latest AddOnTouchCancel of fn on self.
+---@param arg1 function
+---@param arg2 any
+function Joystick:RemoveOnTouchCancel(arg1, arg2) end
+
+---Keyboard keys; printable ones carry their ASCII code.
+---@enum KeyCode
+local KeyCode = {
+  ---No key.
+  None = 0,
+  ---Backspace.
+  Backspace = 8,
+  ---Tab.
+  Tab = 9,
+  ---Return.
+  Return = 13,
+  ---Escape; Android's back button arrives as this key.
+  Escape = 27,
+  ---Space bar.
+  Space = 32,
+  ---'.
+  Quote = 39,
+  ---,.
+  Comma = 44,
+  ----.
+  Minus = 45,
+  ---..
+  Period = 46,
+  ---/.
+  Slash = 47,
+  ---;.
+  Semicolon = 59,
+  ---=.
+  Equals = 61,
+  ---[.
+  LeftBracket = 91,
+  ---Backslash.
+  Backslash = 92,
+  ---].
+  RightBracket = 93,
+  ---`.
+  BackQuote = 96,
+  ---Delete.
+  Delete = 127,
+  ---Up arrow.
+  UpArrow = 273,
+  ---Down arrow.
+  DownArrow = 274,
+  ---Right arrow.
+  RightArrow = 275,
+  ---Left arrow.
+  LeftArrow = 276,
+  ---Insert.
+  Insert = 277,
+  ---Home.
+  Home = 278,
+  ---End.
+  End = 279,
+  ---Page up.
+  PageUp = 280,
+  ---Page down.
+  PageDown = 281,
+  ---Right shift.
+  RightShift = 303,
+  ---Left shift.
+  LeftShift = 304,
+  ---Right control.
+  RightControl = 305,
+  ---Left control.
+  LeftControl = 306,
+  ---Right alt.
+  RightAlt = 307,
+  ---Left alt.
+  LeftAlt = 308,
+  ---Menu.
+  Menu = 319,
+  ---Android's back button, for hosts that tell it from Escape.
+  Back = 320,
+  ---The digit key 0.
+  Alpha0 = 48,
+  ---The digit key 1.
+  Alpha1 = 49,
+  ---The digit key 2.
+  Alpha2 = 50,
+  ---The digit key 3.
+  Alpha3 = 51,
+  ---The digit key 4.
+  Alpha4 = 52,
+  ---The digit key 5.
+  Alpha5 = 53,
+  ---The digit key 6.
+  Alpha6 = 54,
+  ---The digit key 7.
+  Alpha7 = 55,
+  ---The digit key 8.
+  Alpha8 = 56,
+  ---The digit key 9.
+  Alpha9 = 57,
+  ---The letter key A.
+  A = 97,
+  ---The letter key B.
+  B = 98,
+  ---The letter key C.
+  C = 99,
+  ---The letter key D.
+  D = 100,
+  ---The letter key E.
+  E = 101,
+  ---The letter key F.
+  F = 102,
+  ---The letter key G.
+  G = 103,
+  ---The letter key H.
+  H = 104,
+  ---The letter key I.
+  I = 105,
+  ---The letter key J.
+  J = 106,
+  ---The letter key K.
+  K = 107,
+  ---The letter key L.
+  L = 108,
+  ---The letter key M.
+  M = 109,
+  ---The letter key N.
+  N = 110,
+  ---The letter key O.
+  O = 111,
+  ---The letter key P.
+  P = 112,
+  ---The letter key Q.
+  Q = 113,
+  ---The letter key R.
+  R = 114,
+  ---The letter key S.
+  S = 115,
+  ---The letter key T.
+  T = 116,
+  ---The letter key U.
+  U = 117,
+  ---The letter key V.
+  V = 118,
+  ---The letter key W.
+  W = 119,
+  ---The letter key X.
+  X = 120,
+  ---The letter key Y.
+  Y = 121,
+  ---The letter key Z.
+  Z = 122,
+  ---Function key 1.
+  F1 = 282,
+  ---Function key 2.
+  F2 = 283,
+  ---Function key 3.
+  F3 = 284,
+  ---Function key 4.
+  F4 = 285,
+  ---Function key 5.
+  F5 = 286,
+  ---Function key 6.
+  F6 = 287,
+  ---Function key 7.
+  F7 = 288,
+  ---Function key 8.
+  F8 = 289,
+  ---Function key 9.
+  F9 = 290,
+  ---Function key 10.
+  F10 = 291,
+  ---Function key 11.
+  F11 = 292,
+  ---Function key 12.
+  F12 = 293,
+}
+Native.KeyCode = KeyCode
+
+---Severities of the engine log.
+---@enum LogType
+local LogType = {
+  ---An error.
+  Error = 0,
+  ---A failed assertion.
+  Assert = 1,
+  ---A warning.
+  Warning = 2,
+  ---A plain message.
+  Log = 3,
+  ---An exception.
+  Exception = 4,
+}
+Native.LogType = LogType
+
+---How the later loops of a tween play.
+---@enum LoopType
+local LoopType = {
+  ---Again from the start.
+  Restart = 0,
+  ---Alternately backwards and forwards.
+  Yoyo = 1,
+}
+Native.LoopType = LoopType
+
+---A component whose behaviour is a script table.
+---@class LuaComponent : Component
+---@field luaScriptObj table The component's script table; nil before creation and after Dispose.
+---@field scriptName string (read-only) The component's script name.
+---@field csCompObj Component? The native component that owns the table: the component itself.
+local LuaComponent = {}
+Native.LuaComponent = LuaComponent
+
+---Whether self counts as being of the kind of the script className ("CSCallLua_IsKindOf").
+---@param arg1 table
+---@param arg2 string
+---@return boolean
+function LuaComponent:IsKindOf(arg1, arg2) end
+
+---Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, or a coroutine or function run as a nested task, then calls callback; stops with the component.
+---@param arg1 any
+---@param arg2 fun()
+function LuaComponent:YieldAndCallback(arg1, arg2) end
+
+---Releases the callbacks and the table.
+function LuaComponent:Dispose() end
+
+---A LuaComponent whose animation events call script functions.
+---@class LuaHandComponent : LuaComponent
+---@field OnStart_Start fun() Called by the animation event OnStartStart.
+---@field OnStart_An fun() Called by the animation event OnStartAnCallBack.
+---@field OnStart_End fun() Called by the animation event OnStartEnd.
+---@field OnLiPaiStart_Up fun() Called by the animation event OnLiPaiStartUp.
+---@field OnLiPaiStart_End fun() Called by the animation event OnLiPaiStartEnd.
+---@field OnLiPaiEnd_End fun() Called by the animation event OnLiPaiEndEnd.
+---@field OnPut_Start fun() Called by the animation event OnPutStart.
+---@field OnPut_HitTable fun() Called by the animation event OnPutHitTable.
+---@field OnPut_ToPos fun() Called by the animation event OnPutToPos.
+---@field OnPut_End fun() Called by the animation event OnPutEnd.
+---@field OnCPG_Start fun() Called by the animation event OnCPGStart.
+---@field OnCPG_EffectStart fun() Called by the animation event OnCPGEffectStart.
+---@field OnCPG_ToPos fun() Called by the animation event OnCardToFinalPos.
+---@field OnCPG_End fun() Called by the animation event OnCPGEnd.
+---@field OnHuDong_Start fun() Called by the animation event OnHuDongStart.
+---@field OnHuDong_Audio fun() Called by the animation event OnHuDongAudio.
+---@field OnHuDong_End fun() Called by the animation event OnHuDongEnd.
+---@field OnExt_Event1 fun() Called by the animation event OnEvent1CallBack.
+---@field OnExt_Event2 fun() Called by the animation event OnEvent2CallBack.
+---@field OnExt_Event3 fun() Called by the animation event OnEvent3CallBack.
+---@field OnExt_Event4 fun() Called by the animation event OnEvent4CallBack.
+---@field OnExt_Event5 fun() Called by the animation event OnEvent5CallBack.
+---@field OnExt_Event6 fun() Called by the animation event OnEvent6CallBack.
+---@field OnExt_Event7 fun() Called by the animation event OnEvent7CallBack.
+---@field OnExt_Event8 fun() Called by the animation event OnEvent8CallBack.
+---@field OnExt_Event9 fun() Called by the animation event OnEvent9CallBack.
+---@field OnExt_Event10 fun() Called by the animation event OnEvent10CallBack.
+---@field OnExt_Event11 fun() Called by the animation event OnEvent11CallBack.
+---@field OnExt_Event12 fun() Called by the animation event OnEvent12CallBack.
+---@field OnExt_Event13 fun() Called by the animation event OnEvent13CallBack.
+---@field OnExt_Event14 fun() Called by the animation event OnEvent14CallBack.
+---@field OnExt_Event15 fun() Called by the animation event OnEvent15CallBack.
+---@field OnExt_Event16 fun() Called by the animation event OnEvent16CallBack.
+---@field OnExt_Event17 fun() Called by the animation event OnEvent17CallBack.
+---@field OnExt_Event18 fun() Called by the animation event OnEvent18CallBack.
+---@field OnExt_Event19 fun() Called by the animation event OnEvent19CallBack.
+---@field OnExt_Event20 fun() Called by the animation event OnEvent20CallBack.
+local LuaHandComponent = {}
+Native.LuaHandComponent = LuaHandComponent
+
+---Animation event: calls OnStart_Start when set.
+function LuaHandComponent:OnStartStart() end
+
+---Animation event: calls OnStart_An when set.
+function LuaHandComponent:OnStartAnCallBack() end
+
+---Animation event: calls OnStart_End when set.
+function LuaHandComponent:OnStartEnd() end
+
+---Animation event: calls OnLiPaiStart_Up when set.
+function LuaHandComponent:OnLiPaiStartUp() end
+
+---Animation event: calls OnLiPaiStart_End when set.
+function LuaHandComponent:OnLiPaiStartEnd() end
+
+---Animation event: calls OnLiPaiEnd_End when set.
+function LuaHandComponent:OnLiPaiEndEnd() end
+
+---Animation event: calls OnPut_Start when set.
+function LuaHandComponent:OnPutStart() end
+
+---Animation event: calls OnPut_HitTable when set.
+function LuaHandComponent:OnPutHitTable() end
+
+---Animation event: calls OnPut_ToPos when set.
+function LuaHandComponent:OnPutToPos() end
+
+---Animation event: calls OnPut_End when set.
+function LuaHandComponent:OnPutEnd() end
+
+---Animation event: calls OnCPG_Start when set.
+function LuaHandComponent:OnCPGStart() end
+
+---Animation event: calls OnCPG_EffectStart when set.
+function LuaHandComponent:OnCPGEffectStart() end
+
+---Animation event: calls OnCPG_ToPos when set.
+function LuaHandComponent:OnCardToFinalPos() end
+
+---Animation event: calls OnCPG_End when set.
+function LuaHandComponent:OnCPGEnd() end
+
+---Animation event: calls OnHuDong_Start when set.
+function LuaHandComponent:OnHuDongStart() end
+
+---Animation event: calls OnHuDong_Audio when set.
+function LuaHandComponent:OnHuDongAudio() end
+
+---Animation event: calls OnHuDong_End when set.
+function LuaHandComponent:OnHuDongEnd() end
+
+---Animation event: calls OnExt_Event1 when set.
+function LuaHandComponent:OnEvent1CallBack() end
+
+---Animation event: calls OnExt_Event2 when set.
+function LuaHandComponent:OnEvent2CallBack() end
+
+---Animation event: calls OnExt_Event3 when set.
+function LuaHandComponent:OnEvent3CallBack() end
+
+---Animation event: calls OnExt_Event4 when set.
+function LuaHandComponent:OnEvent4CallBack() end
+
+---Animation event: calls OnExt_Event5 when set.
+function LuaHandComponent:OnEvent5CallBack() end
+
+---Animation event: calls OnExt_Event6 when set.
+function LuaHandComponent:OnEvent6CallBack() end
+
+---Animation event: calls OnExt_Event7 when set.
+function LuaHandComponent:OnEvent7CallBack() end
+
+---Animation event: calls OnExt_Event8 when set.
+function LuaHandComponent:OnEvent8CallBack() end
+
+---Animation event: calls OnExt_Event9 when set.
+function LuaHandComponent:OnEvent9CallBack() end
+
+---Animation event: calls OnExt_Event10 when set.
+function LuaHandComponent:OnEvent10CallBack() end
+
+---Animation event: calls OnExt_Event11 when set.
+function LuaHandComponent:OnEvent11CallBack() end
+
+---Animation event: calls OnExt_Event12 when set.
+function LuaHandComponent:OnEvent12CallBack() end
+
+---Animation event: calls OnExt_Event13 when set.
+function LuaHandComponent:OnEvent13CallBack() end
+
+---Animation event: calls OnExt_Event14 when set.
+function LuaHandComponent:OnEvent14CallBack() end
+
+---Animation event: calls OnExt_Event15 when set.
+function LuaHandComponent:OnEvent15CallBack() end
+
+---Animation event: calls OnExt_Event16 when set.
+function LuaHandComponent:OnEvent16CallBack() end
+
+---Animation event: calls OnExt_Event17 when set.
+function LuaHandComponent:OnEvent17CallBack() end
+
+---Animation event: calls OnExt_Event18 when set.
+function LuaHandComponent:OnEvent18CallBack() end
+
+---Animation event: calls OnExt_Event19 when set.
+function LuaHandComponent:OnEvent19CallBack() end
+
+---Animation event: calls OnExt_Event20 when set.
+function LuaHandComponent:OnEvent20CallBack() end
+
+---A LuaComponent that passes its node's gesture events to script functions.
+---@class LuaInputGestureComponent : LuaComponent
+---@field OnFingerHover fun(arg1: Gesture.FingerHoverEvent) Called with each Gesture.FingerHoverEvent.
+---@field OnFingerDown fun(arg1: Gesture.FingerDownEvent) Called with each Gesture.FingerDownEvent.
+---@field OnFingerUp fun(arg1: Gesture.FingerUpEvent) Called with each Gesture.FingerUpEvent.
+---@field OnFingerClick fun(arg1: Gesture.TapGesture) Called with each Gesture.TapGesture.
+---@field OnFingerMove fun(arg1: Gesture.FingerMotionEvent) Called with each Gesture.FingerMotionEvent of a moving finger.
+---@field OnFingerStationary fun(arg1: Gesture.FingerMotionEvent) Called with each Gesture.FingerMotionEvent of a resting finger.
+local LuaInputGestureComponent = {}
+Native.LuaInputGestureComponent = LuaInputGestureComponent
+
+---A script behaviour told when its animator state is left.
+---@class LuaStateMachineComp : Component
+---@field luaScriptObj table Its script table while enabled.
+---@field luaScriptName string The script name; empty: no script.
+---@field stateName string The animator state it belongs to; empty: every state.
+local LuaStateMachineComp = {}
+Native.LuaStateMachineComp = LuaStateMachineComp
+
+---A shader name with named float, colour and texture properties.
+---@class Material : Asset
+---@field shader string The shader's name.
+local Material = {}
+Native.Material = Material
+
+---Whether a property of any kind has that name.
+---@param arg1 string
+---@return boolean
+function Material:HasProperty(arg1) end
+
+---A float property; 0 when not set.
+---@param arg1 string
+---@return number
+function Material:GetFloat(arg1) end
+
+---Sets a float property.
+---@param arg1 string
+---@param arg2 number
+function Material:SetFloat(arg1, arg2) end
+
+---A colour property; white when not set.
+---@param arg1 string
+---@return Color
+function Material:GetColor(arg1) end
+
+---Sets a colour property.
+---@param arg1 string
+---@param arg2 Color
+function Material:SetColor(arg1, arg2) end
+
+---A texture property, or nil.
+---@param arg1 string
+---@return Texture?
+function Material:GetTexture(arg1) end
+
+---Sets a texture property.
+---@param arg1 string
+---@param arg2 Texture?
+function Material:SetTexture(arg1, arg2) end
+
+---The game-server client; its callbacks run on the main thread, once per frame.
+---@class NetManagerCS
+---@field IsConnected boolean (read-only) True from the server's Welcome until the connection ends.
+---@field EncodingMode integer 0 JSON, 1 binary: how messages are written from the next Connect on.
+---@field MaxFrameBody number The largest frame body taken from the server (1 MiB); a larger one ends the connection.
+---@field HandshakeTimeout integer Milliseconds a connect and the server's Welcome may take together (10000).
+---@overload fun(): NetManagerCS
+local NetManagerCS = {}
+Native.NetManagerCS = NetManagerCS
+
+---A client whose delivery runs on "RUV/NetCoroutine"; binary encoding.
+---@return NetManagerCS
+function NetManagerCS.new() end
+
+---fn() when the server's Welcome opens a new session.
+---@param arg1 fun()
+function NetManagerCS:RegResetCallback(arg1) end
+
+---fn(type, id, route, json) for every message received (0 request, 1 notify, 2 response, 3 push).
+---@param arg1 fun(arg1: integer, arg2: integer, arg3: string, arg4: string)
+function NetManagerCS:RegProcessMessage(arg1) end
+
+---fn(err) when the connection ends; err names the cause.
+---@param arg1 fun(arg1: integer)
+function NetManagerCS:RegDisconnect(arg1) end
+
+---Connects to a numeric address or host name and port unless connected.
+---@param arg1 string
+---@param arg2 integer
+function NetManagerCS:Connect(arg1, arg2) end
+
+---Sends a request with route and data (JSON object text); fn(json) gets the response's data. Returns its id.
+---@param arg1 string
+---@param arg2 string
+---@param arg3 fun(arg1: string)
+---@return integer
+function NetManagerCS:Request(arg1, arg2, arg3) end
+
+---Sends a notify with route and data (JSON object text).
+---@param arg1 string
+---@param arg2 string
+function NetManagerCS:Notify(arg1, arg2) end
+
+---Ends the connection; the disconnect callback follows with 0.
+function NetManagerCS:Close() end
+
+---Calls the reset callback.
+function NetManagerCS:Reset() end
+
+---Calls the disconnect callback with err.
+---@param arg1 integer
+function NetManagerCS:Disconnect(arg1) end
+
+---GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a response of any status, else error("Error" | "Aborted" | "ConnectionTimedOut" | "TimedOut").
+---@param arg1 string
+---@param arg2 table<string, string>?
+---@param arg3 fun(arg1: string)
+---@param arg4 fun(arg1: string)
+function NetManagerCS:TesselGetRequest(arg1, arg2, arg3, arg4) end
+
+---GET url as an engine web request; fn(request) once it is done, unless "RUV/NetCoroutine" is destroyed first.
+---@param arg1 string
+---@param arg2 fun(arg1: WebRequest?)
+function NetManagerCS:_HttpGetRequest(arg1, arg2) end
+
+---POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.
+---@param arg1 string
+---@param arg2 WebForm?
+---@param arg3 fun(arg1: WebRequest?)
+---POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.
+---@overload fun(self: NetManagerCS, arg1: string, arg2: string?, arg3: table<string, string>?, arg4: fun(arg1: WebRequest?))
+function NetManagerCS:_HttpPostRequest(arg1, arg2, arg3) end
+
+---The game's connection; its callbacks run on the main thread, once per frame.
+---@class NetManagerZephlyCS
+---@field Pause boolean While true, received events wait in the queue.
+---@field SendBacklogLimit integer The most bytes that may wait to be sent (16 MiB); a send past it gives the error callback.
+---@overload fun(): NetManagerZephlyCS
+local NetManagerZephlyCS = {}
+Native.NetManagerZephlyCS = NetManagerZephlyCS
+
+---Replaces the socket component (and any older manager's connection) with a new one.
+---@return NetManagerZephlyCS
+function NetManagerZephlyCS.new() end
+
+---fn() when a connect starts.
+---@param arg1 fun()
+function NetManagerZephlyCS:RegConnectingCallback(arg1) end
+
+---fn() when the connection is established.
+---@param arg1 fun()
+function NetManagerZephlyCS:RegConnectedCallback(arg1) end
+
+---fn() when the peer closes or resets the connection, or the client disconnects.
+---@param arg1 fun()
+function NetManagerZephlyCS:RegDisconnectedCallback(arg1) end
+
+---fn(message) when connecting fails, or a send is refused because too much waits to be sent.
+---@param arg1 fun(arg1: string)
+function NetManagerZephlyCS:RegOnErrorallback(arg1) end
+
+---fn(bytes) for every message sent.
+---@param arg1 fun(arg1: string)
+function NetManagerZephlyCS:RegOnSendMessageMessage(arg1) end
+
+---fn(bytes) for every received chunk; an empty string when the peer closes or resets the connection.
+---@param arg1 fun(arg1: string)
+function NetManagerZephlyCS:RegOnReceiveMessageMessage(arg1) end
+
+---Stores fn(bytes, reply) on the package, which does not call it.
+---@param arg1 fun(arg1: string, arg2: fun(arg1: string))
+function NetManagerZephlyCS:RegOnPack(arg1) end
+
+---Stores fn(bytes, reply) on the package, which does not call it.
+---@param arg1 fun(arg1: string, arg2: fun(arg1: string))
+function NetManagerZephlyCS:RegOnUnpack(arg1) end
+
+---fn() called by Reset.
+---@param arg1 fun()
+function NetManagerZephlyCS:RegResetCallback(arg1) end
+
+---Calls the reset callback; the connection is untouched.
+function NetManagerZephlyCS:Reset() end
+
+---Connects to a numeric address and port unless connected.
+---@param arg1 string
+---@param arg2 integer
+function NetManagerZephlyCS:ConnectIPPort(arg1, arg2) end
+
+---Resolves a host name (blocking) and connects unless connected.
+---@param arg1 string
+---@param arg2 integer
+function NetManagerZephlyCS:ConnectWWW(arg1, arg2) end
+
+---Disconnects and drops the connection.
+function NetManagerZephlyCS:Disconnect() end
+
+---Sends the bytes; dropped when there is no connection.
+---@param arg1 string
+function NetManagerZephlyCS:Send(arg1) end
+
+---GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a response of any status, else error("Error" | "Aborted" | "ConnectionTimedOut" | "TimedOut").
+---@param arg1 string
+---@param arg2 table<string, string>?
+---@param arg3 fun(arg1: string)
+---@param arg4 fun(arg1: string)
+function NetManagerZephlyCS:TesselGetRequest(arg1, arg2, arg3, arg4) end
+
+---GET url as an engine web request; fn(request) once it is done, unless the socket component is replaced first.
+---@param arg1 string
+---@param arg2 fun(arg1: WebRequest?)
+function NetManagerZephlyCS:_HttpGetRequest(arg1, arg2) end
+
+---POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.
+---@param arg1 string
+---@param arg2 WebForm?
+---@param arg3 fun(arg1: WebRequest?)
+---POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.
+---@overload fun(self: NetManagerZephlyCS, arg1: string, arg2: string?, arg3: table<string, string>?, arg4: fun(arg1: WebRequest?))
+function NetManagerZephlyCS:_HttpPostRequest(arg1, arg2, arg3) end
+
+---The game's WebSocket connection; its callbacks run on the main thread, once per frame.
+---@class NetWebSocket
+---@field Pause boolean While true, received events wait in the queue.
+---@field MaxMessageSize integer (static) The largest message received, in bytes (64 MiB); a larger one fails the connection.
+---@overload fun(): NetWebSocket
+local NetWebSocket = {}
+Native.NetWebSocket = NetWebSocket
+
+---Replaces the WebSocket component (closing any older object's connection) with a new one.
+---@return NetWebSocket
+function NetWebSocket.new() end
+
+---Opens a ws:// or wss:// address unless open; a malformed address is an error and changes nothing.
+---@param arg1 string
+function NetWebSocket:Open(arg1) end
+
+---Closes the connection; the close callback follows.
+function NetWebSocket:Close() end
+
+---Sends the string as one text message; nothing without a connection.
+---@param arg1 string
+function NetWebSocket:Send(arg1) end
+
+---Sends the bytes as one binary message; nothing without a connection.
+---@param arg1 string
+function NetWebSocket:SendBytes(arg1) end
+
+---fn("") when the connection has opened.
+---@param arg1 fun(arg1: string)
+function NetWebSocket:OnOpen(arg1) end
+
+---fn(message) when the connection has closed, with the peer's close message.
+---@param arg1 fun(arg1: string)
+function NetWebSocket:OnClose(arg1) end
+
+---fn(text) when the connection has failed.
+---@param arg1 fun(arg1: string)
+function NetWebSocket:OnError(arg1) end
+
+---fn(text) for every text message received.
+---@param arg1 fun(arg1: string)
+function NetWebSocket:OnMessage(arg1) end
+
+---fn(bytes) for every binary message received.
+---@param arg1 fun(arg1: string)
+function NetWebSocket:OnData(arg1) end
+
+---Trusts a PEM certificate for wss:// besides the system's, for connections opened from now on.
+---@param arg1 string
+function NetWebSocket.AddTrustedRoot(arg1) end
+
+---Forgets the certificates added by AddTrustedRoot.
+function NetWebSocket.ClearTrustedRoots() end
+
+---A named scene node: hierarchy, activation, transform and components.
+---@class Node
+---@field name string The node's name.
+---@field activeSelf boolean (read-only) Whether the node itself is active.
+---@field activeInHierarchy boolean (read-only) Whether the node and all its ancestors are active.
+---@field parent Node? (read-only) The parent node; nil for a root node.
+---@field childCount integer (read-only) The number of children.
+---@field localPosition Vector3 Position in the parent's space.
+---@field position Vector3 Position in world space.
+---@field localEulerAngles Vector3 Rotation in the parent's space, degrees about x, y and z.
+---@field eulerAngles Vector3 Rotation in world space, in degrees.
+---@field localScale Vector3 Scale in the parent's space.
+---@field lossyScale Vector3 (read-only) The world scale.
+local Node = {}
+Native.Node = Node
+
+---The first active node of that name, or at that path ("a/b"), anywhere in the scene.
+---@param arg1 string
+---@return Node?
+function Node.Find(arg1) end
+
+---A new active node, last child of parent (or a new root node without one).
+---@param arg1 string
+---@param arg2 Node?
+---@return Node?
+function Node.Create(arg1, arg2) end
+
+---Activates or deactivates the node.
+---@param arg1 boolean
+function Node:SetActive(arg1) end
+
+---Moves the node under parent (nil: a root node), keeping its world placement.
+---@param arg1 Node?
+---@return boolean
+function Node:SetParent(arg1) end
+
+---The child at a 0-based index, or nil.
+---@param arg1 integer
+---@return Node?
+function Node:GetChild(arg1) end
+
+---The descendant at a relative path ("a/b"), inactive ones included; nil when none.
+---@param arg1 string
+---@return Node?
+function Node:Find(arg1) end
+
+---The first component of the registered class (or one derived from it), or nil.
+---@param arg1 string
+---@return Component?
+function Node:GetComponent(arg1) end
+
+---Adds a component of a registered class; nil for an unknown class.
+---@param arg1 string
+---@return Component?
+function Node:AddComponent(arg1) end
+
+---Keeps the node's root across scene loads.
+function Node:SetPersistent() end
+
+---Destroys the node and its subtree at the end of the frame.
+function Node:Destroy() end
+
+---A local point in world space.
+---@param arg1 Vector3
+---@return Vector3
+function Node:TransformPoint(arg1) end
+
+---A world point in local space.
+---@param arg1 Vector3
+---@return Vector3
+function Node:InverseTransformPoint(arg1) end
+
+---go itself when path is empty or its name; else the node at path, or nil. (GameObjectExt)
+---@param arg1 string
+---@return Node?
+function Node:FindGO(arg1) end
+
+---go itself when name is empty or its name; else the first node of that name below it, depth first. (GameObjectExt)
+---@param arg1 string
+---@return Node?
+function Node:FindGOInChild(arg1) end
+
+---Detaches every child and destroys it at the end of the frame. (GameObjectExt)
+function Node:DestroyAllChild() end
+
+---Calls the function with each direct child, first to last. (GameObjectExt)
+---@param arg1 fun(arg1: Node)
+function Node:ForeachChild(arg1) end
+
+---Local position (x, y, 0). (GameObjectExt)
+---@param arg1 number
+---@param arg2 number
+function Node:SetLocalPosition2D(arg1, arg2) end
+
+---World position (x, y, -200). (GameObjectExt)
+---@param arg1 number
+---@param arg2 number
+function Node:SetPosition2D(arg1, arg2) end
+
+---Local rotation (0, 0, z) in degrees. (GameObjectExt)
+---@param arg1 number
+function Node:SetLocalEulerAngles2DZ(arg1) end
+
+---World rotation (0, 0, z) in degrees. (GameObjectExt)
+---@param arg1 number
+function Node:SetEulerAngles2DZ(arg1) end
+
+---Local scale (x, y, x). (GameObjectExt)
+---@param arg1 number
+---@param arg2 number
+function Node:SetLocalScale2DX(arg1, arg2) end
+
+---Local scale (x, y, 1). (GameObjectExt)
+---@param arg1 number
+---@param arg2 number
+function Node:SetLocalScale2D(arg1, arg2) end
+
+---Local position (x, y, 0), rotation (0, 0, r) in degrees and scale (s, s, s). (GameObjectExt)
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function Node:SetSnakeTRS(arg1, arg2, arg3, arg4) end
+
+---The listener of the node at path (UIExtent).
+---@param arg1 string
+---@return Halden.UIEventListener?
+---The same, with the index set unless it is -1 (UIExtent).
+---@overload fun(self: Node, arg1: string, arg2: integer): Halden.UIEventListener?
+---The same, with the name set unless it is empty (UIExtent).
+---@overload fun(self: Node, arg1: string, arg2: string): Halden.UIEventListener?
+function Node:GetUIListener(arg1) end
+
+---The component of that class on the node at path (UIExtent).
+---@param arg1 string
+---@param arg2 string
+---@return Component?
+function Node:GetUIComponent(arg1, arg2) end
+
+---On FindGO(go, path): the component of a class (Native.UI.Image, or a registered name such as "UI.Image"), or the table of a script component of that script name; nil when none. (GameObjectExt)
+---Takes (go, pathOrName, type) -> Component|table?.
+---@param ... any
+---@return any
+function Node:FindComp(...) end
+
+---The same on FindGOInChild(go, name). (GameObjectExt)
+---Takes (go, pathOrName, type) -> Component|table?.
+---@param ... any
+---@return any
+function Node:FindCompInChild(...) end
+
+---A template of a node tree (a prefab).
+---@class NodeTemplate : Asset
+local NodeTemplate = {}
+Native.NodeTemplate = NodeTemplate
+
+---A new tree under parent (nil: a root node of the scene).
+---@param arg1 Node?
+---@return Node?
+function NodeTemplate:Instantiate(arg1) end
+
+---The pass-through package: one message per chunk, sent unchanged.
+---@class PackageExample : Zephly.Tcp.IPackage
+---@overload fun(): PackageExample
+local PackageExample = {}
+Native.PackageExample = PackageExample
+
+---A new pass-through package.
+---@return PackageExample
+function PackageExample.new() end
+
+---Clips an effect's material to the nearest mask above it, also while the list around it scrolls.
+---@class ParticleMask : Component
+---@field mt Material? The material clipped.
+---@field rectTrans UI.RectTransform? (read-only) The mask's rectangle.
+local ParticleMask = {}
+Native.ParticleMask = ParticleMask
+
+---Clips now.
+function ParticleMask:Clip() end
+
+---Square particles of a sprite flying off the node's origin.
+---@class ParticleSystem : Component
+---@field maxParticles integer The most particles alive at once; setting it clears them.
+---@field emissionRate number Particles emitted per second while playing.
+---@field lifetime number Seconds a particle lives.
+---@field startSpeed number Units per second.
+---@field startSize number A particle's side.
+---@field spread number Degrees around straight up.
+---@field gravity Vector2 Acceleration, units per second².
+---@field startColor Color The colour at birth.
+---@field endColor Color The colour at death.
+---@field sprite Sprite? The sprite, or nil for white.
+---@field material Material? The material ("_Color", "_ClipRect", "_UseClipRect"), or nil.
+---@field isPlaying boolean (read-only) Emitting.
+---@field particleCount integer (read-only) Particles alive.
+local ParticleSystem = {}
+Native.ParticleSystem = ParticleSystem
+
+---Starts emitting.
+function ParticleSystem:Play() end
+
+---Stops emitting; live particles run out.
+function ParticleSystem:Stop() end
+
+---Removes every live particle.
+function ParticleSystem:Clear() end
+
+---Emits that many particles now.
+---@param arg1 integer
+function ParticleSystem:Emit(arg1) end
+
+---The door to the host app: the binding, app updates, permissions and web views.
+---@class PlatformManager
+---@field sdktype PlatformManager.SDKs Which binding CurPlatform makes (PlatformManager.SDKs).
+---@field CurPlatform BasePlatform? (read-only) The binding, made on first use; later sdktype changes do not change it.
+---@field PlatformSdkResponse Response? A Response scripts may keep here; nothing else reads it.
+local PlatformManager = {}
+Native.PlatformManager = PlatformManager
+
+---The one instance, made on first use (with "RUV/Response").
+---@return PlatformManager?
+function PlatformManager.GetInstance() end
+
+---Sets sdktype from a member name (exact case) or a number; logs a text that is neither.
+---@param arg1 string
+function PlatformManager:Init(arg1) end
+
+---UpdatePackage(url, version, shareurl): asks the host to update.
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+function PlatformManager:UpdatePackage(arg1, arg2, arg3) end
+
+---Whether the host permits voice recording.
+---@return boolean
+function PlatformManager:IsRecrodPermission() end
+
+---A new web view on the node "WebView", with insets 5, that hides when the user closes it.
+---@return WebView?
+function PlatformManager:CreateWebView() end
+
+---The host bindings.
+---@enum PlatformManager.SDKs
+local PlatformManager_SDKs = {
+  ---Android (AndPlatform).
+  ["and"] = 0,
+  ---iOS (IosPlatform).
+  ios = 1,
+  ---iOS (IosPlatform).
+  iosjdz = 2,
+  ---Android (AndPlatform).
+  andjdz = 3,
+}
+Native.PlatformManager.SDKs = PlatformManager_SDKs
+
+---A rotation; Euler angles are degrees applied about z, then x, then y.
+---@class Quaternion
+---@field x number The x component.
+---@field y number The y component.
+---@field z number The z component.
+---@field w number The w component.
+---@field identity Quaternion (static) (read-only) No rotation.
+---@field eulerAngles Vector3 (read-only) Euler angles in degrees, each in [0, 360).
+---@field normalized Quaternion (read-only) The same rotation with length 1.
+---@operator mul(Quaternion): Quaternion
+---@operator mul(Vector3): Vector3
+---@overload fun(): Quaternion
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Quaternion
+local Quaternion = {}
+Native.Quaternion = Quaternion
+
+---The identity rotation.
+---@return Quaternion
+---(x, y, z, w).
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Quaternion
+function Quaternion.new() end
+
+---The rotation of Euler angles in degrees.
+---@param arg1 Vector3
+---@return Quaternion
+---The rotation of Euler angles x, y, z in degrees.
+---@overload fun(arg1: number, arg2: number, arg3: number): Quaternion
+function Quaternion.Euler(arg1) end
+
+---A rotation of degrees about an axis.
+---@param arg1 number
+---@param arg2 Vector3
+---@return Quaternion
+function Quaternion.AngleAxis(arg1, arg2) end
+
+---The dot product.
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@return number
+function Quaternion.Dot(arg1, arg2) end
+
+---The angle in degrees between two rotations.
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@return number
+function Quaternion.Angle(arg1, arg2) end
+
+---Spherical interpolation from a to b by t.
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@param arg3 number
+---@return Quaternion
+function Quaternion.Slerp(arg1, arg2, arg3) end
+
+---The opposite rotation.
+---@return Quaternion
+function Quaternion:Inverse() end
+
+---Records a voice message from the default microphone to a WAV file.
+---@class RecordVoiceClass
+---@field RecordFileName string (static) (read-only) The file name pattern, "recordFile{0}.mp3" with {0} the user id.
+---@field isRecording boolean (read-only) Whether the microphone records.
+---@field samplePosition integer (read-only) Where the microphone writes next in its looping buffer, in samples; 0 when not recording.
+---@overload fun(): RecordVoiceClass
+local RecordVoiceClass = {}
+Native.RecordVoiceClass = RecordVoiceClass
+
+---A recorder; nothing records until StartRecord.
+---@return RecordVoiceClass
+function RecordVoiceClass.new() end
+
+---Starts recording into a looping buffer of maxRecordTime seconds (1 to 600); false without a microphone.
+---@param arg1 integer
+---@return boolean
+function RecordVoiceClass:StartRecord(arg1) end
+
+---Stops; with isSave writes recordFile{uid}.mp3 (WAV data) into the folder and returns its seconds, else 0.
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 boolean
+---@return number
+function RecordVoiceClass:StopRecord(arg1, arg2, arg3) end
+
+---Deletes the folder with everything in it.
+---@param arg1 string
+function RecordVoiceClass:ClearClipCache(arg1) end
+
+---An axis-aligned rectangle: its minimum corner and its size.
+---@class Rect
+---@field x number Minimum x.
+---@field y number Minimum y.
+---@field width number Width.
+---@field height number Height.
+---@field xMin number (read-only) Minimum x.
+---@field yMin number (read-only) Minimum y.
+---@field xMax number (read-only) x + width.
+---@field yMax number (read-only) y + height.
+---@field min Vector2 (read-only) The minimum corner.
+---@field max Vector2 (read-only) The maximum corner.
+---@field size Vector2 (read-only) (width, height).
+---@field center Vector2 (read-only) The centre point.
+---@overload fun(): Rect
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
+local Rect = {}
+Native.Rect = Rect
+
+---(0, 0, 0, 0).
+---@return Rect
+---(x, y, width, height).
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
+function Rect.new() end
+
+---The rectangle from (xMin, yMin) to (xMax, yMax).
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return Rect
+function Rect.MinMaxRect(arg1, arg2, arg3, arg4) end
+
+---Whether the point lies inside, edges included.
+---@param arg1 Vector2
+---@return boolean
+function Rect:Contains(arg1) end
+
+---Whether the two rectangles share an area.
+---@param arg1 Rect
+---@return boolean
+function Rect:Overlaps(arg1) end
+
+---Loads scripts, texts, bytes and assets: the update folder wins over what ships with the game, a resource package over the built-in resources.
+---@class ResManager : Component
+---@field RemotLuaUrl string (static) Base address from which scripts are fetched instead of the local files; empty: unset.
+---@field UnloadDirectly boolean (static) True: UnloadUnusedAssets releases at once instead of in a task.
+---@field m_BigAB string[] Name prefixes of assets that live in per-folder packages (a copy; assign a table to change it).
+local ResManager = {}
+Native.ResManager = ResManager
+
+---The manager on "RUV/ResManager", made on first use.
+---@return ResManager?
+function ResManager.GetInstance() end
+
+---The asset kind of a resource kind (AssetKind); nil for MaxNum.
+---@param arg1 ResType
+---@return AssetKind?
+function ResManager.GetType(arg1) end
+
+---The update folder's path of a package.
+---@param arg1 string
+---@return string
+function ResManager.GetBundlePath(arg1) end
+
+---The shipped path of a package.
+---@param arg1 string
+---@return string
+function ResManager.GetStreamAssetsBundlePath(arg1) end
+
+---A module's script ("ui.main"), deciphered, as bytes; nil if none.
+---@param arg1 string
+---@return string?
+function ResManager:LoadLua(arg1) end
+
+---A text from the update folder or the built-in resources; nil if none.
+---@param arg1 string
+---@return string?
+function ResManager:LoadText(arg1) end
+
+---Bytes from the update folder or the built-in resources; nil if none.
+---@param arg1 string
+---@return string?
+function ResManager:LoadBytes(arg1) end
+
+---An asset of a kind (a new instance under parent for GameObject); nil if none.
+---@param arg1 ResType
+---@param arg2 string
+---@param arg3 Node?
+---@return Node|Asset?
+---A new instance of a node template at the top of the scene; nil if none.
+---@overload fun(self: ResManager, arg1: string): Node|Asset?
+function ResManager:Load(arg1, arg2, arg3) end
+
+---A new instance of a node template under parent; nil if none.
+---@param arg1 string
+---@param arg2 Node?
+---@return Node?
+function ResManager:LoadUI(arg1, arg2) end
+
+---A texture, or nil.
+---@param arg1 string
+---@return Texture?
+function ResManager:LoadTexture(arg1) end
+
+---A sprite, or nil.
+---@param arg1 string
+---@return Sprite?
+function ResManager:LoadSprite(arg1) end
+
+---A font, or nil.
+---@param arg1 string
+---@return Font?
+function ResManager:LoadFont(arg1) end
+
+---The asset from its resource package, loading the package and its dependencies; nil if none.
+---@param arg1 string
+---@return Node|Asset?
+function ResManager:LoadFromBundleImmediate(arg1) end
+
+---The object itself, or for GameObject a new instance of the template under parent.
+---@param arg1 ResType
+---@param arg2 Node|Asset?
+---@param arg3 Node?
+---@return Node|Asset?
+function ResManager:DoInstantiate(arg1, arg2, arg3) end
+
+---Opens a package file without registering it; nil if none.
+---@param arg1 string
+---@return ResourcePackage?
+function ResManager:LoadAssetBundle(arg1) end
+
+---The registered package of that name, else opened and registered; nil if none.
+---@param arg1 string
+---@return ResourcePackage?
+---LoadAB of each name in order.
+---@overload fun(self: ResManager, arg1: string[])
+function ResManager:LoadAB(arg1) end
+
+---Unloads a registered package (true also destroys its assets).
+---@param arg1 string
+---@param arg2 boolean
+function ResManager:_UnLoadAB(arg1, arg2) end
+
+---Unloads a package and its dependencies, keeping the assets loaded from them.
+---@param arg1 string
+---@param arg2 boolean
+---UnLoadAB of each name in order.
+---@overload fun(self: ResManager, arg1: string[], arg2: boolean)
+function ResManager:UnLoadAB(arg1, arg2) end
+
+---Unloads every registered package (true also destroys assets).
+---@param arg1 boolean
+function ResManager:UnLoadAllAB(arg1) end
+
+---The names of the registered packages.
+---@return string[]
+function ResManager:GetAllABList() end
+
+---Unloads every package, then releases unused assets and collects garbage.
+function ResManager:UnloadUnusedAssets() end
+
+---The kinds of resource ResManager loads.
+---@enum ResType
+local ResType = {
+  ---A script.
+  Lua = 0,
+  ---A text.
+  Text = 1,
+  ---Raw bytes.
+  Bytes = 2,
+  ---A node template; loading yields a new instance.
+  GameObject = 3,
+  ---A node template; loading yields the template itself.
+  Prefab = 4,
+  ---A texture.
+  Texture = 5,
+  ---A sprite.
+  Sprite = 6,
+  ---A node template holding an atlas; yields the template.
+  Atlas = 7,
+  ---A material.
+  Material = 8,
+  ---An animation clip.
+  Animation = 9,
+  ---An animator controller.
+  Controller = 10,
+  ---An audio clip.
+  Audio = 11,
+  ---A font.
+  Font = 12,
+  ---The count of kinds; no asset kind.
+  MaxNum = 13,
+}
+Native.ResType = ResType
+
+---A resource package: a ZIP archive of assets with a listing.
+---@class ResourcePackage
+---@field name string (read-only) The package name (lower case).
+---@field isUnloaded boolean (read-only) Unloaded: later loads answer nil.
+local ResourcePackage = {}
+Native.ResourcePackage = ResourcePackage
+
+---The asset names in listing order.
+---@return string[]
+function ResourcePackage:GetAllAssetNames() end
+
+---Whether an asset has that name (any case).
+---@param arg1 string
+---@return boolean
+function ResourcePackage:Contains(arg1) end
+
+---The asset of that name, or nil.
+---@param arg1 string
+---@return Node|Asset?
+function ResourcePackage:LoadAsset(arg1) end
+
+---Closes the package; true also destroys the assets loaded from it.
+---@param arg1 boolean
+function ResourcePackage:Unload(arg1) end
+
+---The component on "RUV/Response" that the host app's messages reach.
+---@class Response : Component
+local Response = {}
+Native.Response = Response
+
+---A new token; raises OnTokenRefresh (never logged).
+---@param arg1 string
+function Response:OnTokenRefresh(arg1) end
+
+---The back button; raises OnClickBack with an empty body.
+function Response:OnClickBack() end
+
+---Raises OnGetQRCode with the JSON text.
+---@param arg1 string
+function Response:OnGetQRCode(arg1) end
+
+---Raises OnShareCircleCompleted with the JSON text.
+---@param arg1 string
+function Response:OnShareCircleCompleted(arg1) end
+
+---Raises OnAdCallback with the JSON text.
+---@param arg1 string
+function Response:OnAdCallback(arg1) end
+
+---The size of the screen.
+---@class Screen
+---@field width integer (static) (read-only) Width in pixels.
+---@field height integer (static) (read-only) Height in pixels.
+local Screen = {}
+Native.Screen = Screen
+
+---Marks a scene's server console node; no behaviour.
+---@class ServerConsole : Component
+local ServerConsole = {}
+Native.ServerConsole = ServerConsole
+
+---Measures the rendered frame rate on real time and shows it over the scene.
+---@class ShowFPS : Component
+---@field updateInterval number Seconds between measurements.
+---@field lastInterval number Real time of the last measurement.
+---@field frames integer Frames counted since then.
+---@field fps number The last measured rate.
+local ShowFPS = {}
+Native.ShowFPS = ShowFPS
+
+---The destroy callbacks of the single-instance managers.
+---@class SingletonManager
+local SingletonManager = {}
+Native.SingletonManager = SingletonManager
+
+---Drops every registered singleton, in registration order.
+function SingletonManager.DestroyAllSingleton() end
+
+---A rectangle of a texture drawn as a quad.
+---@class Sprite : Asset
+---@field texture Texture? (read-only) The texture.
+---@field rect Rect (read-only) The rectangle in texture pixels.
+---@field pivot Vector2 (read-only) The pivot within the rectangle, (0.5, 0.5) at the centre.
+---@field pixelsPerUnit number (read-only) Texture pixels per world unit.
+---@field size Vector2 (read-only) The size in world units.
+local Sprite = {}
+Native.Sprite = Sprite
+
+---A sprite over rect (texture pixels) of texture; pivot (0.5, 0.5) and 100 pixels per unit by default.
+---@param arg1 Texture?
+---@param arg2 Rect
+---@param arg3 Vector2?
+---@param arg4 number?
+---@return Sprite?
+function Sprite.Create(arg1, arg2, arg3, arg4) end
+
+---Plays a list of sprites on its node's image at a fixed frame rate.
+---@class SpriteAnimation : Component
+---@field frameRate number Sprites a second.
+---@field isLoop boolean Start again after the last sprite.
+---@field isSnap boolean Resize the image to each sprite's natural size.
+---@field isPlaying boolean Playing; stays false without sprites.
+local SpriteAnimation = {}
+Native.SpriteAnimation = SpriteAnimation
+
+---Takes the sprites and the node's image; current index 0.
+---@param arg1 (Sprite?)[]
+function SpriteAnimation:Init(arg1) end
+
+---Shows the sprite at index (from 0).
+---@param arg1 integer
+function SpriteAnimation:SetSprite(arg1) end
+
+---Plays forwards from the current sprite.
+function SpriteAnimation:Play() end
+
+---Plays backwards from the current sprite.
+function SpriteAnimation:PlayReverse() end
+
+---Stops playing where it is.
+function SpriteAnimation:Pause() end
+
+---Plays on where it paused.
+function SpriteAnimation:Resume() end
+
+---Back to sprite 0, not playing.
+function SpriteAnimation:Stop() end
+
+---Draws a sprite at its node, tinted and optionally mirrored.
+---@class SpriteRenderer : Component
+---@field sprite Sprite? The sprite, or nil.
+---@field color Color The tint, alpha included.
+---@field flipX boolean Mirrored left to right.
+---@field flipY boolean Mirrored top to bottom.
+---@field sortingOrder integer Sprites draw in increasing order.
+local SpriteRenderer = {}
+Native.SpriteRenderer = SpriteRenderer
+
+---A text or binary file as an asset.
+---@class TextAsset : Asset
+---@field text string (read-only) The bytes as UTF-8 text, without a byte-order mark.
+---@field bytes string (read-only) The bytes as stored.
+local TextAsset = {}
+Native.TextAsset = TextAsset
+
+---A 2-D texture of RGBA8 pixels, rows from the bottom up.
+---@class Texture : Asset
+---@field width integer (read-only) Width in pixels.
+---@field height integer (read-only) Height in pixels.
+---@field format TextureFormat (read-only) The storage format (TextureFormat).
+---@field mipmaps boolean (read-only) Whether the texture has mipmaps.
+---@field wrapMode TextureWrapMode Reads outside (TextureWrapMode).
+---@field filterMode FilterMode Sampling (FilterMode).
+---@overload fun(arg1: integer, arg2: integer): Texture
+---@overload fun(arg1: integer, arg2: integer, arg3: TextureFormat, arg4: boolean): Texture
+local Texture = {}
+Native.Texture = Texture
+
+---A transparent black texture of width x height pixels.
+---@param arg1 integer
+---@param arg2 integer
+---@return Texture
+---A texture of width x height pixels in a format, with or without mipmaps.
+---@overload fun(arg1: integer, arg2: integer, arg3: TextureFormat, arg4: boolean): Texture
+function Texture.new(arg1, arg2) end
+
+---The colour at (x, y); outside by the wrap mode.
+---@param arg1 integer
+---@param arg2 integer
+---@return Color
+function Texture:GetPixel(arg1, arg2) end
+
+---Writes the colour at (x, y); false outside the texture.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 Color
+---@return boolean
+function Texture:SetPixel(arg1, arg2, arg3) end
+
+---Writes a block from a table of colours, rows from the bottom; false when it does not fit.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 Color[]
+---@return boolean
+function Texture:SetPixels(arg1, arg2, arg3, arg4, arg5) end
+
+---New storage (cleared); false for sizes outside 1 .. 16384.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 TextureFormat
+---@param arg4 boolean
+---@return boolean
+function Texture:Resize(arg1, arg2, arg3, arg4) end
+
+---Publishes the pixel writes to the renderer.
+function Texture:Apply() end
+
+---How a back end stores a texture's pixels (in memory always RGBA8).
+---@enum TextureFormat
+local TextureFormat = {
+  ---Eight bits per channel, RGBA.
+  RGBA32 = 0,
+  ---Eight bits per channel, ARGB.
+  ARGB32 = 1,
+  ---Eight bits per colour channel, no alpha.
+  RGB24 = 2,
+  ---Alpha only.
+  Alpha8 = 3,
+  ---16-bit colour.
+  RGB565 = 4,
+  ---16-bit colour with alpha.
+  RGBA4444 = 5,
+}
+Native.TextureFormat = TextureFormat
+
+---How reads outside a texture are resolved.
+---@enum TextureWrapMode
+local TextureWrapMode = {
+  ---The nearest edge pixel.
+  Clamp = 0,
+  ---The texture tiles.
+  Repeat = 1,
+}
+Native.TextureWrapMode = TextureWrapMode
+
+---The engine's clocks, in seconds.
+---@class Time
+---@field time number (static) (read-only) Scaled game time at this frame (inside a fixed step: that step's time).
+---@field deltaTime number (static) (read-only) Scaled time of this frame (inside a fixed step: the fixed step).
+---@field unscaledTime number (static) (read-only) Real time at this frame.
+---@field unscaledDeltaTime number (static) (read-only) Real time of this frame.
+---@field realtimeSinceStartup number (static) (read-only) Real time since the engine's first frame.
+---@field fixedTime number (static) (read-only) Time of the latest fixed step.
+---@field fixedDeltaTime number (static) Seconds per fixed step; positive.
+---@field timeScale number (static) Game time per real time; 0 stops game time, negative values are refused.
+---@field frameCount integer (static) (read-only) Number of the current frame; 1 in the first.
+local Time = {}
+Native.Time = Time
+
+---One finger on the screen.
+---@class Touch
+---@field fingerId integer The finger's id.
+---@field phase TouchPhase What it did this frame (TouchPhase).
+---@field position Vector2 Screen pixels from the bottom left.
+---@field deltaPosition Vector2 Movement since the previous frame.
+local Touch = {}
+Native.Touch = Touch
+
+---What a finger did this frame.
+---@enum TouchPhase
+local TouchPhase = {
+  ---It touched the screen.
+  Began = 0,
+  ---It moved.
+  Moved = 1,
+  ---It rests.
+  Stationary = 2,
+  ---It left the screen.
+  Ended = 3,
+  ---The system stopped tracking it.
+  Canceled = 4,
+}
+Native.TouchPhase = TouchPhase
+
+---Keeps its camera node over a target node after every frame's updates.
+---@class TrackCamera : Component
+---@field targetGO Node? The node followed.
+local TrackCamera = {}
+Native.TrackCamera = TrackCamera
+
+---Follows go and puts it at world (x, y, 0).
+---@param arg1 Node?
+---@param arg2 number
+---@param arg3 number
+function TrackCamera:SetTargetGO(arg1, arg2, arg3) end
+
+---A handle to a running tween; once it completes, is killed or loses its target every call does nothing. The setters return the tween, so they chain.
+---@class Tween
+---@field isAlive boolean (read-only) Not completed, not killed and its target not destroyed.
+---@field isPlaying boolean (read-only) Alive and not paused.
+---@field duration number (read-only) Seconds of one play.
+---@field delay number (read-only) Seconds of delay left.
+---@field elapsed number (read-only) Seconds played since the delay ended, all loops together.
+---@field completedLoops integer (read-only) Loops played to their end.
+---@field loops integer (read-only) The number of plays.
+local Tween = {}
+Native.Tween = Tween
+
+---Stops the tween; with true it first jumps to its end and completes.
+---@param arg1 boolean
+---Stops the tween where it is.
+---@overload fun(self: Tween)
+function Tween:Kill(arg1) end
+
+---Jumps to the end and completes.
+function Tween:Complete() end
+
+---Pauses the tween.
+function Tween:Pause() end
+
+---Resumes a paused tween.
+function Tween:Play() end
+
+---The easing curve (Ease).
+---@param arg1 Ease
+---@return Tween
+---The easing curve by name ("OutQuad").
+---@overload fun(self: Tween, arg1: string): Tween
+function Tween:SetEase(arg1) end
+
+---Seconds before the tween starts.
+---@param arg1 number
+---@return Tween
+function Tween:SetDelay(arg1) end
+
+---Plays: 1 once, negative endlessly; LoopType.Restart or Yoyo.
+---@param arg1 integer
+---@param arg2 LoopType
+---@return Tween
+---Plays, each from the start: 1 once, negative endlessly.
+---@overload fun(self: Tween, arg1: integer): Tween
+function Tween:SetLoops(arg1, arg2) end
+
+---Advances with real time instead of game time.
+---@param arg1 boolean
+---@return Tween
+function Tween:SetIgnoreTimeScale(arg1) end
+
+---Calls the function once when the tween completes (nil: none).
+---@param arg1 fun()
+---@return Tween
+function Tween:OnComplete(arg1) end
+
+---Calls the function after every frame's new value (nil: none).
+---@param arg1 fun()
+---@return Tween
+function Tween:OnUpdate(arg1) end
+
+---Highlights one rectangle through a hole in a cover image's material.
+---@class UIFocusHelper : Component
+---@field target UI.Image? The image highlighted at start.
+---@field coverImage UI.Image? The cover whose material draws the hole.
+---@field offsetX number (read-only) Half the width last focused on, in canvas units.
+---@field offsetY number (read-only) Half the height last focused on, in canvas units.
+---@field canvas Canvas? (read-only) The canvas on "UIRoot".
+---@field UICamera Camera? (read-only) The camera on the canvas's node.
+local UIFocusHelper = {}
+Native.UIFocusHelper = UIFocusHelper
+
+---Highlights the rectangle.
+---@param arg1 UI.RectTransform
+function UIFocusHelper:FocusOn(arg1) end
+
+---The point's x and y as a screen point, in the canvas rectangle's units.
+---@param arg1 Canvas
+---@param arg2 Vector3
+---@return Vector2
+function UIFocusHelper.WordToCanvasPos(arg1, arg2) end
+
+---A fraction nom / den of two 64-bit integers, never reduced; angles are radians.
+---@class VFactor
+---@field nom integer The numerator.
+---@field den integer The denominator.
+---@field zero VFactor (static) (read-only) 0 / 1.
+---@field one VFactor (static) (read-only) 1 / 1.
+---@field pi VFactor (static) (read-only) 31416 / 10000.
+---@field halfpi VFactor (static) (read-only) 15708 / 10000.
+---@field twoPi VFactor (static) (read-only) 62832 / 10000.
+---@field roundInt integer (read-only) nom / den rounded half away from zero; an error when den is 0.
+---@field integer integer (read-only) nom / den truncated towards zero; an error when den is 0.
+---@field single number (read-only) nom / den as a float.
+---@field IsPositive boolean (read-only) Whether the value is above zero.
+---@field IsNegative boolean (read-only) Whether the value is below zero.
+---@field IsZero boolean (read-only) Whether nom is 0.
+---@field Inverse VFactor (read-only) den / nom.
+---@operator add(VFactor): VFactor
+---@operator add(integer): VFactor
+---@operator sub(VFactor): VFactor
+---@operator sub(integer): VFactor
+---@operator mul(integer): VFactor
+---@operator div(integer): VFactor
+---@operator unm: VFactor
+---@overload fun(): VFactor
+---@overload fun(arg1: integer, arg2: integer): VFactor
+local VFactor = {}
+Native.VFactor = VFactor
+
+---0 / 1.
+---@return VFactor
+---nom / den.
+---@overload fun(arg1: integer, arg2: integer): VFactor
+function VFactor.new() end
+
+---Shifts both terms right until each magnitude fits in 24 bits.
+function VFactor:strip() end
+
+---The value as float text.
+---@return string
+function VFactor:ToString() end
+
+---Whether the fractions are equal (by cross products).
+---@param arg1 VFactor
+---@return boolean
+function VFactor:Equals(arg1) end
+
+---The hash of nom and den.
+---@return integer
+function VFactor:GetHashCode() end
+
+---A length in thousandths of a world unit.
+---@class VInt
+---@field i integer The value in thousandths.
+---@field scalar number (read-only) The value in world units (i * 0.001).
+---@operator add(VInt): VInt
+---@operator add(integer): VInt
+---@operator sub(VInt): VInt
+---@operator sub(integer): VInt
+---@overload fun(): VInt
+---@overload fun(arg1: number): VInt
+---@overload fun(arg1: integer): VInt
+local VInt = {}
+Native.VInt = VInt
+
+---0.
+---@return VInt
+---From world units: round(f * 1000), ties to even.
+---@overload fun(arg1: number): VInt
+---From thousandths.
+---@overload fun(arg1: integer): VInt
+function VInt.new() end
+
+---The smaller.
+---@param arg1 VInt
+---@param arg2 VInt
+---@return VInt
+function VInt.Min(arg1, arg2) end
+
+---The larger.
+---@param arg1 VInt
+---@param arg2 VInt
+---@return VInt
+function VInt.Max(arg1, arg2) end
+
+---The value in world units as float text.
+---@return string
+function VInt:ToString() end
+
+---Whether i is equal.
+---@param arg1 VInt
+---@return boolean
+function VInt:Equals(arg1) end
+
+---i.
+---@return integer
+function VInt:GetHashCode() end
+
+---A 2-D integer vector in thousandths of a world unit.
+---@class VInt2
+---@field x integer The x component.
+---@field y integer The y component.
+---@field zero VInt2 (static) (read-only) (0, 0).
+---@field Rotations integer[] (static) (read-only) The four quarter-turn matrices, four entries each, as a sequence of 16.
+---@field vec2 Vector2 (read-only) As a Vector2 in world units.
+---@field sqrMagnitude integer (read-only) x * x + y * y in 32 bits (wraps).
+---@field sqrMagnitudeLong integer (read-only) x * x + y * y in 64 bits.
+---@field magnitude integer (read-only) The integer square root of sqrMagnitudeLong.
+---@field normalized VInt2 (read-only) A copy brought to length 1000.
+---@operator add(VInt2): VInt2
+---@operator sub(VInt2): VInt2
+---@operator unm: VInt2
+---@operator mul(integer): VInt2
+---@operator mul(VFactor): VInt2
+---@operator div(VFactor): VInt2
+---@overload fun(): VInt2
+---@overload fun(arg1: integer, arg2: integer): VInt2
+---@overload fun(arg1: Vector2): VInt2
+local VInt2 = {}
+Native.VInt2 = VInt2
+
+---(0, 0).
+---@return VInt2
+---(x, y) in thousandths.
+---@overload fun(arg1: integer, arg2: integer): VInt2
+---From a Vector2: each component round(f * 1000).
+---@overload fun(arg1: Vector2): VInt2
+function VInt2.new() end
+
+---Brings the vector to length 1000 in place; zero stays zero.
+function VInt2:Normalize() end
+
+---Takes the smaller of each component of this vector and r, in place.
+---@param arg1 VInt2
+function VInt2:Min(arg1) end
+
+---Takes the larger of each component of this vector and r, in place.
+---@param arg1 VInt2
+function VInt2:Max(arg1) end
+
+---v shortened to maxLength when it is longer.
+---@param arg1 VInt2
+---@param arg2 integer
+---@return VInt2
+function VInt2.ClampMagnitude(arg1, arg2) end
+
+---The dot product in 32 bits.
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@return integer
+function VInt2.Dot(arg1, arg2) end
+
+---The dot product in 64 bits.
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@return integer
+function VInt2.DotLong(arg1, arg2) end
+
+---a.x * b.y - a.y * b.x in 64 bits.
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@return integer
+function VInt2.DetLong(arg1, arg2) end
+
+---r quarter turns: r = 1 maps (x, y) to (y, -x).
+---@param arg1 VInt2
+---@param arg2 integer
+---@return VInt2
+function VInt2.Rotate(arg1, arg2) end
+
+---Componentwise minimum.
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@return VInt2
+function VInt2.Min(arg1, arg2) end
+
+---Componentwise maximum.
+---@param arg1 VInt2
+---@param arg2 VInt2
+---@return VInt2
+function VInt2.Max(arg1, arg2) end
+
+---(o.x, o.z).
+---@param arg1 VInt3
+---@return VInt2
+function VInt2.FromInt3XZ(arg1) end
+
+---(o.x, 0, o.y).
+---@param arg1 VInt2
+---@return VInt3
+function VInt2.ToInt3XZ(arg1) end
+
+---"( x, y)".
+---@return string
+function VInt2:ToString() end
+
+---Whether the components are equal.
+---@param arg1 VInt2
+---@return boolean
+function VInt2:Equals(arg1) end
+
+---x * 49157 + y * 98317.
+---@return integer
+function VInt2:GetHashCode() end
+
+---A 3-D integer vector in thousandths of a world unit.
+---@class VInt3
+---@field x integer The x component.
+---@field y integer The y component.
+---@field z integer The z component.
+---@field Precision integer (static) (read-only) 1000 thousandths per world unit.
+---@field FloatPrecision number (static) (read-only) 1000.0.
+---@field PrecisionFactor number (static) (read-only) 0.001.
+---@field zero VInt3 (static) (read-only) (0, 0, 0).
+---@field one VInt3 (static) (read-only) (1000, 1000, 1000).
+---@field half VInt3 (static) (read-only) (500, 500, 500).
+---@field forward VInt3 (static) (read-only) (0, 0, 1000).
+---@field up VInt3 (static) (read-only) (0, 1000, 0).
+---@field right VInt3 (static) (read-only) (1000, 0, 0).
+---@field vec3 Vector3 (read-only) As a Vector3 in world units.
+---@field xz VInt2 (read-only) VInt2(x, z).
+---@field magnitude integer (read-only) The integer square root of sqrMagnitudeLong.
+---@field costMagnitude integer (read-only) The same as magnitude.
+---@field magnitude2D integer (read-only) The integer length in the XZ plane.
+---@field sqrMagnitudeLong integer (read-only) x * x + y * y + z * z in 64 bits.
+---@field sqrMagnitudeLong2D integer (read-only) x * x + z * z in 64 bits.
+---@field unsafeSqrMagnitude integer (read-only) x * x + y * y + z * z in 32 bits (wraps).
+---@field sqrMagnitude number (read-only) x * x + y * y + z * z as a double.
+---@field worldMagnitude number (read-only) The length in world units, through doubles.
+---@field safeMagnitude number (read-only) The length in thousandths, through doubles.
+---@field safeSqrMagnitude number (read-only) The squared length in world units, in floats.
+---@field abs VInt3 (read-only) The componentwise absolute value.
+---@operator add(VInt3): VInt3
+---@operator sub(VInt3): VInt3
+---@operator unm: VInt3
+---@operator mul(number): VInt3
+---@operator mul(integer): VInt3
+---@operator mul(VInt3): VInt3
+---@operator mul(Vector3): VInt3
+---@operator mul(VFactor): VInt3
+---@operator div(number): VInt3
+---@operator div(VFactor): VInt3
+---@overload fun(): VInt3
+---@overload fun(arg1: integer, arg2: integer, arg3: integer): VInt3
+---@overload fun(arg1: Vector3): VInt3
+local VInt3 = {}
+Native.VInt3 = VInt3
+
+---(0, 0, 0).
+---@return VInt3
+---(x, y, z) in thousandths.
+---@overload fun(arg1: integer, arg2: integer, arg3: integer): VInt3
+---From a Vector3: each component round(f * 1000).
+---@overload fun(arg1: Vector3): VInt3
+function VInt3.new() end
+
+---Halves each component (arithmetic shift) in place; returns the result.
+---@return VInt3
+function VInt3:DivBy2() end
+
+---(z, y, -x).
+---@return VInt3
+function VInt3:Normal2D() end
+
+---The squared distance to rhs in the XZ plane.
+---@param arg1 VInt3
+---@return integer
+function VInt3:XZSqrMagnitude(arg1) end
+
+---Whether x and z equal those of rhs.
+---@param arg1 VInt3
+---@return boolean
+function VInt3:IsEqualXZ(arg1) end
+
+---Brings the vector to length m in place; returns the result.
+---@param arg1 integer
+---@return VInt3
+function VInt3:NormalizeTo(arg1) end
+
+---Brings the vector to length 1000 in place; returns the old length.
+---@return integer
+function VInt3:Normalize() end
+
+---Turned by radians about the y axis, in the XZ plane, at length 1000.
+---@param arg1 VFactor
+---@return VInt3
+---Turned by whole degrees about the y axis, in the XZ plane, at length 1000.
+---@overload fun(self: VInt3, arg1: integer): VInt3
+function VInt3:RotateY(arg1) end
+
+---The dot product in 32 bits.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return integer
+function VInt3.Dot(arg1, arg2) end
+
+---The dot product in 64 bits.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return integer
+function VInt3.DotLong(arg1, arg2) end
+
+---a.x * b.x + a.z * b.z in 64 bits.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return integer
+function VInt3.DotXZLong(arg1, arg2) end
+
+---The cross product, each term divided by 1000.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return VInt3
+function VInt3.Cross(arg1, arg2) end
+
+---The angle between a and b in radians, through doubles.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return number
+function VInt3.Angle(arg1, arg2) end
+
+---The angle between a and b from the acos table; an error for zero vectors.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@return VFactor
+function VInt3.AngleInt(arg1, arg2) end
+
+---from moved at most dt towards to.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@param arg3 integer
+---@return VInt3
+function VInt3.MoveTowards(arg1, arg2, arg3) end
+
+---a + (b - a) * f.
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@param arg3 VFactor
+---@return VInt3
+---round(a * (1 - f)) + round(b * f), in floats.
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: number): VInt3
+---a + (b - a) * nom / den.
+---@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer, arg4: integer): VInt3
+function VInt3.Lerp(arg1, arg2, arg3) end
+
+---v turned clockwise by whole degrees in the XY plane, at length 1000.
+---@param arg1 VInt3
+---@param arg2 integer
+---@return VInt3
+function VInt3.VecRotationMatrix(arg1, arg2) end
+
+---b when within degree of a; otherwise a turned by degree towards b (XY plane, length 1000).
+---@param arg1 VInt3
+---@param arg2 VInt3
+---@param arg3 integer
+---@return VInt3
+function VInt3.GetNewDirInXYByLimitDegree(arg1, arg2, arg3) end
+
+---"( x, y, z)".
+---@return string
+function VInt3:ToString() end
+
+---Whether the components are equal.
+---@param arg1 VInt3
+---@return boolean
+function VInt3:Equals(arg1) end
+
+---The spatial hash of the components.
+---@return integer
+function VInt3:GetHashCode() end
+
+---A line through point along direction.
+---@class VLine
+---@field point VInt2 A point on the line.
+---@field direction VInt2 The line's direction.
+---@overload fun(): VLine
+---@overload fun(arg1: VInt2, arg2: VInt2): VLine
+local VLine = {}
+Native.VLine = VLine
+
+---Both vectors zero.
+---@return VLine
+---(point, direction).
+---@overload fun(arg1: VInt2, arg2: VInt2): VLine
+function VLine.new() end
+
+---An integer rectangle with its corner at (x, y) and a half-open extent.
+---@class VRect
+---@field x integer The corner's x.
+---@field y integer The corner's y.
+---@field width integer The width; may be negative until ordered.
+---@field height integer The height; may be negative until ordered.
+---@field position VInt2 The corner (x, y).
+---@field size VInt2 (width, height).
+---@field xMin integer The near x edge; setting it keeps the far edge.
+---@field yMin integer The near y edge; setting it keeps the far edge.
+---@field xMax integer The far x edge; setting it changes the width.
+---@field yMax integer The far y edge; setting it changes the height.
+---@field min VInt2 (xMin, yMin).
+---@field max VInt2 (xMax, yMax).
+---@field center VInt2 (x + width / 2, y + height / 2), halves by shifts.
+---@overload fun(): VRect
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): VRect
+---@overload fun(arg1: VRect): VRect
+local VRect = {}
+Native.VRect = VRect
+
+---(0, 0, 0, 0).
+---@return VRect
+---(left, top, width, height).
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): VRect
+---A copy of source.
+---@overload fun(arg1: VRect): VRect
+function VRect.new() end
+
+---(left, top, right - left, bottom - top).
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@return VRect
+function VRect.MinMaxRect(arg1, arg2, arg3, arg4) end
+
+---The same area with the corner at the smaller edges.
+---@param arg1 VRect
+---@return VRect
+function VRect.OrderMinMax(arg1) end
+
+---Sets left, top, width and height.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function VRect:Set(arg1, arg2, arg3, arg4) end
+
+---Whether the point lies inside (the far edges excluded).
+---@param arg1 VInt2
+---@return boolean
+---Whether the point's x and y lie inside.
+---@overload fun(self: VRect, arg1: VInt3): boolean
+---As Contains; with allowInverse an axis of negative size counts from its far edge.
+---@overload fun(self: VRect, arg1: VInt3, arg2: boolean): boolean
+function VRect:Contains(arg1) end
+
+---Whether the rectangles share an area.
+---@param arg1 VRect
+---@return boolean
+---As Overlaps; with allowInverse both are ordered first.
+---@overload fun(self: VRect, arg1: VRect, arg2: boolean): boolean
+function VRect:Overlaps(arg1) end
+
+---"(x:x, y:y, width:w, height:h)".
+---@return string
+function VRect:ToString() end
+
+---Whether all four fields are equal.
+---@param arg1 VRect
+---@return boolean
+function VRect:Equals(arg1) end
+
+---The hash of the four fields.
+---@return integer
+function VRect:GetHashCode() end
+
+---A pair of floats: a position, direction or size in 2-D.
+---@class Vector2
+---@field x number The x component.
+---@field y number The y component.
+---@field magnitude number (read-only) The length.
+---@field sqrMagnitude number (read-only) The squared length.
+---@field normalized Vector2 (read-only) The same direction with length 1 (zero stays zero).
+---@operator add(Vector2): Vector2
+---@operator sub(Vector2): Vector2
+---@operator unm: Vector2
+---@operator mul(number): Vector2
+---@operator div(number): Vector2
+---@overload fun(): Vector2
+---@overload fun(arg1: number, arg2: number): Vector2
+local Vector2 = {}
+Native.Vector2 = Vector2
+
+---(0, 0).
+---@return Vector2
+---(x, y).
+---@overload fun(arg1: number, arg2: number): Vector2
+function Vector2.new() end
+
+---The dot product.
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function Vector2.Dot(arg1, arg2) end
+
+---The distance between two points.
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function Vector2.Distance(arg1, arg2) end
+
+---a + (b - a) * t.
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 number
+---@return Vector2
+function Vector2.Lerp(arg1, arg2, arg3) end
+
+---Three floats: a position, direction, rotation or scale in 3-D.
+---@class Vector3
+---@field x number The x component.
+---@field y number The y component.
+---@field z number The z component.
+---@field magnitude number (read-only) The length.
+---@field sqrMagnitude number (read-only) The squared length.
+---@field normalized Vector3 (read-only) The same direction with length 1 (zero stays zero).
+---@operator add(Vector3): Vector3
+---@operator sub(Vector3): Vector3
+---@operator unm: Vector3
+---@operator mul(number): Vector3
+---@operator div(number): Vector3
+---@overload fun(): Vector3
+---@overload fun(arg1: number, arg2: number): Vector3
+---@overload fun(arg1: number, arg2: number, arg3: number): Vector3
+local Vector3 = {}
+Native.Vector3 = Vector3
+
+---(0, 0, 0).
+---@return Vector3
+---(x, y, 0).
+---@overload fun(arg1: number, arg2: number): Vector3
+---(x, y, z).
+---@overload fun(arg1: number, arg2: number, arg3: number): Vector3
+function Vector3.new() end
+
+---The dot product.
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return number
+function Vector3.Dot(arg1, arg2) end
+
+---The cross product.
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.Cross(arg1, arg2) end
+
+---The distance between two points.
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return number
+function Vector3.Distance(arg1, arg2) end
+
+---a + (b - a) * t.
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+---@return Vector3
+function Vector3.Lerp(arg1, arg2, arg3) end
+
+---YieldAndCallback waits until the end of the frame.
+---@class WaitForEndOfFrame
+---@overload fun(): WaitForEndOfFrame
+local WaitForEndOfFrame = {}
+Native.WaitForEndOfFrame = WaitForEndOfFrame
+
+---Waits until the frame has been rendered.
+---@return WaitForEndOfFrame
+function WaitForEndOfFrame.new() end
+
+---YieldAndCallback waits this many seconds of game time.
+---@class WaitForSeconds
+---@field seconds number The wait in seconds.
+---@overload fun(arg1: number): WaitForSeconds
+local WaitForSeconds = {}
+Native.WaitForSeconds = WaitForSeconds
+
+---Waits `seconds` of scaled game time.
+---@param arg1 number
+---@return WaitForSeconds
+function WaitForSeconds.new(arg1) end
+
+---YieldAndCallback waits this many real seconds.
+---@class WaitForSecondsRealtime
+---@field seconds number The wait in seconds.
+---@overload fun(arg1: number): WaitForSecondsRealtime
+local WaitForSecondsRealtime = {}
+Native.WaitForSecondsRealtime = WaitForSecondsRealtime
+
+---Waits `seconds` of real time.
+---@param arg1 number
+---@return WaitForSecondsRealtime
+function WaitForSecondsRealtime.new(arg1) end
+
+---Form fields for a POST, sent URL-encoded in the order added.
+---@class WebForm
+---@field fieldCount integer (read-only) How many fields the form holds.
+---@overload fun(): WebForm
+local WebForm = {}
+Native.WebForm = WebForm
+
+---An empty form.
+---@return WebForm
+function WebForm.new() end
+
+---Adds a field with a text value; a name may repeat.
+---@param arg1 string
+---@param arg2 string
+---Adds a field with an integer value, sent as its decimal text.
+---@overload fun(self: WebForm, arg1: string, arg2: integer)
+function WebForm:AddField(arg1, arg2) end
+
+---A finished engine web request, as the request operations hand it to their callback.
+---@class WebRequest
+---@field url string (read-only) The address fetched.
+---@field method string (read-only) "GET" or "POST".
+---@field isDone boolean (read-only) Whether the transfer has ended.
+---@field succeeded boolean (read-only) Done with a response whose status is below 400.
+---@field responseCode integer (read-only) The response's HTTP status; 0 when no response came.
+---@field error string (read-only) Why it failed: the transport's error text, "HTTP status <n>" for a status of 400 or more, a refused address or an oversized body; empty on success.
+---@field text string (read-only) The response body as text.
+---@field data string (read-only) The response body as bytes.
+---@field MaxBodyBytes integer (static) The largest response body taken, 67108864 (64 MiB) unless set; a larger one fails the transfer. 0 or less restores the default.
+local WebRequest = {}
+Native.WebRequest = WebRequest
+
+---The value of a response header (letter case ignored; repeated headers joined with ", "), or nil.
+---@param arg1 string
+---@return string?
+function WebRequest:GetResponseHeader(arg1) end
+
+---Every response header, name to value.
+---@return table<string, string>
+function WebRequest:GetResponseHeaders() end
+
+---The in-app web view. The desktop build has no browser: it records its state and reports loads of local files and loopback addresses only.
+---@class WebView : Component
+---@field url string (read-only) The address last loaded.
+---@field isLoading boolean (read-only) A load has started and not yet completed.
+---@field visible boolean (read-only) The view is shown (until a hide has finished).
+---@field alpha number (read-only) 0 hidden, 1 shown, in between while a fade runs.
+---@field toolBarShown boolean (read-only) The toolbar is shown.
+local WebView = {}
+Native.WebView = WebView
+
+---Loads a page; the load-complete listeners hear of it on a later frame.
+---@param arg1 string
+function WebView:Load(arg1) end
+
+---fn(success, errorMessage) after every load; returns an id for RemoveLoadCompleteListener.
+---@param arg1 fun(arg1: boolean, arg2: string)
+---@return integer
+function WebView:AddLoadCompleteListener(arg1) end
+
+---Removes a listener by its id.
+---@param arg1 integer
+function WebView:RemoveLoadCompleteListener(arg1) end
+
+---fn() -> bool, asked when the user wants the view closed; true closes (destroys) it.
+---@param arg1 fun(): boolean
+function WebView:SetShouldClose(arg1) end
+
+---Does what the user's close does; returns whether it closed.
+---@return boolean
+function WebView:RequestClose() end
+
+---Show(fade, edge, duration, completion): shows the view with an animation.
+---@param arg1 boolean
+---@param arg2 WebView.Edge
+---@param arg3 number
+---@param arg4 fun()
+function WebView:Show(arg1, arg2, arg3, arg4) end
+
+---Hide(fade, edge, duration, completion): hides the view with an animation.
+---@param arg1 boolean
+---@param arg2 WebView.Edge
+---@param arg3 number
+---@param arg4 fun()
+function WebView:Hide(arg1, arg2, arg3, arg4) end
+
+---Shows the toolbar, animated or not.
+---@param arg1 boolean
+function WebView:ShowToolBar(arg1) end
+
+---Hides the toolbar, animated or not.
+---@param arg1 boolean
+function WebView:HideToolBar(arg1) end
+
+---SetInsets(top, left, bottom, right): the view's distance from the screen's edges.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function WebView:SetInsets(arg1, arg2, arg3, arg4) end
+
+---The insets as {top, left, bottom, right}.
+---@return integer[]
+function WebView:GetInsets() end
+
+---The edge a view slides out towards or in from.
+---@enum WebView.Edge
+local WebView_Edge = {
+  ---No slide.
+  None = 0,
+  ---The top edge.
+  Top = 1,
+  ---The left edge.
+  Left = 2,
+  ---The bottom edge.
+  Bottom = 3,
+  ---The right edge.
+  Right = 4,
+}
+Native.WebView.Edge = WebView_Edge
+
+---One archive entry as the ZIP callbacks see it.
+---@class ZipEntry
+---@field Name string The entry's name in the archive (folders end with "/").
+---@field DateTime integer Its date, in seconds since 1970.
+---@field Size integer Uncompressed size in bytes.
+---@field CompressedSize integer Compressed size in bytes.
+---@field IsDirectory boolean Whether the entry is a folder.
+---@field IsFile boolean (read-only) Whether the entry is a file.
+local ZipEntry = {}
+Native.ZipEntry = ZipEntry
+
+---Packs files and folders into ZIP archives and unpacks archives into a folder. Failures answer false, call OnFinished(false) once and log a line naming the operation.
+---@class ZipUtility
+local ZipUtility = {}
+Native.ZipUtility = ZipUtility
+
+---Writes a new archive of the files and folders (password and callback optional).
+---@param arg1 string[]
+---@param arg2 string
+---@param arg3 string?
+---@param arg4 ZipUtility.ZipCallback?
+---@return boolean
+function ZipUtility.Zip(arg1, arg2, arg3, arg4) end
+
+---Zip with a ZipLuaCallback.
+---@param arg1 string[]
+---@param arg2 string
+---@param arg3 string?
+---@param arg4 ZipUtility.ZipLuaCallback?
+---@return boolean
+function ZipUtility.ZipByLua(arg1, arg2, arg3, arg4) end
+
+---Extracts an archive, given as its path or as its bytes, into outputPath (password and callback optional).
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string?
+---@param arg4 ZipUtility.UnzipCallback?
+---@return boolean
+function ZipUtility.UnzipFile(arg1, arg2, arg3, arg4) end
+
+---UnzipFile with an UnzipLuaCallback.
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string?
+---@param arg4 ZipUtility.UnzipLuaCallback?
+---@return boolean
+function ZipUtility.UnzipFileByLua(arg1, arg2, arg3, arg4) end
+
+---Whether a file name ends with .meta, .DS_Store or .manifest, which Zip never packs.
+---@param arg1 string
+---@return boolean
+function ZipUtility.IsSkippedName(arg1) end
+
+---Told about every entry UnzipFile extracts; may skip entries.
+---@class ZipUtility.UnzipCallback
+local ZipUtility_UnzipCallback = {}
+Native.ZipUtility.UnzipCallback = ZipUtility_UnzipCallback
+
+---Whether to extract the entry.
+---@param arg1 ZipEntry
+---@return boolean
+function ZipUtility_UnzipCallback:OnPreUnzip(arg1) end
+
+---Called after a file entry has been written.
+---@param arg1 ZipEntry
+function ZipUtility_UnzipCallback:OnPostUnzip(arg1) end
+
+---Called once at the end with UnzipFile's result.
+---@param arg1 boolean
+function ZipUtility_UnzipCallback:OnFinished(arg1) end
+
+---An UnzipCallback whose slots are script functions; unset slots do nothing.
+---@class ZipUtility.UnzipLuaCallback : ZipUtility.UnzipCallback
+---@field OnPreUnzipCB fun(arg1: ZipEntry): boolean function(entry) -> boolean; unset extracts every entry.
+---@field OnPostUnzipCB fun(arg1: ZipEntry) function(entry), after a file entry has been written.
+---@field OnFinishedCB fun(arg1: boolean) function(result), once at the end.
+---@overload fun(): ZipUtility.UnzipLuaCallback
+local ZipUtility_UnzipLuaCallback = {}
+Native.ZipUtility.UnzipLuaCallback = ZipUtility_UnzipLuaCallback
+
+---A callback object with empty slots.
+---@return ZipUtility.UnzipLuaCallback
+function ZipUtility_UnzipLuaCallback.new() end
+
+---Told about every entry Zip writes; may skip entries.
+---@class ZipUtility.ZipCallback
+local ZipUtility_ZipCallback = {}
+Native.ZipUtility.ZipCallback = ZipUtility_ZipCallback
+
+---Whether to write the entry (false skips a folder with its content).
+---@param arg1 ZipEntry
+---@return boolean
+function ZipUtility_ZipCallback:OnPreZip(arg1) end
+
+---Called after an entry has been written.
+---@param arg1 ZipEntry
+function ZipUtility_ZipCallback:OnPostZip(arg1) end
+
+---Called once at the end with Zip's result.
+---@param arg1 boolean
+function ZipUtility_ZipCallback:OnFinished(arg1) end
+
+---A ZipCallback whose slots are script functions; unset slots do nothing.
+---@class ZipUtility.ZipLuaCallback : ZipUtility.ZipCallback
+---@field OnPreZipCB fun(arg1: ZipEntry): boolean function(entry) -> boolean; unset keeps every entry.
+---@field OnPostZipCB fun(arg1: ZipEntry) function(entry), after an entry has been written.
+---@field OnFinishedCB fun(arg1: boolean) function(result), once at the end.
+---@overload fun(): ZipUtility.ZipLuaCallback
+local ZipUtility_ZipLuaCallback = {}
+Native.ZipUtility.ZipLuaCallback = ZipUtility_ZipLuaCallback
+
+---A callback object with empty slots.
+---@return ZipUtility.ZipLuaCallback
+function ZipUtility_ZipLuaCallback.new() end
+

@@ -1,0 +1,702 @@
+---@meta
+-- Generated from the binding declarations; do not edit.
+
+Native.Snake = Native.Snake or {}
+
+---The food of a match: placed and removed by id, eaten by snake heads, flown to the eater's head (and the local player's on to a score target).
+---@class Snake.FoodManagerCS
+---@field actType integer 1: eaten food vanishes at the head; 2: the hero's flies on.
+---@field actFoodMoveToHeadDuration number Seconds to reach the head.
+---@field actHeadToUIDuration number Seconds from the head to the target.
+---@field foodTargetTF Node? The score target in the user interface, or nil.
+---@field aniMiddlePostion Vector3 Offset of the flight path's middle point, in the target's space.
+local Snake_FoodManagerCS = {}
+Native.Snake.FoodManagerCS = Snake_FoodManagerCS
+
+---The food manager, made on first use.
+---@return Snake.FoodManagerCS?
+function Snake_FoodManagerCS.GetInstance() end
+
+---Takes the "Food" pool and "SRoot/FoodRoot" and makes the food grid.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function Snake_FoodManagerCS:Init(arg1, arg2, arg3) end
+
+---Registers a template of the "Food" pool.
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+function Snake_FoodManagerCS:Reg(arg1, arg2, arg3) end
+
+---Places food id of kind staticID at (x, y) with a size.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function Snake_FoodManagerCS:Add(arg1, arg2, arg3, arg4, arg5) end
+
+---Add for each {id, staticID, x, y, size}.
+---@param arg1 number[][]
+function Snake_FoodManagerCS:AddByList(arg1) end
+
+---Removes the food without animation.
+---@param arg1 integer
+function Snake_FoodManagerCS:Remove(arg1) end
+
+---Remove for each id.
+---@param arg1 integer[]
+function Snake_FoodManagerCS:RemoveByList(arg1) end
+
+---Gives every food back to the pool.
+function Snake_FoodManagerCS:Clear() end
+
+---Clear, then the pool's Clear.
+function Snake_FoodManagerCS:Destroy() end
+
+---foodTargetTF = tf.
+---@param arg1 Node?
+function Snake_FoodManagerCS:SetFoodAniTargetTF(arg1) end
+
+---aniMiddlePostion = (x, y, its z).
+---@param arg1 number
+---@param arg2 number
+function Snake_FoodManagerCS:SetAniMiddlePostion(arg1, arg2) end
+
+---Unregisters the food and flies its node to toPos (and on to the target).
+---@param arg1 integer
+---@param arg2 Vector2
+---@param arg3 boolean
+function Snake_FoodManagerCS:RemoveAndPlayAnimation(arg1, arg2, arg3) end
+
+---Removes and animates the food within r of pos: local ids, bodyPos = foods:FindAndRemove(pos, r, bodyPos, isMoveToUI).
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3 Vector2
+---@param arg4 boolean
+---@return integer[]
+---@return Vector2
+function Snake_FoodManagerCS:FindAndRemove(arg1, arg2, arg3, arg4) end
+
+---The food's kind, or -1 for an unknown id.
+---@param arg1 integer
+---@return integer
+function Snake_FoodManagerCS:GetFoodStaticID(arg1) end
+
+---The clock of a match on "RUV/GameCS": hands every fixed step to the scripts and runs the snakes' logic frame on every logicFrameFrequency-th; lays the snakes out every rendered frame.
+---@class Snake.GameCS : Component
+---@field mapSize Vector2 Map width and height; the playable area is [0, x] x [0, y].
+---@field mapType integer 1: rectangle; anything else: a circle of radius mapSize.x / 2 at its centre.
+---@field heroID integer Id of the local player's snake.
+---@field frameIndex integer Fixed steps handed to the scripts.
+local Snake_GameCS = {}
+Native.Snake.GameCS = Snake_GameCS
+
+---The frame driver, made on first use under "RUV".
+---@return Snake.GameCS?
+function Snake_GameCS.GetInstance() end
+
+---Paused, frame index 0.
+function Snake_GameCS:Init() end
+
+---heroID = id.
+---@param arg1 integer
+function Snake_GameCS:SetHeroID(arg1) end
+
+---function(frameIndex) called on every counted step before the logic frame; nil removes it.
+---@param arg1 fun(arg1: integer)
+function Snake_GameCS:SetOnEnterFrame(arg1) end
+
+---Overwrites the step counter.
+---@param arg1 integer
+function Snake_GameCS:SetFrameIndex(arg1) end
+
+---While paused, fixed steps do nothing.
+---@param arg1 boolean
+function Snake_GameCS:SetPause(arg1) end
+
+---mapType = type, mapSize = (width, height).
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function Snake_GameCS:SetMapData(arg1, arg2, arg3) end
+
+---Fixed steps per logic frame; 1 or more.
+---@param arg1 integer
+function Snake_GameCS:SetLogicFrameFrequency(arg1) end
+
+---The component on an item's node: its logical position, applied every frame.
+---@class Snake.ItemCS : Component
+---@field item Snake.VNodeCS? The visual node, or nil.
+---@field id integer The item's id.
+---@field pos Vector2 Logical position, applied every rendered frame.
+---@field dir Vector2 Applied as the local rotation angles (dir.x, dir.y, 0).
+---@field size number Diameter and uniform scale.
+---@field mask integer Bit mask of the item's kind.
+---@field animType integer Pick-up animation: 0 "die", 1 fly to the target, 2 head then target.
+---@field isDie boolean Taken or released: the node is no longer driven.
+local Snake_ItemCS = {}
+Native.Snake.ItemCS = Snake_ItemCS
+
+---Resets the item (staticID is not used).
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 integer
+---@param arg5 integer
+function Snake_ItemCS:Init(arg1, arg2, arg3, arg4, arg5) end
+
+---size and the node's scale.
+---@param arg1 number
+function Snake_ItemCS:SetSize(arg1) end
+
+---mask = mask.
+---@param arg1 integer
+function Snake_ItemCS:SetMask(arg1) end
+
+---Stores function(id); nothing calls it.
+---@param arg1 fun(arg1: integer)
+function Snake_ItemCS:SetOnDie(arg1) end
+
+---pos = (x, y) unless taken.
+---@param arg1 number
+---@param arg2 number
+function Snake_ItemCS:MoveTo(arg1, arg2) end
+
+---Moves the node to (x, y) at speed units per second, then calls cb.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 fun()
+function Snake_ItemCS:MoveToAndCB(arg1, arg2, arg3, arg4) end
+
+---Plays an animation on the visual node, then calls onFinish.
+---@param arg1 string
+---@param arg2 fun()
+function Snake_ItemCS:Play(arg1, arg2) end
+
+---isDie = true; a running move ends and calls its function.
+function Snake_ItemCS:Release() end
+
+---The items of a match: placed, moved and removed by id; tells snakes what they touch.
+---@class Snake.ItemManagerCS
+---@field actItemMoveToHeadDuration number Seconds to reach the head.
+---@field actHeadToUIDuration number Seconds of the flight to the target.
+---@field itemTargetTF Node? The user-interface target of taken items, or nil.
+---@field aniMiddlePostion Vector3 Offset of the flight path's middle point, in the target's space.
+local Snake_ItemManagerCS = {}
+Native.Snake.ItemManagerCS = Snake_ItemManagerCS
+
+---The item manager, made on first use.
+---@return Snake.ItemManagerCS?
+function Snake_ItemManagerCS.GetInstance() end
+
+---Takes the "Item" pool and "SRoot/ItemRoot".
+function Snake_ItemManagerCS:Init() end
+
+---Registers a template of the "Item" pool.
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+function Snake_ItemManagerCS:Reg(arg1, arg2, arg3) end
+
+---Places item id of template staticID; set its pos with MoveTo.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 integer
+---@param arg7 integer
+---@return Snake.ItemCS?
+function Snake_ItemManagerCS:Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---The registered item, or nil.
+---@param arg1 integer
+---@return Snake.ItemCS?
+function Snake_ItemManagerCS:Find(arg1) end
+
+---Releases the item and parks its node, without animation.
+---@param arg1 integer
+function Snake_ItemManagerCS:Remove(arg1) end
+
+---Remove for each id.
+---@param arg1 integer[]
+function Snake_ItemManagerCS:RemoveByList(arg1) end
+
+---Takes the item and plays its pick-up animation; (x, y) is the taker's head.
+---@param arg1 integer
+---@param arg2 number
+---@param arg3 number
+function Snake_ItemManagerCS:RemoveAndPlayAnimation(arg1, arg2, arg3) end
+
+---Ids of the items the snake's head touches.
+---@param arg1 Snake.SnakeCS
+---@return integer[]
+function Snake_ItemManagerCS:FindItems(arg1) end
+
+---FindItems, then RemoveAndPlayAnimation of each.
+---@param arg1 Snake.SnakeCS
+---@return integer[]
+function Snake_ItemManagerCS:FindAndRemove(arg1) end
+
+---itemTargetTF = tf.
+---@param arg1 Node?
+function Snake_ItemManagerCS:SetItemAniTargetTF(arg1) end
+
+---aniMiddlePostion = (x, y, its z).
+---@param arg1 number
+---@param arg2 number
+function Snake_ItemManagerCS:SetAniMiddlePostion(arg1, arg2) end
+
+---Releases every item and empties the registry.
+function Snake_ItemManagerCS:Clear() end
+
+---Clear, then the pool's Clear.
+function Snake_ItemManagerCS:Destroy() end
+
+---A pool of template instances: per template id its resource name and spare instances parked under an inactive holder; every instance is named with its template id.
+---@class Snake.PrefabCache
+---@overload fun(arg1: Node?): Snake.PrefabCache
+local Snake_PrefabCache = {}
+Native.Snake.PrefabCache = Snake_PrefabCache
+
+---A pool whose holder is parent.
+---@param arg1 Node?
+---@return Snake.PrefabCache
+function Snake_PrefabCache.new(arg1) end
+
+---The first registration of an id wins its resource name; pre-makes instances until count are parked (an error when the template does not load).
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+function Snake_PrefabCache:Reg(arg1, arg2, arg3) end
+
+---A parked instance (still under the holder), else a new one without a parent; an error for a template that cannot be made.
+---@param arg1 integer
+---@return Node?
+function Snake_PrefabCache:Get(arg1) end
+
+---Parks the node on the stack its name names, else destroys it.
+---@param arg1 Node?
+function Snake_PrefabCache:Back(arg1) end
+
+---Destroys parked instances until no stack holds more than maxCount.
+---@param arg1 integer
+function Snake_PrefabCache:Arrange(arg1) end
+
+---Destroys every parked instance and forgets the registrations.
+function Snake_PrefabCache:Clear() end
+
+---The named template pools ("Snake", "Common", "Food", "Item") on "RUV/PrefabCacheManager".
+---@class Snake.PrefabCacheManager : Component
+local Snake_PrefabCacheManager = {}
+Native.Snake.PrefabCacheManager = Snake_PrefabCacheManager
+
+---The manager, made on first use under "RUV".
+---@return Snake.PrefabCacheManager?
+function Snake_PrefabCacheManager.GetInstance() end
+
+---The pool of that name, made with a new holder when missing.
+---@param arg1 string
+---@return Snake.PrefabCache?
+function Snake_PrefabCacheManager:Get(arg1) end
+
+---Clears every pool; the pools and their holders stay.
+function Snake_PrefabCacheManager:Clear() end
+
+---One snake: the scripts move it once per logic frame; it eats, touches items, tests the map bound and other snakes and probes ahead, and reports through its callbacks.
+---@class Snake.SnakeCS : Component
+---@field IsCutSnake boolean (static) Off-screen snakes and segments are not laid out.
+---@field foodSeedOverride integer? (static) Seeds the scatter of BecomeFood (0 to 2^32 - 1) instead of the clock; nil: the clock. coil --seed sets it.
+---@field parentGO Node? The child "vsnake": parent of every visual node.
+---@field VHead Node? The head's node.
+---@field VTail Node? The tail's node, or nil.
+---@field VPCover Node? The protection cover's node.
+---@field vNodeCountPerFlash integer Visual nodes per boost-pattern period.
+---@field isFlash boolean The snake is boosting.
+---@field isObstacleProbeFrame boolean This logic frame probes for snakes ahead.
+---@field obstacleProbeDistance number Reach of the probe beyond the head's rim.
+---@field foodRandomRangeFactor number Spread of the food a dead snake becomes, as a fraction of its size.
+---@field targetID integer Snake to circle (FindSurroundRotate); negative: none.
+---@field surroundDis number Extra reach of the circling search.
+---@field surroundTargetPoint Vector3 Last node the circling search found: x, y and heading; zero: none.
+---@field nearSelfDis number Reach of IsNearSelfNode, as a fraction of the size.
+---@field id integer The snake's id.
+---@field status integer 1 normal, 0 protected, -1 dead.
+---@field hdir Vector2 Head direction of the last MoveTo.
+---@field size number Diameter of head and body.
+---@field eatR number Radius within which the head eats food.
+---@field VPCoverEnable boolean The protection cover is shown.
+---@field groupID integer Team: snakes of one group never collide.
+---@field itemMask integer Bit mask of the item kinds the snake can touch.
+---@field hpos Vector2 (read-only) The head position.
+---@field hPtr integer (read-only) The slot the next head node goes to.
+local Snake_SnakeCS = {}
+Native.Snake.SnakeCS = Snake_SnakeCS
+
+---Called once by SnakeManagerCS.Add.
+---@param arg1 Snake.SnakeMapGride?
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function Snake_SnakeCS:Init(arg1, arg2, arg3, arg4, arg5) end
+
+---1 normal, 0 protected (cover shown), -1 dead.
+---@param arg1 integer
+function Snake_SnakeCS:SetStatus(arg1) end
+
+---Shows or hides the protection cover.
+---@param arg1 boolean
+function Snake_SnakeCS:SetPCoverEnable(arg1) end
+
+---Starts or stops boosting.
+---@param arg1 boolean
+function Snake_SnakeCS:SetFlash(arg1) end
+
+---targetID = id.
+---@param arg1 integer
+function Snake_SnakeCS:SetTargetID(arg1) end
+
+---groupID = id.
+---@param arg1 integer
+function Snake_SnakeCS:SetGroupID(arg1) end
+
+---itemMask = mask.
+---@param arg1 integer
+function Snake_SnakeCS:SetItemMask(arg1) end
+
+---eatR = r.
+---@param arg1 number
+function Snake_SnakeCS:SetEatR(arg1) end
+
+---surroundDis = distance.
+---@param arg1 number
+function Snake_SnakeCS:SetSurroundDis(arg1) end
+
+---nearSelfDis = distance.
+---@param arg1 number
+function Snake_SnakeCS:SetNearSelfDis(arg1) end
+
+---Logic frames per probe; 1 or more.
+---@param arg1 integer
+function Snake_SnakeCS:SetObstacleProbeFrequency(arg1) end
+
+---The probe's reach; the next logic frame probes.
+---@param arg1 number
+function Snake_SnakeCS:SetObstacleProbeDistance(arg1) end
+
+---function(x, y) of eaten body food; nil removes it.
+---@param arg1 fun(arg1: number, arg2: number)
+function Snake_SnakeCS:SetOnFoodDir(arg1) end
+
+---function(id): 0 the map bound, a snake id its body, -(item id) an item; nil removes it.
+---@param arg1 fun(arg1: integer)
+function Snake_SnakeCS:SetOnCollide(arg1) end
+
+---function(kind, id, x, y): 1 the bound ahead, 2 a body ahead; nil removes it.
+---@param arg1 fun(arg1: integer, arg2: integer, arg3: number, arg4: number)
+function Snake_SnakeCS:SetOnObstacle(arg1) end
+
+---function(a) for one eaten food id; nil removes it.
+---@param arg1 fun(arg1: integer)
+function Snake_SnakeCS:SetOnEate1(arg1) end
+
+---function(a, b) for two eaten food ids.
+---@param arg1 fun(arg1: integer, arg2: integer)
+function Snake_SnakeCS:SetOnEate2(arg1) end
+
+---function(a, b, c) for three eaten food ids.
+---@param arg1 fun(arg1: integer, arg2: integer, arg3: integer)
+function Snake_SnakeCS:SetOnEate3(arg1) end
+
+---function(a, b, c, d) for every four eaten food ids.
+---@param arg1 fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer)
+function Snake_SnakeCS:SetOnEate4(arg1) end
+
+---The four eating callbacks at once.
+---@param arg1 fun(arg1: integer)
+---@param arg2 fun(arg1: integer, arg2: integer)
+---@param arg3 fun(arg1: integer, arg2: integer, arg3: integer)
+---@param arg4 fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer)
+function Snake_SnakeCS:SetOnEate(arg1, arg2, arg3, arg4) end
+
+---Appends a head node at (x, y) heading r.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+function Snake_SnakeCS:AddLogicNodeToHead(arg1, arg2, arg3) end
+
+---AddLogicNodeToHead count times.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 integer
+function Snake_SnakeCS:AddLogicNodeToHeads(arg1, arg2, arg3, arg4) end
+
+---Grows the tail by count nodes on the old tail.
+---@param arg1 integer
+function Snake_SnakeCS:AddLogicNodeToTail(arg1) end
+
+---Drops count nodes from the tail.
+---@param arg1 integer
+function Snake_SnakeCS:RemoveLogicNode(arg1) end
+
+---One step: the head to (x, y) heading (dirx, diry); the length stays.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function Snake_SnakeCS:MoveTo(arg1, arg2, arg3, arg4) end
+
+---Does nothing.
+function Snake_SnakeCS:FindWay() end
+
+---The logic frame (called by SnakeManagerCS).
+---@param arg1 integer
+function Snake_SnakeCS:OnEnterFrame(arg1) end
+
+---Whether a head at pos leaves the map, and the collide point: local hit, at = snake:TryCollideBound(pos).
+---@param arg1 Vector2
+---@return boolean
+---@return Vector2
+function Snake_SnakeCS:TryCollideBound(arg1) end
+
+---The eating step of the logic frame.
+function Snake_SnakeCS:TryCollideFood() end
+
+---The item step of the logic frame.
+function Snake_SnakeCS:TryCollideItem() end
+
+---Takes the snake's key nodes out of the grid.
+function Snake_SnakeCS:RemoveFromGride() end
+
+---Status -1, cover off, out of the grid.
+function Snake_SnakeCS:Die() end
+
+---Food startFoodID ... at the key nodes, scattered.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function Snake_SnakeCS:BecomeFood(arg1, arg2, arg3) end
+
+---Food of size 1 at the tail.
+---@param arg1 integer
+---@param arg2 integer
+function Snake_SnakeCS:DropFood(arg1, arg2) end
+
+---Whether its own body well behind the head is near the head.
+---@return boolean
+function Snake_SnakeCS:IsNearSelfNode() end
+
+---The heading of the target snake's body near the head, or -999.
+---@return number
+function Snake_SnakeCS:FindSurroundRotate() end
+
+---{head, tail (0: none), body[, body2]} and the visual node spacing.
+---@param arg1 integer[]
+---@param arg2 integer
+function Snake_SnakeCS:SetSkin(arg1, arg2) end
+
+---The size; the snake node's scale follows.
+---@param arg1 number
+function Snake_SnakeCS:SetSize(arg1) end
+
+---SetSize, then eatR.
+---@param arg1 number
+---@param arg2 number
+function Snake_SnakeCS:SetSizeAndEatR(arg1, arg2) end
+
+---Visual slots from head to tail.
+---@return integer
+function Snake_SnakeCS:GetVNodeCount() end
+
+---The layout pass (called by SnakeManagerCS).
+function Snake_SnakeCS:OnUpdate() end
+
+---The next boost mark of this frame.
+---@return Snake.VNodeCS?
+function Snake_SnakeCS:GetFlashNode() end
+
+---Hides the segments not placed this frame.
+function Snake_SnakeCS:HideVNode() end
+
+---Gives the segments not placed this frame back to the pools.
+function Snake_SnakeCS:BackVNode() end
+
+---Geometric helpers of the match.
+---@class Snake.SnakeCommon
+local Snake_SnakeCommon = {}
+Native.Snake.SnakeCommon = Snake_SnakeCommon
+
+---Whether the circle at o of squared radius r2 lies wholly outside the rectangle at rc with half-extents rwh.
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3 Vector2
+---@param arg4 Vector2
+---@return boolean
+function Snake_SnakeCommon.IsCircleIntersectRectangle(arg1, arg2, arg3, arg4) end
+
+---The snake registry: every snake by id, their shared grid, the "Snake" pool and the sorting-order counters of the layout pass.
+---@class Snake.SnakeManagerCS
+---@field zOrder integer Next sorting order of a head or body node; 10000 every frame.
+---@field tipZorder integer Next sorting order of a name tip; 11000 every frame.
+---@field coverZorder integer Next sorting order of a cover; 10950 every frame.
+---@field flashZorder integer Next sorting order of a boost mark; 10900 every frame.
+local Snake_SnakeManagerCS = {}
+Native.Snake.SnakeManagerCS = Snake_SnakeManagerCS
+
+---The registry, made on first use.
+---@return Snake.SnakeManagerCS?
+function Snake_SnakeManagerCS.GetInstance() end
+
+---Takes the "Snake" pool and "SRoot/SnakeRoot" and makes the grid over GameCS's map; after SetMapData.
+---@param arg1 integer
+---@param arg2 integer
+function Snake_SnakeManagerCS:Init(arg1, arg2) end
+
+---Registers a template of the "Snake" pool, count instances made ahead.
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+function Snake_SnakeManagerCS:Reg(arg1, arg2, arg3) end
+
+---The snake of that id, made when new; re-skinned and resized in every case.
+---@param arg1 integer
+---@param arg2 integer[]
+---@param arg3 number
+---@param arg4 integer
+---@param arg5 integer
+---@param arg6 integer
+---@param arg7 integer
+---@return Snake.SnakeCS?
+function Snake_SnakeManagerCS:Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---The registered snake, or nil.
+---@param arg1 integer
+---@return Snake.SnakeCS?
+function Snake_SnakeManagerCS:Find(arg1) end
+
+---The snake dies at once and is destroyed by the next SnakeGC.
+---@param arg1 integer
+function Snake_SnakeManagerCS:Remove(arg1) end
+
+---Destroys and unregisters the snake at once.
+---@param arg1 integer
+function Snake_SnakeManagerCS:RemoveImmediate(arg1) end
+
+---Destroys the removed snakes.
+function Snake_SnakeManagerCS:SnakeGC() end
+
+---Destroys every snake and empties the registry.
+function Snake_SnakeManagerCS:Clear() end
+
+---Clear, then the "Snake" pool's Clear.
+function Snake_SnakeManagerCS:Destroy() end
+
+---The layout pass over every live snake.
+function Snake_SnakeManagerCS:OnUpdate() end
+
+---The logic frame over every snake, then SnakeGC.
+---@param arg1 integer
+function Snake_SnakeManagerCS:OnEnterFrame(arg1) end
+
+---+size when a snake's size is set, -size when a snake dies.
+---@param arg1 number
+function Snake_SnakeManagerCS:RefreshMaxSnakeSize(arg1) end
+
+---The largest size among live snakes (1 or more).
+---@return number
+function Snake_SnakeManagerCS:GetMaxSnakeSize() end
+
+---The snakes' shared spatial grid, internal to the match.
+---@class Snake.SnakeMapGride
+local Snake_SnakeMapGride = {}
+Native.Snake.SnakeMapGride = Snake_SnakeMapGride
+
+---The component on every visual node of the match: its sprite and animator on the child "node", draw order, named animations and attachment slots.
+---@class Snake.VNodeCS : Component
+---@field zorder integer Draw order given to the renderer on creation.
+---@field render SpriteRenderer? (read-only) The sprite renderer, or nil.
+---@field anim Animator? (read-only) The animator, or nil.
+---@field slot table<integer, Node?> (read-only) The attachment points by slot id.
+local Snake_VNodeCS = {}
+Native.Snake.VNodeCS = Snake_VNodeCS
+
+---The renderer's sorting order.
+---@param arg1 integer
+function Snake_VNodeCS:SetSortingOrder(arg1) end
+
+---Plays the state name at time seconds into its clip (wrapped).
+---@param arg1 string
+---@param arg2 number
+function Snake_VNodeCS:Play(arg1, arg2) end
+
+---Plays the state and calls the function when its clip has played once (at once without such a state).
+---@param arg1 string
+---@param arg2 fun()
+function Snake_VNodeCS:PlayAndCB(arg1, arg2) end
+
+---Runs PlayAndCB's task on this node: plays the clip of that name, then calls the function; without such a clip it ends without calling.
+---@param arg1 string
+---@param arg2 fun()
+function Snake_VNodeCS:DoPlayAndCB(arg1, arg2) end
+
+---Moves slot slotID to local (x, y, 0), making "Slot_<id>" when missing.
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function Snake_VNodeCS:RegSlot(arg1, arg2, arg3) end
+
+---Attaches an instance of template commonResID of the pool "Common".
+---@param arg1 integer
+---@param arg2 integer
+function Snake_VNodeCS:AddSlot(arg1, arg2) end
+
+---Removes the slot's attachment.
+---@param arg1 integer
+function Snake_VNodeCS:RemoveSlot(arg1) end
+
+---The slot's node, or nil.
+---@param arg1 integer
+---@return Node?
+function Snake_VNodeCS:GetSlot(arg1) end
+
+---A snake head: its sprite on "node/sprite" and an upright name tip with an icon.
+---@class Snake.VSnakeNodeHeadCS : Snake.VNodeCS
+---@field IconAtlasPath string (static) The atlas template of head icons.
+---@field tip Node? (read-only) The name tip node, or nil.
+---@field nameLabel UI.Text? (read-only) The name label, or nil.
+---@field icon UI.Image? (read-only) The icon, or nil.
+---@field tipCanvas Canvas? (read-only) The name tip's canvas, or nil.
+local Snake_VSnakeNodeHeadCS = {}
+Native.Snake.VSnakeNodeHeadCS = Snake_VSnakeNodeHeadCS
+
+---The icon atlas's sprite of that name, or nil.
+---@param arg1 string
+---@return Sprite?
+function Snake_VSnakeNodeHeadCS.GetSprite(arg1) end
+
+---The name tip's canvas sorting order.
+---@param arg1 integer
+function Snake_VSnakeNodeHeadCS:SetTipSortingOrder(arg1) end
+
+---The name label's text.
+---@param arg1 string
+function Snake_VSnakeNodeHeadCS:SetName(arg1) end
+
+---The icon named by the id; hidden for a negative id.
+---@param arg1 integer
+function Snake_VSnakeNodeHeadCS:SetIconByID(arg1) end
+
+---The icon of that sprite name; hidden for "".
+---@param arg1 string
+function Snake_VSnakeNodeHeadCS:SetIconByString(arg1) end
+
+---A snake tail: its sprite on "node/sprite" and slot 4.
+---@class Snake.VSnakeNodeTailCS : Snake.VNodeCS
+local Snake_VSnakeNodeTailCS = {}
+Native.Snake.VSnakeNodeTailCS = Snake_VSnakeNodeTailCS
+

@@ -1,0 +1,408 @@
+---@meta
+-- Generated from the binding declarations; do not edit.
+
+Native.UI = Native.UI or {}
+
+---Raises its click listeners when clicked while interactable.
+---@class UI.Button : UI.Selectable
+local UI_Button = {}
+Native.UI.Button = UI_Button
+
+---Calls the function on every click; returns an id for RemoveClickListener.
+---@param arg1 fun()
+---@return integer
+function UI_Button:AddClickListener(arg1) end
+
+---Removes a click listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_Button:RemoveClickListener(arg1) end
+
+---Removes every click listener.
+function UI_Button:RemoveAllClickListeners() end
+
+---Sizes a canvas for the screen.
+---@class UI.CanvasScaler : Component
+---@field uiScaleMode UI.CanvasScaler.ScaleMode UI.CanvasScaler.ScaleMode.
+---@field scaleFactor number The scale of ConstantPixelSize.
+---@field referenceResolution Vector2 The screen size the layout was made for (ScaleWithScreenSize).
+---@field matchWidthOrHeight number 0 follows the width, 1 the height, between blends them.
+local UI_CanvasScaler = {}
+Native.UI.CanvasScaler = UI_CanvasScaler
+
+---Applies the settings now.
+function UI_CanvasScaler:Apply() end
+
+---How a canvas scaler finds the scale.
+---@enum UI.CanvasScaler.ScaleMode
+local UI_CanvasScaler_ScaleMode = {
+  ---A fixed scale factor.
+  ConstantPixelSize = 0,
+  ---The screen against the reference resolution.
+  ScaleWithScreenSize = 1,
+}
+Native.UI.CanvasScaler.ScaleMode = UI_CanvasScaler_ScaleMode
+
+---Turns touches into pointer events for the user interface.
+---@class UI.EventSystem : Component
+---@field currentSelectedGameObject Node? The selected node, or nil.
+---@field dragThreshold number Pixels a finger moves before a drag begins.
+local UI_EventSystem = {}
+Native.UI.EventSystem = UI_EventSystem
+
+---Selects a node (nil: none).
+---@param arg1 Node?
+function UI_EventSystem:SetSelectedGameObject(arg1) end
+
+---The node of the topmost hit-testable graphic at a screen point.
+---@param arg1 Vector2
+---@return Node?
+function UI_EventSystem:Raycast(arg1) end
+
+---Whether a finger is down on the node or below it.
+---@param arg1 Node
+---@return boolean
+function UI_EventSystem:IsPointerOver(arg1) end
+
+---Base of what canvases draw: a tint, a hit-test flag and a material.
+---@class UI.Graphic : Component
+---@field color Color The tint; its alpha is the opacity.
+---@field alpha number The opacity.
+---@field raycastTarget boolean Whether pointer hits land on the graphic.
+---@field material Material? The material, or nil.
+---@field rectTransform UI.RectTransform? (read-only) The node's rectangle, or nil.
+---@field naturalSize Vector2 (read-only) The graphic's own size in canvas units.
+local UI_Graphic = {}
+Native.UI.Graphic = UI_Graphic
+
+---Gives the rectangle the natural size.
+function UI_Graphic:SetNativeSize() end
+
+---Tweens the alpha to end over duration seconds (delay, ease, loops, onComplete). (GraphicExt)
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 Ease
+---@param arg5 integer
+---@param arg6 fun()
+---@return Tween
+function UI_Graphic:PlayFade(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---Tweens the colour to end. (GraphicExt)
+---@param arg1 Color
+---@param arg2 number
+---@param arg3 number
+---@param arg4 Ease
+---@param arg5 integer
+---@param arg6 fun()
+---@return Tween
+function UI_Graphic:PlayColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---Tweens the colour to end; several such tweens add up. (GraphicExt)
+---@param arg1 Color
+---@param arg2 number
+---@param arg3 number
+---@param arg4 Ease
+---@param arg5 integer
+---@param arg6 fun()
+---@return Tween
+function UI_Graphic:PlayBlendableColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---PlayFade on every active graphic at and below the target's node; onComplete once per graphic. (GraphicExt)
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 Ease
+---@param arg5 integer
+---@param arg6 fun()
+---@return Tween[]
+function UI_Graphic:PlayFadeAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---PlayColor on every active graphic at and below the target's node. (GraphicExt)
+---@param arg1 Color
+---@param arg2 number
+---@param arg3 number
+---@param arg4 Ease
+---@param arg5 integer
+---@param arg6 fun()
+---@return Tween[]
+function UI_Graphic:PlayColorAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---PlayBlendableColor on every active graphic at and below the target's node. (GraphicExt)
+---@param arg1 Color
+---@param arg2 number
+---@param arg3 number
+---@param arg4 Ease
+---@param arg5 integer
+---@param arg6 fun()
+---@return Tween[]
+function UI_Graphic:PlayBlendableColorAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---Sets the colour; with cantianChild every graphic below the node first (inactive ones too). (GraphicExt)
+---@param arg1 Color
+---@param arg2 boolean
+function UI_Graphic:SetColor(arg1, arg2) end
+
+---Places the active children in a grid of equal cells.
+---@class UI.GridLayout : Component
+---@field cellSize Vector2 The size of a cell.
+---@field spacing Vector2 The gap between cells.
+---@field startAxis UI.GridLayout.Axis The way children fill (UI.GridLayout.Axis).
+---@field constraint UI.GridLayout.Constraint What fixes the grid's size (UI.GridLayout.Constraint).
+---@field constraintCount integer The fixed columns or rows, at least 1.
+local UI_GridLayout = {}
+Native.UI.GridLayout = UI_GridLayout
+
+---Insets from the rectangle's edges: left, right, top, bottom.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function UI_GridLayout:SetPadding(arg1, arg2, arg3, arg4) end
+
+---Places the children now.
+function UI_GridLayout:SetLayout() end
+
+---The way a grid fills.
+---@enum UI.GridLayout.Axis
+local UI_GridLayout_Axis = {
+  ---A row, then the next row down.
+  Horizontal = 0,
+  ---A column, then the next column right.
+  Vertical = 1,
+}
+Native.UI.GridLayout.Axis = UI_GridLayout_Axis
+
+---What fixes a grid's size.
+---@enum UI.GridLayout.Constraint
+local UI_GridLayout_Constraint = {
+  ---As many cells as the rectangle holds.
+  Flexible = 0,
+  ---constraintCount columns.
+  FixedColumnCount = 1,
+  ---constraintCount rows.
+  FixedRowCount = 2,
+}
+Native.UI.GridLayout.Constraint = UI_GridLayout_Constraint
+
+---A user-interface picture: a sprite tinted by a colour.
+---@class UI.Image : UI.Graphic
+---@field sprite Sprite? The sprite, or nil.
+local UI_Image = {}
+Native.UI.Image = UI_Image
+
+---Clips the node's subtree to its rectangle, in drawing and hit tests.
+---@class UI.Mask : Component
+---@field showMaskGraphic boolean Whether the mask node's own graphic draws.
+local UI_Mask = {}
+Native.UI.Mask = UI_Mask
+
+---A texture drawn over the node's rectangle.
+---@class UI.RawImage : UI.Graphic
+---@field texture Texture? The texture, or nil.
+---@field uvRect Rect The part of the texture shown, in normalised coordinates.
+local UI_RawImage = {}
+Native.UI.RawImage = UI_RawImage
+
+---The rectangle of a user-interface node, placed in its parent's.
+---@class UI.RectTransform : Component
+---@field anchorMin Vector2 The lower left anchor, normalised in the parent's rectangle.
+---@field anchorMax Vector2 The upper right anchor, normalised in the parent's rectangle.
+---@field pivot Vector2 The normalised point of the rectangle at the node's origin.
+---@field anchoredPosition Vector2 The pivot's offset from the anchor point.
+---@field sizeDelta Vector2 The size beyond the anchors' span.
+---@field rect Rect (read-only) The rectangle in local units, relative to the pivot.
+---@field width number (read-only) The rectangle's width.
+---@field height number (read-only) The rectangle's height.
+local UI_RectTransform = {}
+Native.UI.RectTransform = UI_RectTransform
+
+---The corners in world space: bottom left, top left, top right, bottom right.
+---@return Vector3[]
+function UI_RectTransform:GetWorldCorners() end
+
+---Sets the size along an axis (UI.RectTransform.Axis), keeping the anchors.
+---@param arg1 UI.RectTransform.Axis
+---@param arg2 number
+function UI_RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+
+---Whether a world point lies inside the rectangle.
+---@param arg1 Vector3
+---@return boolean
+function UI_RectTransform:ContainsWorldPoint(arg1) end
+
+---Refreshes every rectangle under the node from its parent's now.
+---@param arg1 Node
+function UI_RectTransform.ForceUpdate(arg1) end
+
+---An axis of a rectangle.
+---@enum UI.RectTransform.Axis
+local UI_RectTransform_Axis = {
+  ---Along x.
+  Horizontal = 0,
+  ---Along y.
+  Vertical = 1,
+}
+Native.UI.RectTransform.Axis = UI_RectTransform_Axis
+
+---A content rectangle moved inside a viewport by dragging.
+---@class UI.ScrollRect : Component
+---@field content UI.RectTransform? The content's rectangle, or nil.
+---@field viewport UI.RectTransform? The viewport's rectangle; the node's own when not set.
+---@field horizontal boolean Scrolls along x.
+---@field vertical boolean Scrolls along y.
+---@field movementType UI.ScrollRect.MovementType How far the content may leave its bounds (UI.ScrollRect.MovementType).
+---@field elasticity number About how long elastic content takes to spring back, in seconds.
+---@field inertia boolean Glides on after a release.
+---@field decelerationRate number The share of speed kept after one second of gliding.
+---@field velocity Vector2 The content's speed per second.
+---@field horizontalScrollbar UI.Scrollbar? The linked horizontal scroll bar, or nil.
+---@field verticalScrollbar UI.Scrollbar? The linked vertical scroll bar, or nil.
+---@field normalizedPosition Vector2 0 at the left / bottom end, 1 at the right / top end.
+---@field horizontalNormalizedPosition number The normalised position along x.
+---@field verticalNormalizedPosition number The normalised position along y.
+---@field isDragging boolean (read-only) A finger drags the content.
+local UI_ScrollRect = {}
+Native.UI.ScrollRect = UI_ScrollRect
+
+---Stops gliding.
+function UI_ScrollRect:StopMovement() end
+
+---Calls the function with the normalised position whenever the content moved or resized; returns an id.
+---@param arg1 fun(arg1: Vector2)
+---@return integer
+function UI_ScrollRect:AddValueChangedListener(arg1) end
+
+---Removes a value-changed listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_ScrollRect:RemoveValueChangedListener(arg1) end
+
+---How far scrolled content may leave its bounds.
+---@enum UI.ScrollRect.MovementType
+local UI_ScrollRect_MovementType = {
+  ---Anywhere.
+  Unrestricted = 0,
+  ---Past them with a rubber band, springing back.
+  Elastic = 1,
+  ---Never past them.
+  Clamped = 2,
+}
+Native.UI.ScrollRect.MovementType = UI_ScrollRect_MovementType
+
+---A handle covering `size` of a bar at `value` along it.
+---@class UI.Scrollbar : UI.Selectable
+---@field value number The position, 0 to 1; setting it notifies.
+---@field size number The handle's share of the bar, 0 to 1.
+---@field direction UI.Scrollbar.Direction UI.Scrollbar.Direction.
+---@field handleRect UI.RectTransform? The handle's rectangle, or nil.
+local UI_Scrollbar = {}
+Native.UI.Scrollbar = UI_Scrollbar
+
+---Sets the value without the listeners.
+---@param arg1 number
+function UI_Scrollbar:SetValueWithoutNotify(arg1) end
+
+---Calls the function with the new value on every change; returns an id.
+---@param arg1 fun(arg1: number)
+---@return integer
+function UI_Scrollbar:AddValueChangedListener(arg1) end
+
+---Removes a value-changed listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_Scrollbar:RemoveValueChangedListener(arg1) end
+
+---Which way a scroll bar's value grows.
+---@enum UI.Scrollbar.Direction
+local UI_Scrollbar_Direction = {
+  ---Rightwards.
+  LeftToRight = 0,
+  ---Leftwards.
+  RightToLeft = 1,
+  ---Upwards.
+  BottomToTop = 2,
+  ---Downwards.
+  TopToBottom = 3,
+}
+Native.UI.Scrollbar.Direction = UI_Scrollbar_Direction
+
+---Base of the widgets a pointer works.
+---@class UI.Selectable : Component
+---@field interactable boolean Whether the widget reacts to the pointer.
+---@field transition UI.Selectable.Transition How the target graphic shows the state (UI.Selectable.Transition).
+---@field targetGraphic UI.Graphic? The graphic a colour tint changes, or nil.
+---@field isPressed boolean (read-only) A finger is down on it.
+local UI_Selectable = {}
+Native.UI.Selectable = UI_Selectable
+
+---Interactable and active.
+---@return boolean
+function UI_Selectable:IsInteractable() end
+
+---How a widget shows its state.
+---@enum UI.Selectable.Transition
+local UI_Selectable_Transition = {
+  ---It does not.
+  None = 0,
+  ---It tints its target graphic.
+  ColorTint = 1,
+}
+Native.UI.Selectable.Transition = UI_Selectable_Transition
+
+---Lines of user-interface text.
+---@class UI.Text : UI.Graphic
+---@field text string The text.
+---@field fontSize integer The size; the font's own until set.
+---@field font Font? The font, or nil for the default one.
+---@field alignment UI.Text.Alignment Where lines sit across the rectangle (UI.Text.Alignment).
+local UI_Text = {}
+Native.UI.Text = UI_Text
+
+---Horizontal placement of text lines.
+---@enum UI.Text.Alignment
+local UI_Text_Alignment = {
+  ---Against the left edge.
+  Left = 0,
+  ---Centred.
+  Center = 1,
+  ---Against the right edge.
+  Right = 2,
+}
+Native.UI.Text.Alignment = UI_Text_Alignment
+
+---An on/off switch, optionally in a group.
+---@class UI.Toggle : UI.Selectable
+---@field isOn boolean On or off; setting it raises the value-changed listeners on a change.
+---@field group UI.ToggleGroup? The toggle group, or nil.
+---@field graphic UI.Graphic? The graphic shown while on, or nil.
+local UI_Toggle = {}
+Native.UI.Toggle = UI_Toggle
+
+---Sets the value without raising the listeners.
+---@param arg1 boolean
+function UI_Toggle:SetIsOnWithoutNotify(arg1) end
+
+---Calls the function with the new value on every change; returns an id.
+---@param arg1 fun(arg1: boolean)
+---@return integer
+function UI_Toggle:AddValueChangedListener(arg1) end
+
+---Removes a value-changed listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_Toggle:RemoveValueChangedListener(arg1) end
+
+---Toggles of which at most one is on.
+---@class UI.ToggleGroup : Component
+---@field allowSwitchOff boolean Whether the toggle that is on may be clicked off.
+local UI_ToggleGroup = {}
+Native.UI.ToggleGroup = UI_ToggleGroup
+
+---Whether a toggle of the group is on.
+---@return boolean
+function UI_ToggleGroup:AnyTogglesOn() end
+
+---Turns every toggle off.
+function UI_ToggleGroup:SetAllTogglesOff() end
+

@@ -1,0 +1,98 @@
+---@meta
+-- Generated from the binding declarations; do not edit.
+
+Native.Zephly = Native.Zephly or {}
+Native.Zephly.Tcp = Native.Zephly.Tcp or {}
+
+---Turns outgoing messages into wire bytes and received bytes into messages.
+---@class Zephly.Tcp.IPackage
+local Zephly_Tcp_IPackage = {}
+Native.Zephly.Tcp.IPackage = Zephly_Tcp_IPackage
+
+---Calls onUnpacked(message) for each message in the bytes.
+---@param arg1 string
+---@param arg2 fun(arg1: string)
+function Zephly_Tcp_IPackage:Unpack(arg1, arg2) end
+
+---Calls onPacked(wireBytes) with the bytes to send for the message.
+---@param arg1 string
+---@param arg2 fun(arg1: string)
+function Zephly_Tcp_IPackage:Pack(arg1, arg2) end
+
+---A named watcher attached to a connection.
+---@class Zephly.Tcp.IPlugin
+---@field Name string (read-only) The plugin's name.
+---@field TcpConnection Zephly.Tcp.TcpConnection? The connection the plugin was last added to, or nil.
+local Zephly_Tcp_IPlugin = {}
+Native.Zephly.Tcp.IPlugin = Zephly_Tcp_IPlugin
+
+---A TCP socket whose messages pass through a package.
+---@class Zephly.Tcp.TcpConnection : Zephly.Tcp.TcpSocket
+---@overload fun(arg1: Zephly.Tcp.IPackage?): Zephly.Tcp.TcpConnection
+local Zephly_Tcp_TcpConnection = {}
+Native.Zephly.Tcp.TcpConnection = Zephly_Tcp_TcpConnection
+
+---A connection that packs and unpacks through the package.
+---@param arg1 Zephly.Tcp.IPackage?
+---@return Zephly.Tcp.TcpConnection
+function Zephly_Tcp_TcpConnection.new(arg1) end
+
+---Packs the message and sends the packed bytes.
+---@param arg1 string
+---Sends length raw bytes from index (0-based), without the package.
+---@overload fun(self: Zephly.Tcp.TcpConnection, arg1: string, arg2: integer, arg3: integer)
+function Zephly_Tcp_TcpConnection:Send(arg1) end
+
+---Attaches a plugin under its name; a taken name is an error.
+---@param arg1 Zephly.Tcp.IPlugin?
+function Zephly_Tcp_TcpConnection:AddPlugin(arg1) end
+
+---Removes the plugin of that name, if any.
+---@param arg1 string
+function Zephly_Tcp_TcpConnection:RemovePlugin(arg1) end
+
+---Whether a plugin of that name is attached.
+---@param arg1 string
+---@return boolean
+function Zephly_Tcp_TcpConnection:IsPluginExist(arg1) end
+
+---The plugin of that name; an unknown name is an error.
+---@param arg1 string
+---@return Zephly.Tcp.IPlugin?
+function Zephly_Tcp_TcpConnection:GetPlugin(arg1) end
+
+---An asynchronous TCP client connection; its events are not scriptable.
+---@class Zephly.Tcp.TcpSocket
+---@field IsConnected boolean (read-only) Whether the socket exists and is connected.
+---@field SendBacklogLimit integer The most bytes that may wait to be sent (16 MiB); a send past it is refused, sending nothing.
+---@overload fun(arg1: integer): Zephly.Tcp.TcpSocket
+local Zephly_Tcp_TcpSocket = {}
+Native.Zephly.Tcp.TcpSocket = Zephly_Tcp_TcpSocket
+
+---A socket whose send and receive buffers hold bufferSize bytes.
+---@param arg1 integer
+---@return Zephly.Tcp.TcpSocket
+function Zephly_Tcp_TcpSocket.new(arg1) end
+
+---Starts connecting to a numeric IPv4 or IPv6 address and a port.
+---@param arg1 string
+---@param arg2 integer
+function Zephly_Tcp_TcpSocket:Connect(arg1, arg2) end
+
+---Resolves a host name (blocking) and starts connecting to its first address.
+---@param arg1 string
+---@param arg2 integer
+function Zephly_Tcp_TcpSocket:ConnectWWW(arg1, arg2) end
+
+---Starts sending the bytes.
+---@param arg1 string
+---Starts sending length bytes from index (0-based).
+---@overload fun(self: Zephly.Tcp.TcpSocket, arg1: string, arg2: integer, arg3: integer)
+function Zephly_Tcp_TcpSocket:Send(arg1) end
+
+---Shuts the connection down and closes it.
+function Zephly_Tcp_TcpSocket:Disconnect() end
+
+---Disconnects and releases the socket; it cannot connect again.
+function Zephly_Tcp_TcpSocket:Dispose() end
+
