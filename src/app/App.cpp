@@ -13,6 +13,7 @@
 #include "app/GameDescription.h"
 #include "app/GameLocator.h"
 #include "app/GameScripts.h"
+#include "app/NewGame.h"
 #include "app/GameRun.h"
 #include "app/StartScene.h"
 #include "diag/Log.h"
@@ -69,6 +70,15 @@ std::shared_ptr<DesktopHost> MakeDesktopHost(const AppOptions& options) {
   return std::make_shared<DesktopHost>(std::move(settings));
 }
 
+int WriteNewGame(const std::string& folder) {
+  if (std::string error = NewGame::Write(folder); !error.empty()) {
+    Fail(error);
+    return App::kExitUsage;
+  }
+  std::printf("coil: wrote a new game into '%s'; run it with: coil %s\n", folder.c_str(), folder.c_str());
+  return App::kExitOk;
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv) {
@@ -83,6 +93,7 @@ int App::Main(int argc, char** argv) {
     std::fputs(AppUsage().c_str(), stdout);
     return kExitOk;
   }
+  if (!parsed.options.newFolder.empty()) return WriteNewGame(parsed.options.newFolder);
   return Run(std::move(parsed.options));
 }
 
@@ -114,6 +125,7 @@ int App::Run(AppOptions options) {
   int status = kExitOk;
   {
     GameRun run(AppOptions::Current(), *game);
+    if (options.watch) run.WatchScripts(*folder);
     host->Start(run.GetEngine());
     status = run.Start();
     if (status < 0) status = run.Loop();

@@ -171,6 +171,8 @@ const std::vector<OptionSpec>& Specs() {
          return error;
        }},
       {"--exec", 1, [](AppOptions& o, Values v) { return NonEmpty("--exec", v[0], o.execFile); }},
+      {"--new", 1, [](AppOptions& o, Values v) { return NonEmpty("--new", v[0], o.newFolder); }},
+      {"--watch", 0, [](AppOptions& o, Values) { o.watch = true; return std::string(); }},
       {"--show-fps", 0, [](AppOptions& o, Values) { o.showFps = true; return std::string(); }},
       {"--fail-on-script-error", 0,
        [](AppOptions& o, Values) { o.failOnScriptError = true; return std::string(); }},
@@ -245,6 +247,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args) {
     if (parsed.ok()) parsed.error = spec->handle(options, values);
   }
   if (parsed.ok() && options.frames && options.seconds) parsed.error = "give --frames or --seconds, not both";
+  if (parsed.ok() && !options.newFolder.empty() && !options.gameFolder.empty()) {
+    parsed.error = "--new writes a game folder, it runs none: give --new DIR without " + Quoted(options.gameFolder);
+  }
   return parsed;
 }
 
@@ -312,6 +317,9 @@ std::string AppUsage() {
          "  --log-level N           drop log lines below level N (1 debug, 2 info, 3 warning, 4 error)\n"
          "  --seed N                fixed random seed for the match and the scripts' math.random\n"
          "  --exec FILE.lua         after start-up, run this Lua file in the game's environment\n"
+         "  --watch                 reload the scene in a fresh script environment when a script of\n"
+         "                          the game folder changes; script errors show in the console\n"
+         "  --new DIR               write a starter game into DIR (new or empty), then run it with coil DIR\n"
          "  --show-fps              show the frame-rate label\n"
          "  --fail-on-script-error  exit with 1 when any script error was reported\n"
          "  --help                  show this help\n"

@@ -43,6 +43,11 @@ struct AppOptions {
   std::optional<int> logLevel;
   std::optional<std::uint32_t> seed;
   std::string execFile;
+  // --new DIR: write a starter game there instead of running one.
+  std::string newFolder;
+  // --watch: reload the scene in a fresh script environment whenever a
+  // script of the game folder changes; script errors do not end the run.
+  bool watch = false;
   bool showFps = false;
   bool failOnScriptError = false;
   bool help = false;

@@ -7,17 +7,21 @@
 #include <iterator>
 
 #include "app/App.h"
+#include "app/ScriptWatcher.h"
 #include "app/StartScene.h"
+#include "diag/Console.h"
 #include "engine/audio/AudioDevice.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
 #include "script/host/CSLuaBridge.h"
+#include "script/host/CSLuaEnvComponent.h"
 #include "script/host/LuaComponent.h"
 
 namespace coil {
 namespace {
 
 constexpr std::string_view kHeadlessAudioDriver = "dummy";
+constexpr const char* kScriptsFolder = "LuaScripts";
 
 void Fail(const std::string& text) { std::fprintf(stderr, "coil: %s\n", text.c_str()); }
 
@@ -95,6 +99,11 @@ int GameRun::Start() {
   m_errors.BeginCapture();
   m_engine.LoadScene(StartScene::kSceneName);
   const std::vector<std::string> reports = m_errors.EndCapture();
+  if (m_watcher) {
+    // Watching, a broken entry waits in the console for the fix.
+    for (const std::string& report : reports) m_errors.Forward(report);
+    return m_options.execFile.empty() ? -1 : RunExec();
+  }
   if (!reports.empty()) {
     Fail("the entry script '" + m_game.entry + "' failed while it was created:" + Joined(reports));
     return App::kExitFailed;
@@ -111,6 +120,23 @@ int GameRun::Start() {
     return App::kExitFailed;
   }
   return m_options.execFile.empty() ? -1 : RunExec();
+}
+
+void GameRun::WatchScripts(const std::filesystem::path& gameFolder) {
+  m_watcher = std::make_unique<ScriptWatcher>(gameFolder / kScriptsFolder);
+}
+
+void GameRun::WatchFrame() {
+  if (m_errors.Count() > m_errorsShown) {
+    m_errorsShown = m_errors.Count();
+    if (Halden::Console* console = Halden::Console::GetInstance()) console->SetVisible(true);
+  }
+  if (!m_watcher->Poll()) return;
+  std::printf("coil: a script changed, reloading the scene\n");
+  std::fflush(stdout);
+  if (CSLuaEnvComponent* env = CSLuaEnvComponent::Create()) {
+    env->ResetLuaEnvAndLoadScene(StartScene::kSceneName, env->param);
+  }
 }
 
 int GameRun::RunExec() {

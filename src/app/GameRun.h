@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 namespace coil {
 
 class HeadlessTarget;
+class ScriptWatcher;
 class SdlWindowHost;
 
 // One run of a game: the engine, its render target, the frame timer, the
@@ -34,6 +36,12 @@ public:
   // Runs frames until the run's end; the exit status.
   int Loop();
 
+  // --watch: from now on, a change to a script under the game folder's
+  // LuaScripts/ resets the script environment and loads the start scene
+  // again, and script errors, those of the entry too, open the console
+  // instead of ending the run.
+  void WatchScripts(const std::filesystem::path& gameFolder);
+
   Engine& GetEngine() { return m_engine; }
   AppSession& Session() { return m_session; }
   FrameStageTimer& Timer() { return m_timer; }
@@ -44,6 +52,8 @@ private:
   void RunHeadless();
   void RunWindow();
   void RunTimedFrame(bool realTime);
+  // After each frame with --watch: reloads on a changed script, shows new errors.
+  void WatchFrame();
   bool StopRequested() const;
   // Whether --wall-seconds have passed since start.
   bool WallTimeUp(std::chrono::steady_clock::time_point start) const;
@@ -59,6 +69,8 @@ private:
   ScriptErrorTally m_errors;
   Engine m_engine;
   FrameStageTimer m_timer{m_engine};
+  std::unique_ptr<ScriptWatcher> m_watcher;
+  std::uint64_t m_errorsShown = 0;
   std::unique_ptr<HeadlessTarget> m_headless;
   std::unique_ptr<SdlWindowHost> m_window;
   RunReport m_report;

@@ -66,6 +66,7 @@ void GameRun::RunTimedFrame(bool realTime) {
     m_engine.RunFrame(m_options.frameTime);
   }
   m_timer.EndFrame();
+  if (m_watcher) WatchFrame();
   // Mixes the frame's sound when the output follows the game clock (the disk driver).
   AudioDevice::Instance().AdvanceGameClock(m_engine.UnscaledDeltaTime());
   m_report.AddFrame(m_timer);

@@ -10,6 +10,7 @@
 
 #include "TinyGame.h"
 #include "support/WaveBytes.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -21,32 +22,12 @@ constexpr std::int16_t kEatLevel = 12000, kMusicA = 6000, kMusicB = 12000;
 // Plays, by frame: the eat sound at 30 (at SoundVolume 0.5 and the default
 // factor 0.6: 0.3), the music "a" at 60, and at 120 a cross-fade of one
 // second into "b". Prints when each happens in game time.
-constexpr const char* kAudioEntry = R"(
-local Main = {}
-function Main:Start()
-  self.am = Native.Halden.AudioManager.GetInstance()
-  self.am.SoundVolume = 0.5
-end
-function Main:Update()
-  local frame, now = Native.Time.frameCount, Native.Time.time
-  if frame == 30 then
-    print(string.format("eat at %.6f", now))
-    self.am:Play("Audio/eat", 1)
-  elseif frame == 60 then
-    print(string.format("music at %.6f", now))
-    self.am:PlayBackground("Audio/music_a", 1, 0)
-  elseif frame == 120 then
-    print(string.format("fade at %.6f", now))
-    self.am:PlayBackground("Audio/music_b", 1, 1.0)
-  end
-end
-return Main
-)";
+std::string AudioEntryScript() { return ReadTestScript("app/lua/AudioEntry.lua"); }
 
 class AppAudio : public TinyGame {
 protected:
   AppAudio() {
-    Write("LuaScripts/tiny/Main.lua", kAudioEntry);
+    Write("LuaScripts/tiny/Main.lua", AudioEntryScript());
     Write("Resources/Audio/eat.wav", WaveBytes(SquareWave(0.1, kRate, 2, kEatLevel), kRate, 2));
     Write("Resources/Audio/music_a.wav", WaveBytes(SquareWave(1.0, kRate, 2, kMusicA), kRate, 2));
     Write("Resources/Audio/music_b.wav", WaveBytes(SquareWave(1.0, kRate, 2, kMusicB), kRate, 2));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TinyGame.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -52,27 +53,7 @@ TEST_F(AppHost, HostScriptDrivesEveryAdvertIdAndMessage) {
     {"frame": 4, "send": "OnShareCircleCompleted", "body": {"shared": 1}},
     {"frame": 4, "node": "Nowhere", "send": "OnAdCallback", "body": "lost"}
   ]})");
-  const auto script = folder.Write("host.lua", R"(
-    local platform = Native.PlatformManager.GetInstance().CurPlatform
-    for _, id in ipairs({"OnAppLaunched", "OnClickBack", "OnGetQRCode", "OnShareCircleCompleted", "OnAdCallback"}) do
-      platform:Register(id, function(body)
-        print("host message " .. id .. " " .. body .. " on frame " .. Native.Time.frameCount)
-      end)
-    end
-    platform:Register("OnTokenRefresh", function(token)
-      assert(token == "tok-SECRET-" .. "4471")
-      print("host message OnTokenRefresh on frame " .. Native.Time.frameCount)
-    end)
-    platform:StartGameFromApp()
-    print("battery " .. platform:NativeBattery())
-    Native.App.SetOnFrame(function(frame)
-      if frame == 1 then
-        platform:RegisterVideoAdAllCallback({100, 101, 102, 103, 104, 105, 106, 107})
-        platform:PlayVideoAd()
-        platform:ToRefreshToken()
-      end
-    end)
-  )");
+  const auto script = folder.Write("host.lua", ReadTestScript("app/lua/HostCalls.lua"));
   const CoilResult result = Run({"--headless", "--frames", "5", "--fail-on-script-error", "--log-level", "1",
                                  "--start-record", Path("record.json"), "--host-script", Path("host.json"),
                                  "--exec", script.string()});

@@ -10,6 +10,7 @@
 #include "match/PrefabCacheManager.h"
 #include "match/SnakeCS.h"
 #include "match/VNodeCS.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -38,24 +39,7 @@ class MatchBindingsTest : public Snake::test::MatchFixture, public ScriptEnviron
 };
 
 TEST_F(MatchBindingsTest, AScriptedMatchReportsCollisionsToScriptCallbacks) {
-  ASSERT_EQ(RunLua(R"(
-    local other = snakes:Add(2, {1, 2, 3}, 1, 1, 1, 2, 1)
-    for x = 40, 50 do other:AddLogicNodeToHead(x, 50, -90) end
-    local items = Snake.ItemManagerCS.GetInstance()
-    items:Add(9, 1, 45, 47, 1, 1, 0):MoveTo(45, 47)
-
-    collisions = {}
-    hero:SetOnCollide(function(id)
-      collisions[#collisions + 1] = id
-      if id < 0 then items:Remove(-id) end
-      if id > 0 then game:SetPause(true) end
-    end)
-    game:SetOnEnterFrame(function(frame)
-      local head = hero.hpos
-      hero:MoveTo(head.x, head.y + 1, 0, 1)
-    end)
-    game:SetPause(false)
-  )"),
+  ASSERT_EQ(RunLua(ReadTestScript("bindings/lua/ScriptedMatchCollisions.lua")),
             "");
 
   engine->RunFrames(20, 0.02);

@@ -20,6 +20,7 @@
 #include "script/host/CSLuaBridge.h"
 #include "DemoRunFixture.h"
 #include "support/TempFolder.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -43,28 +44,7 @@ class DemoReferencesTest : public DemoRunFixture {};
 // subscription, an event listener and a tween's completion callback, which
 // its OnDestroy gives up, and a wait of YieldAndCallback, which goes with the
 // component. Chunks add it with AddExtras(parentNode).
-constexpr const char* kExtras = R"(
-  local Extras = class()
-  function Extras:Awake()
-    self.bus = Native.Tarnvik.NotificationManager.Instance
-    self.bus:Subscribe("extras.tick", self.OnTick, self)
-    self.events = Native.EventCenter.GetInstance()
-    self.events:On("extras.ping", self.OnPing, self)
-    self.component:YieldAndCallback(Native.WaitForSeconds(1000), function() end)
-    self.tween = Native.Common.DOLookAt(self.node, Native.Vector3(1, 1, 0), 1000):OnComplete(function() end)
-  end
-  function Extras:OnTick() end
-  function Extras:OnPing() end
-  function Extras:OnDestroy()
-    self.bus:UnSubscribe("extras.tick", self.OnTick, self)
-    self.events:RemoveAllListenersByObj(self)
-    self.tween:Kill()
-  end
-  package.preload["test.Extras"] = function() return Extras end
-  function AddExtras(parent)
-    Native.GameObjectLuaCompExt.AddComponentLua(Native.Node.Create("Extras", parent), "test.Extras")
-  end
-)";
+std::string ExtrasScript() { return ReadTestScript("demo/lua/Extras.lua"); }
 
 // A reset destroys the script components under RUV while the environment
 // still exists and disposes it while the old start scene (its entry
@@ -77,7 +57,7 @@ constexpr const char* kExtras = R"(
 // clears them.
 TEST_F(DemoReferencesTest, NoReferenceOutlivesAResetOrTheDestroyedScene) {
   Engine& engine = run->GetEngine();
-  ASSERT_TRUE(CSLuaBridge::luaEnv()->DoString(std::string(kExtras) + "AddExtras(Native.Node.Find('RUV'))", "extras"));
+  ASSERT_TRUE(CSLuaBridge::luaEnv()->DoString(ExtrasScript() + "AddExtras(Native.Node.Find('RUV'))", "extras"));
   engine.RunFrames(kMatchFrames, kFrameTime);
   const std::shared_ptr<const Script::EnvToken> old = Environment();
   EXPECT_GT(old->references.HeldCount(), 10u) << "a match holds tables and callbacks";
@@ -88,7 +68,7 @@ TEST_F(DemoReferencesTest, NoReferenceOutlivesAResetOrTheDestroyedScene) {
   EXPECT_THAT(old->references.Held(), IsEmpty());
 
   ASSERT_TRUE(CSLuaBridge::luaEnv()->DoString(
-      std::string(kExtras) + "AddExtras(Native.Node.Find('RUV')) AddExtras(nil)", "extras"));
+      ExtrasScript() + "AddExtras(Native.Node.Find('RUV')) AddExtras(nil)", "extras"));
   engine.RunFrames(kMatchFrames, kFrameTime);
   const std::shared_ptr<const Script::EnvToken> current = Environment();
   EXPECT_GT(current->references.HeldCount(), 10u) << "the new match runs";

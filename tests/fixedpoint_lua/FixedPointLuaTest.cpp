@@ -8,6 +8,7 @@
 #include "fixedpoint/IntMath.h"
 #include "fixedpoint/VInt.h"
 #include "fixedpoint/VRect.h"
+#include "support/TestScripts.h"
 
 namespace coil::Lua::Testing {
 namespace {
@@ -151,24 +152,7 @@ TEST_F(FixedPointLuaTest, FieldsPropertiesAndStatics) {
 }
 
 TEST_F(FixedPointLuaTest, OutParametersAndPolygonsComeBackAsResults) {
-  ASSERT_EQ(Run(R"(
-    local N = Native
-    local d, dir = N.IntMath.PointToSegDist(N.VInt3(0, 0, 0), N.VInt3(10, 0, 0), N.VInt3(-4, 3, 0))
-    assert(d == 5 and dir == -1, "PointToSegDist")
-    local hit, at = N.IntMath.IntersectSegment(N.VInt2(0, 0), N.VInt2(10, 0), N.VInt2(5, -5), N.VInt2(0, 10))
-    assert(hit and at == N.VInt2(5, 0), "IntersectSegment")
-    local a, b, c = N.IntMath.SegvecToLinegen(N.VInt2(0, 1), N.VInt2(2, 0))
-    assert(a == 0 and b == -2 and c == 2, "SegvecToLinegen")
-    local square = {N.VInt2(0, 0), N.VInt2(10, 0), N.VInt2(10, 10), N.VInt2(0, 10)}
-    assert(N.IntMath.PointInPolygon(N.VInt2(5, 5), square), "inside")
-    assert(not N.IntMath.PointInPolygon(N.VInt2(15, 5), square), "outside")
-    assert(not N.IntMath.PointInPolygon(N.VInt2(5, 5), nil), "no polygon")
-    local crossed, nearPoint, slide = N.IntMath.SegIntersectPlg(N.VInt2(5, -5), N.VInt2(0, 10), square)
-    assert(crossed and nearPoint == N.VInt2(5, 0), "SegIntersectPlg")
-    local sector = N.IntMath.Sector(N.VInt3.zero, N.VInt3(1000, 0, 0), 90, 10)
-    assert(N.IntMath.SphereSector(N.IntMath.Sphere(N.VInt3(5000, 0, 0), 1), sector), "in front")
-    assert(not N.IntMath.SphereSector(N.IntMath.Sphere(N.VInt3(-5000, 0, 0), 1), sector), "behind")
-  )"),
+  ASSERT_EQ(Run(coil::test::ReadTestScript("fixedpoint_lua/lua/OutParametersAndPolygons.lua")),
             "");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/lua/EngineBindings.h"
 #include "net/lua/NetBindings.h"
 #include "support/LuaChunks.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -58,23 +59,7 @@ TEST_F(HttpLuaTest, AScriptMakesEveryKindOfRequestAndReadsTheOutcome) {
     response.headers = {"X-Served-By: loopback"};
     return response;
   });
-  ASSERT_EQ(Run("base = '" + server.Url("") + R"('
-    net = Native.NetManagerZephlyCS()
-    net:TesselGetRequest(base .. "/missing", {["X-Game"] = "snake"},
-      function(body) tessel = body end, function(name) tessel = "error " .. name end)
-    net:_HttpGetRequest(base .. "/get", function(request)
-      got = request.method .. " " .. request.responseCode .. " " .. tostring(request.succeeded) .. " [" .. request.text ..
-        "] " .. request:GetResponseHeader("x-served-by") .. " " .. request:GetResponseHeaders()["X-Served-By"]
-    end)
-    local form = Native.WebForm()
-    form:AddField("a", "b c")
-    form:AddField("n", 3)
-    net:_HttpPostRequest(base .. "/form", form, function(request) posted = request.text end)
-    net:_HttpPostRequest(base .. "/raw", "r\0w", {["X-Seq"] = "9"}, function(request) raw = request.data end)
-    net:_HttpPostRequest(base .. "/none", nil, nil, function(request) none = request.method end)
-    net:_HttpGetRequest(base .. "/missing", function(request) missing = request.responseCode .. " " .. request.error end)
-    limit = Native.WebRequest.MaxBodyBytes
-  )"),
+  ASSERT_EQ(Run("base = '" + server.Url("") + "'\n" + ReadTestScript("net/lua/HttpRequests.lua")),
             "");
   ASSERT_TRUE(PumpUntil([&] {
     return Global("tessel") != "<nil>" && Global("got") != "<nil>" && Global("posted") != "<nil>" &&

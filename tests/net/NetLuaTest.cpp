@@ -11,6 +11,7 @@
 #include "net/lua/NetBindings.h"
 #include "net/tcp/StatisticalPlugin.h"
 #include "support/LuaChunks.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -56,23 +57,8 @@ private:
 
 TEST_F(NetLuaTest, AScriptConnectsReceivesSendsAndDisconnectsThroughTheManager) {
   LoopbackServer server;
-  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + R"(
-    events = ""
-    received = ""
-    net = Native.NetManagerZephlyCS()
-    net:RegConnectingCallback(function() events = events .. "connecting;" end)
-    net:RegConnectedCallback(function()
-      events = events .. "connected;"
-      net:Send("hello\0lua")
-    end)
-    net:RegOnSendMessageMessage(function(bytes) events = events .. "sent " .. #bytes .. ";" end)
-    net:RegOnReceiveMessageMessage(function(bytes)
-      received = received .. bytes
-      if #received == 5 then net:Disconnect() end
-    end)
-    net:RegDisconnectedCallback(function() events = events .. "disconnected;" end)
-    net:ConnectIPPort("127.0.0.1", port)
-  )"),
+  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + "\n" +
+                ReadTestScript("net/lua/ManagerConnectSendReceive.lua")),
             "");
   auto peer = server.Accept();
   // The connected callback sends; it runs during a frame.
@@ -89,22 +75,8 @@ TEST_F(NetLuaTest, AScriptConnectsReceivesSendsAndDisconnectsThroughTheManager) 
 
 TEST_F(NetLuaTest, AScriptTalksToTheGameServerThroughNetManagerCS) {
   ProtocolServer server({});
-  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + R"(
-    events = ""
-    net = Native.NetManagerCS()
-    assert(net.EncodingMode == 1)
-    net:RegResetCallback(function()
-      events = events .. "reset;"
-      net:Notify("lobby.hello", '{"v":1}')
-    end)
-    net:RegProcessMessage(function(type, id, route, json)
-      events = events .. string.format("message %d %d %s %s;", type, id, route, json)
-    end)
-    net:RegDisconnect(function(err) events = events .. "disconnect " .. err .. ";" end)
-    net:Connect("127.0.0.1", port)
-    id = net:Request("lobby.enter", '{"name":"lua"}', function(json) events = events .. "reply " .. json .. ";" end)
-    ok, refused = pcall(function() net:Request("lobby.enter", "[1]", nil) end)
-  )"),
+  ASSERT_EQ(Run("port = " + std::to_string(server.Port()) + "\n" +
+                ReadTestScript("net/lua/GameServerThroughNetManagerCS.lua")),
             "");
   EXPECT_EQ(Global("ok"), "<not a string>");
   EXPECT_NE(Global("refused").find("JSON object"), std::string::npos) << Global("refused");
@@ -141,45 +113,7 @@ TEST_F(NetLuaTest, ScriptErrorsInCallbacksAreReportedAndDeliveryGoesOn) {
 }
 
 TEST_F(NetLuaTest, SocketsPackagesAndPluginsAreOpenToScriptsButNotTheirEvents) {
-  EXPECT_EQ(Run(R"(
-    local package = Native.PackageExample()
-    local packed
-    package:Pack("a\0b", function(bytes) packed = bytes end)
-    assert(packed == "a\0b")
-    local unpacked = {}
-    package:Unpack("chunk", function(bytes) unpacked[#unpacked + 1] = bytes end)
-    assert(#unpacked == 1 and unpacked[1] == "chunk")
-
-    local connection = Native.Zephly.Tcp.TcpConnection(package)
-    assert(connection.IsConnected == false)
-    assert(connection:IsPluginExist("ping") == false)
-    connection:RemovePlugin("ping")
-    assert(not pcall(function() return connection:GetPlugin("ping") end))
-    connection:Dispose()
-
-    local socket = Native.Zephly.Tcp.TcpSocket(1024)
-    assert(socket.IsConnected == false)
-    socket:Disconnect()
-    assert(socket.SendBacklogLimit == 16 * 1024 * 1024)
-    socket.SendBacklogLimit = 0
-    assert(socket.SendBacklogLimit == 0)
-
-    local net = Native.NetManagerZephlyCS()
-    net.Pause = true
-    assert(net.Pause == true)
-    assert(net.SendBacklogLimit == 16 * 1024 * 1024)
-    net.SendBacklogLimit = 4096
-    assert(net.SendBacklogLimit == 4096)
-    assert(not pcall(function() net.SendBacklogLimit = -1 end))
-    assert(net.SendBacklogLimit == 4096)
-    net:RegOnPack(function(bytes, reply) reply(bytes) end)
-    net:RegOnUnpack(function(bytes, reply) reply(bytes) end)
-    local resets = 0
-    net:RegResetCallback(function() resets = resets + 1 end)
-    net:Reset()
-    assert(resets == 1)
-    net:Send("dropped: there is no connection")
-  )"),
+  EXPECT_EQ(Run(ReadTestScript("net/lua/SocketsPackagesAndPlugins.lua")),
             "");
 
   // A plugin attached by native code, as scripts see it.

@@ -10,6 +10,7 @@
 #include "bind/ErrorSink.h"
 #include "net/lua/NetBindings.h"
 #include "support/LuaChunks.h"
+#include "support/TestScripts.h"
 
 namespace coil::test {
 namespace {
@@ -44,24 +45,7 @@ private:
 
 TEST_F(NetWebSocketLuaTest, AScriptOpensExchangesTextAndBytesAndHearsThePeerClose) {
   LoopbackWebSocketServer server;
-  ASSERT_EQ(Run("url = '" + server.Url("/game") + R"('
-    events = ""
-    ws = Native.NetWebSocket()
-    ws:OnOpen(function(text)
-      events = events .. "open[" .. text .. "];"
-      ws:Send("hi")
-      ws:SendBytes("\0\1\2")
-    end)
-    ws:OnMessage(function(text) events = events .. "message " .. text .. ";" end)
-    ws:OnData(function(bytes)
-      events = events .. "data " .. #bytes .. ";"
-      assert(bytes == "\0\1\2")
-      ws:Send("close:bye")
-    end)
-    ws:OnClose(function(message) events = events .. "close " .. message .. ";" end)
-    ws:OnError(function(text) events = events .. "error " .. text .. ";" end)
-    ws:Open(url)
-  )"),
+  ASSERT_EQ(Run("url = '" + server.Url("/game") + "'\n" + ReadTestScript("net/lua/WebSocketExchange.lua")),
             "");
   ASSERT_TRUE(PumpUntil([&] { return Global("events").ends_with("close bye;"); })) << Global("events");
   EXPECT_EQ(Global("events"), "open[];message hi;data 3;close bye;");
@@ -69,22 +53,7 @@ TEST_F(NetWebSocketLuaTest, AScriptOpensExchangesTextAndBytesAndHearsThePeerClos
 }
 
 TEST_F(NetWebSocketLuaTest, SettingsPauseAndAddressErrorsAsScriptsSeeThem) {
-  EXPECT_EQ(Run(R"(
-    assert(Native.NetWebSocket.MaxMessageSize == 64 * 1024 * 1024)
-    Native.NetWebSocket.MaxMessageSize = 4096
-    assert(Native.NetWebSocket.MaxMessageSize == 4096)
-    assert(not pcall(function() Native.NetWebSocket.MaxMessageSize = 0 end))
-    Native.NetWebSocket.MaxMessageSize = 64 * 1024 * 1024
-    local ws = Native.NetWebSocket()
-    ws.Pause = true
-    assert(ws.Pause == true)
-    ws:Send("dropped: there is no connection")
-    ws:SendBytes("\0")
-    ws:Close()
-    local ok, message = pcall(function() ws:Open("http://127.0.0.1:1/") end)
-    assert(not ok)
-    assert(string.find(message, 'the scheme "http" is not ws or wss', 1, true), message)
-  )"),
+  EXPECT_EQ(Run(ReadTestScript("net/lua/WebSocketSettings.lua")),
             "");
   EXPECT_EQ(NetWebSocketComp::MaxMessageSize(), Web::WebSocketSettings::kDefaultMaxMessageSize);
 }

@@ -1,0 +1,28 @@
+# Writes a C++ source that holds files as byte strings: the table
+# coil::NewGameFiles() of src/app/NewGameFiles.h.
+#   cmake -DOUTPUT=file.cpp -DFILES="relative=absolute;..." -P EmbedFiles.cmake
+set(text "// Made by cmake/EmbedFiles.cmake from the starter game; not edited by hand.\n")
+string(APPEND text "#include \"app/NewGameFiles.h\"\n\nnamespace coil {\nnamespace {\n\n")
+set(entries "")
+set(index 0)
+foreach(pair IN LISTS FILES)
+  string(FIND "${pair}" "=" equals)
+  string(SUBSTRING "${pair}" 0 ${equals} relative)
+  math(EXPR start "${equals} + 1")
+  string(SUBSTRING "${pair}" ${start} -1 absolute)
+  file(READ "${absolute}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR bytes "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
+  # Lines of 32 bytes, each a string literal of its own.
+  string(REPEAT "\\\\x[0-9a-f][0-9a-f]" 32 line)
+  string(REGEX REPLACE "(${line})" "\\1\"\n    \"" escaped "${escaped}")
+  string(APPEND text "constexpr char kFile${index}[] =\n    \"${escaped}\";\n")
+  string(APPEND entries "    {\"${relative}\", std::string_view(kFile${index}, ${bytes})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND text "\nconstexpr EmbeddedFile kFiles[] = {\n${entries}};\n\n}  // namespace\n\n")
+string(APPEND text "std::span<const EmbeddedFile> NewGameFiles() { return kFiles; }\n\n}  // namespace coil\n")
+file(WRITE "${OUTPUT}.tmp" "${text}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")
