@@ -151,7 +151,10 @@ bool ZipUtility::ZipFile(const std::string& _filePathName, const std::string& _p
                          ZipCallback* _zipCallback) {
   std::error_code sizeError;
   const auto size = fs::file_size(_filePathName, sizeError);
-  ZipEntry entry{_parentRelPath + "/" + LastName(_filePathName), EntryDate(), sizeError ? 0 : size, 0, false};
+  // A file given at the top level has no parent: a name with a leading slash
+  // would be an absolute path, which archive readers (Coil's own) refuse.
+  const std::string name = LastName(_filePathName);
+  ZipEntry entry{_parentRelPath.empty() ? name : _parentRelPath + "/" + name, EntryDate(), sizeError ? 0 : size, 0, false};
   if (_zipCallback && !_zipCallback->OnPreZip(entry)) return true;
 
   std::string error;

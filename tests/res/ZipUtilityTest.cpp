@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -188,16 +189,20 @@ TEST_F(ZipUtilityTest, BadTopLevelPathsFailTheCall) {
   EXPECT_EQ(finishedFalse, 1);
 }
 
-TEST_F(ZipUtilityTest, TopLevelFileGetsARootedNameThatExtractionRefuses) {
+// A file given at the top level is named without a leading slash, so that
+// the archive unpacks (a rooted name is an absolute path, which is refused).
+TEST_F(ZipUtilityTest, TopLevelFileIsNamedPlainlyAndRoundTrips) {
   const auto file = folder.Write("single.txt", "one");
   const auto archive = folder / "single.zip";
   ASSERT_TRUE(ZipUtility::Zip({file.string()}, archive.string(), ""));
-  EXPECT_EQ(Names(ListArchive(archive)), std::vector<std::string>{"/single.txt"});
+  EXPECT_EQ(Names(ListArchive(archive)), std::vector<std::string>{"single.txt"});
 
   RecordingUnzip callback;
-  EXPECT_FALSE(ZipUtility::UnzipFile(archive.string(), (folder / "out").string(), "", &callback));
-  EXPECT_EQ(callback.finished, std::vector<bool>{false});
-  EXPECT_TRUE(log.HasErrorStartingWith("[ZipUtility.UnzipFile]: refused the entry \"/single.txt\""));
+  EXPECT_TRUE(ZipUtility::UnzipFile(archive.string(), (folder / "out").string(), "", &callback));
+  EXPECT_EQ(callback.finished, std::vector<bool>{true});
+  std::ifstream in(folder / "out" / "single.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "one");
 }
 
 TEST_F(ZipUtilityTest, EntriesThatWouldLeaveTheOutputFolderAreRefused) {
