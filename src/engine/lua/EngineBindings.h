@@ -30,11 +30,16 @@ void BindLegacyAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
 
 void BindEngineValueTypes(Script::Binder& b);
+void BindAnimationCurve(Script::Binder& b);
 void BindAssets(Script::Binder& b);
 void BindCamera(Script::Binder& b);
 void BindSpriteRenderer(Script::Binder& b);
 void BindCanvas(Script::Binder& b);
 void BindParticleSystem(Script::Binder& b);
+void BindCollider2D(Script::Binder& b);
+void BindTextureKinds(Script::Binder& b);
+void BindDevice(Script::Binder& b);
+void BindSceneLoading(Script::Binder& b);
 void BindUiComponents(Script::Binder& b);
 void BindSelectables(Script::Binder& b);
 void BindScrollRect(Script::Binder& b);
