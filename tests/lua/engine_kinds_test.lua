@@ -82,3 +82,57 @@ local clip = N.Resources.Load("Sound/tick")
 assert(clip ~= nil and N.isKindOf(clip, N.AudioClip), "a built-in resource by name")
 assert(N.Resources.Load("Sound/tick", N.AssetKind.Sprite) == nil, "of a kind it is not")
 assert(N.Resources.Load("Sound/missing") == nil, "missing resources are nil")
+
+-- The entry widgets: slider, input field and drop-down.
+local UI = N.UI
+local canvas = N.Node.Create("EntryCanvas", nil)
+canvas:AddComponent("UI.RectTransform")
+canvas:AddComponent("Canvas")
+local function widget(name, class)
+  local node = N.Node.Create(name, canvas)
+  node:AddComponent("UI.RectTransform").sizeDelta = Vector2(200, 40)
+  return node:AddComponent(class), node
+end
+
+local slider = widget("slider", "UI.Slider")
+slider.maxValue = 4
+slider.wholeNumbers = true
+local slid = {}
+slider:AddValueChangedListener(function(v) slid[#slid + 1] = v end)
+slider.value = 2.7
+slider:SetValueWithoutNotify(1)
+assert(slider.value == 1 and #slid == 1 and slid[1] == 3, "slider values and listener")
+assert(slider.direction == UI.Slider.Direction.LeftToRight, "slider direction")
+
+local field, fieldNode = widget("name", "UI.InputField")
+local label = N.Node.Create("label", fieldNode)
+label:AddComponent("UI.RectTransform")
+field.textComponent = label:AddComponent("UI.Text")
+field.characterLimit = 5
+local edits = {}
+field:AddValueChangedListener(function(text) edits[#edits + 1] = text end)
+field.text = "Anaconda"
+assert(field.text == "Anaco" and field.textComponent.text == "Anaco", "the limit cuts the text")
+assert(edits[1] == "Anaco", "the change is reported")
+local ended
+field:AddEndEditListener(function(text) ended = text end)
+field:ActivateInputField()
+assert(field.isFocused and field.selectedText == "Anaco", "focus selects all")
+field.caretPosition = 2
+assert(field.selectionAnchorPosition == 2 and field.selectedText == "", "the caret clears the selection")
+field:DeactivateInputField()
+assert(ended == "Anaco" and not field.isFocused, "end edit")
+
+local dropdown, dropNode = widget("colour", "UI.Dropdown")
+local list = N.Node.Create("list", dropNode)
+dropdown.template = list:AddComponent("UI.RectTransform")
+dropdown.options = {"red", "green"}
+dropdown:AddOptions({"blue"})
+local chosen
+dropdown:AddValueChangedListener(function(i) chosen = i end)
+dropdown.value = 9
+assert(dropdown.value == 2 and chosen == 2, "the value is clamped into the options")
+dropdown:Show()
+assert(dropdown.isExpanded and #dropdown:GetItems() == 3 and list.activeSelf, "the open list has an item an option")
+dropdown:Hide()
+assert(not dropdown.isExpanded and not list.activeSelf, "closed")

@@ -43,6 +43,7 @@ void BindSceneLoading(Script::Binder& b);
 void BindUiComponents(Script::Binder& b);
 void BindSelectables(Script::Binder& b);
 void BindScrollRect(Script::Binder& b);
+void BindEntryWidgets(Script::Binder& b);
 void BindAudio(Script::Binder& b);
 void BindTime(Script::Binder& b);
 void BindInput(Script::Binder& b);
