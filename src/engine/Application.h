@@ -55,6 +55,7 @@ public:
   // Asks the host loop to end the run with an exit code after this frame.
   void Quit(int exitCode = 0) { m_quit = exitCode; }
   std::optional<int> QuitRequested() const { return m_quit; }
+  void ClearQuitRequest() { m_quit.reset(); }
 
   // Addresses handed to OpenURL, the latest last; the desktop opens nothing.
   void OpenURL(std::string url) { m_openedUrl = std::move(url); }
