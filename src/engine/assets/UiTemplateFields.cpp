@@ -357,7 +357,9 @@ void RegisterEntryWidgets(TemplateFields& fields) {
     const auto listTemplate = f.String("template");
     const auto itemHeight = f.Float("itemHeight");
     const auto itemTextColor = f.ColorValue("itemTextColor");
+    const auto itemSprite = f.AssetRefAs<Sprite>("itemSprite", AssetKind::Sprite);
     return [=](UI::Dropdown& dropdown) {
+      if (itemSprite) dropdown.SetItemSprite(itemSprite);
       selectable.Apply(dropdown);
       if (caption) dropdown.SetCaptionText(ComponentAt<UI::Text>(dropdown.GetNode(), caption));
       if (listTemplate) dropdown.SetTemplate(ComponentAt<UI::RectTransform>(dropdown.GetNode(), listTemplate));

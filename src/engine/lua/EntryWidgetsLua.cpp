@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ void BindDropdown(Script::Binder& b) {
                 "The rectangle the open list fills (inactive while closed), or nil.")
       .Property("itemHeight", &Dropdown::ItemHeight, &Dropdown::SetItemHeight, "The height of a list item; 1 or more.")
       .Property("itemTextColor", &Dropdown::ItemTextColor, &Dropdown::SetItemTextColor, "The colour of item labels.")
+      .Property(
+          "itemSprite", &Dropdown::ItemSprite, [](Dropdown& d, std::shared_ptr<Sprite> s) { d.SetItemSprite(std::move(s)); },
+          "The sprite the items' images draw, or nil.")
       .Property("isExpanded", &Dropdown::IsExpanded, "Whether the list is open.")
       .Method("AddOptions", &Dropdown::AddOptions, "Appends option texts.")
       .Method("ClearOptions", &Dropdown::ClearOptions, "Removes every option.")

@@ -68,7 +68,7 @@ void Dropdown::Show() {
     rect->SetPivot({0.5f, 1.0f});
     rect->SetSizeDelta({0.0f, m_itemHeight});
     rect->SetAnchoredPosition({0.0f, -m_itemHeight * static_cast<float>(i)});
-    item->AddComponent<Image>();
+    item->AddComponent<Image>()->SetSprite(m_itemSprite);
     item->AddComponent<DropdownItem>()->Bind(*this, static_cast<int>(i));
     Node* labelNode = engine.CreateNode(kItemLabelName, item);
     if (labelNode == nullptr) break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/RectTransform.h"
@@ -17,8 +18,8 @@ namespace coil::UI {
 // of the chosen one, and a caption text that shows it. A click on the
 // drop-down shows its list: the template rectangle (kept inactive while the
 // list is closed) is activated and filled with one item a option, top down,
-// ItemHeight apart, each a node "Item <index>" with an image that takes the
-// pointer and a label text "Item Label" in ItemTextColor. A click on an item
+// ItemHeight apart, each a node "Item <index>" with an image (of ItemSprite)
+// that takes the pointer and a label text "Item Label" in ItemTextColor. A click on an item
 // chooses it (OnValueChanged with the index on a change) and closes the
 // list; a second click on the drop-down closes it too. Without options the
 // value is 0 and the caption empty.
@@ -45,6 +46,9 @@ public:
   void SetItemHeight(float height) { m_itemHeight = height >= 1.0f ? height : 1.0f; }
   Color ItemTextColor() const { return m_itemTextColor; }
   void SetItemTextColor(const Color& color) { m_itemTextColor = color; }
+  // The sprite items' images draw (none: items take the pointer unseen).
+  const std::shared_ptr<Sprite>& ItemSprite() const { return m_itemSprite; }
+  void SetItemSprite(std::shared_ptr<Sprite> sprite) { m_itemSprite = std::move(sprite); }
 
   bool IsExpanded() const { return m_expanded; }
   // Opens the list (nothing without a template, while not interactable or
@@ -71,6 +75,7 @@ private:
   Handle<RectTransform> m_template;
   float m_itemHeight = 40.0f;
   Color m_itemTextColor = Color::Black();
+  std::shared_ptr<Sprite> m_itemSprite;
   bool m_expanded = false;
   std::vector<Handle<Node>> m_items;
   Event<int> m_onValueChanged;
