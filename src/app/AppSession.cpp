@@ -19,6 +19,7 @@ AppSession::AppSession(std::string gameName, std::string gameOptions)
     : m_gameName(std::move(gameName)), m_gameOptions(std::move(gameOptions)) {
   LiveSessions().push_back(this);
   Application::Instance().ClearQuitRequest();
+  Application::Instance().SetProductName(m_gameName);
 }
 
 std::optional<int> AppSession::QuitRequested() const {

@@ -12,7 +12,8 @@ namespace coil {
 // A counter left at -1 is not reported by the scripts; the match managers'
 // own figures are used where they exist. Each run owns one (GameRun); the
 // scripts see the current one, the most recently made that is still alive.
-// A new session clears a quit request that Application holds from before.
+// A new session clears a quit request that Application holds from before and
+// gives Application the game's name as its product name.
 // Main thread only.
 class AppSession {
 public:

@@ -41,6 +41,7 @@ assert(square.bounds.size == Vector3(2, 2, 0), "the collider's world box")
 
 -- The application, the device and the screen.
 assert(N.Application.platform == N.RuntimePlatform.LinuxPlayer and not N.Application.isMobilePlatform, "platform")
+assert(N.Application.productName == N.App.gameName, "the product is the game")
 N.Application.targetFrameRate = 0
 assert(N.Application.targetFrameRate == -1, "frame rates below 1 mean the display's pace")
 assert(N.SystemInfo.processorCount >= 1 and N.SystemInfo.systemMemorySize > 0, "system information")
