@@ -54,6 +54,7 @@ location:Start()
 assert(location.status == N.LocationServiceStatus.Initializing, "waiting for a reading")
 location:SetFixedLocation(48.1, 11.6)
 assert(location.status == N.LocationServiceStatus.Running and location.lastData.latitude == 48.1, "fixed location")
+assert(math.abs(location.lastData.timestamp - os.time()) < 60, "taken now")
 location:Stop()
 location:ClearFixedLocation()
 

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "bind/Bind.h"
@@ -104,9 +106,11 @@ void BindLocationService(Script::Binder& b) {
             info.latitude = latitude;
             info.longitude = longitude;
             info.altitude = altitude.value_or(0.0);
+            info.timestamp =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
             service.SetFixedLocation(info);
           },
-          "The desktop's stand-in for the sensor: a fixed latitude, longitude and altitude.")
+          "The desktop's stand-in for the sensor: a fixed latitude, longitude and altitude, taken now.")
       .Method(
           "ClearFixedLocation", [](LocationService& service) { service.SetFixedLocation(std::nullopt); },
           "Removes the fixed location.");

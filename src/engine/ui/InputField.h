@@ -65,7 +65,7 @@ public:
   void OnDeselect() override;
 
 private:
-  void Update();
+  void Update() override;
   void OnDisable() override;
   void Assign(std::string text, bool notify);
   void Edited();
