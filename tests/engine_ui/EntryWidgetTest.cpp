@@ -84,6 +84,12 @@ protected:
     field->OnEndEdit().AddListener([this](const std::string& t) { ended.push_back(t); });
     field->OnSubmit().AddListener([this](const std::string& t) { submitted.push_back(t); });
   }
+  // The engine outlives this fixture's members, and disabling a focused field
+  // as it tears down ends the edit.
+  ~InputFieldTest() override {
+    field->OnEndEdit().RemoveAllListeners();
+    field->OnSubmit().RemoveAllListeners();
+  }
   void Type(std::string_view typed) {
     engine.GetInput().AddInputString(typed);
     engine.RunFrame(kFrame);
