@@ -120,7 +120,7 @@ TEST_F(InputFieldTest, TypingGoesInAtTheCaretOnlyWhileFocused) {
   Type("Zoë\t\n");  // control characters are dropped; positions count characters
   EXPECT_EQ(field->GetText(), "Zoë");
   EXPECT_EQ(field->CaretPosition(), 3);
-  EXPECT_EQ(text->GetText(), "Zoë");
+  EXPECT_EQ(text->GetText(), "Zoë|");  // the caret mark, shown only
   EXPECT_FALSE(placeholder->GetNode().ActiveSelf());
   Press(KeyCode::LeftArrow);
   Type("x");
@@ -176,6 +176,27 @@ TEST_F(InputFieldTest, LimitsEscapeAndReadOnly) {
   field->GetNode().SetActive(false);
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(InputFieldTest, TheCaretMarkFollowsTheCaretAndBlinks) {
+  field->SetText("ab");
+  field->SetCaretBlinkRate(1);  // on for half a second, off for half a second
+  field->ActivateInputField();
+  Press(KeyCode::LeftArrow);  // from the selection to its start
+  EXPECT_EQ(field->CaretPosition(), 0);
+  EXPECT_EQ(text->GetText(), "|ab");
+  Press(KeyCode::End);
+  EXPECT_EQ(text->GetText(), "ab|");
+  engine.RunFrames(30, kFrame);  // past half a second since focused
+  EXPECT_FALSE(field->CaretShown());
+  EXPECT_EQ(text->GetText(), "ab");
+  engine.RunFrames(30, kFrame);
+  EXPECT_EQ(text->GetText(), "ab|");
+  field->SetCaretBlinkRate(-3);
+  EXPECT_EQ(field->CaretBlinkRate(), 0.0f);
+  field->DeactivateInputField();
+  EXPECT_EQ(text->GetText(), "ab");
+  EXPECT_EQ(field->GetText(), "ab");
 }
 
 // A drop-down above a list template whose items fall from its top edge.

@@ -242,6 +242,7 @@ TEST_F(UiGalleryTest, ASliderAnInputFieldAndAnOpenDropDown) {
   dropdown->Items()[1]->GetComponent<UI::Image>()->SetColor(kAccent);
   Shoot("entry");
   EXPECT_EQ(field->GetText(), "Viper");
+  EXPECT_TRUE(field->CaretShown());
   EXPECT_TRUE(Same(At(-55 - 55 + 50, 45), kAccent));   // filled up to the value
   EXPECT_TRUE(Same(At(-55 - 55 + 100, 45), kLight));  // past the handle
   EXPECT_TRUE(Same(At(60 - 45, 45 - 52 + 36 - 24 - 12), kAccent));  // the second item, near its left edge

@@ -69,6 +69,8 @@ void BindInputField(Script::Binder& b) {
       .Property("placeholder", &InputField::Placeholder, &InputField::SetPlaceholder,
                 "The graphic shown while the text is empty, or nil.")
       .Property("isFocused", &InputField::IsFocused, "Whether typed text goes in.")
+      .Property("caretBlinkRate", &InputField::CaretBlinkRate, &InputField::SetCaretBlinkRate,
+                "Blinks per second of the caret mark the text component shows while focused; 0 steady.")
       .Property("caretPosition", &InputField::CaretPosition, &InputField::SetCaretPosition,
                 "The caret, in characters from the start; setting it clears the selection.")
       .Property("selectionAnchorPosition", &InputField::SelectionAnchorPosition,

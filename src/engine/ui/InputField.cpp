@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/KeyCode.h"
@@ -12,6 +13,7 @@ constexpr unsigned char kContinuationMask = 0xC0;
 constexpr unsigned char kContinuationBits = 0x80;
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
+constexpr std::string_view kCaretMark = "|";
 
 bool IsContinuation(char c) {
   return (static_cast<unsigned char>(c) & kContinuationMask) == kContinuationBits;
@@ -79,8 +81,15 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
   ShowText();
 }
 
+void InputField::SetCaretBlinkRate(float rate) { m_caretBlinkRate = std::isfinite(rate) && rate > 0.0f ? rate : 0.0f; }
+
 void InputField::ShowText() {
-  if (Text* text = m_textComponent.Get()) text->SetText(m_text);
+  m_caretShownAt = m_caretShown ? m_focus : -1;
+  if (Text* text = m_textComponent.Get()) {
+    std::string shown = m_text;
+    if (m_caretShown) shown.insert(ByteOffset(m_text, m_focus), kCaretMark);
+    text->SetText(std::move(shown));
+  }
   if (Graphic* placeholder = m_placeholder.Get()) placeholder->GetNode().SetActive(m_text.empty());
 }
 
@@ -95,8 +104,20 @@ std::string InputField::SelectedText() const {
   return m_text.substr(start, ByteOffset(m_text, to) - start);
 }
 
+void InputField::RefreshCaret() {
+  bool shown = m_focused;
+  if (shown && m_caretBlinkRate > 0.0f) {
+    // On for the first half of each blink.
+    const double period = 1.0 / m_caretBlinkRate;
+    shown = std::fmod(GetEngine().UnscaledTime() - m_focusedAt, period) < period * 0.5;
+  }
+  m_caretShown = shown;
+  if ((shown ? m_focus : -1) != m_caretShownAt) ShowText();
+}
+
 void InputField::SetFocus(bool focused) {
   m_focused = focused;
+  m_focusedAt = GetEngine().UnscaledTime();
   GetEngine().GetInput().SetTextInputWanted(focused);
 }
 
@@ -106,12 +127,14 @@ void InputField::ActivateInputField() {
   SetFocus(true);
   m_anchor = 0;
   m_focus = m_length;
+  RefreshCaret();
 }
 
 void InputField::DeactivateInputField() {
   if (!m_focused) return;
   SetFocus(false);
   m_anchor = m_focus;
+  RefreshCaret();
   m_onEndEdit.Invoke(m_text);
 }
 
@@ -214,7 +237,9 @@ void InputField::Update() {
   if (input.GetKeyDown(KeyCode::Return)) {
     m_onSubmit.Invoke(m_text);
     DeactivateInputField();
+    return;
   }
+  RefreshCaret();
 }
 
 }  // namespace coil::UI

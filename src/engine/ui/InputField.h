@@ -19,7 +19,8 @@ namespace coil::UI {
 // Positions count characters (UTF-8 code points), not bytes. The text
 // component shows the text, the placeholder graphic is shown while it is
 // empty. Control characters typed are dropped; CharacterLimit (0: none) caps
-// the length in characters.
+// the length in characters. While focused the text component shows a caret
+// mark ("|") at the caret, blinking at CaretBlinkRate; GetText never holds it.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
   const std::string& GetText() const { return m_text; }
@@ -36,6 +37,13 @@ public:
   void SetTextComponent(Text* text);
   Graphic* Placeholder() const { return m_placeholder.Get(); }
   void SetPlaceholder(Graphic* placeholder);
+
+  // The caret mark's blinks per second; 0 keeps it steady. Negative and
+  // non-finite values count as 0.
+  float CaretBlinkRate() const { return m_caretBlinkRate; }
+  void SetCaretBlinkRate(float rate);
+  // Whether the text component shows the caret mark now.
+  bool CaretShown() const { return m_caretShown; }
 
   bool IsFocused() const { return m_focused; }
   // Focuses it (the system's text input is wanted while focused) and selects
@@ -74,6 +82,8 @@ private:
   bool DeleteSelection();
   void HandleKeys();
   void ShowText();
+  // Shows the text again when the caret mark moved or blinked.
+  void RefreshCaret();
   void SetFocus(bool focused);
   int Clamp(int position) const;
 
@@ -85,6 +95,10 @@ private:
   int m_anchor = 0;
   int m_focus = 0;
   std::string m_textWhenFocused;
+  float m_caretBlinkRate = 0.85f;
+  double m_focusedAt = 0.0;
+  bool m_caretShown = false;
+  int m_caretShownAt = -1;
   Handle<Text> m_textComponent;
   Handle<Graphic> m_placeholder;
   Event<const std::string&> m_onValueChanged;
