@@ -43,6 +43,72 @@ function Animation:GetState(arg1) end
 local AnimationClip = {}
 Native.AnimationClip = AnimationClip
 
+---A curve through keys, evaluated at any time.
+---@class AnimationCurve
+---@field length integer (read-only) The number of keys.
+---@field keys Keyframe[] A copy of the keys in time order; assigning a table replaces them.
+---@overload fun(): AnimationCurve
+---@overload fun(arg1: Keyframe[]): AnimationCurve
+local AnimationCurve = {}
+Native.AnimationCurve = AnimationCurve
+
+---A curve without keys (it evaluates to 0).
+---@return AnimationCurve
+---A curve through a table of Keyframe values (sorted by time; repeated times dropped).
+---@overload fun(arg1: Keyframe[]): AnimationCurve
+function AnimationCurve.new() end
+
+---A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return AnimationCurve
+function AnimationCurve.Linear(arg1, arg2, arg3, arg4) end
+
+---The value from timeStart to timeEnd.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return AnimationCurve
+function AnimationCurve.Constant(arg1, arg2, arg3) end
+
+---From (timeStart, valueStart) to (timeEnd, valueEnd), flat at both ends.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return AnimationCurve
+function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
+
+---The value at a time; the first key's value before it, the last key's after it.
+---@param arg1 number
+---@return number
+function AnimationCurve:Evaluate(arg1) end
+
+---Inserts a key; its index, or -1 when a key has that time already.
+---@param arg1 Keyframe
+---@return integer
+---Inserts a key at (time, value) with smoothed tangents; its index (from 0), or -1.
+---@overload fun(self: AnimationCurve, arg1: number, arg2: number): integer
+function AnimationCurve:AddKey(arg1) end
+
+---Replaces the key at an index (from 0); its new index, or -1 (then nothing changed).
+---@param arg1 integer
+---@param arg2 Keyframe
+---@return integer
+function AnimationCurve:MoveKey(arg1, arg2) end
+
+---Removes the key at an index (from 0); false out of range.
+---@param arg1 integer
+---@return boolean
+function AnimationCurve:RemoveKey(arg1) end
+
+---Sets both tangents of the key at an index to the slope between its neighbours.
+---@param arg1 integer
+---@return boolean
+function AnimationCurve:SmoothTangents(arg1) end
+
 ---A named state of a legacy animation: a clip with its own play head.
 ---@class AnimationState
 ---@field name string (read-only) The state's name.
@@ -113,6 +179,28 @@ Native.AnimatorStateInfo = AnimatorStateInfo
 ---@param arg1 string
 ---@return boolean
 function AnimatorStateInfo:IsName(arg1) end
+
+---The running application: platform, identity, frame rate, quitting.
+---@class Application
+---@field platform RuntimePlatform (static) (read-only) The platform this build runs on (RuntimePlatform).
+---@field isMobilePlatform boolean (static) (read-only) Android or iPhone.
+---@field isPlaying boolean (static) (read-only) Always true: there is no editor.
+---@field version string (static) (read-only) The game's version, as the host set it.
+---@field identifier string (static) (read-only) The game's identifier, as the host set it.
+---@field productName string (static) (read-only) The game's name, as the host set it.
+---@field targetFrameRate integer (static) Frames per second the host loop aims at; -1 (any value below 1) for the display's pace.
+---@field runInBackground boolean (static) Whether frames go on while the window is in the background.
+---@field internetReachability NetworkReachability (static) (read-only) How the device reaches the internet (NetworkReachability).
+local Application = {}
+Native.Application = Application
+
+---Ends the run after this frame, with an exit code (default 0).
+---@param arg1 integer?
+function Application.Quit(arg1) end
+
+---Asks the host to open an address; the desktop only records it.
+---@param arg1 string
+function Application.OpenURL(arg1) end
 
 ---Base of loadable assets: textures, sprites, templates, clips, fonts.
 ---@class Asset
@@ -283,6 +371,71 @@ function BasePlatform:NativeDeviceSignalLevel() end
 ---@param arg1 integer
 function BasePlatform:NativeDeviceVibrate(arg1) end
 
+---An axis-aligned box: its centre and its extents (half its size).
+---@class Bounds
+---@field center Vector3 The centre.
+---@field extents Vector3 Half the size.
+---@field size Vector3 The size on each axis.
+---@field min Vector3 (read-only) center - extents.
+---@field max Vector3 (read-only) center + extents.
+---@overload fun(): Bounds
+---@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+local Bounds = {}
+Native.Bounds = Bounds
+
+---An empty box at the origin.
+---@return Bounds
+---The box of a centre and a size.
+---@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+function Bounds.new() end
+
+---Makes the box span from min to max.
+---@param arg1 Vector3
+---@param arg2 Vector3
+function Bounds:SetMinMax(arg1, arg2) end
+
+---Whether the point lies inside, faces included.
+---@param arg1 Vector3
+---@return boolean
+function Bounds:Contains(arg1) end
+
+---Whether the boxes overlap or touch.
+---@param arg1 Bounds
+---@return boolean
+function Bounds:Intersects(arg1) end
+
+---Grows the box to take the point in.
+---@param arg1 Vector3
+---Grows the box to take the other box in.
+---@overload fun(self: Bounds, arg1: Bounds)
+function Bounds:Encapsulate(arg1) end
+
+---Grows the size by an amount on every axis.
+---@param arg1 number
+function Bounds:Expand(arg1) end
+
+---The point of the box nearest the point given.
+---@param arg1 Vector3
+---@return Vector3
+function Bounds:ClosestPoint(arg1) end
+
+---The squared distance from the point to the box (0 inside).
+---@param arg1 Vector3
+---@return number
+function Bounds:SqrDistance(arg1) end
+
+---Whether the ray hits the box, and the distance to where it enters (0 from inside): local hit, distance = bounds:IntersectRay(ray).
+---@param arg1 Ray
+---@return boolean
+---@return number
+function Bounds:IntersectRay(arg1) end
+
+---A box, turned and stretched with its node.
+---@class BoxCollider2D : Collider2D
+---@field size Vector2 The size in the node's units.
+local BoxCollider2D = {}
+Native.BoxCollider2D = BoxCollider2D
+
 ---Switches a button's child images and texts between normal, pressed and disabled looks.
 ---@class ButtonEffect : Component
 ---@field label string The stored label only.
@@ -359,6 +512,35 @@ Native.CameraLookAt = CameraLookAt
 ---Turns the node to face the target's world position.
 function CameraLookAt:LookAt() end
 
+---A texture fed by a device camera; the desktop's is a still image.
+---@class CameraTexture : Texture
+---@field devices string[] (static) (read-only) The names of the camera devices there are.
+---@field deviceName string The device it plays from at the next Play; "" the first.
+---@field isPlaying boolean (read-only) Whether it is playing.
+---@field didUpdateThisFrame boolean (read-only) Whether new pixels came since it was last asked.
+---@overload fun(arg1: string?): CameraTexture
+local CameraTexture = {}
+Native.CameraTexture = CameraTexture
+
+---A texture for the named device (default: the first).
+---@param arg1 string?
+---@return CameraTexture
+function CameraTexture.new(arg1) end
+
+---The desktop's camera: a texture whose pixels playing copies; nil removes the device.
+---@param arg1 Texture?
+function CameraTexture.SetStillImage(arg1) end
+
+---Starts copying from the device; false when there is none.
+---@return boolean
+function CameraTexture:Play() end
+
+---Stops copying, keeping the pixels.
+function CameraTexture:Pause() end
+
+---Stops copying.
+function CameraTexture:Stop() end
+
 ---The root of a piece of user interface.
 ---@class Canvas : Component
 ---@field sortingOrder integer Canvases draw in increasing order.
@@ -379,6 +561,25 @@ local Canvas_RenderMode = {
   WorldSpace = 2,
 }
 Native.Canvas.RenderMode = Canvas_RenderMode
+
+---A circle, scaled by the larger of its node's x and y scales.
+---@class CircleCollider2D : Collider2D
+---@field radius number The radius in the node's units; negative values are 0.
+local CircleCollider2D = {}
+Native.CircleCollider2D = CircleCollider2D
+
+---Base of the 2-D colliders that overlap queries find.
+---@class Collider2D : Component
+---@field offset Vector2 The shape's centre in the node's units.
+---@field isTrigger boolean A flag for the game's own use.
+---@field bounds Bounds (read-only) The world box around the shape (z 0).
+local Collider2D = {}
+Native.Collider2D = Collider2D
+
+---Whether the world point lies on the shape.
+---@param arg1 Vector2
+---@return boolean
+function Collider2D:OverlapPoint(arg1) end
 
 ---A colour with float channels, nominally 0 to 1.
 ---@class Color
@@ -807,6 +1008,7 @@ Native.HttpResponse = HttpResponse
 
 ---Keys, mouse, touches and the accelerometer as of this frame.
 ---@class Input
+---@field location LocationService? (static) (read-only) The location service.
 ---@field anyKey boolean (static) (read-only) Whether any key or mouse button is held.
 ---@field anyKeyDown boolean (static) (read-only) Whether any key or mouse button went down this frame.
 ---@field mousePosition Vector3 (static) (read-only) The mouse in screen pixels from the bottom left (z 0).
@@ -1489,6 +1691,74 @@ local KeyCode = {
 }
 Native.KeyCode = KeyCode
 
+---A key of an AnimationCurve: a value at a time, with its slopes in and out.
+---@class Keyframe
+---@field time number The time of the key.
+---@field value number The value at that time.
+---@field inTangent number The slope arriving at the key (value per time).
+---@field outTangent number The slope leaving the key (value per time).
+---@overload fun(): Keyframe
+---@overload fun(arg1: number, arg2: number): Keyframe
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+local Keyframe = {}
+Native.Keyframe = Keyframe
+
+---(0, 0) with flat tangents.
+---@return Keyframe
+---(time, value) with flat tangents.
+---@overload fun(arg1: number, arg2: number): Keyframe
+---(time, value, inTangent, outTangent); an infinite tangent makes that side a step.
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+function Keyframe.new() end
+
+---One reading of the device's position.
+---@class LocationInfo
+---@field latitude number Degrees north.
+---@field longitude number Degrees east.
+---@field altitude number Metres above sea level.
+---@field horizontalAccuracy number Metres.
+---@field verticalAccuracy number Metres.
+---@field timestamp number Seconds since 1970 when it was taken.
+local LocationInfo = {}
+Native.LocationInfo = LocationInfo
+
+---The device's position (Input.location).
+---@class LocationService
+---@field isEnabledByUser boolean (read-only) Whether the user allows it.
+---@field status LocationServiceStatus (read-only) Where the service stands (LocationServiceStatus).
+---@field lastData LocationInfo (read-only) The latest reading; zeros unless running.
+local LocationService = {}
+Native.LocationService = LocationService
+
+---Starts it: running at once when a location is known.
+function LocationService:Start() end
+
+---Stops it.
+function LocationService:Stop() end
+
+---The desktop's stand-in for the sensor: a fixed latitude, longitude and altitude, taken now.
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number?
+function LocationService:SetFixedLocation(arg1, arg2, arg3) end
+
+---Removes the fixed location.
+function LocationService:ClearFixedLocation() end
+
+---Where the location service stands.
+---@enum LocationServiceStatus
+local LocationServiceStatus = {
+  ---Not started, or stopped.
+  Stopped = 0,
+  ---Started, waiting for a first reading.
+  Initializing = 1,
+  ---Readings arrive.
+  Running = 2,
+  ---The user has not allowed it.
+  Failed = 3,
+}
+Native.LocationServiceStatus = LocationServiceStatus
+
 ---Severities of the engine log.
 ---@enum LogType
 local LogType = {
@@ -1712,8 +1982,15 @@ Native.LuaStateMachineComp = LuaStateMachineComp
 ---A shader name with named float, colour and texture properties.
 ---@class Material : Asset
 ---@field shader string The shader's name.
+---@field shaderAsset Shader? The Shader that `shader` names, or nil when no known shader has that name.
+---@overload fun(arg1: Shader?): Material
 local Material = {}
 Native.Material = Material
+
+---A material without properties that names the shader.
+---@param arg1 Shader?
+---@return Material
+function Material.new(arg1) end
 
 ---Whether a property of any kind has that name.
 ---@param arg1 string
@@ -1965,6 +2242,18 @@ function NetWebSocket.AddTrustedRoot(arg1) end
 ---Forgets the certificates added by AddTrustedRoot.
 function NetWebSocket.ClearTrustedRoots() end
 
+---Whether and how the device reaches the internet.
+---@enum NetworkReachability
+local NetworkReachability = {
+  ---It does not.
+  NotReachable = 0,
+  ---Through the mobile network.
+  ReachableViaCarrierDataNetwork = 1,
+  ---Through a local network (Wi-Fi, cable).
+  ReachableViaLocalAreaNetwork = 2,
+}
+Native.NetworkReachability = NetworkReachability
+
 ---A named scene node: hierarchy, activation, transform and components.
 ---@class Node
 ---@field name string The node's name.
@@ -2177,6 +2466,47 @@ function ParticleSystem:Clear() end
 ---@param arg1 integer
 function ParticleSystem:Emit(arg1) end
 
+---Overlap queries against the enabled 2-D colliders, in enabling order.
+---@class Physics2D
+local Physics2D = {}
+Native.Physics2D = Physics2D
+
+---The first collider on the world point, or nil.
+---@param arg1 Vector2
+---@return Collider2D?
+function Physics2D.OverlapPoint(arg1) end
+
+---Every collider on the world point.
+---@param arg1 Vector2
+---@return (Collider2D?)[]
+function Physics2D.OverlapPointAll(arg1) end
+
+---The first collider overlapping the circle, or nil; touching counts.
+---@param arg1 Vector2
+---@param arg2 number
+---@return Collider2D?
+function Physics2D.OverlapCircle(arg1, arg2) end
+
+---Every collider overlapping the circle.
+---@param arg1 Vector2
+---@param arg2 number
+---@return (Collider2D?)[]
+function Physics2D.OverlapCircleAll(arg1, arg2) end
+
+---The first collider overlapping the box of a size around center, turned by angle degrees, or nil.
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 number
+---@return Collider2D?
+function Physics2D.OverlapBox(arg1, arg2, arg3) end
+
+---Every collider overlapping the turned box.
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 number
+---@return (Collider2D?)[]
+function Physics2D.OverlapBoxAll(arg1, arg2, arg3) end
+
 ---The door to the host app: the binding, app updates, permissions and web views.
 ---@class PlatformManager
 ---@field sdktype PlatformManager.SDKs Which binding CurPlatform makes (PlatformManager.SDKs).
@@ -2279,6 +2609,26 @@ function Quaternion.Slerp(arg1, arg2, arg3) end
 ---@return Quaternion
 function Quaternion:Inverse() end
 
+---A half-line: an origin and a direction of length 1.
+---@class Ray
+---@field origin Vector3 Where the ray starts.
+---@field direction Vector3 The direction; set values are normalised.
+---@overload fun(): Ray
+---@overload fun(arg1: Vector3, arg2: Vector3): Ray
+local Ray = {}
+Native.Ray = Ray
+
+---From (0, 0, 0) along +z.
+---@return Ray
+---From origin along direction (normalised).
+---@overload fun(arg1: Vector3, arg2: Vector3): Ray
+function Ray.new() end
+
+---The point at a distance along the ray.
+---@param arg1 number
+---@return Vector3
+function Ray:GetPoint(arg1) end
+
 ---Records a voice message from the default microphone to a WAV file.
 ---@class RecordVoiceClass
 ---@field RecordFileName string (static) (read-only) The file name pattern, "recordFile{0}.mp3" with {0} the user id.
@@ -2350,6 +2700,37 @@ function Rect:Contains(arg1) end
 ---@param arg1 Rect
 ---@return boolean
 function Rect:Overlaps(arg1) end
+
+---A texture that a back end draws into.
+---@class RenderTexture : Texture
+---@field depth integer (read-only) Depth-buffer bits.
+---@overload fun(arg1: integer, arg2: integer, arg3: integer?): RenderTexture
+local RenderTexture = {}
+Native.RenderTexture = RenderTexture
+
+---A texture of width x height pixels with a depth buffer of 0, 16 or 24 bits (default 0).
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer?
+---@return RenderTexture
+function RenderTexture.new(arg1, arg2, arg3) end
+
+---Clears it and makes it ready to draw into.
+---@return boolean
+function RenderTexture:Create() end
+
+---Marks it released; it may be resized then.
+function RenderTexture:Release() end
+
+---Whether it is created.
+---@return boolean
+function RenderTexture:IsCreated() end
+
+---A new size, pixels cleared; refused (false) while created.
+---@param arg1 integer
+---@param arg2 integer
+---@return boolean
+function RenderTexture:SetSize(arg1, arg2) end
 
 ---Loads scripts, texts, bytes and assets: the update folder wins over what ships with the game, a resource package over the built-in resources.
 ---@class ResManager : Component
@@ -2529,6 +2910,20 @@ function ResourcePackage:LoadAsset(arg1) end
 ---@param arg1 boolean
 function ResourcePackage:Unload(arg1) end
 
+---The resources shipped in the game's folder, by resource name.
+---@class Resources
+local Resources = {}
+Native.Resources = Resources
+
+---The asset of that name (path below the folder, without extension) of a kind (AssetKind), or nil; without a kind: a template, sprite, texture, material, clip, controller, audio clip, font or text, the first that exists.
+---@param arg1 string
+---@param arg2 AssetKind?
+---@return Asset?
+function Resources.Load(arg1, arg2) end
+
+---Drops cached resources that nothing else holds.
+function Resources.UnloadUnusedAssets() end
+
 ---The component on "RUV/Response" that the host app's messages reach.
 ---@class Response : Component
 local Response = {}
@@ -2553,10 +2948,43 @@ function Response:OnShareCircleCompleted(arg1) end
 ---@param arg1 string
 function Response:OnAdCallback(arg1) end
 
+---The kind of device the game runs on.
+---@enum RuntimePlatform
+local RuntimePlatform = {
+  ---A Linux desktop.
+  LinuxPlayer = 0,
+  ---A Windows desktop.
+  WindowsPlayer = 1,
+  ---A macOS desktop.
+  OSXPlayer = 2,
+  ---An Android phone.
+  Android = 3,
+  ---An iPhone.
+  IPhonePlayer = 4,
+}
+Native.RuntimePlatform = RuntimePlatform
+
+---Loading the game's scenes by name.
+---@class SceneManager
+---@field activeSceneName string (static) (read-only) The name of the scene loaded last.
+local SceneManager = {}
+Native.SceneManager = SceneManager
+
+---Replaces every root node that is not persistent with the named scene (at the end of a frame during one); false for an unknown scene.
+---@param arg1 string
+---@return boolean
+function SceneManager.LoadScene(arg1) end
+
+---Whether a scene of that name exists.
+---@param arg1 string
+---@return boolean
+function SceneManager.HasScene(arg1) end
+
 ---The size of the screen.
 ---@class Screen
 ---@field width integer (static) (read-only) Width in pixels.
 ---@field height integer (static) (read-only) Height in pixels.
+---@field sleepTimeout integer (static) Seconds without input before the screen may dim, or SleepTimeout.NeverSleep or SystemSetting.
 local Screen = {}
 Native.Screen = Screen
 
@@ -2564,6 +2992,22 @@ Native.Screen = Screen
 ---@class ServerConsole : Component
 local ServerConsole = {}
 Native.ServerConsole = ServerConsole
+
+---A shader a material names, known by its name.
+---@class Shader : Asset
+---@field isSupported boolean (read-only) Always true: the back end draws every shader.
+local Shader = {}
+Native.Shader = Shader
+
+---The shader of that name (built in, named by a loaded material, or declared), or nil.
+---@param arg1 string
+---@return Shader?
+function Shader.Find(arg1) end
+
+---Makes a shader name known and answers its shader; nil for "".
+---@param arg1 string
+---@return Shader?
+function Shader.Declare(arg1) end
 
 ---Measures the rendered frame rate on real time and shows it over the scene.
 ---@class ShowFPS : Component
@@ -2581,6 +3025,13 @@ Native.SingletonManager = SingletonManager
 
 ---Drops every registered singleton, in registration order.
 function SingletonManager.DestroyAllSingleton() end
+
+---The special values of Screen.sleepTimeout.
+---@class SleepTimeout
+---@field NeverSleep integer (static) (read-only) The screen never dims (-1).
+---@field SystemSetting integer (static) (read-only) The device's own setting (-2).
+local SleepTimeout = {}
+Native.SleepTimeout = SleepTimeout
 
 ---A rectangle of a texture drawn as a quad.
 ---@class Sprite : Asset
@@ -2641,6 +3092,18 @@ function SpriteAnimation:Stop() end
 ---@field sortingOrder integer Sprites draw in increasing order.
 local SpriteRenderer = {}
 Native.SpriteRenderer = SpriteRenderer
+
+---What the game may learn about the device.
+---@class SystemInfo
+---@field deviceModel string (static) (read-only) The device's model (the machine type on a desktop).
+---@field deviceName string (static) (read-only) The device's name (the host name on a desktop).
+---@field deviceUniqueIdentifier string (static) (read-only) A stable identifier of the device, or "unknown".
+---@field operatingSystem string (static) (read-only) The operating system and its release.
+---@field processorCount integer (static) (read-only) Processor threads; at least 1.
+---@field systemMemorySize integer (static) (read-only) Physical memory in MiB; 0 when unknown.
+---@field batteryLevel number (static) (read-only) The battery's charge, 0 to 1; -1 without a battery.
+local SystemInfo = {}
+Native.SystemInfo = SystemInfo
 
 ---A text or binary file as an asset.
 ---@class TextAsset : Asset

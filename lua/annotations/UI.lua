@@ -43,6 +43,50 @@ local UI_CanvasScaler_ScaleMode = {
 }
 Native.UI.CanvasScaler.ScaleMode = UI_CanvasScaler_ScaleMode
 
+---A list of text options that opens on a click; shows the chosen one.
+---@class UI.Dropdown : UI.Selectable
+---@field options string[] A copy of the option texts; assigning a table replaces them.
+---@field value integer The index of the chosen option, from 0; setting it clamps and notifies.
+---@field captionText UI.Text? The UI.Text that shows the chosen option, or nil.
+---@field template UI.RectTransform? The rectangle the open list fills (inactive while closed), or nil.
+---@field itemHeight number The height of a list item; 1 or more.
+---@field itemTextColor Color The colour of item labels.
+---@field itemSprite Sprite? The sprite the items' images draw, or nil.
+---@field isExpanded boolean (read-only) Whether the list is open.
+local UI_Dropdown = {}
+Native.UI.Dropdown = UI_Dropdown
+
+---Appends option texts.
+---@param arg1 string[]
+function UI_Dropdown:AddOptions(arg1) end
+
+---Removes every option.
+function UI_Dropdown:ClearOptions() end
+
+---Sets the value without the listeners.
+---@param arg1 integer
+function UI_Dropdown:SetValueWithoutNotify(arg1) end
+
+---Opens the list.
+function UI_Dropdown:Show() end
+
+---Closes the list.
+function UI_Dropdown:Hide() end
+
+---The open list's item nodes, in option order.
+---@return (Node?)[]
+function UI_Dropdown:GetItems() end
+
+---Calls the function with the new index on every change; returns an id.
+---@param arg1 fun(arg1: integer)
+---@return integer
+function UI_Dropdown:AddValueChangedListener(arg1) end
+
+---Removes a value-changed listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_Dropdown:RemoveValueChangedListener(arg1) end
+
 ---Turns touches into pointer events for the user interface.
 ---@class UI.EventSystem : Component
 ---@field currentSelectedGameObject Node? The selected node, or nil.
@@ -190,6 +234,62 @@ Native.UI.GridLayout.Constraint = UI_GridLayout_Constraint
 ---@field sprite Sprite? The sprite, or nil.
 local UI_Image = {}
 Native.UI.Image = UI_Image
+
+---A one-line text entry: typed text goes in at the caret while focused.
+---@class UI.InputField : UI.Selectable
+---@field text string The text; setting it cuts it to the limit, drops control characters and notifies.
+---@field characterLimit integer The most characters; 0 for no limit.
+---@field readOnly boolean Whether editing keys and typing are ignored.
+---@field textComponent UI.Text? The UI.Text that shows the text, or nil.
+---@field placeholder UI.Graphic? The graphic shown while the text is empty, or nil.
+---@field isFocused boolean (read-only) Whether typed text goes in.
+---@field caretBlinkRate number Blinks per second of the caret mark the text component shows while focused; 0 steady.
+---@field caretPosition integer The caret, in characters from the start; setting it clears the selection.
+---@field selectionAnchorPosition integer Where the selection starts, in characters.
+---@field selectionFocusPosition integer Where the selection ends (the caret), in characters.
+---@field selectedText string (read-only) The selected text.
+local UI_InputField = {}
+Native.UI.InputField = UI_InputField
+
+---Sets the text without the listeners.
+---@param arg1 string
+function UI_InputField:SetTextWithoutNotify(arg1) end
+
+---Focuses it and selects the whole text.
+function UI_InputField:ActivateInputField() end
+
+---Ends the edit (the end-edit listeners run).
+function UI_InputField:DeactivateInputField() end
+
+---Calls the function with the text on every change; returns an id.
+---@param arg1 fun(arg1: string)
+---@return integer
+function UI_InputField:AddValueChangedListener(arg1) end
+
+---Removes a value-changed listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_InputField:RemoveValueChangedListener(arg1) end
+
+---Calls the function with the text when an edit ends; returns an id.
+---@param arg1 fun(arg1: string)
+---@return integer
+function UI_InputField:AddEndEditListener(arg1) end
+
+---Removes an end-edit listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_InputField:RemoveEndEditListener(arg1) end
+
+---Calls the function with the text when Return ends the edit; returns an id.
+---@param arg1 fun(arg1: string)
+---@return integer
+function UI_InputField:AddSubmitListener(arg1) end
+
+---Removes a submit listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_InputField:RemoveSubmitListener(arg1) end
 
 ---Clips the node's subtree to its rectangle, in drawing and hit tests.
 ---@class UI.Mask : Component
@@ -349,6 +449,47 @@ local UI_Selectable_Transition = {
   ColorTint = 1,
 }
 Native.UI.Selectable.Transition = UI_Selectable_Transition
+
+---A value between minValue and maxValue, set by dragging along the slider.
+---@class UI.Slider : UI.Selectable
+---@field value number The value; setting it clamps and notifies.
+---@field minValue number The value at the start.
+---@field maxValue number The value at the end.
+---@field wholeNumbers boolean Whether values are rounded.
+---@field normalizedValue number The value as a fraction of the range, 0 to 1.
+---@field direction UI.Slider.Direction Which way the value grows (UI.Slider.Direction).
+---@field fillRect UI.RectTransform? The rectangle spanning up to the value, or nil.
+---@field handleRect UI.RectTransform? The rectangle at the value, or nil.
+local UI_Slider = {}
+Native.UI.Slider = UI_Slider
+
+---Sets the value without the listeners.
+---@param arg1 number
+function UI_Slider:SetValueWithoutNotify(arg1) end
+
+---Calls the function with the new value on every change; returns an id.
+---@param arg1 fun(arg1: number)
+---@return integer
+function UI_Slider:AddValueChangedListener(arg1) end
+
+---Removes a value-changed listener by id.
+---@param arg1 integer
+---@return boolean
+function UI_Slider:RemoveValueChangedListener(arg1) end
+
+---Which way a slider's value grows.
+---@enum UI.Slider.Direction
+local UI_Slider_Direction = {
+  ---Rightwards.
+  LeftToRight = 0,
+  ---Leftwards.
+  RightToLeft = 1,
+  ---Upwards.
+  BottomToTop = 2,
+  ---Downwards.
+  TopToBottom = 3,
+}
+Native.UI.Slider.Direction = UI_Slider_Direction
 
 ---Lines of user-interface text.
 ---@class UI.Text : UI.Graphic

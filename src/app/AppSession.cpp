@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
+
 namespace coil {
 namespace {
 
@@ -16,6 +18,12 @@ std::vector<AppSession*>& LiveSessions() {
 AppSession::AppSession(std::string gameName, std::string gameOptions)
     : m_gameName(std::move(gameName)), m_gameOptions(std::move(gameOptions)) {
   LiveSessions().push_back(this);
+  Application::Instance().ClearQuitRequest();
+  Application::Instance().SetProductName(m_gameName);
+}
+
+std::optional<int> AppSession::QuitRequested() const {
+  return m_quit ? m_quit : Application::Instance().QuitRequested();
 }
 
 AppSession::~AppSession() { std::erase(LiveSessions(), this); }

@@ -12,6 +12,8 @@ namespace coil {
 // A counter left at -1 is not reported by the scripts; the match managers'
 // own figures are used where they exist. Each run owns one (GameRun); the
 // scripts see the current one, the most recently made that is still alive.
+// A new session clears a quit request that Application holds from before and
+// gives Application the game's name as its product name.
 // Main thread only.
 class AppSession {
 public:
@@ -43,7 +45,8 @@ public:
 
   // Ends the run after the current frame with that exit status.
   void Quit(int exitCode) { m_quit = exitCode; }
-  std::optional<int> QuitRequested() const { return m_quit; }
+  // This session's request, else the engine's Application.Quit made during it.
+  std::optional<int> QuitRequested() const;
 
 private:
   std::string m_gameName;

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "app/GameRun.h"
+#include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "render/HeadlessTarget.h"
 #include "render/SdlWindowHost.h"
@@ -125,6 +127,7 @@ void GameRun::RunWindow() {
   const Clock::time_point start = Clock::now();
   bool finalShotTaken = false;
   while (!StopRequested()) {
+    const Clock::time_point frameStart = Clock::now();
     if (!m_window->PumpEvents(m_engine)) break;
     const std::uint64_t next = m_engine.FrameCount() + 1;
     const bool last = m_options.frames && next >= static_cast<std::uint64_t>(*m_options.frames);
@@ -148,6 +151,11 @@ void GameRun::RunWindow() {
     }
     // A minimised window is not shown, so vsync no longer paces the loop.
     if (m_engine.ApplicationPaused()) SDL_Delay(16);
+    // A frame rate the scripts asked for paces it below the display's.
+    if (const int fps = Application::Instance().TargetFrameRate(); fps > 0) {
+      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(1.0 / fps)));
+    }
     if (last || (m_options.seconds && m_engine.UnscaledTime() >= *m_options.seconds) || WallTimeUp(start)) break;
   }
   if (!m_options.screenshot.empty() && !finalShotTaken) {

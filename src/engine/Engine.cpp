@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Component.h"
 #include "engine/EngineLog.h"
@@ -374,6 +375,7 @@ void Engine::RunFrame(double deltaSeconds) {
   m_spriteRenderers.Tidy();
   m_canvases.Tidy();
   m_animators.Tidy();
+  m_colliders.Tidy();
   FreeBuried();
 }
 

@@ -22,6 +22,7 @@
 namespace coil {
 
 class Animator;
+class Collider2D;
 class Camera;
 class Canvas;
 class Component;
@@ -172,6 +173,8 @@ public:
   ComponentList<SpriteRenderer>& SpriteRendererList() { return m_spriteRenderers; }
   ComponentList<Canvas>& CanvasList() { return m_canvases; }
   ComponentList<Animator>& AnimatorList() { return m_animators; }
+  // Enabled 2-D colliders, for Physics2D's queries.
+  ComponentList<Collider2D>& ColliderList() { return m_colliders; }
 
   // --- Frame services ---
   // Drives the service once per rendered frame, before the Update pass, for
@@ -232,6 +235,7 @@ private:
   ComponentList<SpriteRenderer> m_spriteRenderers;
   ComponentList<Canvas> m_canvases;
   ComponentList<Animator> m_animators;
+  ComponentList<Collider2D> m_colliders;
 
   FramePhase m_phase = FramePhase::Idle;
   bool m_inFixedStep = false;

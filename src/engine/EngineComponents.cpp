@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Collider2D.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/ParticleSystem.h"
@@ -19,6 +20,8 @@ void RegisterEngineComponents() {
   registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<Animator>("Animator");
   registry.Register<Canvas>("Canvas");
+  registry.Register<BoxCollider2D>("BoxCollider2D");
+  registry.Register<CircleCollider2D>("CircleCollider2D");
   registry.Register<ParticleSystem>("ParticleSystem");
   registry.Register<LegacyAnimation>(LegacyAnimation::kClassName);
 }

@@ -47,6 +47,10 @@ public:
   void SetTouches(std::span<const Touch> touches);
   void SetAcceleration(const Vector3& acceleration) { m_acceleration = acceleration; }
   void AddInputString(std::string_view text) { m_inputString.append(text); }
+  // Whether a widget wants typed text (a focused input field): the window host
+  // turns the system's text input (an on-screen keyboard) on and off by it.
+  void SetTextInputWanted(bool wanted) { m_textInputWanted = wanted; }
+  bool TextInputWanted() const { return m_textInputWanted; }
   // Refused (ignored) for non-positive sizes.
   void SetScreenSize(int width, int height);
 
@@ -94,6 +98,7 @@ private:
   std::size_t m_touchCount = 0;
   Vector3 m_acceleration;
   std::string m_inputString;
+  bool m_textInputWanted = false;
   int m_screenWidth = 1280;
   int m_screenHeight = 720;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 
 namespace coil {
@@ -42,10 +43,23 @@ void SdlWindowHost::UpdatePixelScale(Engine& engine) {
   engine.GetInput().SetScreenSize(pixels, height);
 }
 
+void SdlWindowHost::ApplySleepTimeout() {
+  // The desktop knows only "never" and "as the system likes".
+  const bool neverSleep = Application::Instance().ScreenSleepTimeout() == SleepTimeout::NeverSleep;
+  if (neverSleep == m_screenSaverDisabled) return;
+  m_screenSaverDisabled = neverSleep;
+  if (neverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
 bool SdlWindowHost::PumpEvents(Engine& engine) {
   Input& input = engine.GetInput();
   UpdatePixelScale(engine);
   m_input.BeginFrame(input);
+  ApplySleepTimeout();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_WINDOWEVENT && event.window.windowID != SDL_GetWindowID(m_window)) continue;

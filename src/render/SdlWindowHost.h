@@ -53,12 +53,15 @@ public:
 
 private:
   void UpdatePixelScale(Engine& engine);
+  // Keeps the screen saver off while scripts ask the screen never to sleep.
+  void ApplySleepTimeout();
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_sdlRenderer = nullptr;
   std::unique_ptr<SdlRenderer> m_renderer;
   WindowInput m_input;
   bool m_minimised = false;
+  bool m_screenSaverDisabled = false;
 };
 
 }  // namespace coil

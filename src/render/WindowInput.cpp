@@ -66,6 +66,15 @@ Vector2 WindowInput::ToScreen(int x, int y, const Input& input) const {
 
 void WindowInput::BeginFrame(Input& input) {
   m_touchBegan = false;
+  // Text input the system had on by itself (desktops) stays on; what a
+  // focused field turned on (an on-screen keyboard) goes off with it.
+  if (input.TextInputWanted() && SDL_IsTextInputActive() != SDL_TRUE) {
+    SDL_StartTextInput();
+    m_startedTextInput = true;
+  } else if (!input.TextInputWanted() && m_startedTextInput) {
+    SDL_StopTextInput();
+    m_startedTextInput = false;
+  }
   if (m_endPending) {
     m_endPending = false;
     input.EndTouch(0, m_pendingEnd);

@@ -38,6 +38,7 @@ private:
   bool m_touching = false;
   bool m_touchBegan = false;
   bool m_endPending = false;
+  bool m_startedTextInput = false;
   Vector2 m_pendingEnd;
 };
 

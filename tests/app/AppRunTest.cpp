@@ -170,6 +170,17 @@ TEST_F(AppRun, ScriptsCanEndTheRunWithAnExitStatus) {
   EXPECT_TRUE(Contains(result.out, "coil: Tiny: 1 frames")) << result.out;
 }
 
+TEST_F(AppRun, ApplicationQuitEndsTheRunToo) {
+  Write("LuaScripts/tiny/Main.lua", R"(
+    local Main = {}
+    function Main:Update() if Native.Time.frameCount == 2 then Native.Application.Quit(4) end end
+    return Main
+  )");
+  const CoilResult result = Run({"--headless", "--frames", "100"});
+  EXPECT_EQ(result.exitCode, 4) << result.err;
+  EXPECT_TRUE(Contains(result.out, "coil: Tiny: 2 frames")) << result.out;
+}
+
 TEST_F(AppRun, EntryCreationErrorStopsTheGame) {
   Write("LuaScripts/tiny/Main.lua", R"(
     local Main = {}

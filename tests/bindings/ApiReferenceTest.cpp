@@ -159,7 +159,7 @@ std::optional<std::string> SampleObject(const Script::Context& context, const Sc
 }
 
 // A script expression of a documented parameter type: a plain value for the
-// Lua types, the first value of an enumeration, an object for a class (nil
+// Lua types, an empty table for a list, the first value of an enumeration, an object for a class (nil
 // for an optional one that no constructor makes).
 std::optional<std::string> SampleArgument(const Script::Context& context, std::string type) {
   static const std::pair<const char*, const char*> kPlain[] = {
@@ -170,6 +170,8 @@ std::optional<std::string> SampleArgument(const Script::Context& context, std::s
   for (const auto& [name, expression] : kPlain) {
     if (type == name) return expression;
   }
+  // A list of any element type: an empty one.
+  if (type.ends_with("[]")) return "{}";
   const Script::ClassInfo* cls = context.FindByName(type);
   if (cls == nullptr) return std::nullopt;
   if (cls->kind == Script::ClassKind::Enum) {

@@ -10,6 +10,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/Material.h"
+#include "engine/Shader.h"
 #include "engine/assets/NodeTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Font.h"
@@ -152,6 +153,7 @@ TEST_F(AssetFilesTest, MaterialsAudioAndFonts) {
   auto material = Resources().LoadAs<Material>(AssetKind::Material, "Materials/glow");
   ASSERT_NE(material, nullptr);
   EXPECT_EQ(material->Shader(), "Sprites/Glow");
+  ASSERT_NE(Shader::Find("Sprites/Glow"), nullptr);  // the shader it names is known from then on
   EXPECT_FLOAT_EQ(material->GetFloat("_Power"), 1.5f);
   EXPECT_EQ(material->GetVector("_Offset"), (Material::Vector4{1, 2, 0, 0}));
   EXPECT_NEAR(material->GetColor("_Tint").a, 128 / 255.0f, 1e-6);

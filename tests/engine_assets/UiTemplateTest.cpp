@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Collider2D.h"
 #include "engine/ParticleSystem.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/NodeTemplate.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/EngineLogCapture.h"
@@ -108,6 +113,9 @@ TEST_F(UiTemplateTest, BadUiFieldsFailWithAMessage) {
        "the field \"constraintCount\" of UI.GridLayout is a positive whole number"},
       {R"({"components": [{"class": "UI.CanvasScaler", "referenceResolution": [0, 600]}]})",
        "the field \"referenceResolution\" of UI.CanvasScaler is a positive size"},
+      {R"({"components": [{"class": "UI.Slider", "direction": "Sideways"}]})",
+       "the field \"direction\" of UI.Slider is one of"},
+      {R"({"components": [{"class": "UI.Dropdown", "options": "red"}]})", "the field \"options\" of UI.Dropdown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -132,6 +140,58 @@ TEST_F(UiTemplateTest, ParticleSystemsTakeTheirSettings) {
   EXPECT_EQ(particles->EndColor(), (Color{0, 0, 1, 0}));
   EXPECT_FALSE(particles->IsPlaying());
   EXPECT_EQ(Write("BadSparks", R"({"components": [{"class": "ParticleSystem", "maxParticles": 0}]})"), nullptr);
+}
+
+// A name entry form: a slider, a text field and a drop-down, each naming its
+// parts; and a collider of each shape.
+TEST_F(UiTemplateTest, EntryWidgetsAndCollidersTakeTheirFields) {
+  auto form = Write("Form", R"({
+    "components": [{"class": "UI.RectTransform", "sizeDelta": [400, 300]}],
+    "children": [
+      {"name": "Volume", "components": [
+         {"class": "UI.RectTransform", "sizeDelta": [200, 20]},
+         {"class": "UI.Slider", "minValue": 1, "maxValue": 5, "wholeNumbers": true, "value": 2.6,
+          "direction": "BottomToTop", "fillRect": "Fill"}],
+       "children": [{"name": "Fill", "components": [{"class": "UI.RectTransform"}, {"class": "UI.Image"}]}]},
+      {"name": "Name", "components": [
+         {"class": "UI.RectTransform", "sizeDelta": [200, 40]},
+         {"class": "UI.InputField", "text": "Player", "characterLimit": 4, "textComponent": "Text",
+          "placeholder": "Hint"}],
+       "children": [{"name": "Text", "components": [{"class": "UI.RectTransform"}, {"class": "UI.Text"}]},
+                    {"name": "Hint", "components": [{"class": "UI.RectTransform"}, {"class": "UI.Text"}]}]},
+      {"name": "Colour", "components": [
+         {"class": "UI.RectTransform", "sizeDelta": [200, 40]},
+         {"class": "UI.Dropdown", "options": ["red", "green"], "value": 1, "captionText": "Label",
+          "template": "List", "itemHeight": 30}],
+       "children": [{"name": "Label", "components": [{"class": "UI.RectTransform"}, {"class": "UI.Text"}]},
+                    {"name": "List", "components": [{"class": "UI.RectTransform"}]}]},
+      {"name": "Wall", "components": [{"class": "BoxCollider2D", "size": [4, 2], "offset": [1, 0], "isTrigger": true},
+                                      {"class": "CircleCollider2D", "radius": 3}]}]
+  })");
+  ASSERT_NE(form, nullptr) << (log.Errors().empty() ? "" : log.Errors().back());
+  Node* root = form->Instantiate(engine, nullptr);
+
+  const auto* slider = root->Find("Volume")->GetComponent<UI::Slider>();
+  EXPECT_EQ(slider->Value(), 3.0f);
+  EXPECT_EQ(slider->GetDirection(), UI::Slider::Direction::BottomToTop);
+  EXPECT_FLOAT_EQ(slider->FillRect()->AnchorMax().y, 0.5f);
+
+  const auto* field = root->Find("Name")->GetComponent<UI::InputField>();
+  EXPECT_EQ(field->GetText(), "Play");
+  EXPECT_EQ(root->Find("Name/Text")->GetComponent<UI::Text>()->GetText(), "Play");
+  EXPECT_FALSE(root->Find("Name/Hint")->ActiveSelf());
+
+  const auto* dropdown = root->Find("Colour")->GetComponent<UI::Dropdown>();
+  EXPECT_EQ(dropdown->Value(), 1);
+  EXPECT_EQ(root->Find("Colour/Label")->GetComponent<UI::Text>()->GetText(), "green");
+  EXPECT_FALSE(dropdown->Template()->GetNode().ActiveSelf());
+  EXPECT_EQ(dropdown->ItemHeight(), 30.0f);
+
+  const auto* box = root->FindChild("Wall")->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(box->Size(), (Vector2{4, 2}));
+  EXPECT_EQ(box->Offset(), (Vector2{1, 0}));
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_EQ(root->FindChild("Wall")->GetComponent<CircleCollider2D>()->Radius(), 3.0f);
 }
 
 TEST_F(UiTemplateTest, AMissingNodeLeavesTheReferenceEmpty) {

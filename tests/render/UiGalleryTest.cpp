@@ -13,13 +13,16 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -206,6 +209,43 @@ TEST_F(UiGalleryTest, AMeshEffectAndParticles) {
   EXPECT_GT(particles->ParticleCount(), 20);
   const Color32 bottom = At(-50, -28), top = At(-50, 48);
   EXPECT_LT(bottom.g, top.g);
+}
+
+// A slider at 70 %, a name typed into an input field, and an open drop-down
+// whose second option is under the finger.
+TEST_F(UiGalleryTest, ASliderAnInputFieldAndAnOpenDropDown) {
+  UI::Image* track = Box("slider", {-55, 45}, {110, 10}, kLight);
+  UI::Image* fill = Box("fill", {}, {}, kAccent, &track->GetNode());
+  fill->SetRaycastTarget(false);
+  UI::Image* knob = Box("handle", {}, {14, 18}, Color::White(), &track->GetNode());
+  auto* slider = track->GetNode().AddComponent<UI::Slider>();
+  slider->SetFillRect(UI::RectTransform::Of(fill->GetNode()));
+  slider->SetHandleRect(UI::RectTransform::Of(knob->GetNode()));
+  slider->SetValue(0.7f);
+
+  UI::Image* box = Box("field", {-55, 5}, {110, 28}, kLight);
+  auto* field = box->GetNode().AddComponent<UI::InputField>();
+  field->SetTextComponent(Label("", box->GetNode()));
+  field->ActivateInputField();
+  engine.GetInput().AddInputString("Viper");
+
+  UI::Image* face = Box("dropdown", {60, 45}, {100, 24}, kLight);
+  auto* dropdown = face->GetNode().AddComponent<UI::Dropdown>();
+  dropdown->SetCaptionText(Label("", face->GetNode()));
+  UI::RectTransform* list = Rect("list", {0, -52}, {100, 72}, &face->GetNode());
+  dropdown->SetTemplate(list);
+  dropdown->SetItemHeight(24);
+  dropdown->SetItemSprite(white);
+  dropdown->SetItemTextColor(kPanel);
+  dropdown->SetOptions({"Red", "Green", "Blue"});
+  dropdown->Show();
+  dropdown->Items()[1]->GetComponent<UI::Image>()->SetColor(kAccent);
+  Shoot("entry");
+  EXPECT_EQ(field->GetText(), "Viper");
+  EXPECT_TRUE(field->CaretShown());
+  EXPECT_TRUE(Same(At(-55 - 55 + 50, 45), kAccent));   // filled up to the value
+  EXPECT_TRUE(Same(At(-55 - 55 + 100, 45), kLight));  // past the handle
+  EXPECT_TRUE(Same(At(60 - 45, 45 - 52 + 36 - 24 - 12), kAccent));  // the second item, near its left edge
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/EngineAssetReaders.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/Material.h"
+#include "engine/Shader.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Font.h"
 
@@ -83,7 +84,9 @@ std::shared_ptr<Asset> ReadMaterial(const AssetSource& source, std::string& erro
       error = "\"shader\" is a string";
       return nullptr;
     }
+    // The shader a material names is known from then on, so scripts find it.
     material->SetShader(std::string(json::ToStringView(*shader)));
+    Shader::Declare(material->Shader());
   }
   const auto properties = [&](const char* section, auto&& read) {
     const auto* group = json::Member(document, section);

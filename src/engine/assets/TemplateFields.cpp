@@ -6,6 +6,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Collider2D.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/assets/UiTemplateFields.h"
@@ -109,6 +110,32 @@ void RegisterEngineKinds(TemplateFields& fields) {
     };
   });
 
+  // The fields both 2-D colliders have.
+  const auto readCollider = [](TemplateFieldReader& f) {
+    const auto offset = f.Vector("offset");
+    const auto trigger = f.Bool("isTrigger");
+    return [=](Collider2D& collider) {
+      if (offset) collider.SetOffset({offset->x, offset->y});
+      if (trigger) collider.SetIsTrigger(*trigger);
+    };
+  };
+  fields.RegisterFor<BoxCollider2D>("BoxCollider2D", [readCollider](TemplateFieldReader& f) -> Setter<BoxCollider2D> {
+    const auto common = readCollider(f);
+    const auto size = f.Vector("size");
+    return [=](BoxCollider2D& box) {
+      common(box);
+      if (size) box.SetSize({size->x, size->y});
+    };
+  });
+  fields.RegisterFor<CircleCollider2D>("CircleCollider2D",
+                                       [readCollider](TemplateFieldReader& f) -> Setter<CircleCollider2D> {
+                                         const auto common = readCollider(f);
+                                         const auto radius = f.Float("radius");
+                                         return [=](CircleCollider2D& circle) {
+                                           common(circle);
+                                           if (radius) circle.SetRadius(*radius);
+                                         };
+                                       });
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -302,12 +305,79 @@ void RegisterWidgets(TemplateFields& fields) {
   });
 }
 
+void RegisterEntryWidgets(TemplateFields& fields) {
+  fields.RegisterFor<UI::Slider>("UI.Slider", [](TemplateFieldReader& f) -> Setter<UI::Slider> {
+    using Direction = UI::Slider::Direction;
+    const SelectableFields selectable = SelectableFields::Read(f);
+    const auto minValue = f.Float("minValue");
+    const auto maxValue = f.Float("maxValue");
+    const auto whole = f.Bool("wholeNumbers");
+    const auto value = f.Float("value");
+    const auto direction = Choice<Direction>(f, "direction",
+                                             {{"LeftToRight", Direction::LeftToRight},
+                                              {"RightToLeft", Direction::RightToLeft},
+                                              {"BottomToTop", Direction::BottomToTop},
+                                              {"TopToBottom", Direction::TopToBottom}});
+    const auto fill = f.String("fillRect");
+    const auto handle = f.String("handleRect");
+    return [=](UI::Slider& slider) {
+      selectable.Apply(slider);
+      if (direction) slider.SetDirection(*direction);
+      if (fill) slider.SetFillRect(ComponentAt<UI::RectTransform>(slider.GetNode(), fill));
+      if (handle) slider.SetHandleRect(ComponentAt<UI::RectTransform>(slider.GetNode(), handle));
+      if (minValue) slider.SetMinValue(*minValue);
+      if (maxValue) slider.SetMaxValue(*maxValue);
+      if (whole) slider.SetWholeNumbers(*whole);
+      if (value) slider.SetValueWithoutNotify(*value);
+    };
+  });
+
+  fields.RegisterFor<UI::InputField>("UI.InputField", [](TemplateFieldReader& f) -> Setter<UI::InputField> {
+    const SelectableFields selectable = SelectableFields::Read(f);
+    const auto text = f.String("text");
+    const auto limit = f.Int("characterLimit");
+    const auto readOnly = f.Bool("readOnly");
+    const auto textComponent = f.String("textComponent");
+    const auto placeholder = f.String("placeholder");
+    return [=](UI::InputField& field) {
+      selectable.Apply(field);
+      if (textComponent) field.SetTextComponent(ComponentAt<UI::Text>(field.GetNode(), textComponent));
+      if (placeholder) field.SetPlaceholder(ComponentAt<UI::Graphic>(field.GetNode(), placeholder));
+      if (limit) field.SetCharacterLimit(*limit);
+      if (readOnly) field.SetReadOnly(*readOnly);
+      if (text) field.SetTextWithoutNotify(*text);
+    };
+  });
+
+  fields.RegisterFor<UI::Dropdown>("UI.Dropdown", [](TemplateFieldReader& f) -> Setter<UI::Dropdown> {
+    const SelectableFields selectable = SelectableFields::Read(f);
+    const auto options = f.Strings("options");
+    const auto value = f.Int("value");
+    const auto caption = f.String("captionText");
+    const auto listTemplate = f.String("template");
+    const auto itemHeight = f.Float("itemHeight");
+    const auto itemTextColor = f.ColorValue("itemTextColor");
+    const auto itemSprite = f.AssetRefAs<Sprite>("itemSprite", AssetKind::Sprite);
+    return [=](UI::Dropdown& dropdown) {
+      if (itemSprite) dropdown.SetItemSprite(itemSprite);
+      selectable.Apply(dropdown);
+      if (caption) dropdown.SetCaptionText(ComponentAt<UI::Text>(dropdown.GetNode(), caption));
+      if (listTemplate) dropdown.SetTemplate(ComponentAt<UI::RectTransform>(dropdown.GetNode(), listTemplate));
+      if (itemHeight) dropdown.SetItemHeight(*itemHeight);
+      if (itemTextColor) dropdown.SetItemTextColor(*itemTextColor);
+      if (options) dropdown.SetOptions(*options);
+      if (value) dropdown.SetValueWithoutNotify(*value);
+    };
+  });
+}
+
 }  // namespace
 
 void RegisterUiTemplateFields(TemplateFields& fields) {
   RegisterRectAndGraphics(fields);
   RegisterCanvasAndEvents(fields);
   RegisterWidgets(fields);
+  RegisterEntryWidgets(fields);
 }
 
 }  // namespace coil

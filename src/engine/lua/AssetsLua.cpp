@@ -12,6 +12,7 @@
 #include "engine/Texture.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/Material.h"
+#include "engine/Shader.h"
 #include "engine/assets/NodeTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/lua/CurrentEngine.h"
@@ -104,7 +105,18 @@ void BindAssets(Script::Binder& b) {
 
   b.Class<Material>("Material", "A shader name with named float, colour and texture properties.")
       .Base<Asset>()
+      .Constructor(
+          [](const std::shared_ptr<Shader>& shader) {
+            return std::make_shared<Material>(std::string(), shader != nullptr ? shader->Name() : std::string());
+          },
+          "A material without properties that names the shader.")
       .Property("shader", &Material::Shader, &Material::SetShader, "The shader's name.")
+      .Property(
+          "shaderAsset", [](const Material& material) { return Shader::Find(material.Shader()); },
+          [](Material& material, const std::shared_ptr<Shader>& shader) {
+            material.SetShader(shader != nullptr ? shader->Name() : std::string());
+          },
+          "The Shader that `shader` names, or nil when no known shader has that name.")
       .Method("HasProperty", &Material::HasProperty, "Whether a property of any kind has that name.")
       .Method("GetFloat", &Material::GetFloat, "A float property; 0 when not set.")
       .Method("SetFloat", &Material::SetFloat, "Sets a float property.")

@@ -13,15 +13,20 @@ void BindEngine(Script::Binder& b) {
 
 void BindEngineBasics(Script::Binder& b) {
   BindEngineValueTypes(b);
+  BindAnimationCurve(b);
   BindAssets(b);
+  BindTextureKinds(b);
   BindCamera(b);
   BindSpriteRenderer(b);
   BindCanvas(b);
   BindParticleSystem(b);
+  BindCollider2D(b);
   BindUiComponents(b);
   BindAudio(b);
   BindTime(b);
+  BindDevice(b);
   BindInput(b);
+  BindSceneLoading(b);
   BindEngineLog(b);
   BindTween(b);
   BindWebView(b);

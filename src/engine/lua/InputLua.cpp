@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "bind/Bind.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
+#include "engine/LocationService.h"
 #include "engine/lua/CurrentEngine.h"
 #include "engine/lua/EngineBindings.h"
 
@@ -25,7 +27,11 @@ void BindScreen(Script::Binder& b) {
       .StaticProperty(
           "width", [] { return CurrentInput().ScreenWidth(); }, "Width in pixels.")
       .StaticProperty(
-          "height", [] { return CurrentInput().ScreenHeight(); }, "Height in pixels.");
+          "height", [] { return CurrentInput().ScreenHeight(); }, "Height in pixels.")
+      .StaticProperty(
+          "sleepTimeout", [] { return Application::Instance().ScreenSleepTimeout(); },
+          [](int seconds) { Application::Instance().SetScreenSleepTimeout(seconds); },
+          "Seconds without input before the screen may dim, or SleepTimeout.NeverSleep or SystemSetting.");
 }
 
 void BindKeyCode(Script::Binder& b) {
@@ -94,6 +100,8 @@ void BindTouchesAndInput(Script::Binder& b) {
       .Field("deltaPosition", &Touch::deltaPosition, "Movement since the previous frame.");
 
   b.Class<InputClass>("Input", "Keys, mouse, touches and the accelerometer as of this frame.")
+      .StaticProperty(
+          "location", [] { return &LocationService::Instance(); }, "The location service.")
       .Static(
           "GetKey", [](KeyCode key) { return CurrentInput().GetKey(key); }, "Whether the key is held.")
       .Static(

@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bind/Bind.h"
 #include "engine/lua/EngineBindings.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -147,6 +150,53 @@ void BindEngineValueTypes(Script::Binder& b) {
       .Operator(
           Script::Op::Mul, [](const Quaternion& q, const Vector3& v) { return q * v; }, "Rotates a vector.")
       .ToString([](const Quaternion& q) { return Text("(%g, %g, %g, %g)", q.x, q.y, q.z, q.w); }, "\"(x, y, z, w)\".");
+  b.Value<Ray>("Ray", "A half-line: an origin and a direction of length 1.")
+      .Constructor<>("From (0, 0, 0) along +z.")
+      .Constructor<const Vector3&, const Vector3&>("From origin along direction (normalised).")
+      .Property("origin", &Ray::Origin, &Ray::SetOrigin, "Where the ray starts.")
+      .Property("direction", &Ray::Direction, &Ray::SetDirection, "The direction; set values are normalised.")
+      .Method("GetPoint", &Ray::GetPoint, "The point at a distance along the ray.")
+      .ToString(
+          [](const Ray& r) {
+            return "Origin: " + Text(r.Origin().x, r.Origin().y, r.Origin().z) +
+                   ", Dir: " + Text(r.Direction().x, r.Direction().y, r.Direction().z);
+          },
+          "\"Origin: (x, y, z), Dir: (x, y, z)\".");
+
+  b.Value<Bounds>("Bounds", "An axis-aligned box: its centre and its extents (half its size).")
+      .Constructor<>("An empty box at the origin.")
+      .Constructor<const Vector3&, const Vector3&>("The box of a centre and a size.")
+      .Field("center", &Bounds::center, "The centre.")
+      .Field("extents", &Bounds::extents, "Half the size.")
+      .Property("size", &Bounds::Size, &Bounds::SetSize, "The size on each axis.")
+      .Property("min", &Bounds::Min, "center - extents.")
+      .Property("max", &Bounds::Max, "center + extents.")
+      .Method("SetMinMax", &Bounds::SetMinMax, "Makes the box span from min to max.")
+      .Method("Contains", &Bounds::Contains, "Whether the point lies inside, faces included.")
+      .Method("Intersects", &Bounds::Intersects, "Whether the boxes overlap or touch.")
+      .Method("Encapsulate", static_cast<void (Bounds::*)(const Vector3&)>(&Bounds::Encapsulate),
+              "Grows the box to take the point in.")
+      .Method("Encapsulate", static_cast<void (Bounds::*)(const Bounds&)>(&Bounds::Encapsulate),
+              "Grows the box to take the other box in.")
+      .Method("Expand", &Bounds::Expand, "Grows the size by an amount on every axis.")
+      .Method("ClosestPoint", &Bounds::ClosestPoint, "The point of the box nearest the point given.")
+      .Method("SqrDistance", &Bounds::SqrDistance, "The squared distance from the point to the box (0 inside).")
+      .Method(
+          "IntersectRay",
+          [](const Bounds& bounds, const Ray& ray, float& distance) {
+            const std::optional<float> hit = bounds.IntersectRay(ray);
+            distance = hit.value_or(0.0f);
+            return hit.has_value();
+          },
+          "Whether the ray hits the box, and the distance to where it enters (0 from inside): "
+          "local hit, distance = bounds:IntersectRay(ray).",
+          Script::Out<2>{})
+      .ToString(
+          [](const Bounds& v) {
+            return "Center: " + Text(v.center.x, v.center.y, v.center.z) +
+                   ", Extents: " + Text(v.extents.x, v.extents.y, v.extents.z);
+          },
+          "\"Center: (x, y, z), Extents: (x, y, z)\".");
 }
 
 }  // namespace coil::Lua

@@ -162,6 +162,7 @@ void BindUiComponents(Script::Binder& b) {
   BindGridLayout(b);
   BindSelectables(b);
   BindScrollRect(b);
+  BindEntryWidgets(b);
 }
 
 }  // namespace coil::Lua

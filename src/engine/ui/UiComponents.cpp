@@ -3,13 +3,16 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -32,6 +35,10 @@ void RegisterUiComponents() {
   registry.Register<UI::ScrollRect>("UI.ScrollRect");
   registry.Register<UI::Scrollbar>("UI.Scrollbar");
   registry.Register<UI::GridLayout>("UI.GridLayout");
+  registry.Register<UI::Slider>("UI.Slider");
+  registry.Register<UI::InputField>("UI.InputField");
+  registry.Register<UI::Dropdown>("UI.Dropdown");
+  registry.Register<UI::DropdownItem>("UI.DropdownItem");
 }
 
 }  // namespace coil
