@@ -1,0 +1,86 @@
+#include "RelayServer.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include "RelayLobby.h"
+#include "RelayLog.h"
+#include "RelaySession.h"
+
+namespace coil::Relay {
+
+RelayServer::RelayServer(RelayConfig config)
+    : m_config(std::move(config)),
+      m_acceptor(m_io),
+      m_signals(m_io),
+      m_lobby(std::make_shared<RelayLobby>(m_io, m_config)) {}
+
+RelayServer::~RelayServer() {
+  if (!m_threads.empty()) {
+    Stop();
+    Wait();
+  }
+}
+
+void RelayServer::Start() {
+  const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(m_config.address), m_config.port);
+  m_acceptor.open(endpoint.protocol());
+  m_acceptor.set_option(boost::asio::socket_base::reuse_address(true));
+  m_acceptor.bind(endpoint);
+  m_acceptor.listen();
+  m_port = m_acceptor.local_endpoint().port();
+  m_lobby->Start();
+  Accept();
+  RelayLog::Line("relay", "serving " + std::to_string(m_config.rooms) + " rooms on " + m_config.address + ":" +
+                              std::to_string(m_port) + " at " + std::to_string(m_config.frameRate) +
+                              " frames a second");
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = m_config.threads > 0 ? static_cast<unsigned>(m_config.threads) : cores;
+  for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { m_io.run(); });
+}
+
+void RelayServer::StopOnSignals() {
+  m_signals.add(SIGINT);
+  m_signals.add(SIGTERM);
+  m_signals.async_wait([this](const boost::system::error_code& error, int) {
+    if (!error) Stop();
+  });
+}
+
+void RelayServer::Accept() {
+  m_acceptor.async_accept(boost::asio::make_strand(m_io),
+                          [this](const boost::system::error_code& error, boost::asio::ip::tcp::socket socket) {
+                            if (error) {
+                              if (error == boost::asio::error::operation_aborted) return;
+                              RelayLog::Line("relay", "accept failed: " + error.message());
+                            } else {
+                              boost::system::error_code ignored;
+                              socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+                              std::make_shared<RelaySession>(std::move(socket), m_lobby)->Start();
+                            }
+                            if (m_acceptor.is_open()) Accept();
+                          });
+}
+
+void RelayServer::Stop() {
+  boost::asio::post(m_io, [this] {
+    if (!m_acceptor.is_open()) return;
+    boost::system::error_code ignored;
+    m_acceptor.close(ignored);
+    m_signals.cancel(ignored);
+    m_lobby->Shutdown("the relay is shutting down");
+    // Clients that do not take their Bye do not hold the relay up.
+    auto deadline = std::make_shared<boost::asio::steady_timer>(m_io, std::chrono::seconds(1));
+    deadline->async_wait([this, deadline](const boost::system::error_code&) { m_io.stop(); });
+  });
+}
+
+void RelayServer::Wait() {
+  for (std::thread& thread : m_threads) thread.join();
+  m_threads.clear();
+}
+
+int RelayServer::Desyncs() const { return m_lobby->Desyncs(); }
+
+}  // namespace coil::Relay

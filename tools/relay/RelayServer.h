@@ -1,0 +1,51 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "RelayConfig.h"
+
+namespace coil::Relay {
+
+class RelayLobby;
+
+// The relay: a TCP listener for the game-server protocol and the rooms, all
+// on one io_context run by a pool of threads (one per core unless told).
+class RelayServer {
+public:
+  explicit RelayServer(RelayConfig config);
+  ~RelayServer();
+  RelayServer(const RelayServer&) = delete;
+  RelayServer& operator=(const RelayServer&) = delete;
+
+  // Binds and starts serving; throws boost::system::system_error when the port cannot be had.
+  void Start();
+  // Stops on SIGINT or SIGTERM (the executable's way).
+  void StopOnSignals();
+  // Tells every client the relay stops, closes the listener; the threads end
+  // once every client is gone (after a second at most).
+  void Stop();
+  void Wait();
+
+  std::uint16_t Port() const { return m_port; }
+  int Desyncs() const;
+  const RelayConfig& Config() const { return m_config; }
+
+private:
+  void Accept();
+
+  RelayConfig m_config;
+  boost::asio::io_context m_io;
+  boost::asio::ip::tcp::acceptor m_acceptor;
+  boost::asio::signal_set m_signals;
+  std::shared_ptr<RelayLobby> m_lobby;
+  std::uint16_t m_port = 0;
+  std::vector<std::thread> m_threads;
+};
+
+}  // namespace coil::Relay
