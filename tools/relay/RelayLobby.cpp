@@ -65,7 +65,6 @@ void RelayLobby::Shutdown(const std::string& reason) {
   for (const std::weak_ptr<RelaySession>& weak : m_sessions) {
     if (const std::shared_ptr<RelaySession> session = weak.lock()) session->Kick(reason);
   }
-  m_sessions.clear();
   RelayLog::Line("relay", "shutting down: " + reason);
 }
 
@@ -73,6 +72,16 @@ int RelayLobby::Desyncs() const {
   int total = 0;
   for (const std::shared_ptr<RelayRoom>& room : m_rooms) total += room->Desyncs();
   return total;
+}
+
+}  // namespace coil::Relay
+
+namespace coil::Relay {
+
+int RelayLobby::LiveSessions() {
+  const std::lock_guard lock(m_mutex);
+  std::erase_if(m_sessions, [](const std::weak_ptr<RelaySession>& s) { return s.expired(); });
+  return static_cast<int>(m_sessions.size());
 }
 
 }  // namespace coil::Relay

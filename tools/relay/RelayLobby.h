@@ -37,6 +37,8 @@ public:
 
   const std::vector<std::shared_ptr<RelayRoom>>& Rooms() const { return m_rooms; }
   int Desyncs() const;
+  // Connections not yet closed and let go.
+  int LiveSessions();
 
 private:
   bool TakeJoinToken();

@@ -70,10 +70,19 @@ void RelayServer::Stop() {
     m_acceptor.close(ignored);
     m_signals.cancel(ignored);
     m_lobby->Shutdown("the relay is shutting down");
-    // Clients that do not take their Bye do not hold the relay up.
-    auto deadline = std::make_shared<boost::asio::steady_timer>(m_io, std::chrono::seconds(1));
-    deadline->async_wait([this, deadline](const boost::system::error_code&) { m_io.stop(); });
+    WaitForClientsToGo(std::chrono::steady_clock::now() + std::chrono::seconds(1));
   });
+}
+
+// Ends the threads once every connection is closed; clients that do not take
+// their Bye do not hold the relay up past the deadline.
+void RelayServer::WaitForClientsToGo(std::chrono::steady_clock::time_point deadline) {
+  if (m_lobby->LiveSessions() == 0 || std::chrono::steady_clock::now() >= deadline) {
+    m_io.stop();
+    return;
+  }
+  auto poll = std::make_shared<boost::asio::steady_timer>(m_io, std::chrono::milliseconds(20));
+  poll->async_wait([this, poll, deadline](const boost::system::error_code&) { WaitForClientsToGo(deadline); });
 }
 
 void RelayServer::Wait() {

@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -38,6 +39,7 @@ public:
 
 private:
   void Accept();
+  void WaitForClientsToGo(std::chrono::steady_clock::time_point deadline);
 
   RelayConfig m_config;
   boost::asio::io_context m_io;
