@@ -38,6 +38,10 @@ struct AppOptions {
   std::optional<int> logLevel;
   std::optional<std::uint32_t> seed;
   std::string execFile;
+  // --online HOST:PORT: the relay the game plays its match through; empty: offline.
+  std::string online;
+  // --name: the player's name in the room.
+  std::string playerName;
   bool showFps = false;
   bool failOnScriptError = false;
   bool help = false;

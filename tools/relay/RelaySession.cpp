@@ -137,6 +137,12 @@ bool RelaySession::TakeToken() {
 bool RelaySession::HandleMessage(const Protocol::ProtocolMessage& message) {
   if (message.type == MessageType::Request && message.route == "room.join") return HandleJoin(message);
   if (message.type == MessageType::Notify && message.route == "input") return HandleInput(message);
+  // The round trip, and the frame the room is at, for the client's HUD.
+  if (message.type == MessageType::Request && message.route == "ping") {
+    Enqueue(MakeResponse(message.id, message.route,
+                         "{\"frame\":" + std::to_string(m_room ? m_room->Frame() : 0) + "}"));
+    return true;
+  }
   if (message.type == MessageType::Request) {
     Enqueue(MakeResponse(message.id, message.route, ErrorJson("unknown route")));
   }

@@ -54,6 +54,14 @@ void BindApp(Script::Binder& b) {
       .StaticProperty("gameName", [] { return Running("gameName").GameName(); }, "The game's name from its game.json.")
       .StaticProperty("gameOptions", [] { return Running("gameOptions").GameOptions(); },
                       "The \"options\" object of game.json, as JSON text.")
+      .StaticProperty("online", [] {
+        const std::string& online = AppOptions::Current().online;
+        return online.empty() ? std::nullopt : std::optional<std::string>(online);
+      }, "The relay given with --online, as HOST:PORT; nil without.")
+      .StaticProperty("playerName", [] {
+        const std::string& name = AppOptions::Current().playerName;
+        return name.empty() ? std::nullopt : std::optional<std::string>(name);
+      }, "The player's name given with --name; nil without.")
       .StaticProperty("startRecord", [] { return AppOptions::Current().startRecord; },
                       "The host app's start record (JSON text); empty without --start-record.");
   Counter(app, "foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.");
