@@ -255,14 +255,17 @@ void RelayRoom::CheckHash(int slot, const HashReport& report) {
   if (report.frame < 1 || report.frame > m_frame || report.frame < m_frame - keep) return;
   const auto [it, added] = m_hashes.try_emplace(report.frame, HashEntry{report.hash, slot, false});
   if (!added && it->second.hash != report.hash && !it->second.reported) {
+    // One desync per frame, however many clients disagree on it.
     it->second.reported = true;
-    ++m_desyncs;
-    const std::optional<Member>& first = m_members[static_cast<std::size_t>(it->second.slot - 1)];
-    const std::optional<Member>& other = m_members[static_cast<std::size_t>(slot - 1)];
-    RelayLog::Room(m_id, "desync at frame " + std::to_string(report.frame) + ": player " +
-                             std::to_string(it->second.slot) + " (" + (first ? first->name : "?") + ") hashed " +
-                             std::to_string(it->second.hash) + ", player " + std::to_string(slot) + " (" +
-                             (other ? other->name : "?") + ") " + std::to_string(report.hash));
+    if (++m_desyncs <= kLoggedDesyncs) {
+      const std::optional<Member>& first = m_members[static_cast<std::size_t>(it->second.slot - 1)];
+      const std::optional<Member>& other = m_members[static_cast<std::size_t>(slot - 1)];
+      RelayLog::Room(m_id, "desync at frame " + std::to_string(report.frame) + ": player " +
+                               std::to_string(it->second.slot) + " (" + (first ? first->name : "?") + ") hashed " +
+                               std::to_string(it->second.hash) + ", player " + std::to_string(slot) + " (" +
+                               (other ? other->name : "?") + ") " + std::to_string(report.hash) +
+                               (m_desyncs == kLoggedDesyncs ? "; further desyncs are only counted" : ""));
+    }
   }
   while (!m_hashes.empty() && m_hashes.begin()->first < m_frame - keep) m_hashes.erase(m_hashes.begin());
 }

@@ -63,6 +63,8 @@ public:
   static constexpr int kCatchUpChunk = 250;
   // How far behind a client may fall, in seconds of wall time.
   static constexpr int kMaxBehindSeconds = 5;
+  // Desyncs logged per room; later ones are counted.
+  static constexpr int kLoggedDesyncs = 5;
 
 private:
   using Clock = std::chrono::steady_clock;
