@@ -70,6 +70,7 @@ int RelayRoom::TryJoin(const std::shared_ptr<RelaySession>& session, const std::
   member.name = name;
   member.session = session;
   member.present = true;
+  member.binary = session->Mode() == Protocol::EncodingMode::Binary;
   member.ackFrame = fromFrame;
   member.joinedAt = Clock::now();
 
@@ -157,7 +158,7 @@ void RelayRoom::Tick() {
         inputs.push_back({static_cast<std::uint8_t>(i + 1), member->input});
       }
     }
-    Broadcast(MakePush("frame", FramesJson(m_frame, m_frame)));
+    Broadcast(MakePush("frame", FramesJson(m_frame, m_frame), AnyBinary()));
     DropBehind();
     if (m_frame >= m_config.MatchFrames()) EndMatch("the match is over");
   }
@@ -203,6 +204,11 @@ void RelayRoom::Broadcast(const SharedOut& out) {
     if (!member || !member->present) continue;
     if (const std::shared_ptr<RelaySession> session = member->session.lock()) session->Deliver(out);
   }
+}
+
+bool RelayRoom::AnyBinary() const {
+  return std::any_of(m_members.begin(), m_members.end(),
+                     [](const std::optional<Member>& m) { return m && m->present && m->binary; });
 }
 
 void RelayRoom::PushRoster() { Broadcast(MakePush("room.players", RosterJson())); }

@@ -77,6 +77,7 @@ private:
     std::weak_ptr<RelaySession> session;
     bool present = false;
     bool hasInput = false;
+    bool binary = false;
     PlayerInput input;
     int ackFrame = 0;
     Clock::time_point joinedAt;
@@ -92,6 +93,7 @@ private:
   void BeginMatch();
   void EndMatch(const std::string& reason);
   void Broadcast(const SharedOut& out);
+  bool AnyBinary() const;
   void PushRoster();
   void CheckHash(int slot, const HashReport& report);
   void DropBehind();

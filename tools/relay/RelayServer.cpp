@@ -1,5 +1,8 @@
 #include "RelayServer.h"
 
+#include <pthread.h>
+#include <time.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
@@ -91,5 +94,17 @@ void RelayServer::Wait() {
 }
 
 int RelayServer::Desyncs() const { return m_lobby->Desyncs(); }
+
+double RelayServer::CpuSeconds() {
+  double seconds = 0;
+  for (std::thread& thread : m_threads) {
+    clockid_t clock{};
+    timespec used{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) == 0 && clock_gettime(clock, &used) == 0) {
+      seconds += static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+    }
+  }
+  return seconds;
+}
 
 }  // namespace coil::Relay

@@ -36,6 +36,8 @@ public:
   std::uint16_t Port() const { return m_port; }
   int Desyncs() const;
   const RelayConfig& Config() const { return m_config; }
+  // CPU time the I/O threads have used so far, in seconds (while they run).
+  double CpuSeconds();
 
 private:
   void Accept();

@@ -34,6 +34,8 @@ public:
   void Kick(std::string reason);
   // After a join: the room and slot the inputs go to (on the strand).
   void Seat(std::shared_ptr<RelayRoom> room, int slot);
+  // The encoding of the client's Hello (fixed before it can join).
+  Protocol::EncodingMode Mode() const { return m_mode; }
 
   // Bytes that may wait to be sent before the connection is dropped.
   static constexpr std::size_t kSendQueueCap = 8u << 20;
