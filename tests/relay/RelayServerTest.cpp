@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
@@ -45,6 +48,49 @@ std::vector<Frame> FramesOf(const Protocol::ProtocolMessage& message) {
   return frames;
 }
 
+// A client over the relay's WebSocket port, in the binary encoding: each
+// WebSocket message carries protocol frames.
+class WebSocketClient {
+public:
+  explicit WebSocketClient(std::uint16_t port) {
+    m_ws.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    m_ws.handshake("127.0.0.1", "/");
+    m_ws.binary(true);
+    Send(Protocol::MessageCodec::EncodeHello(Protocol::EncodingMode::Binary));
+  }
+
+  void Send(const Zephcore::Bytes& bytes) { m_ws.write(boost::asio::buffer(bytes)); }
+
+  void Request(std::string route, std::string data) {
+    Send(Protocol::MessageCodec::EncodeMessage(Protocol::EncodingMode::Binary,
+                                               {Protocol::MessageType::Request, 1, std::move(route), std::move(data)}));
+  }
+
+  // The next message with this route; the Welcome and other messages are skipped.
+  Protocol::ProtocolMessage NextOn(const std::string& route) {
+    for (;;) {
+      boost::beast::flat_buffer buffer;
+      m_ws.read(buffer);
+      const auto data = buffer.data();
+      std::optional<Protocol::ProtocolMessage> found;
+      m_reader.Feed(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data.data()), data.size()),
+                    [&](Protocol::FrameKind kind, std::span<const std::uint8_t> body) {
+                      std::string error;
+                      if (kind != Protocol::FrameKind::BinaryMessage) return true;
+                      auto message = Protocol::MessageCodec::DecodeMessage(kind, body, error);
+                      if (message && message->route == route && !found) found = *message;
+                      return true;
+                    });
+      if (found) return *found;
+    }
+  }
+
+private:
+  boost::asio::io_context m_io;
+  boost::beast::websocket::stream<boost::asio::ip::tcp::socket> m_ws{m_io};
+  Protocol::FrameReader m_reader;
+};
+
 class RelayServerTest : public ::testing::Test {
 protected:
   void StartRelay(int startPlayers, int rooms = 2) {
@@ -54,6 +100,7 @@ protected:
     config.frameRate = 100;
     config.startPlayers = startPlayers;
     config.threads = 2;
+    config.webSocket = true;
     m_relay = std::make_unique<RelayServer>(config);
     m_relay->Start();
   }
@@ -227,6 +274,23 @@ TEST_F(RelayServerTest, JoinRequestsThatCannotBeSeatedAreAnsweredWithAnError) {
   }
   auto late = Connect();
   EXPECT_STREQ(Join(*late, "late")["error"].GetString(), "every room is full");
+}
+
+TEST_F(RelayServerTest, AWebSocketClientPlaysInTheSameRoomAsATcpClient) {
+  StartRelay(2, 1);
+  ASSERT_NE(m_relay->WebSocketPort(), 0);
+  auto tcp = Connect();
+  WebSocketClient ws(m_relay->WebSocketPort());
+  Join(*tcp, "tcp");
+  ws.Request("room.join", "{\"name\":\"ws\"}");
+  const rapidjson::Document joined = Json(ws.NextOn("room.join").data);
+  EXPECT_EQ(joined["player"].GetInt(), 2);
+  tcp->Input(0, 1234, false);
+  // The WebSocket client sees the TCP client's input in the room's frames.
+  for (;;) {
+    const std::vector<Frame> frames = FramesOf(ws.NextOn("frame"));
+    if (frames.front().inputs == "[[1,1234,0]]") break;
+  }
 }
 
 TEST_F(RelayServerTest, StoppingTellsEveryClient) {

@@ -27,7 +27,11 @@ const std::vector<Spec>& Specs() {
   static const std::vector<Spec> specs = {
       {"--rooms", 1, 1000, [](RelayConfig& c, long long n) { c.rooms = static_cast<int>(n); }},
       {"--port", 0, 65535, [](RelayConfig& c, long long n) { c.port = static_cast<std::uint16_t>(n); }},
-      {"--ws-port", 0, 65535, [](RelayConfig& c, long long n) { c.wsPort = static_cast<std::uint16_t>(n); }},
+      {"--ws-port", 0, 65535,
+       [](RelayConfig& c, long long n) {
+         c.wsPort = static_cast<std::uint16_t>(n);
+         c.webSocket = true;
+       }},
       {"--frame-rate", 1, 1000, [](RelayConfig& c, long long n) { c.frameRate = static_cast<int>(n); }},
       {"--match-rate", 1, 1000, [](RelayConfig& c, long long n) { c.matchRate = static_cast<int>(n); }},
       {"--match-seconds", 1, 3600, [](RelayConfig& c, long long n) { c.matchSeconds = static_cast<int>(n); }},
@@ -76,7 +80,7 @@ std::string RelayUsage() {
          "Relays the logic-frame inputs of the players of each room to all of them.\n"
          "  --rooms N           rooms served (default 4), each of up to 30 players\n"
          "  --port N            TCP port of the game-server protocol (default 7100; 0 picks one)\n"
-         "  --ws-port N         WebSocket port of the same protocol (default: none)\n"
+         "  --ws-port N         WebSocket port of the same protocol, one frame per binary message (default: none; 0 picks one)\n"
          "  --address A         address to listen on (default 127.0.0.1)\n"
          "  --frame-rate N      logic frames broadcast per second (default 25)\n"
          "  --match-rate N      frames per second of match time announced to clients (default: the frame rate)\n"

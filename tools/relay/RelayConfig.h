@@ -11,8 +11,9 @@ namespace coil::Relay {
 struct RelayConfig {
   int rooms = 4;
   std::uint16_t port = 7100;
-  // 0: no WebSocket listener.
+  // The WebSocket listener's port; 0 with webSocket set picks a free one.
   std::uint16_t wsPort = 0;
+  bool webSocket = false;
   std::string address = "127.0.0.1";
   // Logic frames the rooms broadcast per second of wall time.
   int frameRate = 25;

@@ -10,12 +10,14 @@
 #include "RelayLobby.h"
 #include "RelayLog.h"
 #include "RelaySession.h"
+#include "RelayStream.h"
 
 namespace coil::Relay {
 
 RelayServer::RelayServer(RelayConfig config)
     : m_config(std::move(config)),
       m_acceptor(m_io),
+      m_wsAcceptor(m_io),
       m_signals(m_io),
       m_lobby(std::make_shared<RelayLobby>(m_io, m_config)) {}
 
@@ -26,18 +28,28 @@ RelayServer::~RelayServer() {
   }
 }
 
+void RelayServer::Listen(boost::asio::ip::tcp::acceptor& acceptor, const boost::asio::ip::tcp::endpoint& endpoint) {
+  acceptor.open(endpoint.protocol());
+  acceptor.set_option(boost::asio::socket_base::reuse_address(true));
+  acceptor.bind(endpoint);
+  acceptor.listen();
+}
+
 void RelayServer::Start() {
-  const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(m_config.address), m_config.port);
-  m_acceptor.open(endpoint.protocol());
-  m_acceptor.set_option(boost::asio::socket_base::reuse_address(true));
-  m_acceptor.bind(endpoint);
-  m_acceptor.listen();
+  const boost::asio::ip::address address = boost::asio::ip::make_address(m_config.address);
+  Listen(m_acceptor, {address, m_config.port});
   m_port = m_acceptor.local_endpoint().port();
+  if (m_config.wsPort != 0 || m_config.webSocket) {
+    Listen(m_wsAcceptor, {address, m_config.wsPort});
+    m_wsPort = m_wsAcceptor.local_endpoint().port();
+  }
   m_lobby->Start();
-  Accept();
+  Accept(m_acceptor, false);
+  if (m_wsAcceptor.is_open()) Accept(m_wsAcceptor, true);
   RelayLog::Line("relay", "serving " + std::to_string(m_config.rooms) + " rooms on " + m_config.address + ":" +
-                              std::to_string(m_port) + " at " + std::to_string(m_config.frameRate) +
-                              " frames a second");
+                              std::to_string(m_port) +
+                              (m_wsPort != 0 ? " (WebSocket " + std::to_string(m_wsPort) + ")" : "") + " at " +
+                              std::to_string(m_config.frameRate) + " frames a second");
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const unsigned threads = m_config.threads > 0 ? static_cast<unsigned>(m_config.threads) : cores;
   for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { m_io.run(); });
@@ -51,19 +63,26 @@ void RelayServer::StopOnSignals() {
   });
 }
 
-void RelayServer::Accept() {
-  m_acceptor.async_accept(boost::asio::make_strand(m_io),
-                          [this](const boost::system::error_code& error, boost::asio::ip::tcp::socket socket) {
-                            if (error) {
-                              if (error == boost::asio::error::operation_aborted) return;
-                              RelayLog::Line("relay", "accept failed: " + error.message());
-                            } else {
-                              boost::system::error_code ignored;
-                              socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
-                              std::make_shared<RelaySession>(std::move(socket), m_lobby)->Start();
-                            }
-                            if (m_acceptor.is_open()) Accept();
-                          });
+void RelayServer::Accept(boost::asio::ip::tcp::acceptor& acceptor, bool webSocket) {
+  acceptor.async_accept(boost::asio::make_strand(m_io), [this, &acceptor, webSocket](
+                                                            const boost::system::error_code& error,
+                                                            boost::asio::ip::tcp::socket socket) {
+    if (error) {
+      if (error == boost::asio::error::operation_aborted) return;
+      RelayLog::Line("relay", "accept failed: " + error.message());
+    } else {
+      boost::system::error_code ignored;
+      socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+      std::unique_ptr<RelayStream> stream;
+      if (webSocket) {
+        stream = std::make_unique<WebSocketRelayStream>(std::move(socket));
+      } else {
+        stream = std::make_unique<TcpRelayStream>(std::move(socket));
+      }
+      std::make_shared<RelaySession>(std::move(stream), m_lobby)->Start();
+    }
+    if (acceptor.is_open()) Accept(acceptor, webSocket);
+  });
 }
 
 void RelayServer::Stop() {
@@ -71,6 +90,7 @@ void RelayServer::Stop() {
     if (!m_acceptor.is_open()) return;
     boost::system::error_code ignored;
     m_acceptor.close(ignored);
+    m_wsAcceptor.close(ignored);
     m_signals.cancel(ignored);
     m_lobby->Shutdown("the relay is shutting down");
     WaitForClientsToGo(std::chrono::steady_clock::now() + std::chrono::seconds(1));

@@ -15,8 +15,9 @@ namespace coil::Relay {
 
 class RelayLobby;
 
-// The relay: a TCP listener for the game-server protocol and the rooms, all
-// on one io_context run by a pool of threads (one per core unless told).
+// The relay: listeners for the game-server protocol, over TCP and (with a
+// WebSocket port) over WebSocket, and the rooms, all on one io_context run by
+// a pool of threads (one per core unless told).
 class RelayServer {
 public:
   explicit RelayServer(RelayConfig config);
@@ -34,21 +35,26 @@ public:
   void Wait();
 
   std::uint16_t Port() const { return m_port; }
+  // 0 without a WebSocket listener.
+  std::uint16_t WebSocketPort() const { return m_wsPort; }
   int Desyncs() const;
   const RelayConfig& Config() const { return m_config; }
   // CPU time the I/O threads have used so far, in seconds (while they run).
   double CpuSeconds();
 
 private:
-  void Accept();
+  void Accept(boost::asio::ip::tcp::acceptor& acceptor, bool webSocket);
+  static void Listen(boost::asio::ip::tcp::acceptor& acceptor, const boost::asio::ip::tcp::endpoint& endpoint);
   void WaitForClientsToGo(std::chrono::steady_clock::time_point deadline);
 
   RelayConfig m_config;
   boost::asio::io_context m_io;
   boost::asio::ip::tcp::acceptor m_acceptor;
+  boost::asio::ip::tcp::acceptor m_wsAcceptor;
   boost::asio::signal_set m_signals;
   std::shared_ptr<RelayLobby> m_lobby;
   std::uint16_t m_port = 0;
+  std::uint16_t m_wsPort = 0;
   std::vector<std::thread> m_threads;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <boost/asio/post.hpp>
-#include <boost/asio/write.hpp>
+#include <boost/beast/websocket/error.hpp>
 #include <rapidjson/document.h>
 
 #include "RelayLobby.h"
@@ -39,29 +39,34 @@ bool IntMember(const rapidjson::Value& object, const char* name, std::int64_t lo
 
 }  // namespace
 
-RelaySession::RelaySession(boost::asio::ip::tcp::socket socket, std::shared_ptr<RelayLobby> lobby)
-    : m_socket(std::move(socket)), m_lobby(std::move(lobby)), m_idleTimer(m_socket.get_executor()) {
-  boost::system::error_code ignored;
-  const auto endpoint = m_socket.remote_endpoint(ignored);
-  m_peer = endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
-}
+RelaySession::RelaySession(std::unique_ptr<RelayStream> stream, std::shared_ptr<RelayLobby> lobby)
+    : m_stream(std::move(stream)), m_lobby(std::move(lobby)), m_idleTimer(m_stream->Executor()),
+      m_peer(m_stream->Peer()) {}
 
 void RelaySession::Start() {
-  boost::asio::post(m_socket.get_executor(), [self = shared_from_this()] {
+  boost::asio::post(m_stream->Executor(), [self = shared_from_this()] {
     self->m_lobby->Track(self);
-    self->Read();
+    // The idle watch bounds the stream's opening handshake too.
     self->WatchIdle();
+    self->m_stream->Open([self](const boost::system::error_code& error) {
+      if (self->m_closed) return;
+      if (error) {
+        self->Close("handshake failed: " + error.message());
+        return;
+      }
+      self->Read();
+    });
   });
 }
 
 void RelaySession::Deliver(SharedOut out) {
-  boost::asio::post(m_socket.get_executor(), [self = shared_from_this(), out = std::move(out)]() mutable {
+  boost::asio::post(m_stream->Executor(), [self = shared_from_this(), out = std::move(out)]() mutable {
     self->Enqueue(std::move(out));
   });
 }
 
 void RelaySession::Kick(std::string reason) {
-  boost::asio::post(m_socket.get_executor(),
+  boost::asio::post(m_stream->Executor(),
                     [self = shared_from_this(), reason = std::move(reason)] { self->KickNow(reason); });
 }
 
@@ -71,29 +76,26 @@ void RelaySession::Seat(std::shared_ptr<RelayRoom> room, int slot) {
 }
 
 void RelaySession::Read() {
-  m_socket.async_read_some(boost::asio::buffer(m_readBuffer),
-                           [self = shared_from_this()](const boost::system::error_code& error, std::size_t n) {
-                             if (self->m_closed) return;
-                             if (error) {
-                               self->Close(error == boost::asio::error::eof ? "the client closed the connection"
-                                                                            : "receive failed: " + error.message());
-                               return;
-                             }
-                             self->m_lastReceive = Clock::now();
-                             const int failed = self->m_reader.Feed(
-                                 std::span<const std::uint8_t>(self->m_readBuffer.data(), n),
-                                 [&](FrameKind kind, std::span<const std::uint8_t> body) {
-                                   return !self->m_closed && !self->m_closeAfterWrite &&
-                                          self->HandleFrame(kind, body);
-                                 });
-                             if (self->m_closed || self->m_closeAfterWrite) return;
-                             if (failed != 0) {
-                               self->KickNow(failed == Protocol::ErrorCode::FrameTooLarge ? "frame too large"
-                                                                                          : "malformed frame");
-                               return;
-                             }
-                             self->Read();
-                           });
+  m_stream->Read([self = shared_from_this()](const boost::system::error_code& error,
+                                             std::span<const std::uint8_t> bytes) {
+    if (self->m_closed) return;
+    if (error) {
+      self->Close(error == boost::asio::error::eof || error == boost::beast::websocket::error::closed
+                      ? "the client closed the connection"
+                      : "receive failed: " + error.message());
+      return;
+    }
+    self->m_lastReceive = Clock::now();
+    const int failed = self->m_reader.Feed(bytes, [&](FrameKind kind, std::span<const std::uint8_t> body) {
+      return !self->m_closed && !self->m_closeAfterWrite && self->HandleFrame(kind, body);
+    });
+    if (self->m_closed || self->m_closeAfterWrite) return;
+    if (failed != 0) {
+      self->KickNow(failed == Protocol::ErrorCode::FrameTooLarge ? "frame too large" : "malformed frame");
+      return;
+    }
+    self->Read();
+  });
 }
 
 bool RelaySession::HandleFrame(FrameKind kind, std::span<const std::uint8_t> body) {
@@ -218,25 +220,24 @@ void RelaySession::Write() {
   if (m_writing || m_queue.empty() || m_closed) return;
   m_writing = true;
   const Zephcore::Bytes& bytes = m_queue.front()->For(m_mode);
-  boost::asio::async_write(m_socket, boost::asio::buffer(bytes),
-                           [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
-                             self->m_writing = false;
-                             if (self->m_closed) {
-                               self->m_queue.clear();
-                               return;
-                             }
-                             if (error) {
-                               self->Close("send failed: " + error.message());
-                               return;
-                             }
-                             self->m_queuedBytes -= self->m_queue.front()->For(self->m_mode).size();
-                             self->m_queue.pop_front();
-                             if (self->m_queue.empty() && self->m_closeAfterWrite) {
-                               self->Close("kicked");
-                               return;
-                             }
-                             self->Write();
-                           });
+  m_stream->Write(bytes, [self = shared_from_this()](const boost::system::error_code& error) {
+    self->m_writing = false;
+    if (self->m_closed) {
+      self->m_queue.clear();
+      return;
+    }
+    if (error) {
+      self->Close("send failed: " + error.message());
+      return;
+    }
+    self->m_queuedBytes -= self->m_queue.front()->For(self->m_mode).size();
+    self->m_queue.pop_front();
+    if (self->m_queue.empty() && self->m_closeAfterWrite) {
+      self->Close("kicked");
+      return;
+    }
+    self->Write();
+  });
 }
 
 void RelaySession::WatchIdle() {
@@ -273,9 +274,7 @@ void RelaySession::Close(const std::string& why) {
   if (m_closed) return;
   m_closed = true;
   if (why != "kicked" && why != "the client closed the connection") RelayLog::Line("relay", m_peer + " closed: " + why);
-  boost::system::error_code ignored;
-  m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
-  m_socket.close(ignored);
+  m_stream->Close();
   m_idleTimer.cancel();
   // A write in progress still reads its bytes until its handler runs.
   if (!m_writing) m_queue.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "RelayMessage.h"
+#include "RelayStream.h"
 #include "net/protocol/FrameReader.h"
 #include "net/protocol/ProtocolMessage.h"
 
@@ -18,14 +18,14 @@ namespace coil::Relay {
 class RelayLobby;
 class RelayRoom;
 
-// One client's connection: the protocol handshake, its messages (a join
-// request, then inputs), and its send queue. Everything runs on the
-// socket's strand; rooms reach it only through Deliver and Kick, which post.
+// One client's connection, over TCP or a WebSocket: the protocol handshake,
+// its messages (a join request, then inputs), and its send queue. Everything
+// runs on the stream's strand; rooms reach it only through Deliver and Kick, which post.
 // A client that breaks the protocol, floods, lets its send queue pass the
 // cap or stays silent is closed; no other connection notices.
 class RelaySession : public std::enable_shared_from_this<RelaySession> {
 public:
-  RelaySession(boost::asio::ip::tcp::socket socket, std::shared_ptr<RelayLobby> lobby);
+  RelaySession(std::unique_ptr<RelayStream> stream, std::shared_ptr<RelayLobby> lobby);
 
   void Start();
   // Queues a message; any thread.
@@ -65,12 +65,11 @@ private:
   void KickNow(const std::string& reason);
   void Close(const std::string& why);
 
-  boost::asio::ip::tcp::socket m_socket;
+  std::unique_ptr<RelayStream> m_stream;
   std::shared_ptr<RelayLobby> m_lobby;
   boost::asio::steady_timer m_idleTimer;
   std::string m_peer;
   Protocol::FrameReader m_reader{kMaxClientFrame};
-  std::array<std::uint8_t, 16384> m_readBuffer{};
   Protocol::EncodingMode m_mode = Protocol::EncodingMode::Json;
   bool m_helloSeen = false;
   bool m_joining = false;

@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     RelayServer server(parsed.config);
     server.StopOnSignals();
     server.Start();
-    std::printf("coil-relay listening on port %u\n", static_cast<unsigned>(server.Port()));
+    std::printf("coil-relay listening on port %u", static_cast<unsigned>(server.Port()));
+    if (server.WebSocketPort() != 0) std::printf(", WebSocket port %u", static_cast<unsigned>(server.WebSocketPort()));
+    std::printf("\n");
     std::fflush(stdout);
     server.Wait();
   } catch (const std::exception& error) {
