@@ -93,8 +93,9 @@ private:
 
 class RelayServerTest : public ::testing::Test {
 protected:
-  void StartRelay(int startPlayers, int rooms = 2) {
+  void StartRelay(int startPlayers, int rooms = 2, int maxBehindSeconds = 5) {
     RelayConfig config;
+    config.maxBehindSeconds = maxBehindSeconds;
     config.port = 0;
     config.rooms = rooms;
     config.frameRate = 100;
@@ -258,6 +259,26 @@ TEST_F(RelayServerTest, DifferingHashesOfOneFrameCountAsOneDesync) {
   b->Input(4, 0, false, "[[4,7]]");
   for (int i = 0; i < 5; ++i) NextFrame(*a);
   EXPECT_EQ(m_relay->Desyncs(), 2);
+}
+
+TEST_F(RelayServerTest, AClientThatFallsTooFarBehindIsToldAndDroppedWhileOneThatKeepsUpStays) {
+  StartRelay(2, 1, 1);
+  auto keeping = Connect();
+  auto lagging = Connect();
+  Join(*keeping, "keeps");
+  Join(*lagging, "lags");
+  // One acknowledges every frame it gets; the other stops at its first.
+  const int stoppedAt = NextFrame(*lagging).index;
+  lagging->Input(stoppedAt, 0, false);
+  std::string reason;
+  std::thread lag([&] { reason = lagging->UntilEnd(10s); });
+  for (int frame = NextFrame(*keeping).index; frame < 300; frame = NextFrame(*keeping).index) {
+    keeping->Input(frame, 0, false);
+  }
+  lag.join();
+  const std::string told = "too far behind: at frame " + std::to_string(stoppedAt) + " of ";
+  EXPECT_EQ(reason.substr(0, told.size()), told);
+  EXPECT_GE(NextFrame(*keeping).index, 300);
 }
 
 TEST_F(RelayServerTest, JoinRequestsThatCannotBeSeatedAreAnsweredWithAnError) {

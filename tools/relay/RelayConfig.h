@@ -29,6 +29,9 @@ struct RelayConfig {
   int joinRate = 50;
   // I/O threads; 0: one per core.
   int threads = 0;
+  // How far behind the room a client may fall, in seconds of frames, before
+  // it is dropped; one that just joined gets as long again to catch up.
+  int maxBehindSeconds = 5;
 
   static constexpr int kMaxPlayers = 30;
 

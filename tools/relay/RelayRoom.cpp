@@ -257,7 +257,7 @@ std::string RelayRoom::FramesJson(int from, int to) const {
 }
 
 void RelayRoom::CheckHash(int slot, const HashReport& report) {
-  const int keep = 2 * kMaxBehindSeconds * m_config.frameRate;
+  const int keep = 2 * m_config.maxBehindSeconds * m_config.frameRate;
   if (report.frame < 1 || report.frame > m_frame || report.frame < m_frame - keep) return;
   const auto [it, added] = m_hashes.try_emplace(report.frame, HashEntry{report.hash, slot, false});
   if (!added && it->second.hash != report.hash && !it->second.reported) {
@@ -279,11 +279,11 @@ void RelayRoom::CheckHash(int slot, const HashReport& report) {
 // A client that fell too far behind is told so and dropped; one that has
 // just joined gets as long again to replay what it missed.
 void RelayRoom::DropBehind() {
-  const int limit = kMaxBehindSeconds * m_config.frameRate;
+  const int limit = m_config.maxBehindSeconds * m_config.frameRate;
   const Clock::time_point now = Clock::now();
   for (std::optional<Member>& member : m_members) {
     if (!member || !member->present || m_frame - member->ackFrame <= limit) continue;
-    if (now - member->joinedAt < std::chrono::seconds(kMaxBehindSeconds)) continue;
+    if (now - member->joinedAt < std::chrono::seconds(m_config.maxBehindSeconds)) continue;
     if (const std::shared_ptr<RelaySession> session = member->session.lock()) {
       session->Kick("too far behind: at frame " + std::to_string(member->ackFrame) + " of " +
                     std::to_string(m_frame));

@@ -61,8 +61,6 @@ public:
 
   // Frames a catch-up push carries at most.
   static constexpr int kCatchUpChunk = 250;
-  // How far behind a client may fall, in seconds of wall time.
-  static constexpr int kMaxBehindSeconds = 5;
   // Desyncs logged per room; later ones are counted.
   static constexpr int kLoggedDesyncs = 5;
 
