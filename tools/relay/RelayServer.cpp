@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <time.h>
 
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
@@ -16,9 +17,10 @@ namespace coil::Relay {
 
 RelayServer::RelayServer(RelayConfig config)
     : m_config(std::move(config)),
-      m_acceptor(m_io),
-      m_wsAcceptor(m_io),
-      m_signals(m_io),
+      m_strand(boost::asio::make_strand(m_io)),
+      m_acceptor(m_strand),
+      m_wsAcceptor(m_strand),
+      m_signals(m_strand),
       m_lobby(std::make_shared<RelayLobby>(m_io, m_config)) {}
 
 RelayServer::~RelayServer() {
@@ -64,9 +66,8 @@ void RelayServer::StopOnSignals() {
 }
 
 void RelayServer::Accept(boost::asio::ip::tcp::acceptor& acceptor, bool webSocket) {
-  acceptor.async_accept(boost::asio::make_strand(m_io), [this, &acceptor, webSocket](
-                                                            const boost::system::error_code& error,
-                                                            boost::asio::ip::tcp::socket socket) {
+  auto accepted = [this, &acceptor, webSocket](const boost::system::error_code& error,
+                                               boost::asio::ip::tcp::socket socket) {
     if (error) {
       if (error == boost::asio::error::operation_aborted) return;
       RelayLog::Line("relay", "accept failed: " + error.message());
@@ -82,11 +83,13 @@ void RelayServer::Accept(boost::asio::ip::tcp::acceptor& acceptor, bool webSocke
       std::make_shared<RelaySession>(std::move(stream), m_lobby)->Start();
     }
     if (acceptor.is_open()) Accept(acceptor, webSocket);
-  });
+  };
+  // Each connection gets a strand of its own; the handler runs on the listeners'.
+  acceptor.async_accept(boost::asio::make_strand(m_io), boost::asio::bind_executor(m_strand, std::move(accepted)));
 }
 
 void RelayServer::Stop() {
-  boost::asio::post(m_io, [this] {
+  boost::asio::post(m_strand, [this] {
     if (!m_acceptor.is_open()) return;
     boost::system::error_code ignored;
     m_acceptor.close(ignored);

@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/strand.hpp>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,8 @@ private:
 
   RelayConfig m_config;
   boost::asio::io_context m_io;
+  // The listeners, the signals and stopping share one strand.
+  boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
   boost::asio::ip::tcp::acceptor m_acceptor;
   boost::asio::ip::tcp::acceptor m_wsAcceptor;
   boost::asio::signal_set m_signals;
