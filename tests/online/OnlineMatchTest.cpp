@@ -38,7 +38,9 @@ int CountOf(const std::string& text, const std::string& what) {
 
 // Four headless clients play one room's match of 30 s through the relay on
 // loopback, five times faster than real time; the fourth drops its
-// connection at 10 s and comes back at 15 s.
+// connection at 10 s and comes back at 15 s. The clients draw small pictures
+// 20 times a second (each rendered frame applies the frames that came), so
+// that four of them stay light on a two-core machine, sanitizers included.
 TEST(OnlineMatchTest, FourClientsComputeTheSameMatchAndTheOneThatDroppedCatchesUp) {
   if (!fs::is_regular_file(fs::path(COIL_DEMO_GAME_DIR) / "game.json")) {
     GTEST_SKIP() << "the packed demo game is missing (build the target coil_demo_game)";
@@ -65,7 +67,7 @@ TEST(OnlineMatchTest, FourClientsComputeTheSameMatchAndTheOneThatDroppedCatchesU
     if (i == 3) env.emplace_back("COIL_ONLINE_DROP", "10:15");
     clients.emplace_back([&, i, env] {
       results[i] = RunCoil({"--headless", "--online", "127.0.0.1:" + std::to_string(relay.Port()), "--name", names[i],
-                            "--size", "320x180", "--wall-seconds", "120", "--exec",
+                            "--size", "160x90", "--frame-time", "50", "--wall-seconds", "120", "--exec",
                             std::string(COIL_ONLINE_TEST_DIR) + "/OnlineClient.lua", "--fail-on-script-error",
                             COIL_DEMO_GAME_DIR},
                            scratch / names[i], env);
