@@ -3,9 +3,9 @@
 --
 -- It reads the options, starts one match and forwards the component's frame
 -- callbacks: the HUD every rendered frame, the camera after all updates
--- (when the snakes have been laid out). With coil --online the match waits
--- for the relay's room (game.Online) and then runs on its frames. The match itself runs from the
--- fixed steps through GameCS.SetOnEnterFrame.
+-- (when the snakes have been laid out). The match itself runs from the
+-- fixed steps through GameCS.SetOnEnterFrame; with coil --online it waits
+-- for the relay's room instead and runs on the room's frames (game.Online).
 
 local Hud = require("game.Hud")
 local Match = require("game.Match")
