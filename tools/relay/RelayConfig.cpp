@@ -16,15 +16,15 @@ std::string WholeNumber(std::string_view option, std::string_view text, long lon
   return {};
 }
 
-struct Spec {
+struct OptionSpec {
   std::string_view name;
   long long low;
   long long high;
   std::function<void(RelayConfig&, long long)> set;
 };
 
-const std::vector<Spec>& Specs() {
-  static const std::vector<Spec> specs = {
+const std::vector<OptionSpec>& OptionSpecs() {
+  static const std::vector<OptionSpec> options = {
       {"--rooms", 1, 1000, [](RelayConfig& c, long long n) { c.rooms = static_cast<int>(n); }},
       {"--port", 0, 65535, [](RelayConfig& c, long long n) { c.port = static_cast<std::uint16_t>(n); }},
       {"--ws-port", 0, 65535,
@@ -40,7 +40,7 @@ const std::vector<Spec>& Specs() {
       {"--join-rate", 1, 100000, [](RelayConfig& c, long long n) { c.joinRate = static_cast<int>(n); }},
       {"--threads", 0, 256, [](RelayConfig& c, long long n) { c.threads = static_cast<int>(n); }},
   };
-  return specs;
+  return options;
 }
 
 }  // namespace
@@ -62,12 +62,12 @@ ParsedConfig ParseRelayConfig(const std::vector<std::string_view>& args) {
       continue;
     }
     bool known = false;
-    for (const Spec& spec : Specs()) {
-      if (spec.name != arg) continue;
+    for (const OptionSpec& option : OptionSpecs()) {
+      if (option.name != arg) continue;
       known = true;
       long long n = 0;
-      parsed.error = WholeNumber(arg, args[++i], spec.low, spec.high, n);
-      if (parsed.error.empty()) spec.set(parsed.config, n);
+      parsed.error = WholeNumber(arg, args[++i], option.low, option.high, n);
+      if (parsed.error.empty()) option.set(parsed.config, n);
       break;
     }
     if (!known) parsed.error = "unknown option '" + std::string(arg) + "'";
