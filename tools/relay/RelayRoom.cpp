@@ -168,6 +168,7 @@ void RelayRoom::Tick() {
 void RelayRoom::BeginMatch() {
   m_running = true;
   m_frame = 0;
+  m_matchDesyncs = 0;
   m_history.clear();
   m_hashes.clear();
   rapidjson::StringBuffer buffer;
@@ -191,7 +192,7 @@ void RelayRoom::EndMatch(const std::string& reason) {
     member.reset();
   }
   RelayLog::Room(m_id, "match ends at frame " + std::to_string(m_frame) + ": " + reason + " (" +
-                           std::to_string(m_desyncs) + " desyncs)");
+                           std::to_string(m_matchDesyncs) + " desyncs)");
   m_running = false;
   m_frame = 0;
   m_history.clear();
@@ -263,14 +264,15 @@ void RelayRoom::CheckHash(int slot, const HashReport& report) {
   if (!added && it->second.hash != report.hash && !it->second.reported) {
     // One desync per frame, however many clients disagree on it.
     it->second.reported = true;
-    if (++m_desyncs <= kLoggedDesyncs) {
+    ++m_desyncs;
+    if (++m_matchDesyncs <= kLoggedDesyncs) {
       const std::optional<Member>& first = m_members[static_cast<std::size_t>(it->second.slot - 1)];
       const std::optional<Member>& other = m_members[static_cast<std::size_t>(slot - 1)];
       RelayLog::Room(m_id, "desync at frame " + std::to_string(report.frame) + ": player " +
                                std::to_string(it->second.slot) + " (" + (first ? first->name : "?") + ") hashed " +
                                std::to_string(it->second.hash) + ", player " + std::to_string(slot) + " (" +
                                (other ? other->name : "?") + ") " + std::to_string(report.hash) +
-                               (m_desyncs == kLoggedDesyncs ? "; further desyncs are only counted" : ""));
+                               (m_matchDesyncs == kLoggedDesyncs ? "; further desyncs are only counted" : ""));
     }
   }
   while (!m_hashes.empty() && m_hashes.begin()->first < m_frame - keep) m_hashes.erase(m_hashes.begin());

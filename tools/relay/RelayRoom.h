@@ -61,7 +61,7 @@ public:
 
   // Frames a catch-up push carries at most.
   static constexpr int kCatchUpChunk = 250;
-  // Desyncs logged per room; later ones are counted.
+  // Desyncs logged per match; later ones are only counted.
   static constexpr int kLoggedDesyncs = 5;
 
 private:
@@ -114,7 +114,9 @@ private:
   // Frame f's inputs at index f - 1.
   std::vector<std::vector<SlotInput>> m_history;
   std::map<int, HashEntry> m_hashes;
+  // Desyncs since the room was made, and in the match under way.
   int m_desyncs = 0;
+  int m_matchDesyncs = 0;
 };
 
 }  // namespace coil::Relay
