@@ -93,6 +93,20 @@ Handler SecondsOption(std::string_view option, std::optional<double> AppOptions:
   };
 }
 
+// The longest name a relay takes.
+constexpr std::size_t kMaxPlayerName = 32;
+
+std::string OnlineAddress(std::string_view text, std::string& out) {
+  const std::size_t colon = text.rfind(':');
+  long long port = 0;
+  if (colon == std::string_view::npos || colon == 0) {
+    return "--online needs HOST:PORT, not " + Quoted(text);
+  }
+  std::string error = WholeNumber("--online's port", text.substr(colon + 1), 1, 65535, port);
+  if (error.empty()) out = std::string(text);
+  return error;
+}
+
 const std::vector<OptionSpec>& Specs() {
   using Values = const std::vector<std::string_view>&;
   static const std::vector<OptionSpec> specs = {
@@ -173,6 +187,15 @@ const std::vector<OptionSpec>& Specs() {
       {"--exec", 1, [](AppOptions& o, Values v) { return NonEmpty("--exec", v[0], o.execFile); }},
       {"--new", 1, [](AppOptions& o, Values v) { return NonEmpty("--new", v[0], o.newFolder); }},
       {"--watch", 0, [](AppOptions& o, Values) { o.watch = true; return std::string(); }},
+      {"--online", 1, [](AppOptions& o, Values v) { return OnlineAddress(v[0], o.online); }},
+      {"--name", 1,
+       [](AppOptions& o, Values v) {
+         if (v[0].empty() || v[0].size() > kMaxPlayerName) {
+           return "--name needs 1 to " + std::to_string(kMaxPlayerName) + " bytes, not " + Quoted(v[0]);
+         }
+         o.playerName = std::string(v[0]);
+         return std::string();
+       }},
       {"--show-fps", 0, [](AppOptions& o, Values) { o.showFps = true; return std::string(); }},
       {"--fail-on-script-error", 0,
        [](AppOptions& o, Values) { o.failOnScriptError = true; return std::string(); }},
@@ -250,6 +273,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args) {
   if (parsed.ok() && !options.newFolder.empty() && !options.gameFolder.empty()) {
     parsed.error = "--new writes a game folder, it runs none: give --new DIR without " + Quoted(options.gameFolder);
   }
+  if (parsed.ok() && !options.playerName.empty() && options.online.empty()) parsed.error = "--name needs --online";
   return parsed;
 }
 
@@ -320,6 +344,9 @@ std::string AppUsage() {
          "  --watch                 reload the scene in a fresh script environment when a script of\n"
          "                          the game folder changes; script errors show in the console\n"
          "  --new DIR               write a starter game into DIR (new or empty), then run it with coil DIR\n"
+         "  --online HOST:PORT      play the match in a room of the relay at HOST:PORT; headless runs then\n"
+         "                          keep to real time and last until the match ends\n"
+         "  --name NAME             the player's name in the room (with --online)\n"
          "  --show-fps              show the frame-rate label\n"
          "  --fail-on-script-error  exit with 1 when any script error was reported\n"
          "  --help                  show this help\n"

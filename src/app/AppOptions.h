@@ -48,6 +48,10 @@ struct AppOptions {
   // --watch: reload the scene in a fresh script environment whenever a
   // script of the game folder changes; script errors do not end the run.
   bool watch = false;
+  // --online HOST:PORT: the relay the game plays its match through; empty: offline.
+  std::string online;
+  // --name: the player's name in the room.
+  std::string playerName;
   bool showFps = false;
   bool failOnScriptError = false;
   bool help = false;

@@ -82,11 +82,12 @@ void GameRun::SaveHeadless(const std::string& path) {
 
 void GameRun::RunHeadless() {
   InterruptGuard interrupts;
-  // --wall-seconds alone leaves the game time open.
+  // --wall-seconds alone leaves the game time open, and so does an online
+  // match: it ends when its room's match does.
   long long total = std::numeric_limits<long long>::max();
   if (m_options.frames) {
     total = *m_options.frames;
-  } else if (m_options.seconds || !m_options.wallSeconds) {
+  } else if (m_options.seconds || (!m_options.wallSeconds && m_options.online.empty())) {
     const double seconds = m_options.seconds.value_or(AppOptions::kDefaultHeadlessSeconds);
     total = std::max(1LL, std::llround(seconds / m_options.frameTime));
   }
@@ -95,8 +96,15 @@ void GameRun::RunHeadless() {
   const Clock::time_point start = Clock::now();
   Clock::time_point lastProgress = start;
   std::size_t framesAtProgress = 0;
+  // Online, frames keep to real time: the relay's frames come at its pace,
+  // and a client that spun through empty frames would only burn a core.
+  const bool realTime = !m_options.online.empty();
   for (long long i = 0; i < total && !StopRequested() && !WallTimeUp(start); ++i) {
     RunTimedFrame(false);
+    if (realTime) {
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(m_options.frameTime * double(i + 1))));
+    }
     const std::uint64_t frame = m_engine.FrameCount();
     if (m_options.screenshotEvery > 0 && !m_screenshotFailed &&
         frame % static_cast<std::uint64_t>(m_options.screenshotEvery) == 0) {

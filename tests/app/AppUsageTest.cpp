@@ -37,6 +37,13 @@ TEST_F(AppUsage, BadOptionsAndValuesExitTwoWithOneLine) {
       {{"--seed", "4294967296"}, "--seed"},
       {{"--screenshot-every", "5"}, "two values"},
       {{"--remote-lua", "scripts"}, "--remote-lua"},
+      {{"--online", "localhost"}, "HOST:PORT"},
+      {{"--online", ":7100"}, "HOST:PORT"},
+      {{"--online", "localhost:0"}, "--online's port"},
+      {{"--online", "localhost:70000"}, "--online's port"},
+      {{"--online", "localhost:71x"}, "--online's port"},
+      {{"--online", "localhost:7100", "--name", "a-name-of-thirty-three-bytes-long"}, "--name"},
+      {{"--name", "ann"}, "--name needs --online"},
       {{"--headless=yes"}, "takes no value"},
       {{"--frames", "3", "--seconds", "1"}, "not both"},
       {{"--headless", "--window"}, "not both"},
@@ -53,7 +60,8 @@ TEST_F(AppUsage, HelpListsTheOptionsAndExitsZero) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.err.empty()) << result.err;
   for (const char* option : {"Usage: coil", "--headless", "--frames", "--screenshot-every", "--start-record",
-                             "--host-script", "--exec", "--seed", "--remote-lua", "--data-path", "--wall-seconds"}) {
+                             "--host-script", "--exec", "--seed", "--remote-lua", "--data-path", "--wall-seconds",
+                             "--online", "--name"}) {
     EXPECT_TRUE(Contains(result.out, option)) << option;
   }
 }

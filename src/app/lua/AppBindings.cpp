@@ -56,6 +56,14 @@ void BindApp(Script::Binder& b) {
                       "The \"options\" object of game.json, as JSON text.")
       .StaticProperty("headless", [] { return Running("headless").headless; },
                       "Whether the run draws into no window (headless).")
+      .StaticProperty("online", [] {
+        const std::string& online = AppOptions::Current().online;
+        return online.empty() ? std::nullopt : std::optional<std::string>(online);
+      }, "The relay given with --online, as HOST:PORT; nil without.")
+      .StaticProperty("playerName", [] {
+        const std::string& name = AppOptions::Current().playerName;
+        return name.empty() ? std::nullopt : std::optional<std::string>(name);
+      }, "The player's name given with --name; nil without.")
       .StaticProperty("startRecord", [] { return AppOptions::Current().startRecord; },
                       "The host app's start record (JSON text); empty without --start-record.");
   Counter(app, "foodEaten", &AppSession::foodEaten, "Food eaten so far, for the run's summary; -1: not counted.");

@@ -97,12 +97,15 @@ function Hud:Update()
   for i, player in ipairs(ranking) do
     if player == hero then rank = i break end
   end
+  -- Online, the help line is the room's line: its players, the round trip
+  -- and how far behind the relay this client is.
+  local online = match.online
   if hero.alive then
     SetText(self.scoreLabel, ("Length %d   Kills %d   #%d of %d"):format(hero.length, hero.kills, rank, #ranking))
-    SetText(self.hint, self.hintText)
+    SetText(self.hint, online and online:StatusLine() or self.hintText)
   else
     SetText(self.scoreLabel, ("Best %d   Kills %d"):format(hero.best, hero.kills))
-    SetText(self.hint, "You ran into something. Back in a moment...")
+    SetText(self.hint, online and online:StatusLine() or "You ran into something. Back in a moment...")
   end
   local lines = { "Longest snakes" }
   for i = 1, math.min(5, #ranking) do

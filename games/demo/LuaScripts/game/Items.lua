@@ -53,11 +53,17 @@ function Items:Replenish()
   if #self.live < self.target then self:Place() end
 end
 
--- Lets the items bob; ItemCS places its node from pos every rendered frame.
+-- Lets the items bob. ItemCS places its node from pos every rendered frame,
+-- and the snakes touch an item where its node is; the node is placed here
+-- too, so that what a logic frame finds does not depend on how many
+-- rendered frames came between (an online client catching up runs many
+-- logic frames in one).
 function Items:Float(frame)
   for _, entry in ipairs(self.live) do
     local a = entry.phase + frame * 0.06
-    entry.item:MoveTo(entry.x + FLOAT_RADIUS * math.cos(a), entry.y + FLOAT_RADIUS * math.sin(a))
+    local x, y = entry.x + FLOAT_RADIUS * math.cos(a), entry.y + FLOAT_RADIUS * math.sin(a)
+    entry.item:MoveTo(x, y)
+    entry.item.node.localPosition = Native.Vector3(x, y, 0)
   end
 end
 

@@ -8,11 +8,14 @@
 -- match starts at once and lasts for the whole run. It forwards the
 -- component's frame callbacks: the HUD every rendered frame, the camera
 -- after all updates (when the snakes have been laid out). The match itself
--- runs from the fixed steps through GameCS.SetOnEnterFrame.
+-- runs from the fixed steps through GameCS.SetOnEnterFrame; with coil
+-- --online there is no lobby: the match waits for the relay's room and runs
+-- on the room's frames (game.Online).
 
 local Hud = require("game.Hud")
 local Lobby = require("game.Lobby")
 local Match = require("game.Match")
+local Online = require("game.Online")
 local Options = require("game.Options")
 local TouchControls = require("game.TouchControls")
 
@@ -33,7 +36,20 @@ function Main:Start()
   DemoSession = self
   self.options = Options.Read()
   self.matches = 0
-  if ShowsLobby(self.options) then
+  local options = self.options
+  if options.online ~= nil then
+    -- The match begins once the relay has seated us: its seed, its rate
+    -- and our slot make it the same match as everyone else's in the room.
+    local online = Online.new(options.online, options.name)
+    self.online = online
+    DemoOnline = online
+    online.onJoined = function(room)
+      options.seed, options.rate, options.heroId, options.online = room.seed, room.rate, room.player, online
+      self:StartMatch()
+    end
+    return
+  end
+  if ShowsLobby(options) then
     self.lobby = Lobby.new(self.options.seed, function() self:StartMatch() end)
   else
     self:StartMatch()
@@ -69,6 +85,7 @@ end
 
 -- (Nothing to do when the start failed: its error has been reported.)
 function Main:Update()
+  if self.online ~= nil then self.online:Pump(self.match) end
   if self.hud ~= nil then
     self.hud:Update()
     self.match.touch:Layout()

@@ -10,6 +10,12 @@
 -- laid out by the native side; the scripts only move the camera and
 -- refresh the HUD.
 --
+-- Online (options.online, a game.Online), the relay's frames drive the
+-- match instead: GameCS stays paused, and StepOnline runs each frame the
+-- relay sent, with every player's input in it; players left out of a frame
+-- are steered by their bots, on every client alike. The local player's
+-- steering (LocalInput) only goes to the relay.
+--
 -- Counters for whoever runs the match (tests, the coil executable's
 -- summary) are kept in the global table DemoStats and, when the executable
 -- offers them, in Native.App.
@@ -74,6 +80,8 @@ function Match.new(options)
   self.players = {}
   self.feasts = {}
   self.frame = 0
+  self.heroId = options.heroId or HERO_ID
+  self.online = options.online
   DemoStats = NewStats(options.seed)
   return self
 end
@@ -99,10 +107,16 @@ function Match:Begin()
   game:Init()
   game:SetMapData(options.mapType, options.mapWidth, options.mapHeight)
   game:SetLogicFrameFrequency(1)
-  game:SetHeroID(HERO_ID)
-  game:SetOnEnterFrame(function(frameIndex) self:OnEnterFrame(frameIndex) end)
-  self.step = SPEED * Native.Time.fixedDeltaTime
-  self.framesPerSecond = math.max(1, math.floor(1 / Native.Time.fixedDeltaTime + 0.5))
+  game:SetHeroID(self.heroId)
+  if self.online ~= nil then
+    -- The room's frame rate is the match's: speeds and durations follow it.
+    self.framesPerSecond = options.rate
+    self.step = SPEED / options.rate
+  else
+    game:SetOnEnterFrame(function(frameIndex) self:OnEnterFrame(frameIndex) end)
+    self.step = SPEED * Native.Time.fixedDeltaTime
+    self.framesPerSecond = math.max(1, math.floor(1 / Native.Time.fixedDeltaTime + 0.5))
+  end
 
   -- BecomeFood scatters a dead body with the clock unless told otherwise;
   -- the match's seed fixes the scatter too (coil --seed sets the same).
@@ -122,7 +136,7 @@ function Match:Begin()
   self.sound = Sound.new()
   self:SpawnPlayers()
   self.sound:StartMusic()
-  game:SetPause(false)
+  if self.online == nil then game:SetPause(false) end
 end
 
 -- About one food per 14 square units of map.
@@ -155,7 +169,17 @@ function Match:SpawnPlayers()
   local count = self.options.snakeCount
   for id = 1, count do
     local player
-    if id == HERO_ID then
+    if self.online ~= nil then
+      -- Every snake has a bot, made the same on every client whoever plays
+      -- it; the local player steers through a Hero of its own.
+      local random = self.random:Fork(100 + id)
+      local skill = random:Range(0.65, 0.95)
+      local skin = (id - 1) % #SKIN_NAMES + 1
+      local isHero = id == self.heroId
+      local name = isHero and "You" or BOT_NAMES[(id - 2) % #BOT_NAMES + 1]
+      player = Player.new(id, name, skin, Bot.new(random, skill), isHero)
+      if isHero then self.steering = Hero.new(Bot.new(Random.new(self.options.seed ~ 0x5EED), 0.97)) end
+    elseif id == HERO_ID then
       player = Player.new(id, "You", 1, Hero.new(Bot.new(self.random:Fork(100), 0.97)), true)
     else
       local random = self.random:Fork(100 + id)
@@ -166,7 +190,7 @@ function Match:SpawnPlayers()
     self.players[id] = player
     self:SpawnAtRandom(player, 0)
   end
-  self.hero = self.players[HERO_ID]
+  self.hero = self.players[self.heroId]
 end
 
 -- A free spot for a new snake: away from the edge and from other heads.
@@ -202,13 +226,15 @@ function Match:BindSnake(player)
   snake:SetOnObstacle(function(kind, id, x, y)
     if kind == 2 then player.bodyAheadFrame = self.frame end
     player.brain:OnObstacle(player, self, kind, id, x, y)
+    if player.isHero and self.steering ~= nil then self.steering:OnObstacle(player, self, kind, id, x, y) end
   end)
   -- Body food was eaten at (x, y): the feast there is still on.
   snake:SetOnFoodDir(function(x, y) self:AddFeast(x, y) end)
 end
 
--- The step callback: everything the scripts do in one logic frame.
-function Match:OnEnterFrame(frameIndex)
+-- The step callback: everything the scripts do in one logic frame. Online,
+-- inputs holds the relay's inputs of the frame by snake id.
+function Match:OnEnterFrame(frameIndex, inputs)
   self.frame = frameIndex
   local food, items = self.food, self.items
   food:Replenish(6)
@@ -219,7 +245,13 @@ function Match:OnEnterFrame(frameIndex)
   for _, player in ipairs(self.players) do
     if player.alive then
       player:Tick(self, frameIndex)
-      local heading, boost, swerve = player.brain:Think(player, self, frameIndex)
+      local heading, boost, swerve
+      local input = inputs and inputs[player.id]
+      if input ~= nil then
+        heading, boost, swerve = input.heading, input.boost and player:CanBoost(), false
+      else
+        heading, boost, swerve = player.brain:Think(player, self, frameIndex)
+      end
       player:Advance(self, heading, boost, swerve)
       alive = alive + 1
     elseif player.respawnAt ~= nil and frameIndex >= player.respawnAt then
@@ -237,6 +269,60 @@ function Match:OnEnterFrame(frameIndex)
   stats.heroLength = self.hero.alive and self.hero.length or 0
   stats.heroBest = self.hero.best
   self:PublishCounters()
+end
+
+-- One frame from the relay: what GameCS does on a fixed step, with the
+-- frame's inputs.
+function Match:StepOnline(frameIndex, inputs)
+  self.game.frameIndex = frameIndex
+  self:OnEnterFrame(frameIndex, inputs)
+  self.snakes:OnEnterFrame(frameIndex)
+end
+
+-- The local player's steering for the next frame: a heading in degrees and
+-- whether to boost.
+function Match:LocalInput()
+  local hero = self.hero
+  if not hero.alive then return hero.heading, false end
+  local heading, boost = self.steering:Think(hero, self, self.frame)
+  return heading, boost and true or false
+end
+
+-- A 32-bit hash of the match state after a logic frame: every snake (id,
+-- head, heading, length, size, status, the native head slot), the food the
+-- scripts placed and the ids they hand out, and the items. Positions count
+-- to a thousandth of a unit; food adds up in any order.
+local FNV_PRIME, FNV_BASIS, MASK32 = 16777619, 2166136261, 0xFFFFFFFF
+local function Mix(hash, value)
+  return ((hash ~ (value & MASK32)) * FNV_PRIME) & MASK32
+end
+local function Fixed(value)
+  return math.floor(value * 1000 + 0.5)
+end
+
+function Match:StateHash()
+  local hash = Mix(FNV_BASIS, self.frame)
+  for _, player in ipairs(self.players) do
+    hash = Mix(hash, player.id)
+    if player.alive then
+      local snake = player.snake
+      hash = Mix(Mix(Mix(hash, Fixed(player.x)), Fixed(player.y)), Fixed(player.heading))
+      hash = Mix(Mix(Mix(hash, player.length), Fixed(player.size)), snake.status + 2)
+      local head = snake.hpos
+      hash = Mix(Mix(Mix(hash, Fixed(head.x)), Fixed(head.y)), snake.hPtr)
+    else
+      hash = Mix(hash, player.respawnAt or 0)
+    end
+  end
+  local food, foodSum = self.food, 0
+  for id, entry in pairs(food.foods) do
+    foodSum = (foodSum + Mix(Mix(Mix(FNV_BASIS, id), Fixed(entry.x)), Fixed(entry.y))) & MASK32
+  end
+  hash = Mix(Mix(Mix(Mix(hash, foodSum), food.count), food.nextDropId), food.nextBodyId)
+  for _, entry in ipairs(self.items.live) do
+    hash = Mix(Mix(Mix(hash, entry.id), Fixed(entry.x)), Fixed(entry.y))
+  end
+  return hash
 end
 
 function Match:OnEat(player, id)

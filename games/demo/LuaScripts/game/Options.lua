@@ -51,6 +51,9 @@ function Options.Read()
     options.seed = os.time()
   end
 
+  -- coil --online HOST:PORT [--name NAME]: the match is played through that relay.
+  options.online = AppValue("online")
+  options.name = AppValue("playerName") or "player"
   options.mapWidth = math.max(24, math.floor(options.mapWidth))
   options.mapHeight = math.max(24, math.floor(options.mapHeight))
   if options.mapType ~= 1 then options.mapHeight = options.mapWidth end
