@@ -155,9 +155,12 @@ TEST_F(ProtocolClientTest, MessagesSentBeforeTheWelcomeFollowIt) {
 TEST_F(ProtocolClientTest, AnsweredHeartbeatsKeepTheConnection) {
   ProtocolServer server({.heartbeatMs = 40});
   Open(server);
-  // Eight intervals: four times what a silent server is given.
-  const auto until = std::chrono::steady_clock::now() + 320ms;
-  PumpUntil([&] { return Disconnected() || std::chrono::steady_clock::now() > until; });
+  // Well past what a silent server is given (two intervals and the slack),
+  // and at least three heartbeats answered, however slowly the machine runs.
+  const auto until = std::chrono::steady_clock::now() + 900ms;
+  PumpUntil([&] {
+    return Disconnected() || (std::chrono::steady_clock::now() > until && server.HeartbeatsReceived() >= 3);
+  });
   EXPECT_TRUE(client->disconnects.empty());
   EXPECT_GE(server.HeartbeatsReceived(), 3);
   EXPECT_TRUE(client->IsConnected());
