@@ -15,6 +15,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindEngineValueTypes(b);
   BindAssets(b);
   BindCamera(b);
+  BindGesture(b);
   BindSpriteRenderer(b);
   BindCanvas(b);
   BindParticleSystem(b);

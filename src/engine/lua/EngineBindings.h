@@ -28,6 +28,8 @@ void BindComponent(Script::Binder& b);
 void BindAnimator(Script::Binder& b);
 void BindLegacyAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
+// The detectors, the gesture area and Gesture.GestureManager with the global touch filter.
+void BindGesture(Script::Binder& b);
 
 void BindEngineValueTypes(Script::Binder& b);
 void BindAssets(Script::Binder& b);
