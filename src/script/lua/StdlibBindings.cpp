@@ -10,6 +10,7 @@ void BindStdlib(Script::Binder& b) {
   BindDataFolder(b);
   BindGc(b);
   BindIntList(b);
+  BindPoolManager(b);
 }
 
 }  // namespace coil::Lua
