@@ -28,13 +28,14 @@ local now = Std.DateTime.UtcNow
 assert(math.abs(now:ToUnixSeconds() - os.time()) <= 2, "UtcNow follows the system clock")
 
 -- URIs: parts, relative references and escaping.
-local uri = Std.Uri("https://user:pw@Example.com/a/b/c.json?x=1&y=2#top")
+local uri = Std.Uri.Parse("https://user:pw@Example.com/a/b/c.json?x=1&y=2#top")
 assert(uri.Scheme == "https" and uri.Host == "example.com" and uri.Port == 443 and uri.IsDefaultPort)
 assert(uri.UserInfo == "user:pw" and uri.AbsolutePath == "/a/b/c.json" and uri.Query == "?x=1&y=2")
 assert(uri.Fragment == "#top" and uri.PathAndQuery == "/a/b/c.json?x=1&y=2")
-local sibling = Std.Uri(uri, "../d.json")
+local sibling = Std.Uri.Combine(uri, "../d.json")
 assert(sibling.AbsolutePath == "/a/d.json" and sibling.Query == "", sibling.AbsoluteUri)
-assert(Std.Uri("ws://host:8080/live").Port == 8080 and not Std.Uri("ws://host:8080/live").IsDefaultPort)
+local live = Std.Uri.Parse("ws://host:8080/live")
+assert(live.Port == 8080 and not live.IsDefaultPort)
 assert(Std.Uri.TryCreate("no scheme here") == nil and not Std.Uri.IsWellFormed("/relative"))
 assert(Std.Uri.EscapeDataString("a b&c/é") == "a%20b%26c%2F%C3%A9")
 assert(Std.Uri.UnescapeDataString("a%20b%26c%2F%C3%A9") == "a b&c/é")

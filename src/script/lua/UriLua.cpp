@@ -7,9 +7,11 @@ namespace coil::Lua {
 void BindUri(Script::Binder& b) {
   using Stdlib::Uri;
   b.Value<Uri>("Std.Uri", "An absolute URI taken apart: scheme, user information, host, port, path, query, fragment.")
-      .Constructor([](std::string_view text) { return Uri(text); }, "Parses an absolute URI; an error if it is not one.")
-      .Constructor([](const Uri& base, std::string_view relative) { return Uri(base, relative); },
-                   "A reference resolved against a base URI.")
+      .Static(
+          "Parse", [](std::string_view text) { return Uri(text); }, "Parses an absolute URI; an error if it is not one.")
+      .Static(
+          "Combine", [](const Uri& base, std::string_view relative) { return Uri(base, relative); },
+          "A reference (\"../a?b\", or another absolute URI) resolved against a base URI.")
       .Static("TryCreate", &Uri::TryCreate, "The URI, or nil when the text is not an absolute URI.")
       .Static("IsWellFormed", &Uri::IsWellFormed, "Whether the text is an absolute URI.")
       .Static("EscapeDataString", &Uri::EscapeDataString,
