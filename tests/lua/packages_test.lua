@@ -53,3 +53,23 @@ assert(pools:Preload("Pool/ball", 5) == 1, "preloading stops at the capacity")
 assert(pools:Despawn(first) and pools:ParkedCount("Pool/ball") == 1, "beyond the capacity: destroyed")
 pools:ClearAll()
 assert(pools:ParkedCount("Pool/ball") == 0 and pools:GetCapacity("Pool/ball") == 64)
+
+-- Tween shortcuts: a number driven through a getter and a setter, a node
+-- moved in local space, and a tween that dies with its target.
+local value = 0
+local done = false
+Native.Tweens.FloatTo(function() return value end, function(v) value = v end, 10, 0)
+    :OnComplete(function() done = true end)
+local mover = Native.Node.Create("mover", node)
+local move = Native.Tweens.MoveTo(mover, Native.Vector3(3, 4, 0), 0, Native.TweenSpace.Local)
+assert(move.isAlive and move.duration == 0)
+local doomed = Native.Node.Create("doomed", nil)
+local fade = Native.Tweens.ScaleTo(doomed, Native.Vector3(2, 2, 2), 5)
+assert(Native.Tweens.KillAll(doomed) == 1 and not fade.isAlive, "KillAll kills the node's tweens")
+Native.App.SetOnFrame(function(frame)
+  if frame < 3 then return end
+  assert(done and value == 10, "the zero-length tween completed on its value: " .. value)
+  assert(mover.localPosition == Native.Vector3(3, 4, 0), "moved in local space")
+  assert(not move.isAlive)
+  Native.App.SetOnFrame(nil)
+end)
