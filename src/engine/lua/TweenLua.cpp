@@ -6,6 +6,7 @@
 #include "engine/lua/EngineBindings.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenSequence.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/Component.h"
@@ -150,6 +151,25 @@ void BindTween(Script::Binder& b) {
       .Property("completedLoops", &Tween::CompletedLoops, "Loops played to their end.")
       .Property("loops", &Tween::Loops, "The number of plays.");
   BindTweenShortcuts(b);
+  b.Class<TweenSequence>("TweenSequence",
+                         "Tweens on one time line from when the sequence is made; each added tween is delayed to its "
+                         "place. The adders return the sequence, so they chain.")
+      .Constructor<>("An empty sequence of the current engine.")
+      .Method("Append", &TweenSequence::Append, "Places the tween after everything added so far.")
+      .Method("Join", &TweenSequence::Join, "Places the tween at the start of the one added last.")
+      .Method("Insert", &TweenSequence::Insert, "Places the tween at so many seconds from the start.")
+      .Method("AppendInterval", &TweenSequence::AppendInterval, "Adds a pause at the end.")
+      .Method("AppendCallback", &TweenSequence::AppendCallback, "Calls the function when the time line gets there.")
+      .Method("InsertCallback", &TweenSequence::InsertCallback, "Calls the function at so many seconds from the start.")
+      .Method("OnComplete", &TweenSequence::OnComplete, "Calls the function once at the end of the time line (nil: none).")
+      .Method("Kill", &TweenSequence::Kill, "Stops every tween; with true each first jumps to its end.")
+      .Method(
+          "Kill", [](TweenSequence& sequence) { sequence.Kill(); }, "Stops every tween where it is.")
+      .Method("Pause", &TweenSequence::Pause, "Pauses every tween.")
+      .Method("Play", &TweenSequence::Play, "Resumes every tween.")
+      .Property("isAlive", &TweenSequence::IsAlive, "Not at its end and not killed.")
+      .Property("duration", &TweenSequence::Duration, "Seconds of the time line.")
+      .Property("elapsed", &TweenSequence::Elapsed, "Seconds of it played.");
 }
 
 }  // namespace coil::Lua
