@@ -11,6 +11,7 @@
 #include "engine/gesture/FingerDownDetector.h"
 #include "engine/gesture/GestureArea.h"
 #include "engine/gesture/GestureManager.h"
+#include "engine/gesture/TouchJoystick.h"
 #include "engine/gesture/TapRecognizer.h"
 
 namespace coil::test {
@@ -144,6 +145,47 @@ TEST_F(TouchFilterTest, AFilterThatReplacesItselfIsNotAnsweredForByItsOldSelf) {
   // The first detector got the old filter's no, the second asked the new filter.
   EXPECT_THAT(asked, ::testing::ElementsAre(1, -1));
   EXPECT_THAT(downs, ::testing::ElementsAre(1));
+}
+
+TEST_F(GestureTest, TouchJoystickReportsItsFingersOffsetWithinTheRadius) {
+  Node* pad = engine.CreateNode("pad");
+  pad->SetLocalScale({10.0f, 10.0f, 1.0f});  // pixels 50..150 x 0..100
+  auto* stick = pad->AddComponent<Gesture::TouchJoystick>();
+  stick->radius = 20.0f;
+  stick->axes = Gesture::JoystickAxes::Both;
+  std::vector<Gesture::JoystickMove> moves;
+  stick->OnMove.Add([&](const Gesture::JoystickMove& move) { moves.push_back(move); });
+  Input& input = engine.GetInput();
+  input.BeginTouch(4, {190.0f, 50.0f});  // off the pad: ignored
+  input.BeginTouch(5, {100.0f, 50.0f});
+  engine.RunFrame(0.1);
+  input.MoveTouch(5, {101.0f, 50.0f});  // inside the dead zone: no change, no report
+  engine.RunFrame(0.1);
+  input.MoveTouch(5, {100.0f, 90.0f});  // beyond the radius: a unit axis straight up
+  engine.RunFrame(0.1);
+  input.EndTouch(5, {100.0f, 90.0f});
+  engine.RunFrame(0.1);
+  ASSERT_EQ(moves.size(), 3u);
+  EXPECT_EQ(moves[0].phase, Gesture::JoystickPhase::Began);
+  EXPECT_EQ(moves[0].fingerIndex, 5);
+  EXPECT_EQ(moves[1].phase, Gesture::JoystickPhase::Moved);
+  EXPECT_NEAR(moves[1].axis.y, 1.0f, 1e-6f);
+  EXPECT_NEAR(moves[1].angle, 90.0f, 1e-4f);
+  EXPECT_EQ(moves[1].magnitude, 1.0f);
+  EXPECT_EQ(moves[2].phase, Gesture::JoystickPhase::Ended);
+  EXPECT_EQ(moves[2].magnitude, 0.0f);
+  EXPECT_FALSE(stick->IsHeld());
+
+  // Horizontal only; disabling the stick ends the hold.
+  stick->axes = Gesture::JoystickAxes::Horizontal;
+  input.BeginTouch(6, {100.0f, 50.0f});
+  engine.RunFrame(0.1);
+  input.MoveTouch(6, {90.0f, 80.0f});
+  engine.RunFrame(0.1);
+  EXPECT_NEAR(moves.back().axis.x, -0.5f, 1e-6f);
+  EXPECT_EQ(moves.back().axis.y, 0.0f);
+  stick->SetEnabled(false);
+  EXPECT_EQ(moves.back().phase, Gesture::JoystickPhase::Ended);
 }
 
 }  // namespace

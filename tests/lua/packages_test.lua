@@ -16,6 +16,13 @@ tap:RemoveOnTap(id)
 local motion = node:AddComponent("Gesture.FingerMotionDetector")
 motion:RemoveOnFingerStationary(motion:AddOnFingerStationary(function() end))
 
+-- The touch joystick: settings, its latest report and its move callback.
+local stick = node:AddComponent("Gesture.TouchJoystick")
+stick.radius = 80
+stick.axes = Gesture.JoystickAxes.Horizontal
+assert(not stick.isHeld and stick.current.phase == Gesture.JoystickPhase.Ended and stick.current.magnitude == 0)
+stick:RemoveOnMove(stick:AddOnMove(function(move) error("no finger holds the stick: " .. move.angle) end))
+
 -- The global touch filter holds a function until it is cleared with nil.
 local seen = {}
 Gesture.GestureManager.SetTouchFilter(function(finger, position)

@@ -7,6 +7,7 @@
 #include "engine/gesture/GestureArea.h"
 #include "engine/gesture/GestureManager.h"
 #include "engine/gesture/TapRecognizer.h"
+#include "engine/gesture/TouchJoystick.h"
 #include "engine/lua/EngineBindings.h"
 
 namespace coil::Lua {
@@ -79,6 +80,32 @@ void BindGesture(Script::Binder& b) {
                  .Field("moveTolerance", &TapRecognizer::moveTolerance,
                         "Farthest a tapping finger may move, in screen pixels.");
   BindSignal(tap, "OnTap", &TapRecognizer::OnTap, "(TapGesture)");
+
+  b.Enum<JoystickAxes>("Gesture.JoystickAxes", "Which directions a touch joystick reports.")
+      .Value("Both", JoystickAxes::Both, "Any direction.")
+      .Value("Horizontal", JoystickAxes::Horizontal, "Left and right only.")
+      .Value("Vertical", JoystickAxes::Vertical, "Up and down only.");
+  b.Enum<JoystickPhase>("Gesture.JoystickPhase", "The moments of a touch joystick's report.")
+      .Value("Began", JoystickPhase::Began, "A finger took the stick.")
+      .Value("Moved", JoystickPhase::Moved, "The direction changed.")
+      .Value("Ended", JoystickPhase::Ended, "The finger left; the axis is zero.");
+  b.Value<JoystickMove>("Gesture.JoystickMove", "What a touch joystick reports.")
+      .Field("phase", &JoystickMove::phase, "Began, Moved or Ended (JoystickPhase).")
+      .Field("fingerIndex", &JoystickMove::fingerIndex, "The finger holding the stick.")
+      .Field("axis", &JoystickMove::axis, "The direction, -1..1 on each axis and of length at most 1.")
+      .Field("magnitude", &JoystickMove::magnitude, "Length of the axis, 0..1.")
+      .Field("angle", &JoystickMove::angle, "Degrees counter-clockwise from +x; 0 when the axis is zero.")
+      .Field("origin", &JoystickMove::origin, "Where the finger went down, in screen pixels.")
+      .Field("position", &JoystickMove::position, "Where the finger is, in screen pixels.");
+  auto joystick = b.Class<TouchJoystick>("Gesture.TouchJoystick",
+                                         "A virtual stick: a finger that goes down on the node's area holds it.")
+                      .Base<Component>()
+                      .Field("radius", &TouchJoystick::radius, "Screen pixels of offset that make a full axis.")
+                      .Field("deadZone", &TouchJoystick::deadZone, "Fraction of the radius below which the axis is zero.")
+                      .Field("axes", &TouchJoystick::axes, "The directions reported (JoystickAxes).")
+                      .Property("isHeld", &TouchJoystick::IsHeld, "Whether a finger holds the stick.")
+                      .Property("current", &TouchJoystick::Current, "The latest report (JoystickMove).");
+  BindSignal(joystick, "OnMove", &TouchJoystick::OnMove, "(JoystickMove) of Began, every change and Ended");
 
   b.Class<GestureManagerClass>("Gesture.GestureManager", "What every gesture detector shares.")
       .Static(
