@@ -61,6 +61,17 @@ assert(pools:Despawn(first) and pools:ParkedCount("Pool/ball") == 1, "beyond the
 pools:ClearAll()
 assert(pools:ParkedCount("Pool/ball") == 0 and pools:GetCapacity("Pool/ball") == 64)
 
+-- Inline rich text: the runs a script's markup makes.
+local rich = Native.Node.Create("rich", nil):AddComponent("UI.RichText")
+rich.fontSize = 18
+rich.text = "Score <color=#FFD700>1200</color> <size=30>!</size>\n<img=coin> x3 <b>"
+assert(rich.plainText == "Score 1200 !\n x3 <b>", rich.plainText)
+local lines = rich:GetLines()
+assert(#lines == 2 and lines[1][2].text == "1200" and math.abs(lines[1][2].color.g - 215 / 255) < 1e-6)
+assert(lines[1][4].size == 30 and lines[2][1].kind == Native.UI.RichTextRun.Kind.Image and lines[2][1].text == "coin")
+assert(rich:GetImage("coin") == nil, "no sprite given for the image yet")
+assert(#Native.UI.RichText.Parse("<size=999>x", Native.Color(1, 1, 1, 1), 12)[1] == 1, "an out-of-range size is text")
+
 -- Tween shortcuts: a number driven through a getter and a setter, a node
 -- moved in local space, and a tween that dies with its target.
 local value = 0

@@ -20,6 +20,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindCanvas(b);
   BindParticleSystem(b);
   BindUiComponents(b);
+  BindRichText(b);
   BindAudio(b);
   BindTime(b);
   BindInput(b);

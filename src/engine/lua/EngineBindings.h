@@ -30,6 +30,8 @@ void BindLegacyAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
 // The detectors, the gesture area and Gesture.GestureManager with the global touch filter.
 void BindGesture(Script::Binder& b);
+// UI.RichText with its runs; after the UI components (UI.Graphic).
+void BindRichText(Script::Binder& b);
 
 void BindEngineValueTypes(Script::Binder& b);
 void BindAssets(Script::Binder& b);

@@ -1,0 +1,45 @@
+#include "bind/Bind.h"
+#include "engine/lua/EngineBindings.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextMarkup.h"
+
+namespace coil::Lua {
+
+void BindRichText(Script::Binder& b) {
+  using UI::RichText;
+  using UI::RichTextRun;
+  b.Enum<RichTextRun::Kind>("UI.RichTextRun.Kind", "What a rich-text run is.")
+      .Value("Text", RichTextRun::Kind::Text, "Text in one colour and size.")
+      .Value("Image", RichTextRun::Kind::Image, "An inline image.");
+  b.Value<RichTextRun>("UI.RichTextRun", "One piece of a rich-text line.")
+      .Field("kind", &RichTextRun::kind, "Text or Image (UI.RichTextRun.Kind).")
+      .Field("text", &RichTextRun::text, "The text, or the image's name.")
+      .Field("color", &RichTextRun::color, "The text's colour.")
+      .Field("size", &RichTextRun::size, "The font size, or the image's height.");
+  b.Enum<RichText::Alignment>("UI.RichText.Alignment", "Horizontal placement of rich-text lines.")
+      .Value("Left", RichText::Alignment::Left, "Against the left edge.")
+      .Value("Center", RichText::Alignment::Center, "Centred.")
+      .Value("Right", RichText::Alignment::Right, "Against the right edge.");
+  b.Class<RichText>("UI.RichText",
+                    "Text with inline <color=#RRGGBB[AA]>, <size=N> and <img=name> tags; a tag that is not well "
+                    "formed shows as written.")
+      .Base<UI::Graphic>()
+      .Property("text", &RichText::GetText, &RichText::SetText, "The markup.")
+      .Property("fontSize", &RichText::FontSize, &RichText::SetFontSize, "The base size; the font's own until set.")
+      .Property("font", &RichText::GetFont, &RichText::SetFont, "The font, or nil for the default one.")
+      .Property("alignment", &RichText::GetAlignment, &RichText::SetAlignment,
+                "Where lines sit across the rectangle (UI.RichText.Alignment).")
+      .Property("plainText", &RichText::PlainText, "The text without its tags.")
+      .Method("SetImage", &RichText::SetImage, "The sprite an <img=name> tag shows (nil: none).")
+      .Method("GetImage", &RichText::GetImage, "The sprite of an image name, or nil.")
+      .Method("ClearImages", &RichText::ClearImages, "Forgets every image.")
+      .Method("GetLines", &RichText::Lines, "The markup read into lines, each a table of UI.RichTextRun.")
+      .Static(
+          "Parse",
+          [](std::string_view markup, const Color& color, int size) {
+            return UI::RichTextMarkup::Parse(markup, color, size);
+          },
+          "Reads markup with a base colour and size into lines of UI.RichTextRun.");
+}
+
+}  // namespace coil::Lua
