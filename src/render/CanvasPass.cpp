@@ -204,8 +204,8 @@ bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const
     float width = 0.0f;
     for (const Placed& item : lines[i]) width += item.width;
     float left = area.Center().x - width * 0.5f;
-    if (rect != nullptr && text.GetAlignment() == UI::RichText::Alignment::Left) left = area.XMin();
-    if (rect != nullptr && text.GetAlignment() == UI::RichText::Alignment::Right) left = area.XMax() - width;
+    if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Left) left = area.XMin();
+    if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Right) left = area.XMax() - width;
     for (const Placed& item : lines[i]) {
       QuadPlacement quad;
       quad.localToTarget = localToTarget;
@@ -350,10 +350,10 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
       drawn = DrawImage(*image, rect, localToTarget, bounds, caches, sink);
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic)) {
       drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
-      drawn = DrawText(*text, rect, localToTarget, bounds, caches, sink);
     } else if (const auto* rich = dynamic_cast<const UI::RichText*>(graphic)) {
       drawn = DrawRichText(*rich, rect, localToTarget, bounds, caches, sink);
+    } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
+      drawn = DrawText(*text, rect, localToTarget, bounds, caches, sink);
     }
     if (effects) drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
     if (drawn) ++m_drawn;

@@ -30,7 +30,7 @@ void BindLegacyAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
 // The detectors, the gesture area and Gesture.GestureManager with the global touch filter.
 void BindGesture(Script::Binder& b);
-// UI.RichText with its runs; after the UI components (UI.Graphic).
+// UI.RichText with its runs; after the UI components (UI.Text).
 void BindRichText(Script::Binder& b);
 
 void BindEngineValueTypes(Script::Binder& b);

@@ -16,19 +16,10 @@ void BindRichText(Script::Binder& b) {
       .Field("text", &RichTextRun::text, "The text, or the image's name.")
       .Field("color", &RichTextRun::color, "The text's colour.")
       .Field("size", &RichTextRun::size, "The font size, or the image's height.");
-  b.Enum<RichText::Alignment>("UI.RichText.Alignment", "Horizontal placement of rich-text lines.")
-      .Value("Left", RichText::Alignment::Left, "Against the left edge.")
-      .Value("Center", RichText::Alignment::Center, "Centred.")
-      .Value("Right", RichText::Alignment::Right, "Against the right edge.");
   b.Class<RichText>("UI.RichText",
-                    "Text with inline <color=#RRGGBB[AA]>, <size=N> and <img=name> tags; a tag that is not well "
-                    "formed shows as written.")
-      .Base<UI::Graphic>()
-      .Property("text", &RichText::GetText, &RichText::SetText, "The markup.")
-      .Property("fontSize", &RichText::FontSize, &RichText::SetFontSize, "The base size; the font's own until set.")
-      .Property("font", &RichText::GetFont, &RichText::SetFont, "The font, or nil for the default one.")
-      .Property("alignment", &RichText::GetAlignment, &RichText::SetAlignment,
-                "Where lines sit across the rectangle (UI.RichText.Alignment).")
+                    "A UI.Text whose text carries inline <color=#RRGGBB[AA]>, <size=N> and <img=name> tags; a tag "
+                    "that is not well formed shows as written.")
+      .Base<UI::Text>()
       .Property("plainText", &RichText::PlainText, "The text without its tags.")
       .Method("SetImage", &RichText::SetImage, "The sprite an <img=name> tag shows (nil: none).")
       .Method("GetImage", &RichText::GetImage, "The sprite of an image name, or nil.")

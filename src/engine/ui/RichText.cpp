@@ -21,9 +21,9 @@ std::shared_ptr<Sprite> RichText::GetImage(const std::string& name) const {
 }
 
 const std::vector<RichTextMarkup::Line>& RichText::Lines() const {
-  if (m_linesSize != FontSize() || m_linesText != m_text || !(m_linesColor == GetColor())) {
-    m_lines = RichTextMarkup::Parse(m_text, GetColor(), FontSize());
-    m_linesText = m_text;
+  if (m_linesSize != FontSize() || m_linesText != GetText() || !(m_linesColor == GetColor())) {
+    m_lines = RichTextMarkup::Parse(GetText(), GetColor(), FontSize());
+    m_linesText = GetText();
     m_linesColor = GetColor();
     m_linesSize = FontSize();
   }
