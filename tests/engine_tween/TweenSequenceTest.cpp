@@ -59,5 +59,18 @@ TEST_F(TweenTest, SequenceKilledWithCompletionLandsEveryTweenAndRefusesEndlessOn
   EXPECT_FLOAT_EQ(sequence.Duration(), 6.0f);
 }
 
+TEST_F(TweenTest, SettingsGiveNewTweensTheirDefaultsAndTheirOwnSettersStillWin) {
+  Manager().Settings().defaultEase = Ease::OutQuad;
+  Manager().Settings().defaultIgnoreTimeScale = true;
+  engine.SetTimeScale(0.0f);
+  Node* other = engine.CreateNode("other");
+  Tweens::MoveTo(*node, {4, 0, 0}, 1.0f);
+  Tweens::MoveTo(*other, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).SetIgnoreTimeScale(false);
+  Frames(2);
+  // Real time: half way, eased out; the other one is stopped with game time.
+  EXPECT_NEAR(node->Position().x, 3.0f, 1e-5f);
+  EXPECT_EQ(other->Position().x, 0.0f);
+}
+
 }  // namespace
 }  // namespace coil::test

@@ -72,6 +72,12 @@ assert(lines[1][4].size == 30 and lines[2][1].kind == Native.UI.RichTextRun.Kind
 assert(rich:GetImage("coin") == nil, "no sprite given for the image yet")
 assert(#Native.UI.RichText.Parse("<size=999>x", Native.Color(1, 1, 1, 1), 12)[1] == 1, "an out-of-range size is text")
 
+-- Tween settings: defaults of the tweens made from now on.
+assert(Native.TweenSettings.defaultEase == Native.Ease.Linear and not Native.TweenSettings.defaultIgnoreTimeScale)
+Native.TweenSettings.defaultEase = Native.Ease.OutBack
+assert(Native.TweenSettings.defaultEase == Native.Ease.OutBack)
+Native.TweenSettings.defaultEase = Native.Ease.Linear
+
 -- Tween shortcuts: a number driven through a getter and a setter, a node
 -- moved in local space, and a tween that dies with its target.
 local value = 0

@@ -6,6 +6,7 @@
 #include "engine/lua/EngineBindings.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/tween/Tweens.h"
@@ -30,8 +31,37 @@ void BindEase(Script::Binder& b) {
       .Value("Local", TweenSpace::Local, "The position relative to the parent.");
 }
 
-// A script-facing class with static members only; its C++ type is a tag.
+// Script-facing classes with static members only; their C++ types are tags.
 struct TweensClass {};
+struct TweenSettingsClass {};
+
+// The current engine's settings; defaults (and writes ignored) without an engine.
+TweenSettings CurrentSettings() {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr ? manager->Settings() : TweenSettings{};
+}
+
+void BindTweenSettings(Script::Binder& b) {
+  b.Class<TweenSettingsClass>("TweenSettings", "What every tween made from now on starts with.")
+      .StaticProperty(
+          "defaultEase", [] { return CurrentSettings().defaultEase; },
+          [](Ease ease) {
+            if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultEase = ease;
+          },
+          "The easing curve of new tweens (Ease.Linear at first).")
+      .StaticProperty(
+          "defaultIgnoreTimeScale", [] { return CurrentSettings().defaultIgnoreTimeScale; },
+          [](bool ignore) {
+            if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultIgnoreTimeScale = ignore;
+          },
+          "Whether new tweens advance with real time (false at first).")
+      .StaticProperty(
+          "aliveCount", [] {
+            TweenManager* manager = TweenManager::Current();
+            return manager != nullptr ? static_cast<int>(manager->AliveCount()) : 0;
+          },
+          "Tweens alive now.");
+}
 
 // The shortcuts that make tweens, as static members of "Tweens".
 void BindTweenShortcuts(Script::Binder& b) {
@@ -151,6 +181,7 @@ void BindTween(Script::Binder& b) {
       .Property("completedLoops", &Tween::CompletedLoops, "Loops played to their end.")
       .Property("loops", &Tween::Loops, "The number of plays.");
   BindTweenShortcuts(b);
+  BindTweenSettings(b);
   b.Class<TweenSequence>("TweenSequence",
                          "Tweens on one time line from when the sequence is made; each added tween is delayed to its "
                          "place. The adders return the sequence, so they chain.")
