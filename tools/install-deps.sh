@@ -15,6 +15,7 @@ packages=(
   rapidjson-dev libzip-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsndfile1-dev
+  libpcre2-dev
   fonts-dejavu-core
   python3
 )

@@ -3,6 +3,20 @@
 
 Native.Gesture = Native.Gesture or {}
 
+---Raises a record when a finger touches the node.
+---@class Gesture.FingerDownDetector : Component
+local Gesture_FingerDownDetector = {}
+Native.Gesture.FingerDownDetector = Gesture_FingerDownDetector
+
+---Calls the function with the record (FingerDownEvent); the id to remove it with.
+---@param arg1 fun(arg1: Gesture.FingerDownEvent)
+---@return integer
+function Gesture_FingerDownDetector:AddOnFingerDown(arg1) end
+
+---Removes a function added with AddOnFingerDown.
+---@param arg1 integer
+function Gesture_FingerDownDetector:RemoveOnFingerDown(arg1) end
+
 ---A finger touched the node.
 ---@class Gesture.FingerDownEvent
 ---@field fingerIndex integer The finger's id.
@@ -10,6 +24,20 @@ Native.Gesture = Native.Gesture or {}
 ---@field selection Node? (read-only) The detector's node; nil once destroyed.
 local Gesture_FingerDownEvent = {}
 Native.Gesture.FingerDownEvent = Gesture_FingerDownEvent
+
+---Raises records when a finger enters or leaves the node's area.
+---@class Gesture.FingerHoverDetector : Component
+local Gesture_FingerHoverDetector = {}
+Native.Gesture.FingerHoverDetector = Gesture_FingerHoverDetector
+
+---Calls the function with the record (FingerHoverEvent); the id to remove it with.
+---@param arg1 fun(arg1: Gesture.FingerHoverEvent)
+---@return integer
+function Gesture_FingerHoverDetector:AddOnFingerHover(arg1) end
+
+---Removes a function added with AddOnFingerHover.
+---@param arg1 integer
+function Gesture_FingerHoverDetector:RemoveOnFingerHover(arg1) end
 
 ---A finger entered or left the node's area.
 ---@class Gesture.FingerHoverEvent
@@ -29,6 +57,29 @@ local Gesture_FingerHoverPhase = {
   Exit = 1,
 }
 Native.Gesture.FingerHoverPhase = Gesture_FingerHoverPhase
+
+---Raises records while a finger on the node moves or rests.
+---@class Gesture.FingerMotionDetector : Component
+local Gesture_FingerMotionDetector = {}
+Native.Gesture.FingerMotionDetector = Gesture_FingerMotionDetector
+
+---Calls the function with the record (FingerMotionEvent) of a move; the id to remove it with.
+---@param arg1 fun(arg1: Gesture.FingerMotionEvent)
+---@return integer
+function Gesture_FingerMotionDetector:AddOnFingerMove(arg1) end
+
+---Removes a function added with AddOnFingerMove.
+---@param arg1 integer
+function Gesture_FingerMotionDetector:RemoveOnFingerMove(arg1) end
+
+---Calls the function with the record (FingerMotionEvent) of a rest; the id to remove it with.
+---@param arg1 fun(arg1: Gesture.FingerMotionEvent)
+---@return integer
+function Gesture_FingerMotionDetector:AddOnFingerStationary(arg1) end
+
+---Removes a function added with AddOnFingerStationary.
+---@param arg1 integer
+function Gesture_FingerMotionDetector:RemoveOnFingerStationary(arg1) end
 
 ---A finger that went down on the node moves or rests.
 ---@class Gesture.FingerMotionEvent
@@ -52,6 +103,20 @@ local Gesture_FingerMotionPhase = {
 }
 Native.Gesture.FingerMotionPhase = Gesture_FingerMotionPhase
 
+---Raises a record when a finger that went down on the node goes up.
+---@class Gesture.FingerUpDetector : Component
+local Gesture_FingerUpDetector = {}
+Native.Gesture.FingerUpDetector = Gesture_FingerUpDetector
+
+---Calls the function with the record (FingerUpEvent); the id to remove it with.
+---@param arg1 fun(arg1: Gesture.FingerUpEvent)
+---@return integer
+function Gesture_FingerUpDetector:AddOnFingerUp(arg1) end
+
+---Removes a function added with AddOnFingerUp.
+---@param arg1 integer
+function Gesture_FingerUpDetector:RemoveOnFingerUp(arg1) end
+
 ---A finger that went down on the node went up.
 ---@class Gesture.FingerUpEvent
 ---@field fingerIndex integer The finger's id.
@@ -61,6 +126,65 @@ Native.Gesture.FingerMotionPhase = Gesture_FingerMotionPhase
 local Gesture_FingerUpEvent = {}
 Native.Gesture.FingerUpEvent = Gesture_FingerUpEvent
 
+---Where a node can be touched: a rectangle in its own units.
+---@class Gesture.GestureArea : Component
+---@field rect Rect The touchable rectangle; a unit square centred on the node by default.
+---@field camera Camera? The camera it is seen through; nil: the canvas camera above it, else the main camera.
+local Gesture_GestureArea = {}
+Native.Gesture.GestureArea = Gesture_GestureArea
+
+---Whether the screen point falls on the node's area.
+---@param arg1 Node
+---@param arg2 Vector2
+---@return boolean
+function Gesture_GestureArea.HitTest(arg1, arg2) end
+
+---What every gesture detector shares.
+---@class Gesture.GestureManager
+---@field hasTouchFilter boolean (static) (read-only) Whether a touch filter is set.
+local Gesture_GestureManager = {}
+Native.Gesture.GestureManager = Gesture_GestureManager
+
+---fn(fingerId, screenPosition) -> boolean: touches it refuses reach no detector (asked once per finger and frame; an error lets the touch through); nil removes it.
+---@param arg1 function
+function Gesture_GestureManager.SetTouchFilter(arg1) end
+
+---Which directions a touch joystick reports.
+---@enum Gesture.JoystickAxes
+local Gesture_JoystickAxes = {
+  ---Any direction.
+  Both = 0,
+  ---Left and right only.
+  Horizontal = 1,
+  ---Up and down only.
+  Vertical = 2,
+}
+Native.Gesture.JoystickAxes = Gesture_JoystickAxes
+
+---What a touch joystick reports.
+---@class Gesture.JoystickMove
+---@field phase Gesture.JoystickPhase Began, Moved or Ended (JoystickPhase).
+---@field fingerIndex integer The finger holding the stick.
+---@field axis Vector2 The direction, -1..1 on each axis and of length at most 1.
+---@field magnitude number Length of the axis, 0..1.
+---@field angle number Degrees counter-clockwise from +x; 0 when the axis is zero.
+---@field origin Vector2 Where the finger went down, in screen pixels.
+---@field position Vector2 Where the finger is, in screen pixels.
+local Gesture_JoystickMove = {}
+Native.Gesture.JoystickMove = Gesture_JoystickMove
+
+---The moments of a touch joystick's report.
+---@enum Gesture.JoystickPhase
+local Gesture_JoystickPhase = {
+  ---A finger took the stick.
+  Began = 0,
+  ---The direction changed.
+  Moved = 1,
+  ---The finger left; the axis is zero.
+  Ended = 2,
+}
+Native.Gesture.JoystickPhase = Gesture_JoystickPhase
+
 ---A finger tapped the node.
 ---@class Gesture.TapGesture
 ---@field fingerIndex integer The finger's id.
@@ -69,4 +193,39 @@ Native.Gesture.FingerUpEvent = Gesture_FingerUpEvent
 ---@field elapsedTime number Real seconds between down and up.
 local Gesture_TapGesture = {}
 Native.Gesture.TapGesture = Gesture_TapGesture
+
+---Raises a record when a finger taps the node.
+---@class Gesture.TapRecognizer : Component
+---@field maxDuration number Longest press that counts as a tap, in seconds.
+---@field moveTolerance number Farthest a tapping finger may move, in screen pixels.
+local Gesture_TapRecognizer = {}
+Native.Gesture.TapRecognizer = Gesture_TapRecognizer
+
+---Calls the function with the record (TapGesture); the id to remove it with.
+---@param arg1 fun(arg1: Gesture.TapGesture)
+---@return integer
+function Gesture_TapRecognizer:AddOnTap(arg1) end
+
+---Removes a function added with AddOnTap.
+---@param arg1 integer
+function Gesture_TapRecognizer:RemoveOnTap(arg1) end
+
+---A virtual stick: a finger that goes down on the node's area holds it.
+---@class Gesture.TouchJoystick : Component
+---@field radius number Screen pixels of offset that make a full axis.
+---@field deadZone number Fraction of the radius below which the axis is zero.
+---@field axes Gesture.JoystickAxes The directions reported (JoystickAxes).
+---@field isHeld boolean (read-only) Whether a finger holds the stick.
+---@field current Gesture.JoystickMove (read-only) The latest report (JoystickMove).
+local Gesture_TouchJoystick = {}
+Native.Gesture.TouchJoystick = Gesture_TouchJoystick
+
+---Calls the function with the record (JoystickMove) of Began, every change and Ended; the id to remove it with.
+---@param arg1 fun(arg1: Gesture.JoystickMove)
+---@return integer
+function Gesture_TouchJoystick:AddOnMove(arg1) end
+
+---Removes a function added with AddOnMove.
+---@param arg1 integer
+function Gesture_TouchJoystick:RemoveOnMove(arg1) end
 

@@ -3307,6 +3307,173 @@ function Tween:OnComplete(arg1) end
 ---@return Tween
 function Tween:OnUpdate(arg1) end
 
+---Tweens on one time line from when the sequence is made; each added tween is delayed to its place. The adders return the sequence, so they chain.
+---@class TweenSequence
+---@field isAlive boolean (read-only) Not at its end and not killed.
+---@field duration number (read-only) Seconds of the time line.
+---@field elapsed number (read-only) Seconds of it played.
+---@overload fun(): TweenSequence
+local TweenSequence = {}
+Native.TweenSequence = TweenSequence
+
+---An empty sequence of the current engine.
+---@return TweenSequence
+function TweenSequence.new() end
+
+---Places the tween after everything added so far.
+---@param arg1 Tween
+---@return TweenSequence
+function TweenSequence:Append(arg1) end
+
+---Places the tween at the start of the one added last.
+---@param arg1 Tween
+---@return TweenSequence
+function TweenSequence:Join(arg1) end
+
+---Places the tween at so many seconds from the start.
+---@param arg1 number
+---@param arg2 Tween
+---@return TweenSequence
+function TweenSequence:Insert(arg1, arg2) end
+
+---Adds a pause at the end.
+---@param arg1 number
+---@return TweenSequence
+function TweenSequence:AppendInterval(arg1) end
+
+---Calls the function when the time line gets there.
+---@param arg1 fun()
+---@return TweenSequence
+function TweenSequence:AppendCallback(arg1) end
+
+---Calls the function at so many seconds from the start.
+---@param arg1 number
+---@param arg2 fun()
+---@return TweenSequence
+function TweenSequence:InsertCallback(arg1, arg2) end
+
+---Calls the function once at the end of the time line (nil: none).
+---@param arg1 fun()
+---@return TweenSequence
+function TweenSequence:OnComplete(arg1) end
+
+---Stops every tween; with true each first jumps to its end.
+---@param arg1 boolean
+---Stops every tween where it is.
+---@overload fun(self: TweenSequence)
+function TweenSequence:Kill(arg1) end
+
+---Pauses every tween.
+function TweenSequence:Pause() end
+
+---Resumes every tween.
+function TweenSequence:Play() end
+
+---What every tween made from now on starts with.
+---@class TweenSettings
+---@field defaultEase Ease (static) The easing curve of new tweens (Ease.Linear at first).
+---@field defaultIgnoreTimeScale boolean (static) Whether new tweens advance with real time (false at first).
+---@field aliveCount integer (static) (read-only) Tweens alive now.
+local TweenSettings = {}
+Native.TweenSettings = TweenSettings
+
+---Whether a node tween drives the world or the local value.
+---@enum TweenSpace
+local TweenSpace = {
+  ---The world position.
+  World = 0,
+  ---The position relative to the parent.
+  Local = 1,
+}
+Native.TweenSpace = TweenSpace
+
+---Shortcuts that start tweens; each answers the Tween (a dead one when no engine runs).
+---@class Tweens
+local Tweens = {}
+Native.Tweens = Tweens
+
+---Moves the node's world position to the point.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@return Tween
+---Moves the node's world or local position (TweenSpace) to the point.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number, arg4: TweenSpace): Tween
+function Tweens.MoveTo(arg1, arg2, arg3) end
+
+---Moves the node along a Catmull-Rom curve through the world points, at constant speed.
+---@param arg1 Node
+---@param arg2 Vector3[]
+---@param arg3 number
+---@return Tween
+---Moves the node along a curve through world or local points (TweenSpace).
+---@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace): Tween
+function Tweens.PathTo(arg1, arg2, arg3) end
+
+---Turns the node's forward (+z) towards the world point, up towards +y.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@return Tween
+---Turns the node towards the world point, up towards the given direction.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number, arg4: Vector3): Tween
+function Tweens.LookAt(arg1, arg2, arg3) end
+
+---Changes the node's local scale.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@return Tween
+function Tweens.ScaleTo(arg1, arg2, arg3) end
+
+---Changes a sprite renderer's colour, alpha included.
+---@param arg1 SpriteRenderer
+---@param arg2 Color
+---@param arg3 number
+---@return Tween
+---Drives any colour through getter() -> Color and setter(Color).
+---@overload fun(arg1: fun(): Color, arg2: fun(arg1: Color), arg3: Color, arg4: number): Tween
+function Tweens.ColorTo(arg1, arg2, arg3) end
+
+---Changes a sprite renderer's alpha alone.
+---@param arg1 SpriteRenderer
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function Tweens.FadeTo(arg1, arg2, arg3) end
+
+---Drives any number through getter() -> number and setter(number).
+---@param arg1 fun(): number
+---@param arg2 fun(arg1: number)
+---@param arg3 number
+---@param arg4 number
+---@return Tween
+---Drives any number; the tween dies with the target node.
+---@overload fun(arg1: fun(): number, arg2: fun(arg1: number), arg3: number, arg4: number, arg5: Node): Tween
+---Drives any number; the tween dies with the target component.
+---@overload fun(arg1: fun(): number, arg2: fun(arg1: number), arg3: number, arg4: number, arg5: Component): Tween
+function Tweens.FloatTo(arg1, arg2, arg3, arg4) end
+
+---Adds its change to the colour each frame, so that several such tweens add up.
+---@param arg1 fun(): Color
+---@param arg2 fun(arg1: Color)
+---@param arg3 Color
+---@param arg4 number
+---@return Tween
+function Tweens.BlendableColorTo(arg1, arg2, arg3, arg4) end
+
+---Kills every tween of the node (with true: completing them first); how many.
+---@param arg1 Node
+---@param arg2 boolean
+---@return integer
+---Kills every tween of the component; how many.
+---@overload fun(arg1: Component, arg2: boolean): integer
+---Kills every tween of the node where it is.
+---@overload fun(arg1: Node): integer
+---Kills every tween of the component where it is.
+---@overload fun(arg1: Component): integer
+function Tweens.KillAll(arg1, arg2) end
+
 ---Highlights one rectangle through a hole in a cover image's material.
 ---@class UIFocusHelper : Component
 ---@field target UI.Image? The image highlighted at start.
@@ -3917,6 +4084,23 @@ Native.WaitForSecondsRealtime = WaitForSecondsRealtime
 ---@param arg1 number
 ---@return WaitForSecondsRealtime
 function WaitForSecondsRealtime.new(arg1) end
+
+---Encodes 16-bit PCM samples as WAV data (write it with Std.File.WriteAllBytes).
+---@class WavEncoder
+local WavEncoder = {}
+Native.WavEncoder = WavEncoder
+
+---WAV bytes of samples (-32768..32767, interleaved by channel), channels 1 to 8, frequency in Hz.
+---@param arg1 integer[]
+---@param arg2 integer
+---@param arg3 integer
+---@return string
+function WavEncoder.Encode(arg1, arg2, arg3) end
+
+---WAV bytes of a recorder's last saved recording (empty WAV data before one).
+---@param arg1 RecordVoiceClass
+---@return string
+function WavEncoder.EncodeRecording(arg1) end
 
 ---Form fields for a POST, sent URL-encoded in the order added.
 ---@class WebForm

@@ -345,6 +345,55 @@ local UI_RectTransform_Axis = {
 }
 Native.UI.RectTransform.Axis = UI_RectTransform_Axis
 
+---A UI.Text whose text carries inline <color=#RRGGBB[AA]>, <size=N> and <img=name> tags; a tag that is not well formed shows as written.
+---@class UI.RichText : UI.Text
+---@field plainText string (read-only) The text without its tags.
+local UI_RichText = {}
+Native.UI.RichText = UI_RichText
+
+---The sprite an <img=name> tag shows (nil: none).
+---@param arg1 string
+---@param arg2 Sprite?
+function UI_RichText:SetImage(arg1, arg2) end
+
+---The sprite of an image name, or nil.
+---@param arg1 string
+---@return Sprite?
+function UI_RichText:GetImage(arg1) end
+
+---Forgets every image.
+function UI_RichText:ClearImages() end
+
+---The markup read into lines, each a table of UI.RichTextRun.
+---@return UI.RichTextRun[][]
+function UI_RichText:GetLines() end
+
+---Reads markup with a base colour and size into lines of UI.RichTextRun.
+---@param arg1 string
+---@param arg2 Color
+---@param arg3 integer
+---@return UI.RichTextRun[][]
+function UI_RichText.Parse(arg1, arg2, arg3) end
+
+---One piece of a rich-text line.
+---@class UI.RichTextRun
+---@field kind UI.RichTextRun.Kind Text or Image (UI.RichTextRun.Kind).
+---@field text string The text, or the image's name.
+---@field color Color The text's colour.
+---@field size integer The font size, or the image's height.
+local UI_RichTextRun = {}
+Native.UI.RichTextRun = UI_RichTextRun
+
+---What a rich-text run is.
+---@enum UI.RichTextRun.Kind
+local UI_RichTextRun_Kind = {
+  ---Text in one colour and size.
+  Text = 0,
+  ---An inline image.
+  Image = 1,
+}
+Native.UI.RichTextRun.Kind = UI_RichTextRun_Kind
+
 ---A content rectangle moved inside a viewport by dragging.
 ---@class UI.ScrollRect : Component
 ---@field content UI.RectTransform? The content's rectangle, or nil.

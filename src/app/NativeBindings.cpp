@@ -22,6 +22,7 @@
 #include "res/lua/ResBindings.h"
 #include "script/host/ScriptHostComponents.h"
 #include "script/lua/ScriptHostBindings.h"
+#include "script/lua/StdlibBindings.h"
 #include "ui/WidgetComponents.h"
 #include "ui/lua/UiBindings.h"
 
@@ -39,6 +40,7 @@ void BindAllNative(Script::Binder& b) {
   Lua::BindMatch(b);
   Zephly::Lua::BindNet(b);
   Lua::BindScriptHost(b);
+  Lua::BindStdlib(b);
   Lua::BindPlatform(b);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/RecordVoiceClass.h"
 
 #include <SDL.h>
-#include <sndfile.h>
 
 #include <chrono>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "diag/Log.h"
+#include "platform/WavEncoder.h"
 
 namespace coil {
 namespace {
@@ -135,20 +135,7 @@ float RecordVoiceClass::StopRecord(int uid, const std::string& recordLoclPath, b
     throw std::runtime_error("RecordVoiceClass.StopRecord: the folder '" + recordLoclPath + "' does not exist");
   }
   const std::string path = RecordFilePath(recordLoclPath, uid);
-  SF_INFO info{};
-  info.samplerate = m_redioclip.frequency;
-  info.channels = m_redioclip.channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (file == nullptr) {
-    throw std::runtime_error("RecordVoiceClass.StopRecord: cannot write '" + path + "': " + sf_strerror(nullptr));
-  }
-  const auto written = sf_write_short(file, m_redioclip.samples.data(), static_cast<sf_count_t>(samples));
-  const std::string writeError = sf_strerror(file);
-  sf_close(file);
-  if (written != static_cast<sf_count_t>(samples)) {
-    throw std::runtime_error("RecordVoiceClass.StopRecord: cannot write '" + path + "': " + writeError);
-  }
+  WavEncoder::Save(path, m_redioclip.samples, m_redioclip.channels, m_redioclip.frequency);
   return m_redioclip.Length();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "render/FontCache.h"
 #include "render/ParticleDrawing.h"
@@ -132,6 +134,109 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
   return drawn;
 }
 
+// Rich text: each line's runs side by side on a shared bottom edge, text
+// runs rendered at their own size, image runs as their sprite one em high.
+bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                  const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
+  if (ShownColor(text).a <= 0.0f) return false;
+  const float scale = localToTarget.YScale();
+  if (!(scale > 0.0f)) return false;
+  const Color tint = ShownColor(text);
+  const Color base = text.GetColor();
+  // A run's colour, with the material's tint applied as to the whole text.
+  const auto shade = [&](const Color& c) {
+    const auto factor = [](float tinted, float plain) { return plain > 0.0f ? tinted / plain : tinted; };
+    return Color{c.r * factor(tint.r, base.r), c.g * factor(tint.g, base.g), c.b * factor(tint.b, base.b),
+                 c.a * factor(tint.a, base.a)};
+  };
+  struct Placed {
+    const UI::RichTextRun* run;
+    const FontCache::Face* face = nullptr;
+    const TextCache::Line* line = nullptr;
+    const Sprite* sprite = nullptr;
+    float width = 0.0f;
+    float height = 0.0f;
+    float unitsPerPixel = 0.0f;
+  };
+  const auto faceFor = [&](int size, float& unitsPerPixel) -> const FontCache::Face* {
+    const float shown = static_cast<float>(size) * scale;
+    if (!(shown >= 0.5f)) return nullptr;
+    const int raster = static_cast<int>(std::lround(std::min(shown, static_cast<float>(FontCache::kMaxPixelSize))));
+    unitsPerPixel = static_cast<float>(size) / static_cast<float>(raster);
+    return caches.fonts.Get(text.GetFont(), raster);
+  };
+  std::vector<std::vector<Placed>> lines;
+  std::vector<float> heights;
+  float total = 0.0f;
+  for (const auto& runs : text.Lines()) {
+    std::vector<Placed>& placed = lines.emplace_back();
+    float lineHeight = 0.0f;
+    float unitsPerPixel = 0.0f;
+    if (const FontCache::Face* face = faceFor(text.FontSize(), unitsPerPixel)) {
+      lineHeight = static_cast<float>(face->lineHeight) * unitsPerPixel;
+    }
+    for (const UI::RichTextRun& run : runs) {
+      Placed item{&run};
+      if (run.kind == UI::RichTextRun::Kind::Image) {
+        const auto sprite = text.GetImage(run.text);
+        if (!sprite || sprite->TextureRect().height <= 0.0f) continue;
+        item.sprite = sprite.get();
+        item.height = static_cast<float>(run.size);
+        item.width = item.height * sprite->TextureRect().width / sprite->TextureRect().height;
+      } else {
+        item.face = faceFor(run.size, item.unitsPerPixel);
+        if (item.face == nullptr) continue;
+        item.line = &caches.texts.Get(*item.face, run.text);
+        item.width = static_cast<float>(item.line->width) * item.unitsPerPixel;
+        item.height = static_cast<float>(item.face->lineHeight) * item.unitsPerPixel;
+      }
+      lineHeight = std::max(lineHeight, item.height);
+      placed.push_back(item);
+    }
+    heights.push_back(lineHeight);
+    total += lineHeight;
+  }
+  const Rect area = rect != nullptr ? rect->GetRect() : Rect{};
+  float top = area.Center().y + total * 0.5f;
+  bool drawn = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const float bottom = top - heights[i];
+    float width = 0.0f;
+    for (const Placed& item : lines[i]) width += item.width;
+    float left = area.Center().x - width * 0.5f;
+    if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Left) left = area.XMin();
+    if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Right) left = area.XMax() - width;
+    for (const Placed& item : lines[i]) {
+      QuadPlacement quad;
+      quad.localToTarget = localToTarget;
+      if (item.sprite != nullptr) {
+        const auto& texture = item.sprite->GetTexture();
+        const QuadTexture drawable = caches.textures.Get(texture);
+        if (drawable) {
+          const Rect& pixels = item.sprite->TextureRect();
+          quad.local = {left, bottom, item.width, item.height};
+          quad.u0 = pixels.XMin() / static_cast<float>(texture->Width());
+          quad.u1 = pixels.XMax() / static_cast<float>(texture->Width());
+          quad.v0 = pixels.YMin() / static_cast<float>(texture->Height());
+          quad.v1 = pixels.YMax() / static_cast<float>(texture->Height());
+          drawn = sink.Add(quad, drawable, shade(Color{1.0f, 1.0f, 1.0f, item.run->color.a}), bounds) || drawn;
+        }
+      } else if (item.line->Drawable()) {
+        const float height = static_cast<float>(item.line->height) * item.unitsPerPixel;
+        quad.local = {left, bottom, item.width, height};
+        quad.v0 = 1.0f;
+        quad.v1 = 0.0f;
+        drawn = sink.AddLine(quad, {item.line->texture, item.line->raster}, shade(item.run->color), bounds,
+                             item.face->font, item.run->text, item.line->width) ||
+                drawn;
+      }
+      left += item.width;
+    }
+    top = bottom;
+  }
+  return drawn;
+}
+
 }  // namespace
 
 void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches) {
@@ -245,6 +350,8 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
       drawn = DrawImage(*image, rect, localToTarget, bounds, caches, sink);
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic)) {
       drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches, sink);
+    } else if (const auto* rich = dynamic_cast<const UI::RichText*>(graphic)) {
+      drawn = DrawRichText(*rich, rect, localToTarget, bounds, caches, sink);
     } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
       drawn = DrawText(*text, rect, localToTarget, bounds, caches, sink);
     }

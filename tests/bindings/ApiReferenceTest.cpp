@@ -164,7 +164,7 @@ std::optional<std::string> SampleObject(const Script::Context& context, const Sc
 std::optional<std::string> SampleArgument(const Script::Context& context, std::string type) {
   static const std::pair<const char*, const char*> kPlain[] = {
       {"integer", "1"}, {"number", "1.5"}, {"float", "1.5"}, {"boolean", "true"}, {"string", "'sample'"},
-      {"any", "1"},     {"table", "{}"},   {"function", "function() end"}};
+      {"any", "1"},     {"table", "{}"},   {"function", "function() end"}, {"bytes", "'\\0\\1'"}};
   const bool optional = type.ends_with('?');
   if (optional) type.pop_back();
   for (const auto& [name, expression] : kPlain) {

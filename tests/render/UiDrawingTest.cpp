@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GradientEffect.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -267,6 +269,44 @@ TEST_P(UiDrawingTest, ACameraCanvasDrawsAndTakesHitsAtTheSamePlace) {
   EXPECT_EQ(events->Raycast({110, 80}), &image->GetNode());
   EXPECT_EQ(events->Raycast({101, 71}), &image->GetNode());
   EXPECT_EQ(events->Raycast({99, 80}), nullptr);
+}
+
+// Red text, then a white run twice its size, then a blue image one em high,
+// left to right on one bottom edge.
+TEST_P(UiDrawingTest, RichTextDrawsItsRunsInTheirColoursSizesAndImages) {
+  auto* rect = AddRect("rich", {0, 0}, {150, 60});
+  auto* text = rect->GetNode().AddComponent<UI::RichText>();
+  text->SetFontSize(16);
+  text->SetText("<color=#FF0000>HH</color><size=32>HH</size><img=box>");
+  text->SetImage("box", Sprite::Whole(SolidTexture(kBlue)));
+  Frame();
+  // Pixel rows count from the bottom.
+  int redRight = -1, whiteLeft = 160, whiteRight = -1, blueLeft = 160, redTop = -1, whiteTop = -1;
+  int redBottom = 120, blueBottom = 120;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const Color32 p = Pixel(x, y);
+      if (p.r > 200 && p.g < 60 && p.b < 60) {
+        redRight = std::max(redRight, x);
+        redTop = std::max(redTop, y);
+        redBottom = std::min(redBottom, y);
+      } else if (p.r > 200 && p.g > 200 && p.b > 200) {
+        whiteLeft = std::min(whiteLeft, x);
+        whiteRight = std::max(whiteRight, x);
+        whiteTop = std::max(whiteTop, y);
+      } else if (p == kBlue) {
+        blueLeft = std::min(blueLeft, x);
+        blueBottom = std::min(blueBottom, y);
+      }
+    }
+  }
+  ASSERT_GE(redRight, 0) << "red text";
+  ASSERT_GE(whiteRight, 0) << "white text";
+  ASSERT_LT(blueBottom, 120) << "the image";
+  EXPECT_LT(redRight, whiteLeft);
+  EXPECT_LT(whiteRight, blueLeft);
+  EXPECT_GT(whiteTop, redTop) << "the larger run stands higher";
+  EXPECT_NEAR(redBottom, blueBottom, 6) << "runs share their bottom edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, UiDrawingTest, ::testing::Values(true, false),

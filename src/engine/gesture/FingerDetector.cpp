@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/gesture/GestureManager.h"
 
 namespace coil::Gesture {
 
 FingerDetector::TouchList FingerDetector::CurrentTouches() const {
   TouchList list;
-  for (const Touch& touch : GetEngine().GetInput().Touches()) {
+  const Engine& engine = GetEngine();
+  for (const Touch& touch : engine.GetInput().Touches()) {
     if (list.count == list.touches.size()) break;
+    if (!GestureManager::Accepts(engine.FrameCount(), touch.fingerId, touch.position)) continue;
     list.touches[list.count++] = touch;
   }
   return list;

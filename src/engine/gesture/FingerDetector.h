@@ -15,7 +15,8 @@ namespace coil::Gesture {
 // every rendered frame, hit-test them against their node's area
 // (GestureArea) and raise events with the records of GestureEvents.h.
 // Fingers are followed by finger id from the frame they go down; a
-// disabled detector forgets them. Main thread only.
+// disabled detector forgets them. Touches that the global touch filter
+// (GestureManager) refuses are not seen at all. Main thread only.
 class FingerDetector : public Component {
 protected:
   enum class FingerState { None, Moving, Resting };

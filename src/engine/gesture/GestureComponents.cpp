@@ -7,6 +7,7 @@
 #include "engine/gesture/FingerUpDetector.h"
 #include "engine/gesture/GestureArea.h"
 #include "engine/gesture/TapRecognizer.h"
+#include "engine/gesture/TouchJoystick.h"
 
 namespace coil::Gesture {
 
@@ -18,6 +19,7 @@ void RegisterGestureComponents() {
   registry.Register<FingerMotionDetector>("Gesture.FingerMotionDetector");
   registry.Register<FingerHoverDetector>("Gesture.FingerHoverDetector");
   registry.Register<TapRecognizer>("Gesture.TapRecognizer");
+  registry.Register<TouchJoystick>("Gesture.TouchJoystick");
 }
 
 }  // namespace coil::Gesture

@@ -17,11 +17,13 @@ void BindEngineBasics(Script::Binder& b) {
   BindAssets(b);
   BindTextureKinds(b);
   BindCamera(b);
+  BindGesture(b);
   BindSpriteRenderer(b);
   BindCanvas(b);
   BindParticleSystem(b);
   BindCollider2D(b);
   BindUiComponents(b);
+  BindRichText(b);
   BindAudio(b);
   BindTime(b);
   BindDevice(b);

@@ -28,6 +28,10 @@ void BindComponent(Script::Binder& b);
 void BindAnimator(Script::Binder& b);
 void BindLegacyAnimation(Script::Binder& b);
 void BindGestureEvents(Script::Binder& b);
+// The detectors, the gesture area and Gesture.GestureManager with the global touch filter.
+void BindGesture(Script::Binder& b);
+// UI.RichText with its runs; after the UI components (UI.Text).
+void BindRichText(Script::Binder& b);
 
 void BindEngineValueTypes(Script::Binder& b);
 void BindAnimationCurve(Script::Binder& b);

@@ -6,7 +6,13 @@
 #include "engine/lua/EngineBindings.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenSequence.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/Tweens.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
 
 namespace coil::Lua {
 namespace {
@@ -20,6 +26,122 @@ void BindEase(Script::Binder& b) {
   b.Enum<LoopType>("LoopType", "How the later loops of a tween play.")
       .Value("Restart", LoopType::Restart, "Again from the start.")
       .Value("Yoyo", LoopType::Yoyo, "Alternately backwards and forwards.");
+  b.Enum<TweenSpace>("TweenSpace", "Whether a node tween drives the world or the local value.")
+      .Value("World", TweenSpace::World, "The world position.")
+      .Value("Local", TweenSpace::Local, "The position relative to the parent.");
+}
+
+// Script-facing classes with static members only; their C++ types are tags.
+struct TweensClass {};
+struct TweenSettingsClass {};
+
+// The current engine's settings; defaults (and writes ignored) without an engine.
+TweenSettings CurrentSettings() {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr ? manager->Settings() : TweenSettings{};
+}
+
+void BindTweenSettings(Script::Binder& b) {
+  b.Class<TweenSettingsClass>("TweenSettings", "What every tween made from now on starts with.")
+      .StaticProperty(
+          "defaultEase", [] { return CurrentSettings().defaultEase; },
+          [](Ease ease) {
+            if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultEase = ease;
+          },
+          "The easing curve of new tweens (Ease.Linear at first).")
+      .StaticProperty(
+          "defaultIgnoreTimeScale", [] { return CurrentSettings().defaultIgnoreTimeScale; },
+          [](bool ignore) {
+            if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultIgnoreTimeScale = ignore;
+          },
+          "Whether new tweens advance with real time (false at first).")
+      .StaticProperty(
+          "aliveCount", [] {
+            TweenManager* manager = TweenManager::Current();
+            return manager != nullptr ? static_cast<int>(manager->AliveCount()) : 0;
+          },
+          "Tweens alive now.");
+}
+
+// The shortcuts that make tweens, as static members of "Tweens".
+void BindTweenShortcuts(Script::Binder& b) {
+  b.Class<TweensClass>("Tweens", "Shortcuts that start tweens; each answers the Tween (a dead one when no engine runs).")
+      .Static(
+          "MoveTo", [](Node& node, const Vector3& to, float duration) { return Tweens::MoveTo(node, to, duration); },
+          "Moves the node's world position to the point.")
+      .Static(
+          "MoveTo",
+          [](Node& node, const Vector3& to, float duration, TweenSpace space) {
+            return Tweens::MoveTo(node, to, duration, space);
+          },
+          "Moves the node's world or local position (TweenSpace) to the point.")
+      .Static(
+          "PathTo",
+          [](Node& node, const std::vector<Vector3>& points, float duration) {
+            return Tweens::PathTo(node, points, duration);
+          },
+          "Moves the node along a Catmull-Rom curve through the world points, at constant speed.")
+      .Static(
+          "PathTo",
+          [](Node& node, const std::vector<Vector3>& points, float duration, TweenSpace space) {
+            return Tweens::PathTo(node, points, duration, space);
+          },
+          "Moves the node along a curve through world or local points (TweenSpace).")
+      .Static(
+          "LookAt",
+          [](Node& node, const Vector3& point, float duration) { return Tweens::LookAt(node, point, duration); },
+          "Turns the node's forward (+z) towards the world point, up towards +y.")
+      .Static(
+          "LookAt",
+          [](Node& node, const Vector3& point, float duration, const Vector3& up) {
+            return Tweens::LookAt(node, point, duration, up);
+          },
+          "Turns the node towards the world point, up towards the given direction.")
+      .Static("ScaleTo", &Tweens::ScaleTo, "Changes the node's local scale.")
+      .Static("ColorTo", static_cast<Tween (*)(SpriteRenderer&, const Color&, float)>(&Tweens::ColorTo),
+              "Changes a sprite renderer's colour, alpha included.")
+      .Static(
+          "ColorTo",
+          [](ColorGetter getter, ColorSetter setter, const Color& to, float duration) {
+            return Tweens::ColorTo(std::move(getter), std::move(setter), to, duration);
+          },
+          "Drives any colour through getter() -> Color and setter(Color).")
+      .Static("FadeTo", &Tweens::FadeTo, "Changes a sprite renderer's alpha alone.")
+      .Static(
+          "FloatTo",
+          [](FloatGetter getter, FloatSetter setter, float to, float duration) {
+            return Tweens::FloatTo(std::move(getter), std::move(setter), to, duration);
+          },
+          "Drives any number through getter() -> number and setter(number).")
+      .Static(
+          "FloatTo",
+          [](FloatGetter getter, FloatSetter setter, float to, float duration, Node& target) {
+            return Tweens::FloatTo(std::move(getter), std::move(setter), to, duration, &target);
+          },
+          "Drives any number; the tween dies with the target node.")
+      .Static(
+          "FloatTo",
+          [](FloatGetter getter, FloatSetter setter, float to, float duration, Component& target) {
+            return Tweens::FloatTo(std::move(getter), std::move(setter), to, duration, &target);
+          },
+          "Drives any number; the tween dies with the target component.")
+      .Static(
+          "BlendableColorTo",
+          [](ColorGetter getter, ColorSetter setter, const Color& to, float duration) {
+            return Tweens::BlendableColorTo(std::move(getter), std::move(setter), to, duration);
+          },
+          "Adds its change to the colour each frame, so that several such tweens add up.")
+      .Static(
+          "KillAll", [](Node& target, bool complete) { return Tweens::KillAll(target, complete); },
+          "Kills every tween of the node (with true: completing them first); how many.")
+      .Static(
+          "KillAll", [](Component& target, bool complete) { return Tweens::KillAll(target, complete); },
+          "Kills every tween of the component; how many.")
+      .Static(
+          "KillAll", [](Node& target) { return Tweens::KillAll(target); }, "Kills every tween of the node where it is.")
+      .Static(
+          "KillAll", [](Component& target) { return Tweens::KillAll(target); },
+          "Kills every tween of the component where it is.");
 }
 
 Tween& SetEaseByName(Tween& tween, std::string_view name) {
@@ -58,6 +180,27 @@ void BindTween(Script::Binder& b) {
       .Property("elapsed", &Tween::Elapsed, "Seconds played since the delay ended, all loops together.")
       .Property("completedLoops", &Tween::CompletedLoops, "Loops played to their end.")
       .Property("loops", &Tween::Loops, "The number of plays.");
+  BindTweenShortcuts(b);
+  BindTweenSettings(b);
+  b.Class<TweenSequence>("TweenSequence",
+                         "Tweens on one time line from when the sequence is made; each added tween is delayed to its "
+                         "place. The adders return the sequence, so they chain.")
+      .Constructor<>("An empty sequence of the current engine.")
+      .Method("Append", &TweenSequence::Append, "Places the tween after everything added so far.")
+      .Method("Join", &TweenSequence::Join, "Places the tween at the start of the one added last.")
+      .Method("Insert", &TweenSequence::Insert, "Places the tween at so many seconds from the start.")
+      .Method("AppendInterval", &TweenSequence::AppendInterval, "Adds a pause at the end.")
+      .Method("AppendCallback", &TweenSequence::AppendCallback, "Calls the function when the time line gets there.")
+      .Method("InsertCallback", &TweenSequence::InsertCallback, "Calls the function at so many seconds from the start.")
+      .Method("OnComplete", &TweenSequence::OnComplete, "Calls the function once at the end of the time line (nil: none).")
+      .Method("Kill", &TweenSequence::Kill, "Stops every tween; with true each first jumps to its end.")
+      .Method(
+          "Kill", [](TweenSequence& sequence) { sequence.Kill(); }, "Stops every tween where it is.")
+      .Method("Pause", &TweenSequence::Pause, "Pauses every tween.")
+      .Method("Play", &TweenSequence::Play, "Resumes every tween.")
+      .Property("isAlive", &TweenSequence::IsAlive, "Not at its end and not killed.")
+      .Property("duration", &TweenSequence::Duration, "Seconds of the time line.")
+      .Property("elapsed", &TweenSequence::Elapsed, "Seconds of it played.");
 }
 
 }  // namespace coil::Lua

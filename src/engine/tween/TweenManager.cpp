@@ -105,6 +105,8 @@ std::uint32_t TweenManager::Acquire(const Object* target, float duration) {
   record.firstFrame = m_engine->FrameCount() + 1;
   record.target = Handle<Object>(target);
   record.hasTarget = target != nullptr;
+  record.ease = m_settings.defaultEase;
+  record.ignoreTimeScale = m_settings.defaultIgnoreTimeScale;
   m_active.push_back(index);
   ++m_aliveCount;
   return index;

@@ -83,6 +83,9 @@ public:
                          const Object* target = nullptr);
 
   // Kills every tween of target; returns how many.
+  // The defaults of tweens made from now on.
+  TweenSettings& Settings() { return m_settings; }
+
   int KillAll(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
   // Tweens alive (made and not yet dead).
@@ -135,6 +138,7 @@ private:
   // Calls into user code in progress (see UserCall).
   int m_callDepth = 0;
   bool m_closed = false;
+  TweenSettings m_settings;
 };
 
 }  // namespace coil

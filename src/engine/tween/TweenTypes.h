@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/math/Color.h"
+#include "engine/tween/Ease.h"
 
 namespace coil {
 
@@ -13,6 +14,12 @@ enum class LoopType : std::uint8_t { Restart, Yoyo };
 
 // Whether a node tween drives the world or the local value.
 enum class TweenSpace : std::uint8_t { World, Local };
+
+// What every new tween of a manager starts with; its own setters change it.
+struct TweenSettings {
+  Ease defaultEase = Ease::Linear;
+  bool defaultIgnoreTimeScale = false;
+};
 
 using TweenCallback = std::function<void()>;
 using FloatGetter = std::function<float()>;

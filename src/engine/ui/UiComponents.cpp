@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Scrollbar.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Register<UI::RectTransform>("UI.RectTransform");
   registry.Register<UI::Text>("UI.Text");
+  registry.Register<UI::RichText>("UI.RichText");
   registry.Register<UI::Image>("UI.Image");
   registry.Register<UI::RawImage>("UI.RawImage");
   registry.Register<UI::Mask>("UI.Mask");

@@ -9,6 +9,7 @@ void BindPlatform(Script::Binder& b) {
   BindResponse(b);
   BindPlatformManager(b);
   BindRecordVoiceClass(b);
+  BindWavEncoder(b);
 }
 
 }  // namespace coil::Lua

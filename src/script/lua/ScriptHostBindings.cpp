@@ -2,6 +2,7 @@
 
 #include "engine/lua/EngineBindings.h"
 #include "script/host/CSLuaBridge.h"
+#include "script/lua/StdlibBindings.h"
 #include "ui/lua/UiBindings.h"
 
 namespace coil::Lua {
@@ -20,6 +21,7 @@ void RegisterScriptHostBindings() {
   CSLuaBridge::AddBindings(&BindEngine);
   CSLuaBridge::AddBindings(&BindUi);
   CSLuaBridge::AddBindings(&BindScriptHost);
+  CSLuaBridge::AddBindings(&BindStdlib);
 }
 
 }  // namespace coil::Lua

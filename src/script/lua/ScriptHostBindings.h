@@ -23,7 +23,8 @@ void BindLuaHandComponent(Script::Binder& b);
 void BindLuaInputGestureComponent(Script::Binder& b);
 void BindLuaStateMachineComp(Script::Binder& b);
 
-// Adds the engine bindings, the UI layer's, then BindScriptHost, to the
+// Adds the engine bindings, the UI layer's, then BindScriptHost and the
+// standard library's BindStdlib, to the
 // bindings of every new script environment.
 void RegisterScriptHostBindings();
 

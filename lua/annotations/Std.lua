@@ -1,0 +1,644 @@
+---@meta
+-- Generated from the binding declarations; do not edit.
+
+Native.Std = Native.Std or {}
+
+---A date and time from year 1 to 9999, to the microsecond, on the local or the UTC clock. Comparisons take the readings as they stand.
+---@class Std.DateTime
+---@field Now Std.DateTime (static) (read-only) The local date and time now.
+---@field UtcNow Std.DateTime (static) (read-only) The UTC date and time now.
+---@field Today Std.DateTime (static) (read-only) Local midnight of today.
+---@field Year integer (read-only) 1..9999.
+---@field Month integer (read-only) 1..12.
+---@field Day integer (read-only) Day of the month, from 1.
+---@field Hour integer (read-only) 0..23.
+---@field Minute integer (read-only) 0..59.
+---@field Second integer (read-only) 0..59.
+---@field Millisecond integer (read-only) 0..999.
+---@field DayOfWeek integer (read-only) 0 for Sunday to 6 for Saturday.
+---@field DayOfYear integer (read-only) 1 for January 1st.
+---@field Kind Std.DateTimeKind (read-only) Which clock it is read on (DateTimeKind).
+---@field IsUtc boolean (read-only) Read on the UTC clock.
+---@field Date Std.DateTime (read-only) The same day at midnight.
+---@field TimeOfDay Std.TimeSpan (read-only) The time since midnight (TimeSpan).
+---@operator add(Std.TimeSpan): Std.DateTime
+---@operator sub(Std.DateTime): Std.TimeSpan
+---@operator sub(Std.TimeSpan): Std.DateTime
+---@overload fun(): Std.DateTime
+---@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.DateTime
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer): Std.DateTime
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer): Std.DateTime
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer, arg8: Std.DateTimeKind): Std.DateTime
+local Std_DateTime = {}
+Native.Std.DateTime = Std_DateTime
+
+---0001-01-01 00:00:00, local.
+---@return Std.DateTime
+---(year, month, day), local midnight.
+---@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.DateTime
+---(year, month, day, hour, minute, second), local.
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer): Std.DateTime
+---(year, month, day, hour, minute, second, millisecond), local.
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer): Std.DateTime
+---(year, month, day, hour, minute, second, millisecond, DateTimeKind).
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer, arg8: Std.DateTimeKind): Std.DateTime
+function Std_DateTime.new() end
+
+---The UTC time so many seconds after 1970-01-01 UTC.
+---@param arg1 integer
+---@return Std.DateTime
+function Std_DateTime.FromUnixSeconds(arg1) end
+
+---The UTC time so many milliseconds after 1970-01-01 UTC.
+---@param arg1 integer
+---@return Std.DateTime
+function Std_DateTime.FromUnixMilliseconds(arg1) end
+
+---Reads "yyyy-MM-dd[THH:mm[:ss[.ffffff]]][Z]" (a space may stand for T); Z makes it UTC.
+---@param arg1 string
+---@return Std.DateTime
+function Std_DateTime.Parse(arg1) end
+
+---Whether the year has a February 29th.
+---@param arg1 integer
+---@return boolean
+function Std_DateTime.IsLeapYear(arg1) end
+
+---Days of the month (1..12) in the year.
+---@param arg1 integer
+---@param arg2 integer
+---@return integer
+function Std_DateTime.DaysInMonth(arg1, arg2) end
+
+---The same instant on the local clock.
+---@return Std.DateTime
+function Std_DateTime:ToLocalTime() end
+
+---The same instant on the UTC clock.
+---@return Std.DateTime
+function Std_DateTime:ToUniversalTime() end
+
+---Whole seconds since 1970-01-01 UTC.
+---@return integer
+function Std_DateTime:ToUnixSeconds() end
+
+---Whole milliseconds since 1970-01-01 UTC.
+---@return integer
+function Std_DateTime:ToUnixMilliseconds() end
+
+---Later by a TimeSpan; an error outside years 1 to 9999.
+---@param arg1 Std.TimeSpan
+---@return Std.DateTime
+function Std_DateTime:Add(arg1) end
+
+---Later by so many days (negative: earlier).
+---@param arg1 number
+---@return Std.DateTime
+function Std_DateTime:AddDays(arg1) end
+
+---Later by so many hours.
+---@param arg1 number
+---@return Std.DateTime
+function Std_DateTime:AddHours(arg1) end
+
+---Later by so many minutes.
+---@param arg1 number
+---@return Std.DateTime
+function Std_DateTime:AddMinutes(arg1) end
+
+---Later by so many seconds.
+---@param arg1 number
+---@return Std.DateTime
+function Std_DateTime:AddSeconds(arg1) end
+
+---Later by so many milliseconds.
+---@param arg1 number
+---@return Std.DateTime
+function Std_DateTime:AddMilliseconds(arg1) end
+
+---Calendar months later; the day is clamped to the month's length.
+---@param arg1 integer
+---@return Std.DateTime
+function Std_DateTime:AddMonths(arg1) end
+
+---Calendar years later; February 29th becomes the 28th.
+---@param arg1 integer
+---@return Std.DateTime
+function Std_DateTime:AddYears(arg1) end
+
+---The time from another date to this one.
+---@param arg1 Std.DateTime
+---@return Std.TimeSpan
+---Earlier by a TimeSpan.
+---@overload fun(self: Std.DateTime, arg1: Std.TimeSpan): Std.DateTime
+function Std_DateTime:Subtract(arg1) end
+
+---Formatted: yyyy yy MM M dd d HH H mm m ss s fff ffffff, 'quoted text' as it is.
+---@param arg1 string
+---@return string
+---"yyyy-MM-dd HH:mm:ss".
+---@overload fun(self: Std.DateTime): string
+function Std_DateTime:ToString(arg1) end
+
+---"yyyy-MM-ddTHH:mm:ss.ffffff", with Z when UTC.
+---@return string
+function Std_DateTime:ToIsoString() end
+
+---Which clock a date and time is read on.
+---@enum Std.DateTimeKind
+local Std_DateTimeKind = {
+  ---The machine's local time.
+  Local = 0,
+  ---Coordinated universal time.
+  Utc = 1,
+}
+Native.Std.DateTimeKind = Std_DateTimeKind
+
+---Folders inside the persistent data folder, named by relative paths; a path that is absolute, holds '..' or leads out through a symbolic link is refused.
+---@class Std.Directory
+local Std_Directory = {}
+Native.Std.Directory = Std_Directory
+
+---Whether the folder exists.
+---@param arg1 string
+---@return boolean
+function Std_Directory.Exists(arg1) end
+
+---Makes the folder and its missing parents.
+---@param arg1 string
+function Std_Directory.CreateDirectory(arg1) end
+
+---Deletes the folder; one that is not empty only with true.
+---@param arg1 string
+---@param arg2 boolean
+---Deletes an empty folder.
+---@overload fun(arg1: string)
+function Std_Directory.Delete(arg1, arg2) end
+
+---Paths of the files in the folder, sorted.
+---@param arg1 string
+---@return string[]
+function Std_Directory.GetFiles(arg1) end
+
+---Paths of the folders in the folder, sorted.
+---@param arg1 string
+---@return string[]
+function Std_Directory.GetDirectories(arg1) end
+
+---Everything in the folder, as FileSystemEntry records sorted by path.
+---@param arg1 string
+---@return Std.FileSystemEntry[]
+function Std_Directory.GetEntries(arg1) end
+
+---Moves or renames a folder; the target must not exist.
+---@param arg1 string
+---@param arg2 string
+function Std_Directory.Move(arg1, arg2) end
+
+---Files inside the persistent data folder, under the rules of Std.Directory; reads and writes up to 64 MiB.
+---@class Std.File
+local Std_File = {}
+Native.Std.File = Std_File
+
+---Whether the file exists.
+---@param arg1 string
+---@return boolean
+function Std_File.Exists(arg1) end
+
+---The file's text.
+---@param arg1 string
+---@return string
+function Std_File.ReadAllText(arg1) end
+
+---The file's bytes.
+---@param arg1 string
+---@return string
+function Std_File.ReadAllBytes(arg1) end
+
+---Replaces the file with the text, making its folders.
+---@param arg1 string
+---@param arg2 string
+function Std_File.WriteAllText(arg1, arg2) end
+
+---Replaces the file with the bytes, making its folders.
+---@param arg1 string
+---@param arg2 string
+function Std_File.WriteAllBytes(arg1, arg2) end
+
+---Adds the text at the file's end, making the file if needed.
+---@param arg1 string
+---@param arg2 string
+function Std_File.AppendAllText(arg1, arg2) end
+
+---Deletes the file; none there is no error.
+---@param arg1 string
+function Std_File.Delete(arg1) end
+
+---Copies a file; an existing target only with true.
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+---Copies a file to a target that does not exist.
+---@overload fun(arg1: string, arg2: string)
+function Std_File.Copy(arg1, arg2, arg3) end
+
+---Moves or renames a file; the target must not exist.
+---@param arg1 string
+---@param arg2 string
+function Std_File.Move(arg1, arg2) end
+
+---What a listing or a look-up tells about a file or folder.
+---@class Std.FileSystemEntry
+---@field Name string (read-only) The last part of the path.
+---@field Extension string (read-only) ".json"; empty when none.
+---@field Path string (read-only) The path inside the data folder.
+---@field Exists boolean (read-only) Whether anything was there.
+---@field IsDirectory boolean (read-only) Whether it is a folder.
+---@field Length integer (read-only) Bytes of a file; 0 for a folder.
+---@field LastWriteTimeUtc Std.DateTime (read-only) When it was last written (DateTime, UTC).
+---@overload fun(arg1: string): Std.FileSystemEntry
+local Std_FileSystemEntry = {}
+Native.Std.FileSystemEntry = Std_FileSystemEntry
+
+---Looks the path up in the persistent data folder.
+---@param arg1 string
+---@return Std.FileSystemEntry
+function Std_FileSystemEntry.new(arg1) end
+
+---The script environment's garbage collector.
+---@class Std.GC
+local Std_GC = {}
+Native.Std.GC = Std_GC
+
+---Runs a full collection now.
+---Takes ().
+---@param ... any
+---@return any
+function Std_GC.Collect(...) end
+
+---Bytes the script environment holds; with true after a full collection.
+---Takes (collectFirst: boolean?) -> integer.
+---@param ... any
+---@return any
+function Std_GC.GetTotalMemory(...) end
+
+---One incremental step, as if so many kilobytes were allocated; whether a cycle ended.
+---Takes (kilobytes: integer?) -> boolean.
+---@param ... any
+---@return any
+function Std_GC.Step(...) end
+
+---A list of 32-bit integers; positions count from 1, as in Lua tables.
+---@class Std.IntList
+---@field Count integer (read-only) Values held.
+---@overload fun(): Std.IntList
+---@overload fun(arg1: integer[]): Std.IntList
+local Std_IntList = {}
+Native.Std.IntList = Std_IntList
+
+---An empty list.
+---@return Std.IntList
+---A list of the table's values.
+---@overload fun(arg1: integer[]): Std.IntList
+function Std_IntList.new() end
+
+---The value at a position; an error outside 1..Count.
+---@param arg1 integer
+---@return integer
+function Std_IntList:Get(arg1) end
+
+---Replaces the value at a position.
+---@param arg1 integer
+---@param arg2 integer
+function Std_IntList:Set(arg1, arg2) end
+
+---Appends a value.
+---@param arg1 integer
+function Std_IntList:Add(arg1) end
+
+---Appends a table's values.
+---@param arg1 integer[]
+function Std_IntList:AddRange(arg1) end
+
+---Inserts before a position; Count + 1 appends.
+---@param arg1 integer
+---@param arg2 integer
+function Std_IntList:Insert(arg1, arg2) end
+
+---Removes the value at a position.
+---@param arg1 integer
+function Std_IntList:RemoveAt(arg1) end
+
+---Removes the first equal value; whether there was one.
+---@param arg1 integer
+---@return boolean
+function Std_IntList:Remove(arg1) end
+
+---Removes every value.
+function Std_IntList:Clear() end
+
+---Whether an equal value is held.
+---@param arg1 integer
+---@return boolean
+function Std_IntList:Contains(arg1) end
+
+---The position of the first equal value; nil when none.
+---@param arg1 integer
+---@return integer?
+function Std_IntList:IndexOf(arg1) end
+
+---Sorts in increasing order.
+function Std_IntList:Sort() end
+
+---Reverses the order.
+function Std_IntList:Reverse() end
+
+---The values as a new table.
+---@return integer[]
+function Std_IntList:ToTable() end
+
+---A growable byte buffer (up to 64 MiB) read and written at a position.
+---@class Std.MemoryStream
+---@field Length integer (read-only) Bytes held.
+---@field Position integer Where the next read or write happens; past the end, a write fills the gap with zeros.
+---@overload fun(): Std.MemoryStream
+---@overload fun(arg1: string): Std.MemoryStream
+local Std_MemoryStream = {}
+Native.Std.MemoryStream = Std_MemoryStream
+
+---An empty stream.
+---@return Std.MemoryStream
+---A stream holding a copy of the bytes, positioned at the start.
+---@overload fun(arg1: string): Std.MemoryStream
+function Std_MemoryStream.new() end
+
+---Moves the position by an offset from a SeekOrigin; the new position.
+---@param arg1 integer
+---@param arg2 Std.SeekOrigin
+---@return integer
+function Std_MemoryStream:Seek(arg1, arg2) end
+
+---Cuts or zero-extends the stream.
+---@param arg1 integer
+function Std_MemoryStream:SetLength(arg1) end
+
+---Writes the bytes at the position and moves past them.
+---@param arg1 string
+function Std_MemoryStream:Write(arg1) end
+
+---Writes one byte (0..255).
+---@param arg1 integer
+function Std_MemoryStream:WriteByte(arg1) end
+
+---Up to so many bytes from the position; fewer at the end.
+---@param arg1 integer
+---@return string
+function Std_MemoryStream:Read(arg1) end
+
+---The next byte, or -1 at the end.
+---@return integer
+function Std_MemoryStream:ReadByte() end
+
+---Every byte, whatever the position.
+---@return string
+function Std_MemoryStream:ToArray() end
+
+---Empties the stream.
+function Std_MemoryStream:Clear() end
+
+---A compiled PCRE2 pattern (UTF-8). Patterns up to 4 KiB, subjects up to 4 MiB; a match that does too much work fails with an error instead of running on.
+---@class Std.Regex
+---@field Pattern string (read-only) The pattern as given.
+---@field Options integer (read-only) The options as given.
+---@field CaptureCount integer (read-only) Capture groups in the pattern.
+---@overload fun(arg1: string): Std.Regex
+---@overload fun(arg1: string, arg2: integer): Std.Regex
+local Std_Regex = {}
+Native.Std.Regex = Std_Regex
+
+---Compiles a pattern; an error names the offset.
+---@param arg1 string
+---@return Std.Regex
+---Compiles a pattern with RegexOptions added together.
+---@overload fun(arg1: string, arg2: integer): Std.Regex
+function Std_Regex.new(arg1) end
+
+---The text with every metacharacter escaped, to match it literally.
+---@param arg1 string
+---@return string
+function Std_Regex.Escape(arg1) end
+
+---Whether the pattern matches anywhere in the subject.
+---@param arg1 string
+---@return boolean
+function Std_Regex:IsMatch(arg1) end
+
+---The first match at or after the byte offset (0 for the start).
+---@param arg1 string
+---@param arg2 integer
+---@return Std.RegexMatch
+---The first match.
+---@overload fun(self: Std.Regex, arg1: string): Std.RegexMatch
+function Std_Regex:Match(arg1, arg2) end
+
+---Every match, left to right, as a table of RegexMatch.
+---@param arg1 string
+---@return Std.RegexMatch[]
+function Std_Regex:Matches(arg1) end
+
+---Every match replaced; $1, ${name} and $$ stand for groups and '$'.
+---@param arg1 string
+---@param arg2 string
+---@return string
+function Std_Regex:Replace(arg1, arg2) end
+
+---The pieces between matches, as a table of strings.
+---@param arg1 string
+---@return string[]
+function Std_Regex:Split(arg1) end
+
+---One match of a Regex; byte offsets count from 0.
+---@class Std.RegexMatch
+---@field Success boolean (read-only) Whether anything matched.
+---@field Value string (read-only) The matched text; empty for a failed match.
+---@field Index integer (read-only) Byte offset of the match; -1 for a failed match.
+---@field Length integer (read-only) Bytes matched.
+---@field GroupCount integer (read-only) Groups, the whole match (group 0) included.
+local Std_RegexMatch = {}
+Native.Std.RegexMatch = Std_RegexMatch
+
+---The text of group n (0: the whole match); nil if it took no part.
+---@param arg1 integer
+---@return string?
+function Std_RegexMatch:Group(arg1) end
+
+---Byte offset of group n; -1 if it took no part.
+---@param arg1 integer
+---@return integer
+function Std_RegexMatch:GroupIndex(arg1) end
+
+---The text of the named group; nil if it took no part.
+---@param arg1 string
+---@return string?
+function Std_RegexMatch:Named(arg1) end
+
+---Options of a Regex, added together.
+---@enum Std.RegexOptions
+local Std_RegexOptions = {
+  ---None.
+  None = 0,
+  ---Letters match either case.
+  IgnoreCase = 1,
+  ---^ and $ match at every line.
+  Multiline = 2,
+  ---. matches a newline too.
+  Singleline = 4,
+  ---Whitespace and # comments in the pattern are ignored.
+  IgnorePatternWhitespace = 8,
+}
+Native.Std.RegexOptions = Std_RegexOptions
+
+---What a MemoryStream's Seek offset counts from.
+---@enum Std.SeekOrigin
+local Std_SeekOrigin = {
+  ---The start of the stream.
+  Begin = 0,
+  ---The position.
+  Current = 1,
+  ---The end of the stream.
+  End = 2,
+}
+Native.Std.SeekOrigin = Std_SeekOrigin
+
+---A signed length of time, to the microsecond.
+---@class Std.TimeSpan
+---@field Days integer (read-only) Whole days, with the span's sign.
+---@field Hours integer (read-only) Hours of the last day, -23..23.
+---@field Minutes integer (read-only) Minutes of the last hour, -59..59.
+---@field Seconds integer (read-only) Seconds of the last minute, -59..59.
+---@field Milliseconds integer (read-only) Milliseconds of the last second, -999..999.
+---@field Microseconds integer (read-only) The whole span in microseconds.
+---@field TotalDays number (read-only) The whole span in days.
+---@field TotalHours number (read-only) The whole span in hours.
+---@field TotalMinutes number (read-only) The whole span in minutes.
+---@field TotalSeconds number (read-only) The whole span in seconds.
+---@field TotalMilliseconds number (read-only) The whole span in milliseconds.
+---@operator add(Std.TimeSpan): Std.TimeSpan
+---@operator sub(Std.TimeSpan): Std.TimeSpan
+---@operator unm: Std.TimeSpan
+---@overload fun(): Std.TimeSpan
+---@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.TimeSpan
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Std.TimeSpan
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer): Std.TimeSpan
+local Std_TimeSpan = {}
+Native.Std.TimeSpan = Std_TimeSpan
+
+---Zero.
+---@return Std.TimeSpan
+---(hours, minutes, seconds); parts may be negative or exceed their unit.
+---@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.TimeSpan
+---(days, hours, minutes, seconds).
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Std.TimeSpan
+---(days, hours, minutes, seconds, milliseconds).
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer): Std.TimeSpan
+function Std_TimeSpan.new() end
+
+---A span of so many days, rounded to the microsecond.
+---@param arg1 number
+---@return Std.TimeSpan
+function Std_TimeSpan.FromDays(arg1) end
+
+---A span of so many hours.
+---@param arg1 number
+---@return Std.TimeSpan
+function Std_TimeSpan.FromHours(arg1) end
+
+---A span of so many minutes.
+---@param arg1 number
+---@return Std.TimeSpan
+function Std_TimeSpan.FromMinutes(arg1) end
+
+---A span of so many seconds.
+---@param arg1 number
+---@return Std.TimeSpan
+function Std_TimeSpan.FromSeconds(arg1) end
+
+---A span of so many milliseconds.
+---@param arg1 number
+---@return Std.TimeSpan
+function Std_TimeSpan.FromMilliseconds(arg1) end
+
+---A span of so many microseconds.
+---@param arg1 integer
+---@return Std.TimeSpan
+function Std_TimeSpan.FromMicroseconds(arg1) end
+
+---Reads "[-][d.]hh:mm:ss[.ffffff]", as tostring writes it.
+---@param arg1 string
+---@return Std.TimeSpan
+function Std_TimeSpan.Parse(arg1) end
+
+---The sum; an error when it overflows.
+---@param arg1 Std.TimeSpan
+---@return Std.TimeSpan
+function Std_TimeSpan:Add(arg1) end
+
+---The difference.
+---@param arg1 Std.TimeSpan
+---@return Std.TimeSpan
+function Std_TimeSpan:Subtract(arg1) end
+
+---The span with the other sign.
+---@return Std.TimeSpan
+function Std_TimeSpan:Negate() end
+
+---The span without its sign.
+---@return Std.TimeSpan
+function Std_TimeSpan:Duration() end
+
+---An absolute URI taken apart: scheme, user information, host, port, path, query, fragment.
+---@class Std.Uri
+---@field AbsoluteUri string (read-only) The whole URI, normalised.
+---@field Scheme string (read-only) "https", in lower case.
+---@field UserInfo string (read-only) "user:password" before the host; empty when none.
+---@field Host string (read-only) The host name or address; empty when none.
+---@field Port integer (read-only) The port given, else the scheme's usual one, else -1.
+---@field IsDefaultPort boolean (read-only) No port given, or the scheme's usual one.
+---@field AbsolutePath string (read-only) The path, "/" at least.
+---@field Query string (read-only) "?a=1"; empty when none.
+---@field Fragment string (read-only) "#top"; empty when none.
+---@field PathAndQuery string (read-only) The path followed by the query.
+local Std_Uri = {}
+Native.Std.Uri = Std_Uri
+
+---Parses an absolute URI; an error if it is not one.
+---@param arg1 string
+---@return Std.Uri
+function Std_Uri.Parse(arg1) end
+
+---A reference ("../a?b", or another absolute URI) resolved against a base URI.
+---@param arg1 Std.Uri
+---@param arg2 string
+---@return Std.Uri
+function Std_Uri.Combine(arg1, arg2) end
+
+---The URI, or nil when the text is not an absolute URI.
+---@param arg1 string
+---@return Std.Uri?
+function Std_Uri.TryCreate(arg1) end
+
+---Whether the text is an absolute URI.
+---@param arg1 string
+---@return boolean
+function Std_Uri.IsWellFormed(arg1) end
+
+---Percent-encodes every byte but letters, digits and - . _ ~.
+---@param arg1 string
+---@return string
+function Std_Uri.EscapeDataString(arg1) end
+
+---Decodes every %XX; an error for a '%' without two hex digits.
+---@param arg1 string
+---@return string
+function Std_Uri.UnescapeDataString(arg1) end
+

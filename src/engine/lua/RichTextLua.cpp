@@ -1,0 +1,36 @@
+#include "bind/Bind.h"
+#include "engine/lua/EngineBindings.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextMarkup.h"
+
+namespace coil::Lua {
+
+void BindRichText(Script::Binder& b) {
+  using UI::RichText;
+  using UI::RichTextRun;
+  b.Enum<RichTextRun::Kind>("UI.RichTextRun.Kind", "What a rich-text run is.")
+      .Value("Text", RichTextRun::Kind::Text, "Text in one colour and size.")
+      .Value("Image", RichTextRun::Kind::Image, "An inline image.");
+  b.Value<RichTextRun>("UI.RichTextRun", "One piece of a rich-text line.")
+      .Field("kind", &RichTextRun::kind, "Text or Image (UI.RichTextRun.Kind).")
+      .Field("text", &RichTextRun::text, "The text, or the image's name.")
+      .Field("color", &RichTextRun::color, "The text's colour.")
+      .Field("size", &RichTextRun::size, "The font size, or the image's height.");
+  b.Class<RichText>("UI.RichText",
+                    "A UI.Text whose text carries inline <color=#RRGGBB[AA]>, <size=N> and <img=name> tags; a tag "
+                    "that is not well formed shows as written.")
+      .Base<UI::Text>()
+      .Property("plainText", &RichText::PlainText, "The text without its tags.")
+      .Method("SetImage", &RichText::SetImage, "The sprite an <img=name> tag shows (nil: none).")
+      .Method("GetImage", &RichText::GetImage, "The sprite of an image name, or nil.")
+      .Method("ClearImages", &RichText::ClearImages, "Forgets every image.")
+      .Method("GetLines", &RichText::Lines, "The markup read into lines, each a table of UI.RichTextRun.")
+      .Static(
+          "Parse",
+          [](std::string_view markup, const Color& color, int size) {
+            return UI::RichTextMarkup::Parse(markup, color, size);
+          },
+          "Reads markup with a base colour and size into lines of UI.RichTextRun.");
+}
+
+}  // namespace coil::Lua

@@ -1,0 +1,16 @@
+#include "script/lua/StdlibBindings.h"
+
+namespace coil::Lua {
+
+void BindStdlib(Script::Binder& b) {
+  BindDateTime(b);
+  BindUri(b);
+  BindRegex(b);
+  BindMemoryStream(b);
+  BindDataFolder(b);
+  BindGc(b);
+  BindIntList(b);
+  BindPoolManager(b);
+}
+
+}  // namespace coil::Lua

@@ -1,0 +1,112 @@
+-- The standard library as scripts use it: dates, URIs, patterns, byte
+-- streams, files in the data folder, the collector and integer lists.
+
+local Std = Native.Std
+
+local function fails(fn, expected)
+  local ok, message = pcall(fn)
+  assert(not ok, "expected an error containing '" .. expected .. "'")
+  assert(tostring(message):find(expected, 1, true), "error '" .. tostring(message) .. "' lacks '" .. expected .. "'")
+end
+
+-- Dates: calendar arithmetic, formatting and the Unix clock.
+local leap = Std.DateTime(2024, 1, 31, 23, 59, 30)
+local feb = leap:AddMonths(1)
+assert(feb.Month == 2 and feb.Day == 29, "January 31st plus a month clamps to " .. tostring(feb))
+assert(tostring(leap:AddSeconds(45)) == "2024-02-01 00:00:15", tostring(leap:AddSeconds(45)))
+assert(leap:ToString("dd/MM/yy HH'h'mm") == "31/01/24 23h59", leap:ToString("dd/MM/yy HH'h'mm"))
+local epoch = Std.DateTime.FromUnixSeconds(0)
+assert(epoch.IsUtc and epoch.Year == 1970 and epoch.DayOfWeek == 4, "1970-01-01 was a Thursday")
+assert(Std.DateTime.Parse("2027-01-03T12:00:00Z"):ToUnixSeconds() == 1798977600)
+local span = Std.DateTime(2024, 3, 1) - Std.DateTime(2024, 2, 1)
+assert(span.TotalDays == 29 and tostring(span) == "29.00:00:00", tostring(span))
+assert(Std.TimeSpan.Parse(tostring(Std.TimeSpan.FromMilliseconds(-1500))).TotalSeconds == -1.5)
+assert(Std.DateTime(2024, 1, 1) < Std.DateTime(2024, 1, 2))
+fails(function() return Std.DateTime(2023, 2, 29) end, "day 29 is outside 1..28")
+fails(function() return Std.DateTime(9999, 12, 31):AddDays(1) end, "outside years 1 to 9999")
+local now = Std.DateTime.UtcNow
+assert(math.abs(now:ToUnixSeconds() - os.time()) <= 2, "UtcNow follows the system clock")
+
+-- URIs: parts, relative references and escaping.
+local uri = Std.Uri.Parse("https://user:pw@Example.com/a/b/c.json?x=1&y=2#top")
+assert(uri.Scheme == "https" and uri.Host == "example.com" and uri.Port == 443 and uri.IsDefaultPort)
+assert(uri.UserInfo == "user:pw" and uri.AbsolutePath == "/a/b/c.json" and uri.Query == "?x=1&y=2")
+assert(uri.Fragment == "#top" and uri.PathAndQuery == "/a/b/c.json?x=1&y=2")
+local sibling = Std.Uri.Combine(uri, "../d.json")
+assert(sibling.AbsolutePath == "/a/d.json" and sibling.Query == "", sibling.AbsoluteUri)
+local live = Std.Uri.Parse("ws://host:8080/live")
+assert(live.Port == 8080 and not live.IsDefaultPort)
+assert(Std.Uri.TryCreate("no scheme here") == nil and not Std.Uri.IsWellFormed("/relative"))
+assert(Std.Uri.EscapeDataString("a b&c/é") == "a%20b%26c%2F%C3%A9")
+assert(Std.Uri.UnescapeDataString("a%20b%26c%2F%C3%A9") == "a b&c/é")
+fails(function() return Std.Uri.UnescapeDataString("100%") end, "not followed by two hex digits")
+
+-- Regular expressions: groups, every match, replacement and splitting.
+local score = Std.Regex("(?<name>\\w+)=(\\d+)")
+local m = score:Match("hero=12 villain=7")
+assert(m.Success and m.Value == "hero=12" and m.Index == 0 and m:Named("name") == "hero" and m:Group(2) == "12")
+local all = score:Matches("hero=12 villain=7")
+assert(#all == 2 and all[2]:Group(1) == "villain" and all[2].Index == 8)
+assert(score:Replace("hero=12 villain=7", "$2:${name}") == "12:hero 7:villain")
+assert(table.concat(Std.Regex("\\s*,\\s*"):Split("a , b,c"), "|") == "a|b|c")
+assert(Std.Regex("^ABC$", Std.RegexOptions.IgnoreCase + Std.RegexOptions.Multiline):IsMatch("x\nabc\ny"))
+assert(not score:Match("nothing").Success and score:Match("nothing").Index == -1)
+assert(#Std.Regex("x*"):Matches("aaa") == 4, "empty matches advance one character at a time")
+assert(Std.Regex(Std.Regex.Escape("1+1=2?")):IsMatch("is 1+1=2?"))
+fails(function() return Std.Regex("(unclosed") end, "does not compile")
+fails(function() return Std.Regex("(a+)+$"):IsMatch(string.rep("a", 40) .. "b") end, "match failed")
+
+-- Memory streams: positions, seeking past the end and partial reads.
+local stream = Std.MemoryStream("head")
+stream:Seek(2, Std.SeekOrigin.End)
+stream:Write("tail")
+assert(stream.Length == 10 and stream:ToArray() == "head\0\0tail", "the gap is filled with zeros")
+stream.Position = 8
+assert(stream:Read(100) == "il" and stream:ReadByte() == -1 and stream:Read(5) == "")
+stream:SetLength(4)
+assert(stream.Position == 4 and stream:ToArray() == "head")
+fails(function() stream:Seek(-5, Std.SeekOrigin.Current) end, "outside 0..")
+
+-- Files: inside the data folder only.
+local dir = "stdlib_test/saves"
+if Std.Directory.Exists("stdlib_test") then Std.Directory.Delete("stdlib_test", true) end
+Std.File.WriteAllText(dir .. "/one.json", "{}")
+Std.File.AppendAllText(dir .. "/one.json", "\n")
+Std.File.WriteAllBytes(dir .. "/two.bin", "\1\0\2")
+Std.Directory.CreateDirectory(dir .. "/sub")
+assert(Std.File.ReadAllText(dir .. "/one.json") == "{}\n" and Std.File.ReadAllBytes(dir .. "/two.bin") == "\1\0\2")
+assert(table.concat(Std.Directory.GetFiles(dir), ",") == dir .. "/one.json," .. dir .. "/two.bin")
+assert(table.concat(Std.Directory.GetDirectories(dir), ",") == dir .. "/sub")
+local entry = Std.FileSystemEntry(dir .. "/two.bin")
+assert(entry.Exists and entry.Length == 3 and entry.Extension == ".bin" and entry.Name == "two.bin")
+assert(math.abs(entry.LastWriteTimeUtc:ToUnixSeconds() - os.time()) < 60)
+Std.File.Copy(dir .. "/two.bin", dir .. "/three.bin")
+fails(function() Std.File.Copy(dir .. "/two.bin", dir .. "/three.bin") end, "cannot be copied")
+Std.File.Move(dir .. "/three.bin", dir .. "/sub/three.bin")
+assert(Std.File.Exists(dir .. "/sub/three.bin") and not Std.File.Exists(dir .. "/three.bin"))
+for _, path in ipairs({"../outside.txt", "/etc/passwd", "stdlib_test/../../x", "C:\\x"}) do
+  fails(function() return Std.File.ReadAllText(path) end, "the path '" .. path .. "'")
+end
+fails(function() Std.Directory.Delete(dir) end, "cannot be deleted")
+Std.Directory.Delete("stdlib_test", true)
+assert(not Std.Directory.Exists("stdlib_test"))
+
+-- The collector: what a dropped table held is given back.
+Std.GC.Collect()
+local before = Std.GC.GetTotalMemory(true)
+local big = {}
+for i = 1, 100000 do big[i] = i end
+assert(Std.GC.GetTotalMemory() > before + 500000, "a large table counts")
+big = nil
+assert(Std.GC.GetTotalMemory(true) < before + 100000, "and is collected")
+
+-- Integer lists, counted from 1.
+local list = Std.IntList({5, 3, 9})
+list:Add(1)
+list:Insert(1, 7)
+assert(list.Count == 5 and list:Get(1) == 7 and list:IndexOf(9) == 4 and list:IndexOf(42) == nil)
+list:Sort()
+assert(table.concat(list:ToTable(), ",") == "1,3,5,7,9")
+assert(list:Remove(5) and not list:Remove(5) and list.Count == 4)
+fails(function() return list:Get(0) end, "position 0 is outside 1..4")
+fails(function() list:Add(2 ^ 31) end, "out of range")
