@@ -12,6 +12,10 @@ constexpr std::string_view kEditorRebuild =
     "an editor hook that rebuilds the mesh when an inspector changes a property; there is no editor, and the "
     "layout pass rebuilds meshes itself";
 
+constexpr std::string_view kAccessControl =
+    "reads or changes the operating system's access-control list of a file or folder; scripts reach only the "
+    "game's data folder, whose rights the game does not manage";
+
 constexpr std::string_view kZipWriter =
     "adds to an archive being written through the ZIP library's writer, which scripts cannot make; Zip and "
     "ZipByLua write whole archives";
@@ -31,6 +35,13 @@ constexpr std::array kWithheld{
     WithheldMember{"Input", "GetJoystickNames", {},
                    "lists attached game controllers, which the input layer does not read; the touch joystick is "
                    "the game's stick"},
+    // Access control of the standard library's files and folders.
+    WithheldMember{"Std.File", "GetAccessControl", {}, kAccessControl},
+    WithheldMember{"Std.File", "SetAccessControl", {}, kAccessControl},
+    WithheldMember{"Std.Directory", "GetAccessControl", {}, kAccessControl},
+    WithheldMember{"Std.Directory", "SetAccessControl", {}, kAccessControl},
+    WithheldMember{"Std.FileSystemEntry", "GetAccessControl", {}, kAccessControl},
+    WithheldMember{"Std.FileSystemEntry", "SetAccessControl", {}, kAccessControl},
     // Members of the program's own classes that take or give objects scripts cannot hold, or that belong to
     // another thread.
     WithheldMember{"ZipUtility", "ZipDirectory", {}, kZipWriter},
