@@ -161,6 +161,14 @@ local Gesture_JoystickAxes = {
 }
 Native.Gesture.JoystickAxes = Gesture_JoystickAxes
 
+---The visible stick: puts its node at home plus the joystick's axis times travel.
+---@class Gesture.JoystickKnob : Component
+---@field joystick Gesture.TouchJoystick? The joystick followed; nil: the first one on this node or its ancestors.
+---@field travel number Local units the knob moves at a full axis.
+---@field home Vector3 Where the knob rests, in local units; its position when it starts.
+local Gesture_JoystickKnob = {}
+Native.Gesture.JoystickKnob = Gesture_JoystickKnob
+
 ---What a touch joystick reports.
 ---@class Gesture.JoystickMove
 ---@field phase Gesture.JoystickPhase Began, Moved or Ended (JoystickPhase).

@@ -472,11 +472,12 @@ function CSLuaEnvComponent:ResetLuaEnvAndLoadScene(arg1, arg2) end
 ---@field orthographicSize number Half the height of the view in world units; positive.
 ---@field aspect number Width over height; the pixel rectangle's until set.
 ---@field rect Rect The normalised rectangle of the screen the camera draws into.
----@field pixelRect Rect (read-only) The viewport rectangle in screen pixels.
+---@field pixelRect Rect (read-only) The viewport rectangle in screen pixels (the target texture's pixels).
 ---@field backgroundColor Color The clear colour.
 ---@field clearsBackground boolean Whether the camera clears its viewport before drawing.
 ---@field depth number Cameras draw in increasing depth.
 ---@field isMain boolean Marked as the main camera.
+---@field targetTexture RenderTexture? The RenderTexture it draws the world into instead of the screen, or nil.
 local Camera = {}
 Native.Camera = Camera
 
@@ -1034,6 +1035,11 @@ function Input.GetKeyDown(arg1) end
 ---@param arg1 KeyCode
 ---@return boolean
 function Input.GetKeyUp(arg1) end
+
+---Times the key went down or repeated (held) this frame.
+---@param arg1 KeyCode
+---@return integer
+function Input.GetKeyPresses(arg1) end
 
 ---Whether the button (0 left, 1 right, 2 middle) is held.
 ---@param arg1 integer

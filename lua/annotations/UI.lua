@@ -375,6 +375,26 @@ function UI_RichText:GetLines() end
 ---@return UI.RichTextRun[][]
 function UI_RichText.Parse(arg1, arg2, arg3) end
 
+---The reader of rich-text markup: <color=#RRGGBB[AA]>, <size=N> and <img=name> tags, nested; a tag that is not well formed stays in the text as written.
+---@class UI.RichTextMarkup
+---@field maxLength integer (static) (read-only) Bytes of markup read; the rest is cut off.
+---@field maxDepth integer (static) (read-only) Tags open at once; one beyond shows as text.
+---@field maxSize integer (static) (read-only) Largest font size a <size=N> tag may set.
+local UI_RichTextMarkup = {}
+Native.UI.RichTextMarkup = UI_RichTextMarkup
+
+---Reads markup with a base colour and size into lines of UI.RichTextRun.
+---@param arg1 string
+---@param arg2 Color
+---@param arg3 integer
+---@return UI.RichTextRun[][]
+function UI_RichTextMarkup.Parse(arg1, arg2, arg3) end
+
+---The markup's text without its tags (images left out).
+---@param arg1 string
+---@return string
+function UI_RichTextMarkup.PlainText(arg1) end
+
 ---One piece of a rich-text line.
 ---@class UI.RichTextRun
 ---@field kind UI.RichTextRun.Kind Text or Image (UI.RichTextRun.Kind).

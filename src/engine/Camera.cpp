@@ -50,8 +50,8 @@ void Camera::SetAspect(float aspect) {
 
 Rect Camera::PixelRect() const {
   const Input& input = GetEngine().GetInput();
-  const float w = static_cast<float>(input.ScreenWidth());
-  const float h = static_cast<float>(input.ScreenHeight());
+  const float w = static_cast<float>(m_targetTexture ? m_targetTexture->Width() : input.ScreenWidth());
+  const float h = static_cast<float>(m_targetTexture ? m_targetTexture->Height() : input.ScreenHeight());
   return {m_viewport.x * w, m_viewport.y * h, m_viewport.width * w, m_viewport.height * h};
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/Component.h"
 #include "engine/ComponentList.h"
+#include "engine/RenderTexture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -42,11 +44,17 @@ public:
   bool ClearsBackground() const { return m_clears; }
   void SetClearsBackground(bool clears) { m_clears = clears; }
 
+  // The texture it draws the world into instead of the screen (null: the
+  // screen); its pixel rectangle and aspect are then the texture's. A
+  // texture that is not created is not drawn into.
+  const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_targetTexture; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_targetTexture = std::move(texture); }
+
   // Width over height of the pixel rectangle, unless set explicitly.
   float Aspect() const;
   void SetAspect(float aspect);
   void ResetAspect() { m_aspect.reset(); }
-  // The viewport rectangle in screen pixels.
+  // The viewport rectangle in screen pixels (the target texture's pixels).
   Rect PixelRect() const;
 
   Vector3 WorldToViewportPoint(const Vector3& world) const;
@@ -68,6 +76,7 @@ private:
   bool m_main = false;
   bool m_clears = true;
   std::optional<float> m_aspect;
+  std::shared_ptr<RenderTexture> m_targetTexture;
   std::int32_t m_registrySlot = -1;
 };
 

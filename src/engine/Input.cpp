@@ -10,6 +10,23 @@ void Input::SetKey(KeyCode key, bool down) {
   (down ? m_down : m_up).set(index);
 }
 
+void Input::RepeatKey(KeyCode key) {
+  const auto index = static_cast<std::size_t>(key);
+  if (key == KeyCode::None || index >= m_held.size()) return;
+  if (!m_held.test(index)) {
+    SetKey(key, true);
+    return;
+  }
+  if (m_repeats[index] < UINT8_MAX) ++m_repeats[index];
+  m_anyRepeat = true;
+}
+
+int Input::KeyPresses(KeyCode key) const {
+  const auto index = static_cast<std::size_t>(key);
+  if (index >= m_repeats.size()) return 0;
+  return (m_down.test(index) ? 1 : 0) + m_repeats[index];
+}
+
 void Input::SetMouseButton(int button, bool down) {
   if (button < 0 || button >= kMouseButtons) return;
   const unsigned bit = 1u << button;
@@ -81,6 +98,8 @@ Touch Input::GetTouch(int index) const {
 void Input::EndFrame() {
   m_down.reset();
   m_up.reset();
+  if (m_anyRepeat) m_repeats.fill(0);
+  m_anyRepeat = false;
   m_mouseDown = 0;
   m_mouseUp = 0;
   m_mouseScroll = {};

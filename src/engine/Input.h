@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
 
   // --- Feeding ---
   void SetKey(KeyCode key, bool down);
+  // The system's auto-repeat of a held key (one call per repeat it reports);
+  // for a key not held it is a press.
+  void RepeatKey(KeyCode key);
   void SetMousePosition(Vector2 position) { m_mousePosition = position; }
   void SetMouseButton(int button, bool down);
   void SetMouseScroll(Vector2 delta) { m_mouseScroll = delta; }
@@ -58,6 +62,8 @@ public:
   bool GetKey(KeyCode key) const { return Test(m_held, key); }
   bool GetKeyDown(KeyCode key) const { return Test(m_down, key); }
   bool GetKeyUp(KeyCode key) const { return Test(m_up, key); }
+  // Times the key went down or repeated this frame (what text editing acts on).
+  int KeyPresses(KeyCode key) const;
   bool AnyKey() const { return m_held.any() || m_mouseHeld != 0; }
   bool AnyKeyDown() const { return m_down.any() || m_mouseDown != 0; }
   Vector2 MousePosition() const { return m_mousePosition; }
@@ -89,6 +95,8 @@ private:
   std::bitset<kKeyCodeCount> m_held;
   std::bitset<kKeyCodeCount> m_down;
   std::bitset<kKeyCodeCount> m_up;
+  std::array<std::uint8_t, kKeyCodeCount> m_repeats{};
+  bool m_anyRepeat = false;
   Vector2 m_mousePosition;
   Vector2 m_mouseScroll;
   unsigned m_mouseHeld = 0;

@@ -44,6 +44,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsToWindow, RenderSe
       m_fonts(m_settings.fontPath, m_settings.fontIdleFrames),
       m_texts(renderer, m_settings.textIdleFrames, m_settings.maxCachedTextLines, m_raster != nullptr),
       m_batch(renderer, m_raster.get()),
+      m_renderTextures(renderer, m_raster.get()),
       m_overlay(renderer, m_fonts, m_texts, m_raster.get()) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -81,8 +82,11 @@ void SdlRenderer::Render(Engine& engine) {
   m_textures.ReleaseUnused();
   m_fonts.ReleaseUnused();
   SDL_RenderSetClipRect(m_renderer, nullptr);
+  m_renderTextures.Draw(engine, m_sprites, m_textures, m_batch);
+  m_stats.renderTexturesDrawn = m_renderTextures.DrawnCount();
 
   Camera* main = engine.MainCamera();
+  if (main != nullptr && main->TargetTexture() != nullptr) main = nullptr;
   const SDL_Color clear = main != nullptr && main->ClearsBackground()
                               ? ToSdlColor(main->BackgroundColor())
                               : SDL_Color{0, 0, 0, 255};

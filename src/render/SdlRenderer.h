@@ -11,6 +11,7 @@
 #include "render/FontCache.h"
 #include "render/QuadBatch.h"
 #include "render/RenderSettings.h"
+#include "render/RenderTexturePass.h"
 #include "render/SdlOverlayCanvas.h"
 #include "render/SoftwareRaster.h"
 #include "render/SpritePass.h"
@@ -23,6 +24,8 @@ namespace coil {
 struct RenderStats {
   std::uint32_t spritesDrawn = 0;
   std::uint32_t uiElementsDrawn = 0;
+  // Cameras' target textures drawn into last frame.
+  std::uint32_t renderTexturesDrawn = 0;
   std::uint64_t textureUploads = 0;
   std::size_t cachedTextures = 0;
   std::size_t cachedTextLines = 0;
@@ -38,10 +41,13 @@ struct RenderStats {
 
 // The SDL2 render back end. Each frame it
 //   1. makes the engine's screen size that of the render target;
-//   2. clears the target with the main camera's background colour (black
-//      without a main camera, or when it does not clear);
-//   3. draws the world's sprites through the main camera (SpritePass), clipped
-//      to its viewport; other cameras draw no sprites;
+//   2. draws the world's sprites through every camera with a target texture
+//      into that texture (RenderTexturePass);
+//   3. clears the target with the main camera's background colour (black
+//      without a main camera, when it does not clear or when it draws into a
+//      texture), and draws the world's sprites through the main camera
+//      (SpritePass), clipped to its viewport, unless it draws into a texture;
+//      other cameras draw no sprites on the target;
 //   4. draws the canvases' images and texts (CanvasPass);
 //   5. leaves the overlays the whole target, in screen pixels.
 // Textures, fonts and rendered text are cached between frames, so a frame
@@ -94,6 +100,7 @@ private:
   TextCache m_texts;
   QuadBatch m_batch;
   SpritePass m_sprites;
+  RenderTexturePass m_renderTextures;
   CanvasPass m_canvases;
   SdlOverlayCanvas m_overlay;
   RenderStats m_stats;

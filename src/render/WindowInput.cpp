@@ -88,7 +88,11 @@ void WindowInput::Handle(const SDL_Event& event, Input& input) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      input.SetKey(MapKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      if (event.type == SDL_KEYDOWN && event.key.repeat != 0) {
+        input.RepeatKey(MapKey(event.key.keysym.sym));
+      } else {
+        input.SetKey(MapKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      }
       break;
     case SDL_TEXTINPUT:
       input.AddInputString(event.text.text);

@@ -96,6 +96,39 @@ TEST_F(EngineBindingsTest, TimeAndInputReadTheCurrentEngine) {
   EXPECT_THAT(RunLua("Native.Input.GetKey('a')"), HasSubstr("Input.GetKey: argument 1 expected number, got string"));
 }
 
+// A script's function gets the touch joystick's move records, and the knob
+// it added follows the stick. 200 x 100 pixels over world -10..10 x -5..5;
+// the pad covers pixels 50..150 x 0..100.
+TEST_F(EngineBindingsTest, ScriptFunctionsGetTheTouchJoysticksMoves) {
+  engine.GetInput().SetScreenSize(200, 100);
+  auto* camera = engine.CreateNode("camera")->AddComponent<Camera>();
+  camera->SetOrthographicSize(5.0f);
+  camera->SetMain(true);
+  ASSERT_EQ(RunLua(R"(
+    local pad = Native.Node.Create("pad", nil)
+    pad.localScale = Native.Vector3(10, 10, 1)
+    local stick = pad:AddComponent("Gesture.TouchJoystick")
+    stick.radius = 20
+    moves = {}
+    stick:AddOnMove(function(move) moves[#moves + 1] = move end)
+    knob = Native.Node.Create("knob", pad):AddComponent("Gesture.JoystickKnob")
+    knob.travel = 0.5
+  )"),
+            "");
+  Input& input = engine.GetInput();
+  input.BeginTouch(2, {100.0f, 50.0f});
+  engine.RunFrame(0.1);
+  input.MoveTouch(2, {80.0f, 50.0f});  // a full axis to the left
+  engine.RunFrame(0.1);
+  EXPECT_TRUE(Eval<bool>("#moves == 2 and moves[1].phase == Native.Gesture.JoystickPhase.Began"));
+  EXPECT_TRUE(Eval<bool>("moves[2].axis.x == -1 and moves[2].angle == 180 and moves[2].fingerIndex == 2"));
+  EXPECT_TRUE(Eval<bool>("knob.node.localPosition.x == -0.5"));
+  input.EndTouch(2, {80.0f, 50.0f});
+  engine.RunFrame(0.1);
+  EXPECT_TRUE(Eval<bool>("moves[3].phase == Native.Gesture.JoystickPhase.Ended and knob.node.localPosition.x == 0"));
+  EXPECT_TRUE(scriptErrors.empty()) << scriptErrors.front();
+}
+
 TEST_F(EngineBindingsTest, TweensTakeTheirSettingsAndScriptCallbacks) {
   engine.CreateNode("turret");
   ASSERT_EQ(RunLua(R"(

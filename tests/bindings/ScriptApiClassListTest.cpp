@@ -224,6 +224,7 @@ TEST(ScriptApiClassList, DeclaredCallbackSignaturesTakeScriptFunctions) {
       {"LuaInputGestureComponent", "OnFingerUp", "fun(Gesture.FingerUpEvent)"},
       {"LuaInputGestureComponent", "OnFingerClick", "fun(Gesture.TapGesture)"},
       {"LuaInputGestureComponent", "OnFingerMove", "fun(Gesture.FingerMotionEvent)"},
+      {"Gesture.TouchJoystick", "AddOnMove", "fun(Gesture.JoystickMove)"},
       {"LuaHandComponent", "OnStart_Start", "fun()"},
       {"Snake.GameCS", "SetOnEnterFrame", "fun(integer)"},
       {"Snake.SnakeCS", "SetOnFoodDir", "fun(number, number)"},

@@ -30,6 +30,24 @@ TEST_F(InputTest, KeyEdgesLastOneFrame) {
   EXPECT_FALSE(input.GetKey(static_cast<KeyCode>(9999)));
 }
 
+TEST_F(InputTest, KeyPressesCountTheDownEdgeAndRepeatsOfOneFrame) {
+  EXPECT_EQ(input.KeyPresses(KeyCode::Backspace), 0);
+  input.RepeatKey(KeyCode::Backspace);  // a repeat of a key not held is a press
+  EXPECT_TRUE(input.GetKeyDown(KeyCode::Backspace));
+  input.RepeatKey(KeyCode::Backspace);
+  input.RepeatKey(KeyCode::Backspace);
+  EXPECT_EQ(input.KeyPresses(KeyCode::Backspace), 3);
+  engine.RunFrame(0.01);
+  EXPECT_EQ(input.KeyPresses(KeyCode::Backspace), 0);
+  EXPECT_TRUE(input.GetKey(KeyCode::Backspace));
+  for (int i = 0; i < 300; ++i) input.RepeatKey(KeyCode::Backspace);
+  EXPECT_EQ(input.KeyPresses(KeyCode::Backspace), 255);  // capped
+  EXPECT_FALSE(input.GetKeyDown(KeyCode::Backspace));    // repeats are no edge
+  input.RepeatKey(KeyCode::None);
+  input.RepeatKey(static_cast<KeyCode>(9999));
+  EXPECT_EQ(input.KeyPresses(static_cast<KeyCode>(9999)), 0);
+}
+
 TEST_F(InputTest, KeysSeenDuringTheFrameTheyArrived) {
   struct Reader : Component {
     bool sawDown = false;

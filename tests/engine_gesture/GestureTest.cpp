@@ -11,6 +11,7 @@
 #include "engine/gesture/FingerDownDetector.h"
 #include "engine/gesture/GestureArea.h"
 #include "engine/gesture/GestureManager.h"
+#include "engine/gesture/JoystickKnob.h"
 #include "engine/gesture/TouchJoystick.h"
 #include "engine/gesture/TapRecognizer.h"
 
@@ -186,6 +187,43 @@ TEST_F(GestureTest, TouchJoystickReportsItsFingersOffsetWithinTheRadius) {
   EXPECT_EQ(moves.back().axis.y, 0.0f);
   stick->SetEnabled(false);
   EXPECT_EQ(moves.back().phase, Gesture::JoystickPhase::Ended);
+}
+
+// The knob follows the stick's axis from where it rested, springs back when
+// the finger leaves, and falls back to the pad's joystick when the one it
+// was given is destroyed.
+TEST_F(GestureTest, JoystickKnobFollowsTheAxisAndSpringsBack) {
+  Node* pad = engine.CreateNode("pad");
+  pad->SetLocalScale({10.0f, 10.0f, 1.0f});  // pixels 50..150 x 0..100
+  auto* stick = pad->AddComponent<Gesture::TouchJoystick>();
+  stick->radius = 20.0f;
+  Node* knobNode = engine.CreateNode("knob", pad);
+  knobNode->SetLocalPosition({0.25f, -0.25f, 0.5f});
+  auto* knob = knobNode->AddComponent<Gesture::JoystickKnob>();
+  knob->travel = 2.0f;
+  engine.RunFrame(0.1);
+  EXPECT_EQ(knob->Followed(), stick);
+  EXPECT_EQ(knob->home.x, 0.25f);
+
+  Input& input = engine.GetInput();
+  input.BeginTouch(1, {100.0f, 50.0f});
+  engine.RunFrame(0.1);
+  input.MoveTouch(1, {110.0f, 50.0f});  // half the radius to the right
+  engine.RunFrame(0.1);
+  EXPECT_NEAR(knobNode->LocalPosition().x, 1.25f, 1e-5f);
+  EXPECT_NEAR(knobNode->LocalPosition().y, -0.25f, 1e-5f);
+  EXPECT_EQ(knobNode->LocalPosition().z, 0.5f);
+  input.EndTouch(1, {110.0f, 50.0f});
+  engine.RunFrame(0.1);
+  EXPECT_EQ(knobNode->LocalPosition().x, 0.25f);
+
+  Node* other = engine.CreateNode("other");
+  auto* chosen = other->AddComponent<Gesture::TouchJoystick>();
+  knob->joystick = Handle<Gesture::TouchJoystick>(chosen);
+  EXPECT_EQ(knob->Followed(), chosen);
+  engine.DestroyNow(*other);
+  EXPECT_EQ(knob->Followed(), stick);
+  engine.RunFrame(0.1);
 }
 
 }  // namespace

@@ -153,6 +153,37 @@ TEST_F(InputFieldTest, SelectionIsReplacedOrDeletedAsAWhole) {
   EXPECT_EQ(field->GetText(), "per");  // the shortcut types nothing
 }
 
+// A held editing key acts again on every repeat the input reports, several
+// in one frame included; without repeats it acts once however long it is held.
+TEST_F(InputFieldTest, HeldEditingKeysActOnEveryRepeat) {
+  field->SetText("abcdefgh");
+  field->ActivateInputField();
+  Press(KeyCode::End);
+  Input& input = engine.GetInput();
+  const auto hold = [&](KeyCode key, int framesOfRepeats, int repeatsPerFrame) {
+    input.SetKey(key, true);
+    engine.RunFrame(kFrame);
+    for (int frame = 0; frame < framesOfRepeats; ++frame) {
+      for (int r = 0; r < repeatsPerFrame; ++r) input.RepeatKey(key);
+      engine.RunFrame(kFrame);
+    }
+    engine.RunFrame(kFrame);  // held, no repeat: nothing
+    input.SetKey(key, false);
+    engine.RunFrame(kFrame);
+  };
+  hold(KeyCode::LeftArrow, 2, 1);  // 1 + 2
+  EXPECT_EQ(field->CaretPosition(), 5);
+  hold(KeyCode::Backspace, 1, 2);  // 1 + 2
+  EXPECT_EQ(field->GetText(), "abfgh");
+  EXPECT_EQ(field->CaretPosition(), 2);
+  hold(KeyCode::Delete, 1, 1);
+  EXPECT_EQ(field->GetText(), "abh");
+  hold(KeyCode::RightArrow, 3, 1);  // stops at the end
+  EXPECT_EQ(field->CaretPosition(), 3);
+  hold(KeyCode::Backspace, 10, 1);  // stops at the start
+  EXPECT_EQ(field->GetText(), "");
+}
+
 TEST_F(InputFieldTest, LimitsEscapeAndReadOnly) {
   field->SetCharacterLimit(4);
   field->ActivateInputField();

@@ -65,6 +65,10 @@ assert(material.shader == "Unlit/Color" and material.shaderAsset == N.Shader.Fin
 local target = N.RenderTexture(32, 16)
 assert(target:Create() and target:IsCreated() and target.width == 32, "render texture")
 assert(not target:SetSize(8, 8), "no resizing while created")
+local lens = N.Node.Create("lens", nil):AddComponent("Camera")
+lens.targetTexture = target
+assert(lens.targetTexture == target and lens.pixelRect.width == 32 and lens.aspect == 2, "a camera into a texture")
+lens.targetTexture = nil
 
 local still = N.Texture(2, 2)
 still:SetPixel(0, 0, N.Color.red)

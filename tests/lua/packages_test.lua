@@ -22,6 +22,10 @@ stick.radius = 80
 stick.axes = Gesture.JoystickAxes.Horizontal
 assert(not stick.isHeld and stick.current.phase == Gesture.JoystickPhase.Ended and stick.current.magnitude == 0)
 stick:RemoveOnMove(stick:AddOnMove(function(move) error("no finger holds the stick: " .. move.angle) end))
+local knob = Native.Node.Create("knob", node):AddComponent("Gesture.JoystickKnob")
+assert(knob.joystick == stick, "no joystick given: the one above it")
+knob.travel = 0.5
+knob.joystick = nil
 
 -- The global touch filter holds a function until it is cleared with nil.
 local seen = {}
@@ -71,6 +75,11 @@ assert(#lines == 2 and lines[1][2].text == "1200" and math.abs(lines[1][2].color
 assert(lines[1][4].size == 30 and lines[2][1].kind == Native.UI.RichTextRun.Kind.Image and lines[2][1].text == "coin")
 assert(rich:GetImage("coin") == nil, "no sprite given for the image yet")
 assert(#Native.UI.RichText.Parse("<size=999>x", Native.Color(1, 1, 1, 1), 12)[1] == 1, "an out-of-range size is text")
+local Markup = Native.UI.RichTextMarkup
+assert(Markup.PlainText("<color=#00FF0080>go</color><img=arrow>!") == "go!")
+local read = Markup.Parse("a<size=20>b</size>", Native.Color(0, 0, 1, 1), 10)
+assert(#read == 1 and read[1][1].size == 10 and read[1][2].size == 20 and read[1][2].color.b == 1)
+assert(Markup.maxSize == 512 and Markup.maxDepth == 16 and Markup.maxLength == 64 * 1024)
 
 -- Tween settings: defaults of the tweens made from now on.
 assert(Native.TweenSettings.defaultEase == Native.Ease.Linear and not Native.TweenSettings.defaultIgnoreTimeScale)

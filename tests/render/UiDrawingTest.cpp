@@ -8,6 +8,8 @@
 #include "engine/Canvas.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RenderTexture.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
@@ -100,6 +102,49 @@ TEST_P(UiDrawingTest, RawImagesShowTheirUvRectAndMaterialsTint) {
   raw->SetMaterial(material);
   Frame();
   EXPECT_TRUE(Near(Pixel(80, 60), Color32{0, 128, 0, 255}));
+}
+
+// A second camera draws the world into an 8 x 8 render texture (4 x 4 world
+// units, 2 pixels a unit, blue background), which a 40 x 40 raw image shows
+// at the screen's centre: texture pixel i spans screen pixels 60 + 5i .. +5.
+TEST_P(UiDrawingTest, ACameraDrawsTheWorldIntoItsTargetTextureForARawImage) {
+  Node* spriteNode = engine.CreateNode("box");
+  spriteNode->SetPosition({1, 1, 0});  // world 0.5..1.5: texture pixels 5 and 6
+  spriteNode->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Whole(SolidTexture(kRed), 10));
+  auto texture = std::make_shared<RenderTexture>(8, 8);
+  texture->SetFilterMode(TextureFilterMode::Point);
+  Node* lens = engine.CreateNode("minimap camera");
+  lens->SetPosition({0, 0, -10});
+  auto* minimap = lens->AddComponent<Camera>();
+  minimap->SetOrthographicSize(2.0f);
+  minimap->SetBackgroundColor(Color::FromColor32(kBlue));
+  minimap->SetTargetTexture(texture);
+  auto* raw = AddRect("minimap", {0, 0}, {40, 40})->GetNode().AddComponent<UI::RawImage>();
+  raw->SetTexture(texture);
+
+  Frame();  // not created yet: not drawn into
+  EXPECT_EQ(texture->GetPixel32(6, 6), (Color32{0, 0, 0, 0}));
+  EXPECT_EQ(target.Renderer().Stats().renderTexturesDrawn, 0u);
+
+  ASSERT_TRUE(texture->Create());
+  Frame();
+  EXPECT_EQ(target.Renderer().Stats().renderTexturesDrawn, 1u);
+  EXPECT_EQ(minimap->Aspect(), 1.0f);  // the texture's, not the screen's
+  for (const auto& [x, y] : {std::pair{5, 5}, std::pair{6, 6}, std::pair{5, 6}}) {
+    EXPECT_EQ(texture->GetPixel32(x, y), kRed) << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair{4, 4}, std::pair{7, 7}, std::pair{1, 1}, std::pair{6, 0}}) {
+    EXPECT_EQ(texture->GetPixel32(x, y), kBlue) << x << ", " << y;
+  }
+  EXPECT_EQ(Pixel(92, 72), kRed);
+  EXPECT_EQ(Pixel(67, 47), kBlue);
+
+  // The box moves: the next frame's picture follows it.
+  spriteNode->SetPosition({-1, -1, 0});
+  Frame();
+  EXPECT_EQ(texture->GetPixel32(6, 6), kBlue);
+  EXPECT_EQ(texture->GetPixel32(2, 2), kRed);
+  EXPECT_EQ(Pixel(72, 52), kRed);
 }
 
 // A list of six 100 x 20 rows, alternately red and green, in a content

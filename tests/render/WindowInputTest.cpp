@@ -24,10 +24,11 @@ class WindowInputTest : public ::testing::Test {
 protected:
   WindowInputTest() { input.SetScreenSize(200, 100); }
 
-  void Key(SDL_Keycode key, bool down) {
+  void Key(SDL_Keycode key, bool down, bool repeat = false) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.keysym.sym = key;
+    event.key.repeat = repeat ? 1 : 0;
     events.Handle(event, input);
   }
   void Button(Uint8 button, bool down, int x, int y) {
@@ -74,6 +75,20 @@ TEST_F(WindowInputTest, KeysGoDownAndUp) {
   Key(SDLK_BACKQUOTE, false);
   EXPECT_TRUE(input.GetKeyUp(KeyCode::BackQuote));
   EXPECT_FALSE(input.GetKey(KeyCode::BackQuote));
+}
+
+// The system's repeats of a held key count as presses, with no new edge.
+TEST_F(WindowInputTest, KeyRepeatsArePressesOfTheHeldKey) {
+  Key(SDLK_BACKSPACE, true);
+  NextFrame();
+  Key(SDLK_BACKSPACE, true, true);
+  Key(SDLK_BACKSPACE, true, true);
+  EXPECT_FALSE(input.GetKeyDown(KeyCode::Backspace));
+  EXPECT_EQ(input.KeyPresses(KeyCode::Backspace), 2);
+  NextFrame();
+  EXPECT_EQ(input.KeyPresses(KeyCode::Backspace), 0);
+  Key(SDLK_BACKSPACE, false);
+  EXPECT_FALSE(input.GetKey(KeyCode::Backspace));
 }
 
 TEST_F(WindowInputTest, MouseIsAlsoTouchZeroThroughItsPhases) {

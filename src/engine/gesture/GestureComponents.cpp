@@ -6,6 +6,7 @@
 #include "engine/gesture/FingerMotionDetector.h"
 #include "engine/gesture/FingerUpDetector.h"
 #include "engine/gesture/GestureArea.h"
+#include "engine/gesture/JoystickKnob.h"
 #include "engine/gesture/TapRecognizer.h"
 #include "engine/gesture/TouchJoystick.h"
 
@@ -20,6 +21,7 @@ void RegisterGestureComponents() {
   registry.Register<FingerHoverDetector>("Gesture.FingerHoverDetector");
   registry.Register<TapRecognizer>("Gesture.TapRecognizer");
   registry.Register<TouchJoystick>("Gesture.TouchJoystick");
+  registry.Register<JoystickKnob>("Gesture.JoystickKnob");
 }
 
 }  // namespace coil::Gesture

@@ -14,12 +14,14 @@ void BindCamera(Script::Binder& b) {
       .Method("ResetAspect", &Camera::ResetAspect, "The aspect follows the pixel rectangle again.")
       .Property("rect", &Camera::ViewportRect, &Camera::SetViewportRect,
                 "The normalised rectangle of the screen the camera draws into.")
-      .Property("pixelRect", &Camera::PixelRect, "The viewport rectangle in screen pixels.")
+      .Property("pixelRect", &Camera::PixelRect, "The viewport rectangle in screen pixels (the target texture's pixels).")
       .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor, "The clear colour.")
       .Property("clearsBackground", &Camera::ClearsBackground, &Camera::SetClearsBackground,
                 "Whether the camera clears its viewport before drawing.")
       .Property("depth", &Camera::Depth, &Camera::SetDepth, "Cameras draw in increasing depth.")
       .Property("isMain", &Camera::IsMain, &Camera::SetMain, "Marked as the main camera.")
+      .Property("targetTexture", &Camera::TargetTexture, &Camera::SetTargetTexture,
+                "The RenderTexture it draws the world into instead of the screen, or nil.")
       .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, "A world point in viewport coordinates.")
       .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, "A viewport point in world coordinates.")
       .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, "A world point in screen pixels.")

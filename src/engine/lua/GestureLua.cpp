@@ -6,6 +6,7 @@
 #include "engine/gesture/FingerUpDetector.h"
 #include "engine/gesture/GestureArea.h"
 #include "engine/gesture/GestureManager.h"
+#include "engine/gesture/JoystickKnob.h"
 #include "engine/gesture/TapRecognizer.h"
 #include "engine/gesture/TouchJoystick.h"
 #include "engine/lua/EngineBindings.h"
@@ -106,6 +107,15 @@ void BindGesture(Script::Binder& b) {
                       .Property("isHeld", &TouchJoystick::IsHeld, "Whether a finger holds the stick.")
                       .Property("current", &TouchJoystick::Current, "The latest report (JoystickMove).");
   BindSignal(joystick, "OnMove", &TouchJoystick::OnMove, "(JoystickMove) of Began, every change and Ended");
+  b.Class<JoystickKnob>("Gesture.JoystickKnob",
+                        "The visible stick: puts its node at home plus the joystick's axis times travel.")
+      .Base<Component>()
+      .Property(
+          "joystick", [](const JoystickKnob& knob) { return knob.Followed(); },
+          [](JoystickKnob& knob, TouchJoystick* stick) { knob.joystick = Handle<TouchJoystick>(stick); },
+          "The joystick followed; nil: the first one on this node or its ancestors.")
+      .Field("travel", &JoystickKnob::travel, "Local units the knob moves at a full axis.")
+      .Field("home", &JoystickKnob::home, "Where the knob rests, in local units; its position when it starts.");
 
   b.Class<GestureManagerClass>("Gesture.GestureManager", "What every gesture detector shares.")
       .Static(

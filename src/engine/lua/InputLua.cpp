@@ -109,6 +109,9 @@ void BindTouchesAndInput(Script::Binder& b) {
           "Whether the key went down this frame.")
       .Static(
           "GetKeyUp", [](KeyCode key) { return CurrentInput().GetKeyUp(key); }, "Whether the key went up this frame.")
+      .Static(
+          "GetKeyPresses", [](KeyCode key) { return CurrentInput().KeyPresses(key); },
+          "Times the key went down or repeated (held) this frame.")
       .StaticProperty(
           "anyKey", [] { return CurrentInput().AnyKey(); }, "Whether any key or mouse button is held.")
       .StaticProperty(

@@ -16,6 +16,20 @@ void BindRichText(Script::Binder& b) {
       .Field("text", &RichTextRun::text, "The text, or the image's name.")
       .Field("color", &RichTextRun::color, "The text's colour.")
       .Field("size", &RichTextRun::size, "The font size, or the image's height.");
+  using UI::RichTextMarkup;
+  b.Class<RichTextMarkup>("UI.RichTextMarkup",
+                          "The reader of rich-text markup: <color=#RRGGBB[AA]>, <size=N> and <img=name> tags, "
+                          "nested; a tag that is not well formed stays in the text as written.")
+      .Static("Parse", &RichTextMarkup::Parse, "Reads markup with a base colour and size into lines of UI.RichTextRun.")
+      .Static(
+          "PlainText", [](std::string_view markup) { return RichTextMarkup::PlainText(markup); },
+          "The markup's text without its tags (images left out).")
+      .StaticProperty(
+          "maxLength", [] { return RichTextMarkup::kMaxLength; }, "Bytes of markup read; the rest is cut off.")
+      .StaticProperty(
+          "maxDepth", [] { return RichTextMarkup::kMaxDepth; }, "Tags open at once; one beyond shows as text.")
+      .StaticProperty(
+          "maxSize", [] { return RichTextMarkup::kMaxSize; }, "Largest font size a <size=N> tag may set.");
   b.Class<RichText>("UI.RichText",
                     "A UI.Text whose text carries inline <color=#RRGGBB[AA]>, <size=N> and <img=name> tags; a tag "
                     "that is not well formed shows as written.")

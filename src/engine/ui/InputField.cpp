@@ -195,10 +195,12 @@ void InputField::HandleKeys() {
     m_focus = Clamp(to);
     if (!shift) m_anchor = m_focus;
   };
-  if (input.GetKeyDown(KeyCode::LeftArrow)) {
+  // Arrows, Backspace and Delete act once per press and once per repeat of
+  // a held key.
+  for (int n = input.KeyPresses(KeyCode::LeftArrow); n > 0; --n) {
     move(!shift && m_anchor != m_focus ? std::min(m_anchor, m_focus) : m_focus - 1);
   }
-  if (input.GetKeyDown(KeyCode::RightArrow)) {
+  for (int n = input.KeyPresses(KeyCode::RightArrow); n > 0; --n) {
     move(!shift && m_anchor != m_focus ? std::max(m_anchor, m_focus) : m_focus + 1);
   }
   if (input.GetKeyDown(KeyCode::Home)) move(0);
@@ -214,8 +216,8 @@ void InputField::HandleKeys() {
     if (m_anchor == m_focus) m_anchor = Clamp(m_focus + step);
     if (DeleteSelection()) Edited();
   };
-  if (input.GetKeyDown(KeyCode::Backspace)) erase(-1);
-  if (input.GetKeyDown(KeyCode::Delete)) erase(1);
+  for (int n = input.KeyPresses(KeyCode::Backspace); n > 0; --n) erase(-1);
+  for (int n = input.KeyPresses(KeyCode::Delete); n > 0; --n) erase(1);
 }
 
 void InputField::Update() {

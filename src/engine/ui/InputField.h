@@ -12,7 +12,8 @@ namespace coil::UI {
 // A one-line text entry (registered as "UI.InputField"), enough for a
 // player's name. Selecting it (a tap) focuses it; while focused, each frame's
 // typed text (the host's text input) goes in at the caret, replacing the
-// selection, and keys edit: Backspace, Delete, Left and Right (with Shift
+// selection, and keys edit: Backspace, Delete, Left and Right (once per
+// press and per repeat of the held key that the input reports; with Shift
 // they extend the selection), Home, End, Ctrl+A selects all, Return ends the
 // edit with OnSubmit and OnEndEdit, Escape ends it restoring the text it had
 // when focused. Losing the selection ends the edit too (OnEndEdit).
