@@ -1782,6 +1782,8 @@ local LoopType = {
   Restart = 0,
   ---Alternately backwards and forwards.
   Yoyo = 1,
+  ---Each loop carries on from the end of the one before (moves, scales, colours, numbers).
+  Incremental = 2,
 }
 Native.LoopType = LoopType
 
@@ -3254,6 +3256,8 @@ function TrackCamera:SetTargetGO(arg1, arg2, arg3) end
 ---@field elapsed number (read-only) Seconds played since the delay ended, all loops together.
 ---@field completedLoops integer (read-only) Loops played to their end.
 ---@field loops integer (read-only) The number of plays.
+---@field timeScale number (read-only) What the time it advances by is multiplied by.
+---@field id string (read-only) Its id (empty: none).
 local Tween = {}
 Native.Tween = Tween
 
@@ -3284,7 +3288,7 @@ function Tween:SetEase(arg1) end
 ---@return Tween
 function Tween:SetDelay(arg1) end
 
----Plays: 1 once, negative endlessly; LoopType.Restart or Yoyo.
+---Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.
 ---@param arg1 integer
 ---@param arg2 LoopType
 ---@return Tween
@@ -3296,6 +3300,27 @@ function Tween:SetLoops(arg1, arg2) end
 ---@param arg1 boolean
 ---@return Tween
 function Tween:SetIgnoreTimeScale(arg1) end
+
+---Multiplies the time it advances by, delay included (0 or more).
+---@param arg1 number
+---@return Tween
+function Tween:SetTimeScale(arg1) end
+
+---The end value counts from the start value (moves, scales, colours, numbers).
+---@param arg1 boolean
+---@return Tween
+---The end value counts from the start value.
+---@overload fun(self: Tween): Tween
+function Tween:SetRelative(arg1) end
+
+---Plays from the given value to the one the target has at the start.
+---@return Tween
+function Tween:From() end
+
+---A name that Tweens.KillById finds the tween by.
+---@param arg1 string
+---@return Tween
+function Tween:SetId(arg1) end
 
 ---Calls the function once when the tween completes (nil: none).
 ---@param arg1 fun()
@@ -3473,6 +3498,14 @@ function Tweens.BlendableColorTo(arg1, arg2, arg3, arg4) end
 ---Kills every tween of the component where it is.
 ---@overload fun(arg1: Component): integer
 function Tweens.KillAll(arg1, arg2) end
+
+---Kills every tween with that id (with true: completing them first); how many.
+---@param arg1 string
+---@param arg2 boolean
+---@return integer
+---Kills every tween with that id where it is; how many.
+---@overload fun(arg1: string): integer
+function Tweens.KillById(arg1, arg2) end
 
 ---Highlights one rectangle through a hole in a cover image's material.
 ---@class UIFocusHelper : Component

@@ -25,7 +25,9 @@ void BindEase(Script::Binder& b) {
   }
   b.Enum<LoopType>("LoopType", "How the later loops of a tween play.")
       .Value("Restart", LoopType::Restart, "Again from the start.")
-      .Value("Yoyo", LoopType::Yoyo, "Alternately backwards and forwards.");
+      .Value("Yoyo", LoopType::Yoyo, "Alternately backwards and forwards.")
+      .Value("Incremental", LoopType::Incremental,
+             "Each loop carries on from the end of the one before (moves, scales, colours, numbers).");
   b.Enum<TweenSpace>("TweenSpace", "Whether a node tween drives the world or the local value.")
       .Value("World", TweenSpace::World, "The world position.")
       .Value("Local", TweenSpace::Local, "The position relative to the parent.");
@@ -141,7 +143,13 @@ void BindTweenShortcuts(Script::Binder& b) {
           "KillAll", [](Node& target) { return Tweens::KillAll(target); }, "Kills every tween of the node where it is.")
       .Static(
           "KillAll", [](Component& target) { return Tweens::KillAll(target); },
-          "Kills every tween of the component where it is.");
+          "Kills every tween of the component where it is.")
+      .Static(
+          "KillById", [](const std::string& id, bool complete) { return Tweens::KillById(id, complete); },
+          "Kills every tween with that id (with true: completing them first); how many.")
+      .Static(
+          "KillById", [](const std::string& id) { return Tweens::KillById(id); },
+          "Kills every tween with that id where it is; how many.");
 }
 
 Tween& SetEaseByName(Tween& tween, std::string_view name) {
@@ -168,18 +176,30 @@ void BindTween(Script::Binder& b) {
       .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).")
       .Method("SetEase", &SetEaseByName, "The easing curve by name (\"OutQuad\").")
       .Method("SetDelay", &Tween::SetDelay, "Seconds before the tween starts.")
-      .Method("SetLoops", &Tween::SetLoops, "Plays: 1 once, negative endlessly; LoopType.Restart or Yoyo.")
+      .Method("SetLoops", &Tween::SetLoops, "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.")
       .Method(
           "SetLoops", [](Tween& tween, int loops) -> Tween& { return tween.SetLoops(loops); },
           "Plays, each from the start: 1 once, negative endlessly.")
       .Method("SetIgnoreTimeScale", &Tween::SetIgnoreTimeScale, "Advances with real time instead of game time.")
+      .Method("SetTimeScale", &Tween::SetTimeScale, "Multiplies the time it advances by, delay included (0 or more).")
+      .Method("SetRelative", &Tween::SetRelative,
+              "The end value counts from the start value (moves, scales, colours, numbers).")
+      .Method(
+          "SetRelative", [](Tween& tween) -> Tween& { return tween.SetRelative(); },
+          "The end value counts from the start value.")
+      .Method("From", &Tween::From, "Plays from the given value to the one the target has at the start.")
+      .Method(
+          "SetId", [](Tween& tween, const std::string& id) -> Tween& { return tween.SetId(id); },
+          "A name that Tweens.KillById finds the tween by.")
       .Method("OnComplete", &Tween::OnComplete, "Calls the function once when the tween completes (nil: none).")
       .Method("OnUpdate", &Tween::OnUpdate, "Calls the function after every frame's new value (nil: none).")
       .Property("duration", &Tween::Duration, "Seconds of one play.")
       .Property("delay", &Tween::Delay, "Seconds of delay left.")
       .Property("elapsed", &Tween::Elapsed, "Seconds played since the delay ended, all loops together.")
       .Property("completedLoops", &Tween::CompletedLoops, "Loops played to their end.")
-      .Property("loops", &Tween::Loops, "The number of plays.");
+      .Property("loops", &Tween::Loops, "The number of plays.")
+      .Property("timeScale", &Tween::TimeScale, "What the time it advances by is multiplied by.")
+      .Property("id", &Tween::Id, "Its id (empty: none).");
   BindTweenShortcuts(b);
   BindTweenSettings(b);
   b.Class<TweenSequence>("TweenSequence",

@@ -71,6 +71,28 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
   return *this;
 }
 
+Tween& Tween::SetTimeScale(float scale) {
+  if (detail::TweenRecord* record = Record()) record->timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+  return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->relative = relative;
+  return *this;
+}
+
+Tween& Tween::From() {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->from = true;
+  return *this;
+}
+
+Tween& Tween::SetId(std::string_view id) {
+  if (detail::TweenRecord* record = Record()) record->id.assign(id);
+  return *this;
+}
+
 Tween& Tween::OnComplete(TweenCallback callback) {
   if (detail::TweenRecord* record = Record()) record->onComplete = std::move(callback);
   return *this;
@@ -108,6 +130,16 @@ int Tween::CompletedLoops() const {
 int Tween::Loops() const {
   const detail::TweenRecord* record = Record();
   return record != nullptr ? record->loops : 0;
+}
+
+float Tween::TimeScale() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->timeScale : 0.0f;
+}
+
+std::string Tween::Id() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->id : std::string();
 }
 
 }  // namespace coil

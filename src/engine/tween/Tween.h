@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/Handle.h"
 #include "engine/tween/Ease.h"
@@ -51,9 +53,24 @@ public:
   // the tween has started.
   Tween& SetDelay(float seconds);
   // Number of plays: 1 (and 0) play once, negative plays endlessly.
+  // Incremental loops add the change again each loop for moves, scales,
+  // colours, alphas and numbers; paths, look-ats and blendable colours
+  // restart instead.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // Advance with real time instead of scaled game time.
   Tween& SetIgnoreTimeScale(bool ignore);
+  // Multiplies the time the tween advances by (delay included); negative or
+  // not finite counts as 0.
+  Tween& SetTimeScale(float scale);
+  // The end value counts from the start value: MoveTo(node, {1, 0, 0}) moves
+  // one unit right of wherever the node is when the tween starts. Moves,
+  // scales, colours, alphas and numbers only; ignored once started.
+  Tween& SetRelative(bool relative = true);
+  // Plays from the given value to the value the target has at the start
+  // (the same kinds as SetRelative); ignored once started.
+  Tween& From();
+  // A name that TweenManager::KillById finds the tween by.
+  Tween& SetId(std::string_view id);
   // Called once when the tween completes (not when it is killed without
   // completing). The tween is already dead when it runs.
   Tween& OnComplete(TweenCallback callback);
@@ -67,6 +84,9 @@ public:
   float Elapsed() const;
   int CompletedLoops() const;
   int Loops() const;
+  float TimeScale() const;
+  // Empty for a dead tween or one without an id.
+  std::string Id() const;
 
   bool operator==(const Tween& other) const = default;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -52,6 +53,55 @@ Object* ResolveTarget(const TweenRecord& record, bool& lost) {
   Object* target = record.target.Get();
   lost = target == nullptr;
   return target;
+}
+
+// Kinds whose values add up, so that relative, from and incremental loops apply.
+bool IsLinearKind(TweenKind kind) {
+  switch (kind) {
+    case TweenKind::Position:
+    case TweenKind::Scale:
+    case TweenKind::SpriteColor:
+    case TweenKind::SpriteAlpha:
+    case TweenKind::Float:
+    case TweenKind::Color:
+      return true;
+    case TweenKind::Path:
+    case TweenKind::LookAt:
+    case TweenKind::BlendableColor:
+      return false;
+  }
+  return false;
+}
+
+// Turns the given end value into the one played: counted from the start
+// (relative), and swapped with the start (from).
+template <typename T>
+void Orient(const TweenRecord& record, T& from, T& to) {
+  if (record.relative) to = from + to;
+  if (record.from) std::swap(from, to);
+}
+
+void Orient(TweenRecord& record) {
+  if (!IsLinearKind(record.kind)) return;
+  switch (record.kind) {
+    case TweenKind::Position:
+    case TweenKind::Scale:
+      Orient(record, record.fromVector, record.toVector);
+      return;
+    case TweenKind::SpriteColor:
+    case TweenKind::Color:
+      Orient(record, record.fromColor, record.toColor);
+      return;
+    default:
+      Orient(record, record.fromFloat, record.toFloat);
+      return;
+  }
+}
+
+// Loops played before the current one count towards the value only for
+// incremental loops of kinds that add up.
+bool Accumulates(const TweenRecord& record) {
+  return record.loopType == LoopType::Incremental && IsLinearKind(record.kind);
 }
 
 }  // namespace
@@ -262,6 +312,7 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
       record.appliedColor = Color::Clear();
       break;
   }
+  Orient(record);
 }
 
 void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
@@ -326,6 +377,12 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
 void TweenManager::ApplyFinal(TweenRecord& record, Object* target) {
   const bool endless = record.loops < 0;
   if (!endless) record.completedLoops = record.loops;
+  if (Accumulates(record)) {
+    // The end of the last loop, or of the one being played when endless.
+    const int loops = endless ? record.completedLoops + 1 : record.loops;
+    Apply(record, static_cast<float>(loops), target);
+    return;
+  }
   const bool backwards = !endless && record.loopType == LoopType::Yoyo && record.loops % 2 == 0;
   Apply(record, backwards ? 0.0f : 1.0f, target);
 }
@@ -358,7 +415,8 @@ void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
     constexpr int kMaxLoops = std::numeric_limits<int>::max();
     record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
     const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
-    Apply(record, EaseValue(record.ease, backwards ? 1.0f - t : t), target);
+    const float eased = EaseValue(record.ease, backwards ? 1.0f - t : t);
+    Apply(record, Accumulates(record) ? static_cast<float>(loop) + eased : eased, target);
   }
   if (!alive()) return;
   if (record.hasOnUpdate) {
@@ -438,6 +496,19 @@ int TweenManager::KillAll(bool complete) {
   return killed;
 }
 
+int TweenManager::KillById(std::string_view id, bool complete) {
+  if (id.empty()) return 0;
+  int killed = 0;
+  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
+    const std::uint32_t index = m_active[i];
+    TweenRecord& record = RecordAt(index);
+    if (!record.alive || record.id != id) continue;
+    Kill(index, record.generation, complete);
+    ++killed;
+  }
+  return killed;
+}
+
 void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame) {
   if (m_closed || m_advancing) return;
   m_advancing = true;
@@ -453,7 +524,8 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t
       continue;
     }
     if (record.paused || frame < record.firstFrame) continue;
-    Step(index, record.ignoreTimeScale ? unscaledDelta : scaledDelta, target);
+    const double delta = record.ignoreTimeScale ? unscaledDelta : scaledDelta;
+    Step(index, delta * record.timeScale, target);
   }
   m_advancing = false;
   if (m_deadInActive > 0 && m_callDepth == 0) Compact();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -88,6 +89,8 @@ public:
 
   int KillAll(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
+  // Kills every tween whose id is id (an empty id names none); returns how many.
+  int KillById(std::string_view id, bool complete = false);
   // Tweens alive (made and not yet dead).
   std::size_t AliveCount() const { return m_aliveCount; }
   // Records in the pool, alive or free.

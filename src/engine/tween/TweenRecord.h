@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -35,6 +36,10 @@ struct TweenRecord {
   bool ignoreTimeScale = false;
   // onUpdate is set; kept here so that a pass need not read the callable.
   bool hasOnUpdate = false;
+  // The end value is counted from the start value (relative), and the tween
+  // plays from its end value to the start value (from).
+  bool relative = false;
+  bool from = false;
   // Counts OnUpdate calls, to tell whether an update callback replaced itself.
   std::uint32_t onUpdateVersion = 0;
   TweenKind kind = TweenKind::Position;
@@ -45,6 +50,8 @@ struct TweenRecord {
   int loops = 1;
   int completedLoops = 0;
   float duration = 0.0f;
+  // Multiplies the frame's delta; never negative.
+  float timeScale = 1.0f;
   float delayLeft = 0.0f;
   // Time played since the delay ended, all loops together.
   double elapsed = 0.0;
@@ -54,6 +61,8 @@ struct TweenRecord {
   // tweens that were given no target.
   Handle<Object> target;
   bool hasTarget = false;
+  // Names the tween for KillById; empty: none.
+  std::string id;
 
   Vector3 fromVector;
   Vector3 toVector;

@@ -9,8 +9,9 @@
 namespace coil {
 
 // How a tween with more than one loop plays the later loops: again from the
-// start, or alternately backwards and forwards.
-enum class LoopType : std::uint8_t { Restart, Yoyo };
+// start, alternately backwards and forwards, or each one carrying on from
+// where the one before ended (the change added again).
+enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
 // Whether a node tween drives the world or the local value.
 enum class TweenSpace : std::uint8_t { World, Local };

@@ -76,4 +76,9 @@ int KillAll(const Object& target, bool complete) {
   return manager != nullptr ? manager->KillAll(target, complete) : 0;
 }
 
+int KillById(std::string_view id, bool complete) {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr ? manager->KillById(id, complete) : 0;
+}
+
 }  // namespace coil::Tweens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -30,5 +31,7 @@ Tween BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, 
                        const Object* target = nullptr);
 // Kills every tween of target (a node or component); returns how many.
 int KillAll(const Object& target, bool complete = false);
+// Kills every tween of the current engine with that id; returns how many.
+int KillById(std::string_view id, bool complete = false);
 
 }  // namespace coil::Tweens

@@ -1,0 +1,32 @@
+-- Tween options from scripts: incremental loops, relative and from values,
+-- time scale and ids.
+local Tweens, LoopType = Native.Tweens, Native.LoopType
+
+local function Number(start)
+  local box = { value = start }
+  box.get = function() return box.value end
+  box.set = function(v) box.value = v end
+  return box
+end
+
+-- Zero-length tweens land on their final value in the first frame.
+local stacked = Number(1)
+Tweens.FloatTo(stacked.get, stacked.set, 2, 0):SetRelative():SetLoops(3, LoopType.Incremental)
+local shifted = Number(5)
+Tweens.FloatTo(shifted.get, shifted.set, 1, 0):SetRelative()
+
+-- A frozen from-tween shows the value it was given until it is completed.
+local frozen = Number(5)
+local held = Tweens.FloatTo(frozen.get, frozen.set, 9, 100):From():SetTimeScale(0):SetId("frozen")
+assert(held.timeScale == 0 and held.id == "frozen")
+assert(Tweens.KillById("nobody") == 0)
+
+Native.App.SetOnFrame(function(frame)
+  if frame < 2 then return end
+  assert(stacked.value == 7, "three loops of +2 from 1: " .. stacked.value)
+  assert(shifted.value == 6, "relative: " .. shifted.value)
+  assert(frozen.value == 9, "from: " .. frozen.value)
+  assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
+  assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
+  Native.App.SetOnFrame(nil)
+end)
