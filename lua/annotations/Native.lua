@@ -2468,6 +2468,16 @@ function ParticleSystem:Clear() end
 ---@param arg1 integer
 function ParticleSystem:Emit(arg1) end
 
+---How a path tween joins its points.
+---@enum PathType
+local PathType = {
+  ---Straight lines from point to point.
+  Linear = 0,
+  ---A smooth curve through every point.
+  CatmullRom = 1,
+}
+Native.PathType = PathType
+
 ---Overlap queries against the enabled 2-D colliders, in enabling order.
 ---@class Physics2D
 local Physics2D = {}
@@ -3433,6 +3443,8 @@ function Tweens.MoveTo(arg1, arg2, arg3) end
 ---@return Tween
 ---Moves the node along a curve through world or local points (TweenSpace).
 ---@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace): Tween
+---Moves the node along a curve or straight lines (PathType) through the points; closed: back to the first.
+---@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace, arg5: PathType, arg6: boolean): Tween
 function Tweens.PathTo(arg1, arg2, arg3) end
 
 ---Turns the node's forward (+z) towards the world point, up towards +y.

@@ -48,6 +48,18 @@ TEST_F(TweenTest, IncrementalLoopsOfAPathRestart) {
   EXPECT_EQ(node->Position().x, 4.0f);
 }
 
+TEST_F(TweenTest, AClosedLinearPathEndsBackOnItsFirstPoint) {
+  const Vector3 square[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  Tween tween = Tweens::PathTo(*node, square, 1.0f, TweenSpace::World, PathType::Linear, true);
+  Frames(2);
+  ExpectNear(node->Position(), {1, 1, 0});
+  Frames(1);
+  ExpectNear(node->Position(), {0, 1, 0});
+  Frames(1);
+  EXPECT_EQ(node->Position(), Vector3::Zero());
+  EXPECT_FALSE(tween.IsAlive());
+}
+
 struct DirectionCase {
   const char* name;
   bool relative;

@@ -21,6 +21,13 @@ local held = Tweens.FloatTo(frozen.get, frozen.set, 9, 100):From():SetTimeScale(
 assert(held.timeScale == 0 and held.id == "frozen")
 assert(Tweens.KillById("nobody") == 0)
 
+-- A closed path ends back on its first point.
+local looper = Native.Node.Create("looper", nil)
+local square = { Native.Vector3(0, 0, 0), Native.Vector3(1, 0, 0), Native.Vector3(1, 1, 0) }
+Tweens.PathTo(looper, square, 0, Native.TweenSpace.Local, Native.PathType.Linear, true)
+local opened = Native.Node.Create("opened", nil)
+Tweens.PathTo(opened, square, 0, Native.TweenSpace.Local, Native.PathType.CatmullRom, false)
+
 Native.App.SetOnFrame(function(frame)
   if frame < 2 then return end
   assert(stacked.value == 7, "three loops of +2 from 1: " .. stacked.value)
@@ -28,5 +35,6 @@ Native.App.SetOnFrame(function(frame)
   assert(frozen.value == 9, "from: " .. frozen.value)
   assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
   assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
+  assert(looper.localPosition == square[1] and opened.localPosition == square[3])
   Native.App.SetOnFrame(nil)
 end)

@@ -28,6 +28,9 @@ void BindEase(Script::Binder& b) {
       .Value("Yoyo", LoopType::Yoyo, "Alternately backwards and forwards.")
       .Value("Incremental", LoopType::Incremental,
              "Each loop carries on from the end of the one before (moves, scales, colours, numbers).");
+  b.Enum<PathType>("PathType", "How a path tween joins its points.")
+      .Value("Linear", PathType::Linear, "Straight lines from point to point.")
+      .Value("CatmullRom", PathType::CatmullRom, "A smooth curve through every point.");
   b.Enum<TweenSpace>("TweenSpace", "Whether a node tween drives the world or the local value.")
       .Value("World", TweenSpace::World, "The world position.")
       .Value("Local", TweenSpace::Local, "The position relative to the parent.");
@@ -89,6 +92,12 @@ void BindTweenShortcuts(Script::Binder& b) {
             return Tweens::PathTo(node, points, duration, space);
           },
           "Moves the node along a curve through world or local points (TweenSpace).")
+      .Static(
+          "PathTo",
+          [](Node& node, const std::vector<Vector3>& points, float duration, TweenSpace space, PathType type,
+             bool closed) { return Tweens::PathTo(node, points, duration, space, type, closed); },
+          "Moves the node along a curve or straight lines (PathType) through the points; closed: back to the "
+          "first.")
       .Static(
           "LookAt",
           [](Node& node, const Vector3& point, float duration) { return Tweens::LookAt(node, point, duration); },

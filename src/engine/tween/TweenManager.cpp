@@ -174,7 +174,8 @@ Tween TweenManager::MoveTo(Node& node, const Vector3& to, float duration, TweenS
   return MakeHandle(index);
 }
 
-Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space) {
+Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space,
+                           PathType type, bool closed) {
   if (points.empty()) {
     EngineLog::Error("TweenManager.PathTo: a path needs at least one point");
     return {};
@@ -184,7 +185,7 @@ Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float du
   TweenRecord& record = RecordAt(index);
   record.kind = TweenKind::Path;
   record.space = space;
-  record.path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment);
+  record.path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment, type, closed);
   return MakeHandle(index);
 }
 

@@ -62,9 +62,11 @@ public:
 
   // Moves the node to a position over duration seconds.
   Tween MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space = TweenSpace::World);
-  // Moves the node along the curve through points (in world or in its
-  // parent's space). No points: a null tween, logged.
-  Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space = TweenSpace::World);
+  // Moves the node along the curve (or the straight lines) through points,
+  // in world or in its parent's space; a closed path ends back on the first
+  // point. No points: a null tween, logged.
+  Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space = TweenSpace::World,
+               PathType type = PathType::CatmullRom, bool closed = false);
   // Turns the node so that its forward axis (+z) points at a world point,
   // its up axis kept towards up; the end rotation is fixed when it starts.
   Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());

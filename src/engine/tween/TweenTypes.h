@@ -13,6 +13,9 @@ namespace coil {
 // where the one before ended (the change added again).
 enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
+// How a path tween joins its points: straight lines, or a Catmull-Rom curve.
+enum class PathType : std::uint8_t { Linear, CatmullRom };
+
 // Whether a node tween drives the world or the local value.
 enum class TweenSpace : std::uint8_t { World, Local };
 

@@ -28,9 +28,10 @@ Tween MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space) {
   return manager != nullptr ? manager->MoveTo(node, to, duration, space) : Tween{};
 }
 
-Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space) {
+Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space, PathType type,
+             bool closed) {
   TweenManager* manager = ManagerOf(&node);
-  return manager != nullptr ? manager->PathTo(node, points, duration, space) : Tween{};
+  return manager != nullptr ? manager->PathTo(node, points, duration, space, type, closed) : Tween{};
 }
 
 Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up) {

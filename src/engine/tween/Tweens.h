@@ -20,7 +20,8 @@ class SpriteRenderer;
 namespace coil::Tweens {
 
 Tween MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space = TweenSpace::World);
-Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space = TweenSpace::World);
+Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space = TweenSpace::World,
+             PathType type = PathType::CatmullRom, bool closed = false);
 Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());
 Tween ScaleTo(Node& node, const Vector3& to, float duration);
 Tween ColorTo(SpriteRenderer& renderer, const Color& to, float duration);
