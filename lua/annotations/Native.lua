@@ -3286,6 +3286,13 @@ function Tween:Pause() end
 ---Resumes a paused tween.
 function Tween:Play() end
 
+---Jumps to so many seconds played (all loops, delay skipped); at the end it completes.
+---@param arg1 number
+function Tween:Goto(arg1) end
+
+---Back to its start value, paused.
+function Tween:Rewind() end
+
 ---The easing curve (Ease).
 ---@param arg1 Ease
 ---@return Tween

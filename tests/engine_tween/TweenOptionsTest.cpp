@@ -60,6 +60,44 @@ TEST_F(TweenTest, AClosedLinearPathEndsBackOnItsFirstPoint) {
   EXPECT_FALSE(tween.IsAlive());
 }
 
+struct GotoCase {
+  float seconds;
+  float expectedX;
+  bool alive;
+};
+
+TEST_F(TweenTest, GotoAppliesTheValueAtThatTimeAndCompletesAtTheEnd) {
+  const GotoCase cases[] = {
+      {0.5f, 5.0f, true},   {1.25f, 7.5f, true},  {-3.0f, 0.0f, true},
+      {2.0f, 0.0f, false},  {9.0f, 0.0f, false},
+  };
+  for (const GotoCase& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    node->SetPosition(Vector3::Zero());
+    int completions = 0;
+    Tween tween = Tweens::MoveTo(*node, {10, 0, 0}, 1.0f).SetLoops(2, LoopType::Yoyo).SetDelay(5.0f);
+    tween.OnComplete([&] { ++completions; });
+    tween.Goto(c.seconds);
+    EXPECT_NEAR(node->Position().x, c.expectedX, 1e-5f);
+    EXPECT_EQ(tween.IsAlive(), c.alive);
+    EXPECT_EQ(completions, c.alive ? 0 : 1);
+    tween.Kill();
+  }
+}
+
+TEST_F(TweenTest, RewindPutsTheStartValueBackAndHoldsIt) {
+  node->SetPosition({2, 0, 0});
+  Tween tween = Tweens::MoveTo(*node, {10, 0, 0}, 1.0f);
+  Frames(2);
+  tween.Rewind();
+  EXPECT_EQ(node->Position().x, 2.0f);
+  Frames(2);
+  EXPECT_EQ(node->Position().x, 2.0f);
+  tween.Play();
+  Frames(1);
+  EXPECT_NEAR(node->Position().x, 4.0f, 1e-5f);
+}
+
 struct DirectionCase {
   const char* name;
   bool relative;

@@ -21,6 +21,14 @@ local held = Tweens.FloatTo(frozen.get, frozen.set, 9, 100):From():SetTimeScale(
 assert(held.timeScale == 0 and held.id == "frozen")
 assert(Tweens.KillById("nobody") == 0)
 
+-- Goto applies the value at that time at once; Rewind holds the start value.
+local jumped = Number(0)
+local jump = Tweens.FloatTo(jumped.get, jumped.set, 10, 1)
+jump:Goto(0.5)
+assert(jumped.value == 5 and jump.isAlive, "half way: " .. jumped.value)
+jump:Rewind()
+assert(jumped.value == 0 and not jump.isPlaying)
+
 -- A closed path ends back on its first point.
 local looper = Native.Node.Create("looper", nil)
 local square = { Native.Vector3(0, 0, 0), Native.Vector3(1, 0, 0), Native.Vector3(1, 1, 0) }
@@ -35,6 +43,7 @@ Native.App.SetOnFrame(function(frame)
   assert(frozen.value == 9, "from: " .. frozen.value)
   assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
   assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
+  assert(jumped.value == 0, "a rewound tween holds: " .. jumped.value)
   assert(looper.localPosition == square[1] and opened.localPosition == square[3])
   Native.App.SetOnFrame(nil)
 end)

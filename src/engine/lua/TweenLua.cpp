@@ -182,6 +182,9 @@ void BindTween(Script::Binder& b) {
       .Method("Complete", &Tween::Complete, "Jumps to the end and completes.")
       .Method("Pause", &Tween::Pause, "Pauses the tween.")
       .Method("Play", &Tween::Play, "Resumes a paused tween.")
+      .Method("Goto", &Tween::Goto,
+              "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.")
+      .Method("Rewind", &Tween::Rewind, "Back to its start value, paused.")
       .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).")
       .Method("SetEase", &SetEaseByName, "The easing curve by name (\"OutQuad\").")
       .Method("SetDelay", &Tween::SetDelay, "Seconds before the tween starts.")

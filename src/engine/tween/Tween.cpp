@@ -45,6 +45,15 @@ void Tween::Play() {
   if (detail::TweenRecord* record = Record()) record->paused = false;
 }
 
+void Tween::Goto(float seconds) {
+  if (TweenManager* manager = Manager()) manager->Goto(m_index, m_generation, seconds);
+}
+
+void Tween::Rewind() {
+  Goto(0.0f);
+  Pause();
+}
+
 Tween& Tween::SetEase(Ease ease) {
   if (detail::TweenRecord* record = Record()) record->ease = ease;
   return *this;

@@ -47,6 +47,12 @@ public:
   void Complete() { Kill(true); }
   void Pause();
   void Play();
+  // Jumps to so many seconds played (all loops together, the delay skipped)
+  // and applies the value there; at or past the end it completes. A tween
+  // not started yet reads its start value first. Paused or not stays so.
+  void Goto(float seconds);
+  // Back to its start value, paused; Play runs it again from there.
+  void Rewind();
 
   Tween& SetEase(Ease ease);
   // Seconds before the tween starts; negative counts as none. Ignored once

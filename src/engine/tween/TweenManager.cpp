@@ -388,6 +388,40 @@ void TweenManager::ApplyFinal(TweenRecord& record, Object* target) {
   Apply(record, backwards ? 0.0f : 1.0f, target);
 }
 
+bool TweenManager::ApplyElapsed(TweenRecord& record, Object* target) {
+  const double duration = record.duration;
+  const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
+  if (finished) {
+    ApplyFinal(record, target);
+    return true;
+  }
+  const double loops = record.elapsed / duration;
+  const double loop = std::floor(loops);
+  const float t = static_cast<float>(loops - loop);
+  constexpr int kMaxLoops = std::numeric_limits<int>::max();
+  record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
+  const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
+  const float eased = EaseValue(record.ease, backwards ? 1.0f - t : t);
+  Apply(record, Accumulates(record) ? static_cast<float>(loop) + eased : eased, target);
+  return false;
+}
+
+void TweenManager::Goto(std::uint32_t index, std::uint32_t generation, double seconds) {
+  TweenRecord* record = Find(index, generation);
+  if (record == nullptr) return;
+  bool lost = false;
+  Object* target = ResolveTarget(*record, lost);
+  if (lost) return;
+  if (!record->started) {
+    record->delayLeft = 0.0f;
+    Start(*record, target);
+    if (Find(index, generation) == nullptr) return;
+  }
+  record->elapsed = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+  const bool finished = ApplyElapsed(*record, target);
+  if (finished && Find(index, generation) != nullptr) Finish(index, true);
+}
+
 void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
   TweenRecord& record = RecordAt(index);
   const std::uint32_t generation = record.generation;
@@ -405,20 +439,7 @@ void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
     if (!alive()) return;
   }
   record.elapsed += delta;
-  const double duration = record.duration;
-  const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
-  if (finished) {
-    ApplyFinal(record, target);
-  } else {
-    const double loops = record.elapsed / duration;
-    const double loop = std::floor(loops);
-    const float t = static_cast<float>(loops - loop);
-    constexpr int kMaxLoops = std::numeric_limits<int>::max();
-    record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
-    const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
-    const float eased = EaseValue(record.ease, backwards ? 1.0f - t : t);
-    Apply(record, Accumulates(record) ? static_cast<float>(loop) + eased : eased, target);
-  }
+  const bool finished = ApplyElapsed(record, target);
   if (!alive()) return;
   if (record.hasOnUpdate) {
     // Moved out while it runs, so that it may replace itself or kill the tween.

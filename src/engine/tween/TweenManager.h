@@ -120,6 +120,9 @@ private:
   void Start(detail::TweenRecord& record, Object* target);
   void Apply(detail::TweenRecord& record, float eased, Object* target);
   void Step(std::uint32_t index, double delta, Object* target);
+  // The value at the record's elapsed time, applied; whether that is its end.
+  bool ApplyElapsed(detail::TweenRecord& record, Object* target);
+  void Goto(std::uint32_t index, std::uint32_t generation, double seconds);
   // The final value of the record, applied.
   void ApplyFinal(detail::TweenRecord& record, Object* target);
   // Marks it dead; with complete, calls its completion callback afterwards.
