@@ -3330,6 +3330,14 @@ function Tween:SetTimeScale(arg1) end
 ---@overload fun(self: Tween): Tween
 function Tween:SetRelative(arg1) end
 
+---Path tweens: faces the point that fraction of the path ahead, up towards the direction.
+---@param arg1 number
+---@param arg2 Vector3
+---@return Tween
+---Path tweens: faces the point that fraction of the path ahead, up towards +y.
+---@overload fun(self: Tween, arg1: number): Tween
+function Tween:SetLookAhead(arg1, arg2) end
+
 ---Plays from the given value to the one the target has at the start.
 ---@return Tween
 function Tween:From() end

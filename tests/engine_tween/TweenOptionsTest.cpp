@@ -60,6 +60,29 @@ TEST_F(TweenTest, AClosedLinearPathEndsBackOnItsFirstPoint) {
   EXPECT_FALSE(tween.IsAlive());
 }
 
+// An L in the ground plane: along +x, then along +z.
+TEST_F(TweenTest, LookAheadFacesAlongThePathAndKeepsTheLastHeading) {
+  const Vector3 corner[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+  Tween tween = Tweens::PathTo(*node, corner, 1.0f, TweenSpace::World, PathType::Linear).SetLookAhead(0.1f);
+  Frames(1);
+  ExpectNear(node->Rotation() * Vector3(0, 0, 1), {1, 0, 0});
+  Frames(2);
+  ExpectNear(node->Rotation() * Vector3(0, 0, 1), {0, 0, 1});
+  Frames(1);
+  EXPECT_FALSE(tween.IsAlive());
+  ExpectNear(node->Rotation() * Vector3(0, 0, 1), {0, 0, 1});
+}
+
+TEST_F(TweenTest, LookAheadLeavesOtherTweensAndAZeroFractionAlone) {
+  const Vector3 line[] = {{0, 0, 0}, {1, 0, 0}};
+  Tweens::PathTo(*node, line, 1.0f).SetLookAhead(0.0f);
+  Node* mover = engine.CreateNode("mover");
+  Tweens::MoveTo(*mover, {1, 0, 0}, 1.0f).SetLookAhead(0.5f);
+  Frames(2);
+  EXPECT_EQ(node->Rotation(), Quaternion::Identity());
+  EXPECT_EQ(mover->Rotation(), Quaternion::Identity());
+}
+
 struct GotoCase {
   float seconds;
   float expectedX;

@@ -33,6 +33,8 @@ assert(jumped.value == 0 and not jump.isPlaying)
 local looper = Native.Node.Create("looper", nil)
 local square = { Native.Vector3(0, 0, 0), Native.Vector3(1, 0, 0), Native.Vector3(1, 1, 0) }
 Tweens.PathTo(looper, square, 0, Native.TweenSpace.Local, Native.PathType.Linear, true)
+local facing = Native.Node.Create("facing", nil)
+Tweens.PathTo(facing, { Native.Vector3(0, 0, 0), Native.Vector3(5, 0, 0) }, 1):SetLookAhead(0.2)
 local opened = Native.Node.Create("opened", nil)
 Tweens.PathTo(opened, square, 0, Native.TweenSpace.Local, Native.PathType.CatmullRom, false)
 
@@ -44,6 +46,8 @@ Native.App.SetOnFrame(function(frame)
   assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
   assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
   assert(jumped.value == 0, "a rewound tween holds: " .. jumped.value)
+  local heading = facing.eulerAngles.y
+  assert(math.abs(heading - 90) < 1e-3, "faces along +x: " .. heading)
   assert(looper.localPosition == square[1] and opened.localPosition == square[3])
   Native.App.SetOnFrame(nil)
 end)

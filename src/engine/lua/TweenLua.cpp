@@ -199,6 +199,11 @@ void BindTween(Script::Binder& b) {
       .Method(
           "SetRelative", [](Tween& tween) -> Tween& { return tween.SetRelative(); },
           "The end value counts from the start value.")
+      .Method("SetLookAhead", &Tween::SetLookAhead,
+              "Path tweens: faces the point that fraction of the path ahead, up towards the direction.")
+      .Method(
+          "SetLookAhead", [](Tween& tween, float fraction) -> Tween& { return tween.SetLookAhead(fraction); },
+          "Path tweens: faces the point that fraction of the path ahead, up towards +y.")
       .Method("From", &Tween::From, "Plays from the given value to the one the target has at the start.")
       .Method(
           "SetId", [](Tween& tween, const std::string& id) -> Tween& { return tween.SetId(id); },

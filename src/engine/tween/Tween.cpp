@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/TweenDriver.h"
@@ -94,6 +95,14 @@ Tween& Tween::SetRelative(bool relative) {
 Tween& Tween::From() {
   detail::TweenRecord* record = Record();
   if (record != nullptr && !record->started) record->from = true;
+  return *this;
+}
+
+Tween& Tween::SetLookAhead(float fraction, const Vector3& up) {
+  detail::TweenRecord* record = Record();
+  if (record == nullptr || record->kind != detail::TweenKind::Path) return *this;
+  record->lookAhead = std::isfinite(fraction) && fraction > 0.0f ? std::min(fraction, 1.0f) : 0.0f;
+  record->up = up;
   return *this;
 }
 

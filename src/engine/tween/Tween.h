@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -75,6 +76,11 @@ public:
   // Plays from the given value to the value the target has at the start
   // (the same kinds as SetRelative); ignored once started.
   Tween& From();
+  // Path tweens: turns the node's forward (+z) towards the point the given
+  // fraction of the path's length ahead, its up towards up (0 or less: the
+  // rotation is left alone; more than 1 counts as 1). Where nothing lies
+  // ahead (at the end) the rotation is kept.
+  Tween& SetLookAhead(float fraction, const Vector3& up = Vector3::Up());
   // A name that TweenManager::KillById finds the tween by.
   Tween& SetId(std::string_view id);
   // Called once when the tween completes (not when it is killed without

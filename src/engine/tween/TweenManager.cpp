@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -102,6 +103,20 @@ void Orient(TweenRecord& record) {
 // incremental loops of kinds that add up.
 bool Accumulates(const TweenRecord& record) {
   return record.loopType == LoopType::Incremental && IsLinearKind(record.kind);
+}
+
+// Turns a path tween's node towards the point lookAhead further along.
+void FaceAhead(const TweenRecord& record, float eased, const Vector3& at, Node& node) {
+  constexpr float kMinSqrDistance = 1e-12f;
+  const Vector3 ahead = record.path.PointAt(std::min(eased, 1.0f) + record.lookAhead);
+  const Vector3 forward = ahead - at;
+  if (forward.SqrMagnitude() < kMinSqrDistance) return;
+  const Quaternion rotation = LookRotation(forward, record.up);
+  if (record.space == TweenSpace::World) {
+    node.SetRotation(rotation);
+  } else {
+    node.SetLocalRotation(rotation);
+  }
 }
 
 }  // namespace
@@ -329,6 +344,7 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
       } else {
         node->SetLocalPosition(value);
       }
+      if (record.kind == TweenKind::Path && record.lookAhead > 0.0f) FaceAhead(record, eased, value, *node);
       return;
     }
     case TweenKind::LookAt:

@@ -18,6 +18,7 @@ void TweenRecord::Reset() {
   completedLoops = 0;
   duration = 0.0f;
   timeScale = 1.0f;
+  lookAhead = 0.0f;
   delayLeft = 0.0f;
   elapsed = 0.0;
   firstFrame = 0;

@@ -52,6 +52,9 @@ struct TweenRecord {
   float duration = 0.0f;
   // Multiplies the frame's delta; never negative.
   float timeScale = 1.0f;
+  // Path tweens: turn the node towards the point this fraction of the path
+  // ahead (0: not turned), its up towards up.
+  float lookAhead = 0.0f;
   float delayLeft = 0.0f;
   // Time played since the delay ended, all loops together.
   double elapsed = 0.0;
