@@ -3338,6 +3338,13 @@ function Tween:SetRelative(arg1) end
 ---@overload fun(self: Tween, arg1: number): Tween
 function Tween:SetLookAhead(arg1, arg2) end
 
+---The duration given is a speed in units per second (moves, paths, scales, numbers).
+---@param arg1 boolean
+---@return Tween
+---The duration given is a speed in units per second.
+---@overload fun(self: Tween): Tween
+function Tween:SetSpeedBased(arg1) end
+
 ---Plays from the given value to the one the target has at the start.
 ---@return Tween
 function Tween:From() end

@@ -83,6 +83,40 @@ TEST_F(TweenTest, LookAheadLeavesOtherTweensAndAZeroFractionAlone) {
   EXPECT_EQ(mover->Rotation(), Quaternion::Identity());
 }
 
+struct SpeedCase {
+  const char* name;
+  float speed;
+  float expectedDuration;
+};
+
+// From 2 to 10 (8 units) at so many units per second.
+TEST_F(TweenTest, ASpeedBasedTweenTakesItsDurationFromTheDistance) {
+  const SpeedCase cases[] = {{"4 per second", 4.0f, 2.0f}, {"no speed", 0.0f, 0.0f}, {"negative", -4.0f, 0.0f}};
+  for (const SpeedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    node->SetPosition({2, 0, 0});
+    Tween tween = Tweens::MoveTo(*node, {10, 0, 0}, c.speed).SetSpeedBased();
+    EXPECT_EQ(tween.Duration(), c.speed > 0.0f ? c.speed : 0.0f);
+    Frames(1);
+    if (tween.IsAlive()) {
+      EXPECT_EQ(tween.Duration(), c.expectedDuration);
+      EXPECT_NEAR(node->Position().x, 3.0f, 1e-5f);
+    } else {
+      EXPECT_EQ(c.expectedDuration, 0.0f);
+      EXPECT_EQ(node->Position().x, 10.0f);
+    }
+    tween.Kill();
+  }
+}
+
+TEST_F(TweenTest, ASpeedBasedPathGoesAtThatSpeedAlongItsLength) {
+  const Vector3 corner[] = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}};
+  Tween tween = Tweens::PathTo(*node, corner, 2.0f, TweenSpace::World, PathType::Linear).SetSpeedBased();
+  Frames(2);
+  EXPECT_EQ(tween.Duration(), 3.5f);
+  ExpectNear(node->Position(), {1, 0, 0});
+}
+
 struct GotoCase {
   float seconds;
   float expectedX;

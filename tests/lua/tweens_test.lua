@@ -29,6 +29,10 @@ assert(jumped.value == 5 and jump.isAlive, "half way: " .. jumped.value)
 jump:Rewind()
 assert(jumped.value == 0 and not jump.isPlaying)
 
+-- A speed-based tween: 6 units at 3 per second.
+local sped = Number(0)
+local speedy = Tweens.FloatTo(sped.get, sped.set, 6, 3):SetSpeedBased()
+
 -- A closed path ends back on its first point.
 local looper = Native.Node.Create("looper", nil)
 local square = { Native.Vector3(0, 0, 0), Native.Vector3(1, 0, 0), Native.Vector3(1, 1, 0) }
@@ -45,6 +49,7 @@ Native.App.SetOnFrame(function(frame)
   assert(frozen.value == 9, "from: " .. frozen.value)
   assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
   assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
+  assert(speedy.duration == 2, "seconds from the speed: " .. speedy.duration)
   assert(jumped.value == 0, "a rewound tween holds: " .. jumped.value)
   local heading = facing.eulerAngles.y
   assert(math.abs(heading - 90) < 1e-3, "faces along +x: " .. heading)

@@ -204,6 +204,11 @@ void BindTween(Script::Binder& b) {
       .Method(
           "SetLookAhead", [](Tween& tween, float fraction) -> Tween& { return tween.SetLookAhead(fraction); },
           "Path tweens: faces the point that fraction of the path ahead, up towards +y.")
+      .Method("SetSpeedBased", &Tween::SetSpeedBased,
+              "The duration given is a speed in units per second (moves, paths, scales, numbers).")
+      .Method(
+          "SetSpeedBased", [](Tween& tween) -> Tween& { return tween.SetSpeedBased(); },
+          "The duration given is a speed in units per second.")
       .Method("From", &Tween::From, "Plays from the given value to the one the target has at the start.")
       .Method(
           "SetId", [](Tween& tween, const std::string& id) -> Tween& { return tween.SetId(id); },

@@ -106,6 +106,12 @@ Tween& Tween::SetLookAhead(float fraction, const Vector3& up) {
   return *this;
 }
 
+Tween& Tween::SetSpeedBased(bool speedBased) {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->speedBased = speedBased;
+  return *this;
+}
+
 Tween& Tween::SetId(std::string_view id) {
   if (detail::TweenRecord* record = Record()) record->id.assign(id);
   return *this;

@@ -81,6 +81,11 @@ public:
   // rotation is left alone; more than 1 counts as 1). Where nothing lies
   // ahead (at the end) the rotation is kept.
   Tween& SetLookAhead(float fraction, const Vector3& up = Vector3::Up());
+  // The duration given is a speed, in units per second along the distance
+  // the tween travels (moves, paths, scales and numbers); the duration in
+  // seconds is fixed when it starts (and reads as the speed until then).
+  // Ignored once started.
+  Tween& SetSpeedBased(bool speedBased = true);
   // A name that TweenManager::KillById finds the tween by.
   Tween& SetId(std::string_view id);
   // Called once when the tween completes (not when it is killed without

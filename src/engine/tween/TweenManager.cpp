@@ -119,6 +119,28 @@ void FaceAhead(const TweenRecord& record, float eased, const Vector3& at, Node& 
   }
 }
 
+// The distance a speed-based tween travels; kinds without one take no time.
+float TravelOf(const TweenRecord& record) {
+  switch (record.kind) {
+    case TweenKind::Position:
+    case TweenKind::Scale:
+      return Vector3::Distance(record.fromVector, record.toVector);
+    case TweenKind::Path:
+      return record.path.Length();
+    case TweenKind::SpriteAlpha:
+    case TweenKind::Float:
+      return std::fabs(record.toFloat - record.fromFloat);
+    default:
+      return 0.0f;
+  }
+}
+
+void TurnSpeedIntoDuration(TweenRecord& record) {
+  const float speed = record.duration;
+  const float seconds = speed > 0.0f ? TravelOf(record) / speed : 0.0f;
+  record.duration = std::isfinite(seconds) ? seconds : 0.0f;
+}
+
 }  // namespace
 
 // Counts calls into user code (callbacks, getters, setters) in progress, so
@@ -329,6 +351,7 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
       break;
   }
   Orient(record);
+  if (record.speedBased) TurnSpeedIntoDuration(record);
 }
 
 void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {

@@ -10,6 +10,7 @@ void TweenRecord::Reset() {
   hasOnUpdate = false;
   relative = false;
   from = false;
+  speedBased = false;
   kind = TweenKind::Position;
   space = TweenSpace::World;
   ease = Ease::Linear;

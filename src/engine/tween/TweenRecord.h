@@ -40,6 +40,8 @@ struct TweenRecord {
   // plays from its end value to the start value (from).
   bool relative = false;
   bool from = false;
+  // duration holds units per second until the start turns it into seconds.
+  bool speedBased = false;
   // Counts OnUpdate calls, to tell whether an update callback replaced itself.
   std::uint32_t onUpdateVersion = 0;
   TweenKind kind = TweenKind::Position;
