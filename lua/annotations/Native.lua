@@ -3485,6 +3485,26 @@ function Tweens.LookAt(arg1, arg2, arg3) end
 ---@return Tween
 function Tweens.ScaleTo(arg1, arg2, arg3) end
 
+---Knocks the local position by punch and swings back to it, vibrato half swings.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 integer
+---@return Tween
+---Knocks the local position by punch and swings back to it, 10 half swings.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
+function Tweens.PunchPosition(arg1, arg2, arg3, arg4) end
+
+---Knocks the local scale by punch and swings back to it, vibrato half swings.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 integer
+---@return Tween
+---Knocks the local scale by punch and swings back to it, 10 half swings.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
+function Tweens.PunchScale(arg1, arg2, arg3, arg4) end
+
 ---Changes a sprite renderer's colour, alpha included.
 ---@param arg1 SpriteRenderer
 ---@param arg2 Color

@@ -117,6 +117,40 @@ TEST_F(TweenTest, ASpeedBasedPathGoesAtThatSpeedAlongItsLength) {
   ExpectNear(node->Position(), {1, 0, 0});
 }
 
+struct PunchCase {
+  double at;
+  float expected;
+};
+
+// A punch of 4 with two half swings over one second, from 1:
+// 1 + 4 x sin(2 pi p) x (1 - p).
+TEST_F(TweenTest, APunchSwingsAndDiesAwayOnItsStartValue) {
+  const PunchCase cases[] = {{0.25, 1.0f + 4.0f * 0.75f}, {0.5, 1.0f}, {0.75, 1.0f - 4.0f * 0.25f}, {1.0, 1.0f}};
+  for (const PunchCase& c : cases) {
+    SCOPED_TRACE(c.at);
+    node->SetLocalPosition({1, 1, 1});
+    node->SetLocalScale({1, 1, 1});
+    Tween position = Tweens::PunchPosition(*node, {4, 0, 0}, 1.0f, 2).SetLoops(1, LoopType::Incremental);
+    Tween scale = Tweens::PunchScale(*node, {0, 4, 0}, 1.0f, 2).SetRelative();
+    Frames(static_cast<int>(c.at / 0.125), 0.125);
+    EXPECT_NEAR(node->LocalPosition().x, c.expected, 1e-5f);
+    EXPECT_NEAR(node->LocalScale().y, c.expected, 1e-5f);
+    EXPECT_EQ(node->LocalPosition().y, 1.0f);
+    EXPECT_EQ(position.IsAlive(), c.at < 1.0);
+    position.Kill();
+    scale.Kill();
+  }
+}
+
+TEST_F(TweenTest, CompletingAPunchPutsTheNodeBack) {
+  node->SetLocalPosition({1, 2, 3});
+  Tween tween = Tweens::PunchPosition(*node, {5, 5, 5}, 1.0f, 0);
+  Frames(1);
+  EXPECT_NE(node->LocalPosition(), Vector3(1, 2, 3));
+  tween.Complete();
+  EXPECT_EQ(node->LocalPosition(), Vector3(1, 2, 3));
+}
+
 struct GotoCase {
   float seconds;
   float expectedX;

@@ -33,6 +33,11 @@ assert(jumped.value == 0 and not jump.isPlaying)
 local sped = Number(0)
 local speedy = Tweens.FloatTo(sped.get, sped.set, 6, 3):SetSpeedBased()
 
+-- A punch ends where it began.
+local punched = Native.Node.Create("punched", nil)
+punched.localPosition = Native.Vector3(1, 2, 3)
+Tweens.PunchPosition(punched, Native.Vector3(5, 0, 0), 0, 3)
+
 -- A closed path ends back on its first point.
 local looper = Native.Node.Create("looper", nil)
 local square = { Native.Vector3(0, 0, 0), Native.Vector3(1, 0, 0), Native.Vector3(1, 1, 0) }
@@ -50,6 +55,7 @@ Native.App.SetOnFrame(function(frame)
   assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
   assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
   assert(speedy.duration == 2, "seconds from the speed: " .. speedy.duration)
+  assert(punched.localPosition == Native.Vector3(1, 2, 3))
   assert(jumped.value == 0, "a rewound tween holds: " .. jumped.value)
   local heading = facing.eulerAngles.y
   assert(math.abs(heading - 90) < 1e-3, "faces along +x: " .. heading)

@@ -109,6 +109,26 @@ void BindTweenShortcuts(Script::Binder& b) {
           },
           "Turns the node towards the world point, up towards the given direction.")
       .Static("ScaleTo", &Tweens::ScaleTo, "Changes the node's local scale.")
+      .Static(
+          "PunchPosition",
+          [](Node& node, const Vector3& punch, float duration, int vibrato) {
+            return Tweens::PunchPosition(node, punch, duration, vibrato);
+          },
+          "Knocks the local position by punch and swings back to it, vibrato half swings.")
+      .Static(
+          "PunchPosition",
+          [](Node& node, const Vector3& punch, float duration) { return Tweens::PunchPosition(node, punch, duration); },
+          "Knocks the local position by punch and swings back to it, 10 half swings.")
+      .Static(
+          "PunchScale",
+          [](Node& node, const Vector3& punch, float duration, int vibrato) {
+            return Tweens::PunchScale(node, punch, duration, vibrato);
+          },
+          "Knocks the local scale by punch and swings back to it, vibrato half swings.")
+      .Static(
+          "PunchScale",
+          [](Node& node, const Vector3& punch, float duration) { return Tweens::PunchScale(node, punch, duration); },
+          "Knocks the local scale by punch and swings back to it, 10 half swings.")
       .Static("ColorTo", static_cast<Tween (*)(SpriteRenderer&, const Color&, float)>(&Tweens::ColorTo),
               "Changes a sprite renderer's colour, alpha included.")
       .Static(

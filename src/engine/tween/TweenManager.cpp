@@ -69,6 +69,8 @@ bool IsLinearKind(TweenKind kind) {
     case TweenKind::Path:
     case TweenKind::LookAt:
     case TweenKind::BlendableColor:
+    case TweenKind::PunchPosition:
+    case TweenKind::PunchScale:
       return false;
   }
   return false;
@@ -139,6 +141,14 @@ void TurnSpeedIntoDuration(TweenRecord& record) {
   const float speed = record.duration;
   const float seconds = speed > 0.0f ? TravelOf(record) / speed : 0.0f;
   record.duration = std::isfinite(seconds) ? seconds : 0.0f;
+}
+
+// The share of the punch applied at progress p: a swing that dies away to
+// exactly nothing at both ends.
+float PunchShare(float p, float vibrato) {
+  if (p <= 0.0f || p >= 1.0f) return 0.0f;
+  constexpr float kPi = 3.14159265358979f;
+  return std::sin(vibrato * kPi * p) * (1.0f - p);
 }
 
 }  // namespace
@@ -245,6 +255,24 @@ Tween TweenManager::ScaleTo(Node& node, const Vector3& to, float duration) {
   return MakeHandle(index);
 }
 
+Tween TweenManager::Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = scale ? TweenKind::PunchScale : TweenKind::PunchPosition;
+  record.toVector = punch;
+  record.toFloat = static_cast<float>(vibrato < 1 ? 1 : vibrato);
+  return MakeHandle(index);
+}
+
+Tween TweenManager::PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato) {
+  return Punch(node, punch, duration, vibrato, false);
+}
+
+Tween TweenManager::PunchScale(Node& node, const Vector3& punch, float duration, int vibrato) {
+  return Punch(node, punch, duration, vibrato, true);
+}
+
 Tween TweenManager::ColorTo(SpriteRenderer& renderer, const Color& to, float duration) {
   const std::uint32_t index = Acquire(&renderer, duration);
   if (index == kNoRecord) return {};
@@ -328,7 +356,11 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
       }
       break;
     case TweenKind::Scale:
+    case TweenKind::PunchScale:
       if (Node* node = NodeOf(target)) record.fromVector = node->LocalScale();
+      break;
+    case TweenKind::PunchPosition:
+      if (Node* node = NodeOf(target)) record.fromVector = node->LocalPosition();
       break;
     case TweenKind::SpriteColor:
       if (SpriteRenderer* renderer = RendererOf(target)) record.fromColor = renderer->GetColor();
@@ -379,6 +411,17 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
       return;
     case TweenKind::Scale:
       if (Node* node = NodeOf(target)) node->SetLocalScale(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    case TweenKind::PunchPosition:
+    case TweenKind::PunchScale:
+      if (Node* node = NodeOf(target)) {
+        const Vector3 value = record.fromVector + record.toVector * PunchShare(eased, record.toFloat);
+        if (record.kind == TweenKind::PunchScale) {
+          node->SetLocalScale(value);
+        } else {
+          node->SetLocalPosition(value);
+        }
+      }
       return;
     case TweenKind::SpriteColor:
       if (SpriteRenderer* renderer = RendererOf(target)) {

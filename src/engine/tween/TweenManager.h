@@ -71,6 +71,12 @@ public:
   // its up axis kept towards up; the end rotation is fixed when it starts.
   Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());
   Tween ScaleTo(Node& node, const Vector3& to, float duration);
+  // Knocks the node's local position (or scale) by punch and lets it swing
+  // back: start + punch x sin(vibrato x pi x p) x (1 - p) at eased progress
+  // p, so it ends exactly where it began. vibrato: half swings, at least 1.
+  Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato = kDefaultVibrato);
+  Tween PunchScale(Node& node, const Vector3& punch, float duration, int vibrato = kDefaultVibrato);
+  static constexpr int kDefaultVibrato = 10;
   // The renderer's colour (alpha included), or its alpha alone.
   Tween ColorTo(SpriteRenderer& renderer, const Color& to, float duration);
   Tween FadeTo(SpriteRenderer& renderer, float alpha, float duration);
@@ -111,6 +117,7 @@ private:
   static constexpr std::uint32_t kChunkBits = 8;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 
+  Tween Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale);
   detail::TweenRecord& RecordAt(std::uint32_t index) const;
   detail::TweenRecord* Find(std::uint32_t index, std::uint32_t generation) const;
   // A fresh live record for a tween of target; null when target is being destroyed.

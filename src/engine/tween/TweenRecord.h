@@ -24,6 +24,8 @@ enum class TweenKind : std::uint8_t {
   Float,
   Color,
   BlendableColor,
+  PunchPosition,
+  PunchScale,
 };
 
 // One tween in the manager's pool. Records are reused: the generation tells

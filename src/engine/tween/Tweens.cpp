@@ -34,6 +34,16 @@ Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenS
   return manager != nullptr ? manager->PathTo(node, points, duration, space, type, closed) : Tween{};
 }
 
+Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->PunchPosition(node, punch, duration, vibrato) : Tween{};
+}
+
+Tween PunchScale(Node& node, const Vector3& punch, float duration, int vibrato) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->PunchScale(node, punch, duration, vibrato) : Tween{};
+}
+
 Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up) {
   TweenManager* manager = ManagerOf(&node);
   return manager != nullptr ? manager->LookAt(node, worldPoint, duration, up) : Tween{};

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace coil {
@@ -24,6 +25,8 @@ Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenS
              PathType type = PathType::CatmullRom, bool closed = false);
 Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());
 Tween ScaleTo(Node& node, const Vector3& to, float duration);
+Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato = TweenManager::kDefaultVibrato);
+Tween PunchScale(Node& node, const Vector3& punch, float duration, int vibrato = TweenManager::kDefaultVibrato);
 Tween ColorTo(SpriteRenderer& renderer, const Color& to, float duration);
 Tween FadeTo(SpriteRenderer& renderer, float alpha, float duration);
 Tween FloatTo(FloatGetter getter, FloatSetter setter, float to, float duration, const Object* target = nullptr);
