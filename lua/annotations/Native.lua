@@ -3430,6 +3430,7 @@ function TweenSequence:Play() end
 ---@class TweenSettings
 ---@field defaultEase Ease (static) The easing curve of new tweens (Ease.Linear at first).
 ---@field defaultIgnoreTimeScale boolean (static) Whether new tweens advance with real time (false at first).
+---@field timeScale number (static) Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).
 ---@field aliveCount integer (static) (read-only) Tweens alive now.
 local TweenSettings = {}
 Native.TweenSettings = TweenSettings

@@ -260,6 +260,20 @@ TEST_F(TweenTest, TimeScaleSlowsTheDelayAndThePlay) {
   EXPECT_NEAR(node->Position().x, 7.5f, 1e-5f);
 }
 
+TEST_F(TweenTest, TheManagersTimeScaleMultipliesEveryTweensOwn) {
+  Node* other = engine.CreateNode("other");
+  Tweens::MoveTo(*node, {10, 0, 0}, 1.0f).SetTimeScale(2.0f);
+  Tweens::MoveTo(*other, {10, 0, 0}, 1.0f).SetIgnoreTimeScale(true);
+  Manager().SetTimeScale(0.5f);
+  Frames(1);
+  EXPECT_NEAR(node->Position().x, 2.5f, 1e-5f);
+  EXPECT_NEAR(other->Position().x, 1.25f, 1e-5f);
+  Manager().SetTimeScale(-2.0f);
+  EXPECT_EQ(Manager().TimeScale(), 0.0f);
+  Frames(1);
+  EXPECT_NEAR(node->Position().x, 2.5f, 1e-5f);
+}
+
 TEST_F(TweenTest, ATimeScaleBelowZeroOrNotFiniteFreezesTheTween) {
   for (const float scale : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     SCOPED_TRACE(scale);

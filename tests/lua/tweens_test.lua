@@ -20,6 +20,9 @@ local frozen = Number(5)
 local held = Tweens.FloatTo(frozen.get, frozen.set, 9, 100):From():SetTimeScale(0):SetId("frozen")
 assert(held.timeScale == 0 and held.id == "frozen")
 assert(Tweens.KillById("nobody") == 0)
+Native.TweenSettings.timeScale = -1
+assert(Native.TweenSettings.timeScale == 0, "a negative time scale holds every tween")
+Native.TweenSettings.timeScale = 1
 
 -- Goto applies the value at that time at once; Rewind holds the start value.
 local jumped = Number(0)

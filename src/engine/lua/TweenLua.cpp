@@ -61,6 +61,16 @@ void BindTweenSettings(Script::Binder& b) {
           },
           "Whether new tweens advance with real time (false at first).")
       .StaticProperty(
+          "timeScale",
+          [] {
+            TweenManager* manager = TweenManager::Current();
+            return manager != nullptr ? manager->TimeScale() : 1.0f;
+          },
+          [](float scale) {
+            if (TweenManager* manager = TweenManager::Current()) manager->SetTimeScale(scale);
+          },
+          "Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).")
+      .StaticProperty(
           "aliveCount", [] {
             TweenManager* manager = TweenManager::Current();
             return manager != nullptr ? static_cast<int>(manager->AliveCount()) : 0;

@@ -629,7 +629,7 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t
     }
     if (record.paused || frame < record.firstFrame) continue;
     const double delta = record.ignoreTimeScale ? unscaledDelta : scaledDelta;
-    Step(index, delta * record.timeScale, target);
+    Step(index, delta * record.timeScale * m_timeScale, target);
   }
   m_advancing = false;
   if (m_deadInActive > 0 && m_callDepth == 0) Compact();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -95,6 +96,11 @@ public:
   // The defaults of tweens made from now on.
   TweenSettings& Settings() { return m_settings; }
 
+  // Multiplies the time every tween of the manager advances by, on top of
+  // each tween's own scale; negative or not finite counts as 0.
+  float TimeScale() const { return m_timeScale; }
+  void SetTimeScale(float scale) { m_timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
+
   int KillAll(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
   // Kills every tween whose id is id (an empty id names none); returns how many.
@@ -154,6 +160,7 @@ private:
   int m_callDepth = 0;
   bool m_closed = false;
   TweenSettings m_settings;
+  float m_timeScale = 1.0f;
 };
 
 }  // namespace coil
