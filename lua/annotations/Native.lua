@@ -2960,6 +2960,16 @@ function Response:OnShareCircleCompleted(arg1) end
 ---@param arg1 string
 function Response:OnAdCallback(arg1) end
 
+---How a rotation tween turns.
+---@enum RotateMode
+local RotateMode = {
+  ---The shortest way to the end rotation.
+  Fast = 0,
+  ---Through the Euler angles from the start's to the given ones, full turns included.
+  FastBeyond360 = 1,
+}
+Native.RotateMode = RotateMode
+
 ---The kind of device the game runs on.
 ---@enum RuntimePlatform
 local RuntimePlatform = {
@@ -3485,6 +3495,16 @@ function Tweens.LookAt(arg1, arg2, arg3) end
 ---@param arg3 number
 ---@return Tween
 function Tweens.ScaleTo(arg1, arg2, arg3) end
+
+---Turns the node's world rotation to the Euler angles in degrees (RotateMode: the shortest way, or through the angles).
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 RotateMode
+---@return Tween
+---Turns the node's world rotation the shortest way to the Euler angles in degrees.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
+function Tweens.RotateTo(arg1, arg2, arg3, arg4) end
 
 ---Knocks the local position by punch and swings back to it, vibrato half swings.
 ---@param arg1 Node

@@ -151,6 +151,20 @@ TEST_F(TweenTest, CompletingAPunchPutsTheNodeBack) {
   EXPECT_EQ(node->LocalPosition(), Vector3(1, 2, 3));
 }
 
+TEST_F(TweenTest, RotateToTurnsTheShortWayOrThroughTheAngles) {
+  Node* spinner = engine.CreateNode("spinner");
+  Tweens::RotateTo(*node, {0, 270, 0}, 1.0f);
+  Tweens::RotateTo(*spinner, {0, 720, 0}, 1.0f, RotateMode::FastBeyond360);
+  Frames(1);
+  // The short way to 270 is 90 backwards; 720 is two full turns.
+  EXPECT_NEAR(node->EulerAngles().y, 337.5f, 1e-3f);
+  EXPECT_NEAR(spinner->EulerAngles().y, 180.0f, 1e-3f);
+  Frames(2);
+  EXPECT_NEAR(spinner->EulerAngles().y, 180.0f, 1e-3f);
+  Frames(1);
+  EXPECT_NEAR(node->EulerAngles().y, 270.0f, 1e-3f);
+}
+
 struct GotoCase {
   float seconds;
   float expectedX;

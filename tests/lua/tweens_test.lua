@@ -41,6 +41,10 @@ local punched = Native.Node.Create("punched", nil)
 punched.localPosition = Native.Vector3(1, 2, 3)
 Tweens.PunchPosition(punched, Native.Vector3(5, 0, 0), 0, 3)
 
+-- Rotations through the angles.
+local turned = Native.Node.Create("turned", nil)
+Tweens.RotateTo(turned, Native.Vector3(0, 450, 0), 0, Native.RotateMode.FastBeyond360)
+
 -- A closed path ends back on its first point.
 local looper = Native.Node.Create("looper", nil)
 local square = { Native.Vector3(0, 0, 0), Native.Vector3(1, 0, 0), Native.Vector3(1, 1, 0) }
@@ -58,6 +62,7 @@ Native.App.SetOnFrame(function(frame)
   assert(Tweens.KillById("frozen", true) == 1 and not held.isAlive)
   assert(frozen.value == 5, "completed on the value it started from: " .. frozen.value)
   assert(speedy.duration == 2, "seconds from the speed: " .. speedy.duration)
+  assert(math.abs(turned.eulerAngles.y - 90) < 1e-3, "turned: " .. turned.eulerAngles.y)
   assert(punched.localPosition == Native.Vector3(1, 2, 3))
   assert(jumped.value == 0, "a rewound tween holds: " .. jumped.value)
   local heading = facing.eulerAngles.y

@@ -31,6 +31,10 @@ void BindEase(Script::Binder& b) {
   b.Enum<PathType>("PathType", "How a path tween joins its points.")
       .Value("Linear", PathType::Linear, "Straight lines from point to point.")
       .Value("CatmullRom", PathType::CatmullRom, "A smooth curve through every point.");
+  b.Enum<RotateMode>("RotateMode", "How a rotation tween turns.")
+      .Value("Fast", RotateMode::Fast, "The shortest way to the end rotation.")
+      .Value("FastBeyond360", RotateMode::FastBeyond360,
+             "Through the Euler angles from the start's to the given ones, full turns included.");
   b.Enum<TweenSpace>("TweenSpace", "Whether a node tween drives the world or the local value.")
       .Value("World", TweenSpace::World, "The world position.")
       .Value("Local", TweenSpace::Local, "The position relative to the parent.");
@@ -119,6 +123,13 @@ void BindTweenShortcuts(Script::Binder& b) {
           },
           "Turns the node towards the world point, up towards the given direction.")
       .Static("ScaleTo", &Tweens::ScaleTo, "Changes the node's local scale.")
+      .Static("RotateTo", &Tweens::RotateTo,
+              "Turns the node's world rotation to the Euler angles in degrees (RotateMode: the shortest way, or "
+              "through the angles).")
+      .Static(
+          "RotateTo",
+          [](Node& node, const Vector3& euler, float duration) { return Tweens::RotateTo(node, euler, duration); },
+          "Turns the node's world rotation the shortest way to the Euler angles in degrees.")
       .Static(
           "PunchPosition",
           [](Node& node, const Vector3& punch, float duration, int vibrato) {

@@ -69,6 +69,8 @@ bool IsLinearKind(TweenKind kind) {
     case TweenKind::Path:
     case TweenKind::LookAt:
     case TweenKind::BlendableColor:
+    case TweenKind::Rotate:
+    case TweenKind::RotateEuler:
     case TweenKind::PunchPosition:
     case TweenKind::PunchScale:
       return false;
@@ -255,6 +257,16 @@ Tween TweenManager::ScaleTo(Node& node, const Vector3& to, float duration) {
   return MakeHandle(index);
 }
 
+Tween TweenManager::RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = mode == RotateMode::Fast ? TweenKind::Rotate : TweenKind::RotateEuler;
+  record.toVector = eulerDegrees;
+  record.toRotation = Quaternion::Euler(eulerDegrees);
+  return MakeHandle(index);
+}
+
 Tween TweenManager::Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale) {
   const std::uint32_t index = Acquire(&node, duration);
   if (index == kNoRecord) return {};
@@ -362,6 +374,12 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
     case TweenKind::PunchPosition:
       if (Node* node = NodeOf(target)) record.fromVector = node->LocalPosition();
       break;
+    case TweenKind::Rotate:
+      if (Node* node = NodeOf(target)) record.fromRotation = node->Rotation();
+      break;
+    case TweenKind::RotateEuler:
+      if (Node* node = NodeOf(target)) record.fromVector = node->EulerAngles();
+      break;
     case TweenKind::SpriteColor:
       if (SpriteRenderer* renderer = RendererOf(target)) record.fromColor = renderer->GetColor();
       break;
@@ -402,6 +420,10 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
       if (record.kind == TweenKind::Path && record.lookAhead > 0.0f) FaceAhead(record, eased, value, *node);
       return;
     }
+    case TweenKind::RotateEuler:
+      if (Node* node = NodeOf(target)) node->SetEulerAngles(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    case TweenKind::Rotate:
     case TweenKind::LookAt:
       if (Node* node = NodeOf(target)) {
         node->SetRotation(eased == 1.0f   ? record.toRotation

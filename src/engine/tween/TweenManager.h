@@ -72,6 +72,8 @@ public:
   // its up axis kept towards up; the end rotation is fixed when it starts.
   Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());
   Tween ScaleTo(Node& node, const Vector3& to, float duration);
+  // Turns the node's world rotation to the Euler angles (degrees), as mode says.
+  Tween RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
   // Knocks the node's local position (or scale) by punch and lets it swing
   // back: start + punch x sin(vibrato x pi x p) x (1 - p) at eased progress
   // p, so it ends exactly where it began. vibrato: half swings, at least 1.

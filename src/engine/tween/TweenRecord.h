@@ -24,6 +24,8 @@ enum class TweenKind : std::uint8_t {
   Float,
   Color,
   BlendableColor,
+  Rotate,
+  RotateEuler,
   PunchPosition,
   PunchScale,
 };

@@ -34,6 +34,11 @@ Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenS
   return manager != nullptr ? manager->PathTo(node, points, duration, space, type, closed) : Tween{};
 }
 
+Tween RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->RotateTo(node, eulerDegrees, duration, mode) : Tween{};
+}
+
 Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato) {
   TweenManager* manager = ManagerOf(&node);
   return manager != nullptr ? manager->PunchPosition(node, punch, duration, vibrato) : Tween{};

@@ -25,6 +25,7 @@ Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenS
              PathType type = PathType::CatmullRom, bool closed = false);
 Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());
 Tween ScaleTo(Node& node, const Vector3& to, float duration);
+Tween RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
 Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato = TweenManager::kDefaultVibrato);
 Tween PunchScale(Node& node, const Vector3& punch, float duration, int vibrato = TweenManager::kDefaultVibrato);
 Tween ColorTo(SpriteRenderer& renderer, const Color& to, float duration);
