@@ -1788,6 +1788,8 @@ local LoopType = {
   Restart = 0,
   ---Alternately backwards and forwards.
   Yoyo = 1,
+  ---Each loop carries on from the end of the one before (moves, scales, colours, numbers).
+  Incremental = 2,
 }
 Native.LoopType = LoopType
 
@@ -2472,6 +2474,16 @@ function ParticleSystem:Clear() end
 ---@param arg1 integer
 function ParticleSystem:Emit(arg1) end
 
+---How a path tween joins its points.
+---@enum PathType
+local PathType = {
+  ---Straight lines from point to point.
+  Linear = 0,
+  ---A smooth curve through every point.
+  CatmullRom = 1,
+}
+Native.PathType = PathType
+
 ---Overlap queries against the enabled 2-D colliders, in enabling order.
 ---@class Physics2D
 local Physics2D = {}
@@ -2954,6 +2966,16 @@ function Response:OnShareCircleCompleted(arg1) end
 ---@param arg1 string
 function Response:OnAdCallback(arg1) end
 
+---How a rotation tween turns.
+---@enum RotateMode
+local RotateMode = {
+  ---The shortest way to the end rotation.
+  Fast = 0,
+  ---Through the Euler angles from the start's to the given ones, full turns included.
+  FastBeyond360 = 1,
+}
+Native.RotateMode = RotateMode
+
 ---The kind of device the game runs on.
 ---@enum RuntimePlatform
 local RuntimePlatform = {
@@ -3260,6 +3282,8 @@ function TrackCamera:SetTargetGO(arg1, arg2, arg3) end
 ---@field elapsed number (read-only) Seconds played since the delay ended, all loops together.
 ---@field completedLoops integer (read-only) Loops played to their end.
 ---@field loops integer (read-only) The number of plays.
+---@field timeScale number (read-only) What the time it advances by is multiplied by.
+---@field id string (read-only) Its id (empty: none).
 local Tween = {}
 Native.Tween = Tween
 
@@ -3278,6 +3302,13 @@ function Tween:Pause() end
 ---Resumes a paused tween.
 function Tween:Play() end
 
+---Jumps to so many seconds played (all loops, delay skipped); at the end it completes.
+---@param arg1 number
+function Tween:Goto(arg1) end
+
+---Back to its start value, paused.
+function Tween:Rewind() end
+
 ---The easing curve (Ease).
 ---@param arg1 Ease
 ---@return Tween
@@ -3290,7 +3321,7 @@ function Tween:SetEase(arg1) end
 ---@return Tween
 function Tween:SetDelay(arg1) end
 
----Plays: 1 once, negative endlessly; LoopType.Restart or Yoyo.
+---Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.
 ---@param arg1 integer
 ---@param arg2 LoopType
 ---@return Tween
@@ -3302,6 +3333,42 @@ function Tween:SetLoops(arg1, arg2) end
 ---@param arg1 boolean
 ---@return Tween
 function Tween:SetIgnoreTimeScale(arg1) end
+
+---Multiplies the time it advances by, delay included (0 or more).
+---@param arg1 number
+---@return Tween
+function Tween:SetTimeScale(arg1) end
+
+---The end value counts from the start value (moves, scales, colours, numbers).
+---@param arg1 boolean
+---@return Tween
+---The end value counts from the start value.
+---@overload fun(self: Tween): Tween
+function Tween:SetRelative(arg1) end
+
+---Path tweens: faces the point that fraction of the path ahead, up towards the direction.
+---@param arg1 number
+---@param arg2 Vector3
+---@return Tween
+---Path tweens: faces the point that fraction of the path ahead, up towards +y.
+---@overload fun(self: Tween, arg1: number): Tween
+function Tween:SetLookAhead(arg1, arg2) end
+
+---The duration given is a speed in units per second (moves, paths, scales, numbers).
+---@param arg1 boolean
+---@return Tween
+---The duration given is a speed in units per second.
+---@overload fun(self: Tween): Tween
+function Tween:SetSpeedBased(arg1) end
+
+---Plays from the given value to the one the target has at the start.
+---@return Tween
+function Tween:From() end
+
+---A name that Tweens.KillById finds the tween by.
+---@param arg1 string
+---@return Tween
+function Tween:SetId(arg1) end
 
 ---Calls the function once when the tween completes (nil: none).
 ---@param arg1 fun()
@@ -3379,6 +3446,7 @@ function TweenSequence:Play() end
 ---@class TweenSettings
 ---@field defaultEase Ease (static) The easing curve of new tweens (Ease.Linear at first).
 ---@field defaultIgnoreTimeScale boolean (static) Whether new tweens advance with real time (false at first).
+---@field timeScale number (static) Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).
 ---@field aliveCount integer (static) (read-only) Tweens alive now.
 local TweenSettings = {}
 Native.TweenSettings = TweenSettings
@@ -3414,6 +3482,8 @@ function Tweens.MoveTo(arg1, arg2, arg3) end
 ---@return Tween
 ---Moves the node along a curve through world or local points (TweenSpace).
 ---@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace): Tween
+---Moves the node along a curve or straight lines (PathType) through the points; closed: back to the first.
+---@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace, arg5: PathType, arg6: boolean): Tween
 function Tweens.PathTo(arg1, arg2, arg3) end
 
 ---Turns the node's forward (+z) towards the world point, up towards +y.
@@ -3431,6 +3501,36 @@ function Tweens.LookAt(arg1, arg2, arg3) end
 ---@param arg3 number
 ---@return Tween
 function Tweens.ScaleTo(arg1, arg2, arg3) end
+
+---Turns the node's world rotation to the Euler angles in degrees (RotateMode: the shortest way, or through the angles).
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 RotateMode
+---@return Tween
+---Turns the node's world rotation the shortest way to the Euler angles in degrees.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
+function Tweens.RotateTo(arg1, arg2, arg3, arg4) end
+
+---Knocks the local position by punch and swings back to it, vibrato half swings.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 integer
+---@return Tween
+---Knocks the local position by punch and swings back to it, 10 half swings.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
+function Tweens.PunchPosition(arg1, arg2, arg3, arg4) end
+
+---Knocks the local scale by punch and swings back to it, vibrato half swings.
+---@param arg1 Node
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 integer
+---@return Tween
+---Knocks the local scale by punch and swings back to it, 10 half swings.
+---@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
+function Tweens.PunchScale(arg1, arg2, arg3, arg4) end
 
 ---Changes a sprite renderer's colour, alpha included.
 ---@param arg1 SpriteRenderer
@@ -3479,6 +3579,14 @@ function Tweens.BlendableColorTo(arg1, arg2, arg3, arg4) end
 ---Kills every tween of the component where it is.
 ---@overload fun(arg1: Component): integer
 function Tweens.KillAll(arg1, arg2) end
+
+---Kills every tween with that id (with true: completing them first); how many.
+---@param arg1 string
+---@param arg2 boolean
+---@return integer
+---Kills every tween with that id where it is; how many.
+---@overload fun(arg1: string): integer
+function Tweens.KillById(arg1, arg2) end
 
 ---Highlights one rectangle through a hole in a cover image's material.
 ---@class UIFocusHelper : Component

@@ -68,5 +68,41 @@ TEST(CatmullRomPathTest, RebuildingReusesTheStorage) {
   EXPECT_EQ(path.Samples().data(), storage);
 }
 
+TEST(CatmullRomPathTest, ALinearPathIsThePolylineOfItsPoints) {
+  const std::vector<Vector3> points = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}};
+  CatmullRomPath path;
+  path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment, PathType::Linear);
+  EXPECT_EQ(path.Samples(), points);
+  EXPECT_EQ(path.Length(), 7.0f);
+  ExpectNear(path.PointAt(0.5f), {3, 0.5f, 0});
+}
+
+// The unit square, closed: four sides of length one, ending where it began.
+TEST(CatmullRomPathTest, AClosedPathRunsBackToTheFirstPoint) {
+  const std::vector<Vector3> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  CatmullRomPath path;
+  path.Build(square, CatmullRomPath::kDefaultSamplesPerSegment, PathType::Linear, true);
+  ASSERT_EQ(path.Samples().size(), 5u);
+  EXPECT_EQ(path.Samples().back(), square[0]);
+  EXPECT_EQ(path.Length(), 4.0f);
+  ExpectNear(path.PointAt(0.625f), {0.5f, 1, 0});
+  EXPECT_EQ(path.PointAt(1.0f), square[0]);
+}
+
+TEST(CatmullRomPathTest, AClosedCurveTakesItsNeighboursRoundTheLoop) {
+  const std::vector<Vector3> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  CatmullRomPath path;
+  path.Build(square, 10, PathType::CatmullRom, true);
+  const std::vector<Vector3>& samples = path.Samples();
+  ASSERT_EQ(samples.size(), 41u);
+  for (std::size_t i = 0; i <= square.size(); ++i) EXPECT_EQ(samples[i * 10], square[i % square.size()]);
+  ExpectNear(samples[1], CatmullRomPath::Evaluate(square[3], square[0], square[1], square[2], 0.1f));
+  ExpectNear(samples[39], CatmullRomPath::Evaluate(square[2], square[3], square[0], square[1], 0.9f));
+
+  const std::vector<Vector3> one = {{1, 2, 3}};
+  path.Build(one, 10, PathType::CatmullRom, true);
+  EXPECT_EQ(path.Samples().size(), 1u);
+}
+
 }  // namespace
 }  // namespace coil::test

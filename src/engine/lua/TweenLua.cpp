@@ -25,7 +25,16 @@ void BindEase(Script::Binder& b) {
   }
   b.Enum<LoopType>("LoopType", "How the later loops of a tween play.")
       .Value("Restart", LoopType::Restart, "Again from the start.")
-      .Value("Yoyo", LoopType::Yoyo, "Alternately backwards and forwards.");
+      .Value("Yoyo", LoopType::Yoyo, "Alternately backwards and forwards.")
+      .Value("Incremental", LoopType::Incremental,
+             "Each loop carries on from the end of the one before (moves, scales, colours, numbers).");
+  b.Enum<PathType>("PathType", "How a path tween joins its points.")
+      .Value("Linear", PathType::Linear, "Straight lines from point to point.")
+      .Value("CatmullRom", PathType::CatmullRom, "A smooth curve through every point.");
+  b.Enum<RotateMode>("RotateMode", "How a rotation tween turns.")
+      .Value("Fast", RotateMode::Fast, "The shortest way to the end rotation.")
+      .Value("FastBeyond360", RotateMode::FastBeyond360,
+             "Through the Euler angles from the start's to the given ones, full turns included.");
   b.Enum<TweenSpace>("TweenSpace", "Whether a node tween drives the world or the local value.")
       .Value("World", TweenSpace::World, "The world position.")
       .Value("Local", TweenSpace::Local, "The position relative to the parent.");
@@ -55,6 +64,16 @@ void BindTweenSettings(Script::Binder& b) {
             if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultIgnoreTimeScale = ignore;
           },
           "Whether new tweens advance with real time (false at first).")
+      .StaticProperty(
+          "timeScale",
+          [] {
+            TweenManager* manager = TweenManager::Current();
+            return manager != nullptr ? manager->TimeScale() : 1.0f;
+          },
+          [](float scale) {
+            if (TweenManager* manager = TweenManager::Current()) manager->SetTimeScale(scale);
+          },
+          "Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).")
       .StaticProperty(
           "aliveCount", [] {
             TweenManager* manager = TweenManager::Current();
@@ -88,6 +107,12 @@ void BindTweenShortcuts(Script::Binder& b) {
           },
           "Moves the node along a curve through world or local points (TweenSpace).")
       .Static(
+          "PathTo",
+          [](Node& node, const std::vector<Vector3>& points, float duration, TweenSpace space, PathType type,
+             bool closed) { return Tweens::PathTo(node, points, duration, space, type, closed); },
+          "Moves the node along a curve or straight lines (PathType) through the points; closed: back to the "
+          "first.")
+      .Static(
           "LookAt",
           [](Node& node, const Vector3& point, float duration) { return Tweens::LookAt(node, point, duration); },
           "Turns the node's forward (+z) towards the world point, up towards +y.")
@@ -98,6 +123,33 @@ void BindTweenShortcuts(Script::Binder& b) {
           },
           "Turns the node towards the world point, up towards the given direction.")
       .Static("ScaleTo", &Tweens::ScaleTo, "Changes the node's local scale.")
+      .Static("RotateTo", &Tweens::RotateTo,
+              "Turns the node's world rotation to the Euler angles in degrees (RotateMode: the shortest way, or "
+              "through the angles).")
+      .Static(
+          "RotateTo",
+          [](Node& node, const Vector3& euler, float duration) { return Tweens::RotateTo(node, euler, duration); },
+          "Turns the node's world rotation the shortest way to the Euler angles in degrees.")
+      .Static(
+          "PunchPosition",
+          [](Node& node, const Vector3& punch, float duration, int vibrato) {
+            return Tweens::PunchPosition(node, punch, duration, vibrato);
+          },
+          "Knocks the local position by punch and swings back to it, vibrato half swings.")
+      .Static(
+          "PunchPosition",
+          [](Node& node, const Vector3& punch, float duration) { return Tweens::PunchPosition(node, punch, duration); },
+          "Knocks the local position by punch and swings back to it, 10 half swings.")
+      .Static(
+          "PunchScale",
+          [](Node& node, const Vector3& punch, float duration, int vibrato) {
+            return Tweens::PunchScale(node, punch, duration, vibrato);
+          },
+          "Knocks the local scale by punch and swings back to it, vibrato half swings.")
+      .Static(
+          "PunchScale",
+          [](Node& node, const Vector3& punch, float duration) { return Tweens::PunchScale(node, punch, duration); },
+          "Knocks the local scale by punch and swings back to it, 10 half swings.")
       .Static("ColorTo", static_cast<Tween (*)(SpriteRenderer&, const Color&, float)>(&Tweens::ColorTo),
               "Changes a sprite renderer's colour, alpha included.")
       .Static(
@@ -141,7 +193,13 @@ void BindTweenShortcuts(Script::Binder& b) {
           "KillAll", [](Node& target) { return Tweens::KillAll(target); }, "Kills every tween of the node where it is.")
       .Static(
           "KillAll", [](Component& target) { return Tweens::KillAll(target); },
-          "Kills every tween of the component where it is.");
+          "Kills every tween of the component where it is.")
+      .Static(
+          "KillById", [](const std::string& id, bool complete) { return Tweens::KillById(id, complete); },
+          "Kills every tween with that id (with true: completing them first); how many.")
+      .Static(
+          "KillById", [](const std::string& id) { return Tweens::KillById(id); },
+          "Kills every tween with that id where it is; how many.");
 }
 
 Tween& SetEaseByName(Tween& tween, std::string_view name) {
@@ -165,21 +223,46 @@ void BindTween(Script::Binder& b) {
       .Method("Complete", &Tween::Complete, "Jumps to the end and completes.")
       .Method("Pause", &Tween::Pause, "Pauses the tween.")
       .Method("Play", &Tween::Play, "Resumes a paused tween.")
+      .Method("Goto", &Tween::Goto,
+              "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.")
+      .Method("Rewind", &Tween::Rewind, "Back to its start value, paused.")
       .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).")
       .Method("SetEase", &SetEaseByName, "The easing curve by name (\"OutQuad\").")
       .Method("SetDelay", &Tween::SetDelay, "Seconds before the tween starts.")
-      .Method("SetLoops", &Tween::SetLoops, "Plays: 1 once, negative endlessly; LoopType.Restart or Yoyo.")
+      .Method("SetLoops", &Tween::SetLoops, "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.")
       .Method(
           "SetLoops", [](Tween& tween, int loops) -> Tween& { return tween.SetLoops(loops); },
           "Plays, each from the start: 1 once, negative endlessly.")
       .Method("SetIgnoreTimeScale", &Tween::SetIgnoreTimeScale, "Advances with real time instead of game time.")
+      .Method("SetTimeScale", &Tween::SetTimeScale, "Multiplies the time it advances by, delay included (0 or more).")
+      .Method("SetRelative", &Tween::SetRelative,
+              "The end value counts from the start value (moves, scales, colours, numbers).")
+      .Method(
+          "SetRelative", [](Tween& tween) -> Tween& { return tween.SetRelative(); },
+          "The end value counts from the start value.")
+      .Method("SetLookAhead", &Tween::SetLookAhead,
+              "Path tweens: faces the point that fraction of the path ahead, up towards the direction.")
+      .Method(
+          "SetLookAhead", [](Tween& tween, float fraction) -> Tween& { return tween.SetLookAhead(fraction); },
+          "Path tweens: faces the point that fraction of the path ahead, up towards +y.")
+      .Method("SetSpeedBased", &Tween::SetSpeedBased,
+              "The duration given is a speed in units per second (moves, paths, scales, numbers).")
+      .Method(
+          "SetSpeedBased", [](Tween& tween) -> Tween& { return tween.SetSpeedBased(); },
+          "The duration given is a speed in units per second.")
+      .Method("From", &Tween::From, "Plays from the given value to the one the target has at the start.")
+      .Method(
+          "SetId", [](Tween& tween, const std::string& id) -> Tween& { return tween.SetId(id); },
+          "A name that Tweens.KillById finds the tween by.")
       .Method("OnComplete", &Tween::OnComplete, "Calls the function once when the tween completes (nil: none).")
       .Method("OnUpdate", &Tween::OnUpdate, "Calls the function after every frame's new value (nil: none).")
       .Property("duration", &Tween::Duration, "Seconds of one play.")
       .Property("delay", &Tween::Delay, "Seconds of delay left.")
       .Property("elapsed", &Tween::Elapsed, "Seconds played since the delay ended, all loops together.")
       .Property("completedLoops", &Tween::CompletedLoops, "Loops played to their end.")
-      .Property("loops", &Tween::Loops, "The number of plays.");
+      .Property("loops", &Tween::Loops, "The number of plays.")
+      .Property("timeScale", &Tween::TimeScale, "What the time it advances by is multiplied by.")
+      .Property("id", &Tween::Id, "Its id (empty: none).");
   BindTweenShortcuts(b);
   BindTweenSettings(b);
   b.Class<TweenSequence>("TweenSequence",

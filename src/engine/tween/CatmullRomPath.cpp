@@ -18,19 +18,22 @@ void CatmullRomPath::Clear() {
   m_lengths.clear();
 }
 
-void CatmullRomPath::Build(std::span<const Vector3> points, int samplesPerSegment) {
+void CatmullRomPath::Build(std::span<const Vector3> points, int samplesPerSegment, PathType type, bool closed) {
   Clear();
   if (points.empty()) return;
-  if (samplesPerSegment < 1) samplesPerSegment = 1;
+  if (samplesPerSegment < 1 || type == PathType::Linear) samplesPerSegment = 1;
   const std::size_t count = points.size();
-  const std::size_t segments = count - 1;
+  // A closed path of one point has nowhere to go back from.
+  closed = closed && count > 1;
+  const std::size_t segments = closed ? count : count - 1;
+  const auto at = [&](std::size_t i) -> const Vector3& { return points[i % count]; };
   m_samples.reserve(segments * static_cast<std::size_t>(samplesPerSegment) + 1);
   m_samples.push_back(points[0]);
   for (std::size_t i = 0; i < segments; ++i) {
-    const Vector3& p1 = points[i];
-    const Vector3& p2 = points[i + 1];
-    const Vector3 p0 = i > 0 ? points[i - 1] : p1 * 2.0f - p2;
-    const Vector3 p3 = i + 2 < count ? points[i + 2] : p2 * 2.0f - p1;
+    const Vector3& p1 = at(i);
+    const Vector3& p2 = at(i + 1);
+    const Vector3 p0 = closed ? at(i + count - 1) : (i > 0 ? points[i - 1] : p1 * 2.0f - p2);
+    const Vector3 p3 = closed || i + 2 < count ? at(i + 2) : p2 * 2.0f - p1;
     for (int k = 1; k < samplesPerSegment; ++k) {
       m_samples.push_back(Evaluate(p0, p1, p2, p3, static_cast<float>(k) / static_cast<float>(samplesPerSegment)));
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace coil {
 
@@ -16,6 +17,10 @@ namespace coil {
 // two ends are mirrored (2 p0 - p1 and 2 pn - pn-1), so the curve leaves the
 // first point towards the second and arrives at the last along the last chord.
 //
+// A linear path is the polyline of the points themselves. A closed path
+// also runs from the last point back to the first; its curve takes its
+// neighbours round the loop instead of mirroring them.
+//
 // Building reuses the storage of the previous path, so a path that is built
 // again with no more points allocates nothing.
 class CatmullRomPath {
@@ -23,7 +28,8 @@ public:
   static constexpr int kDefaultSamplesPerSegment = 10;
 
   // Replaces the path by the curve through points. No points: an empty path.
-  void Build(std::span<const Vector3> points, int samplesPerSegment = kDefaultSamplesPerSegment);
+  void Build(std::span<const Vector3> points, int samplesPerSegment = kDefaultSamplesPerSegment,
+             PathType type = PathType::CatmullRom, bool closed = false);
   void Clear();
 
   bool Empty() const { return m_samples.empty(); }

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/TweenDriver.h"
@@ -45,6 +46,15 @@ void Tween::Play() {
   if (detail::TweenRecord* record = Record()) record->paused = false;
 }
 
+void Tween::Goto(float seconds) {
+  if (TweenManager* manager = Manager()) manager->Goto(m_index, m_generation, seconds);
+}
+
+void Tween::Rewind() {
+  Goto(0.0f);
+  Pause();
+}
+
 Tween& Tween::SetEase(Ease ease) {
   if (detail::TweenRecord* record = Record()) record->ease = ease;
   return *this;
@@ -68,6 +78,42 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
   if (detail::TweenRecord* record = Record()) record->ignoreTimeScale = ignore;
+  return *this;
+}
+
+Tween& Tween::SetTimeScale(float scale) {
+  if (detail::TweenRecord* record = Record()) record->timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+  return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->relative = relative;
+  return *this;
+}
+
+Tween& Tween::From() {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->from = true;
+  return *this;
+}
+
+Tween& Tween::SetLookAhead(float fraction, const Vector3& up) {
+  detail::TweenRecord* record = Record();
+  if (record == nullptr || record->kind != detail::TweenKind::Path) return *this;
+  record->lookAhead = std::isfinite(fraction) && fraction > 0.0f ? std::min(fraction, 1.0f) : 0.0f;
+  record->up = up;
+  return *this;
+}
+
+Tween& Tween::SetSpeedBased(bool speedBased) {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->speedBased = speedBased;
+  return *this;
+}
+
+Tween& Tween::SetId(std::string_view id) {
+  if (detail::TweenRecord* record = Record()) record->id.assign(id);
   return *this;
 }
 
@@ -108,6 +154,16 @@ int Tween::CompletedLoops() const {
 int Tween::Loops() const {
   const detail::TweenRecord* record = Record();
   return record != nullptr ? record->loops : 0;
+}
+
+float Tween::TimeScale() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->timeScale : 0.0f;
+}
+
+std::string Tween::Id() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr ? record->id : std::string();
 }
 
 }  // namespace coil

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -45,15 +48,46 @@ public:
   void Complete() { Kill(true); }
   void Pause();
   void Play();
+  // Jumps to so many seconds played (all loops together, the delay skipped)
+  // and applies the value there; at or past the end it completes. A tween
+  // not started yet reads its start value first. Paused or not stays so.
+  void Goto(float seconds);
+  // Back to its start value, paused; Play runs it again from there.
+  void Rewind();
 
   Tween& SetEase(Ease ease);
   // Seconds before the tween starts; negative counts as none. Ignored once
   // the tween has started.
   Tween& SetDelay(float seconds);
   // Number of plays: 1 (and 0) play once, negative plays endlessly.
+  // Incremental loops add the change again each loop for moves, scales,
+  // colours, alphas and numbers; paths, look-ats and blendable colours
+  // restart instead.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // Advance with real time instead of scaled game time.
   Tween& SetIgnoreTimeScale(bool ignore);
+  // Multiplies the time the tween advances by (delay included); negative or
+  // not finite counts as 0.
+  Tween& SetTimeScale(float scale);
+  // The end value counts from the start value: MoveTo(node, {1, 0, 0}) moves
+  // one unit right of wherever the node is when the tween starts. Moves,
+  // scales, colours, alphas and numbers only; ignored once started.
+  Tween& SetRelative(bool relative = true);
+  // Plays from the given value to the value the target has at the start
+  // (the same kinds as SetRelative); ignored once started.
+  Tween& From();
+  // Path tweens: turns the node's forward (+z) towards the point the given
+  // fraction of the path's length ahead, its up towards up (0 or less: the
+  // rotation is left alone; more than 1 counts as 1). Where nothing lies
+  // ahead (at the end) the rotation is kept.
+  Tween& SetLookAhead(float fraction, const Vector3& up = Vector3::Up());
+  // The duration given is a speed, in units per second along the distance
+  // the tween travels (moves, paths, scales and numbers); the duration in
+  // seconds is fixed when it starts (and reads as the speed until then).
+  // Ignored once started.
+  Tween& SetSpeedBased(bool speedBased = true);
+  // A name that TweenManager::KillById finds the tween by.
+  Tween& SetId(std::string_view id);
   // Called once when the tween completes (not when it is killed without
   // completing). The tween is already dead when it runs.
   Tween& OnComplete(TweenCallback callback);
@@ -67,6 +101,9 @@ public:
   float Elapsed() const;
   int CompletedLoops() const;
   int Loops() const;
+  float TimeScale() const;
+  // Empty for a dead tween or one without an id.
+  std::string Id() const;
 
   bool operator==(const Tween& other) const = default;
 

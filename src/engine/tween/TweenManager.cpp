@@ -1,7 +1,9 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -52,6 +54,103 @@ Object* ResolveTarget(const TweenRecord& record, bool& lost) {
   Object* target = record.target.Get();
   lost = target == nullptr;
   return target;
+}
+
+// Kinds whose values add up, so that relative, from and incremental loops apply.
+bool IsLinearKind(TweenKind kind) {
+  switch (kind) {
+    case TweenKind::Position:
+    case TweenKind::Scale:
+    case TweenKind::SpriteColor:
+    case TweenKind::SpriteAlpha:
+    case TweenKind::Float:
+    case TweenKind::Color:
+      return true;
+    case TweenKind::Path:
+    case TweenKind::LookAt:
+    case TweenKind::BlendableColor:
+    case TweenKind::Rotate:
+    case TweenKind::RotateEuler:
+    case TweenKind::PunchPosition:
+    case TweenKind::PunchScale:
+      return false;
+  }
+  return false;
+}
+
+// Turns the given end value into the one played: counted from the start
+// (relative), and swapped with the start (from).
+template <typename T>
+void Orient(const TweenRecord& record, T& from, T& to) {
+  if (record.relative) to = from + to;
+  if (record.from) std::swap(from, to);
+}
+
+void Orient(TweenRecord& record) {
+  if (!IsLinearKind(record.kind)) return;
+  switch (record.kind) {
+    case TweenKind::Position:
+    case TweenKind::Scale:
+      Orient(record, record.fromVector, record.toVector);
+      return;
+    case TweenKind::SpriteColor:
+    case TweenKind::Color:
+      Orient(record, record.fromColor, record.toColor);
+      return;
+    default:
+      Orient(record, record.fromFloat, record.toFloat);
+      return;
+  }
+}
+
+// Loops played before the current one count towards the value only for
+// incremental loops of kinds that add up.
+bool Accumulates(const TweenRecord& record) {
+  return record.loopType == LoopType::Incremental && IsLinearKind(record.kind);
+}
+
+// Turns a path tween's node towards the point lookAhead further along.
+void FaceAhead(const TweenRecord& record, float eased, const Vector3& at, Node& node) {
+  constexpr float kMinSqrDistance = 1e-12f;
+  const Vector3 ahead = record.path.PointAt(std::min(eased, 1.0f) + record.lookAhead);
+  const Vector3 forward = ahead - at;
+  if (forward.SqrMagnitude() < kMinSqrDistance) return;
+  const Quaternion rotation = LookRotation(forward, record.up);
+  if (record.space == TweenSpace::World) {
+    node.SetRotation(rotation);
+  } else {
+    node.SetLocalRotation(rotation);
+  }
+}
+
+// The distance a speed-based tween travels; kinds without one take no time.
+float TravelOf(const TweenRecord& record) {
+  switch (record.kind) {
+    case TweenKind::Position:
+    case TweenKind::Scale:
+      return Vector3::Distance(record.fromVector, record.toVector);
+    case TweenKind::Path:
+      return record.path.Length();
+    case TweenKind::SpriteAlpha:
+    case TweenKind::Float:
+      return std::fabs(record.toFloat - record.fromFloat);
+    default:
+      return 0.0f;
+  }
+}
+
+void TurnSpeedIntoDuration(TweenRecord& record) {
+  const float speed = record.duration;
+  const float seconds = speed > 0.0f ? TravelOf(record) / speed : 0.0f;
+  record.duration = std::isfinite(seconds) ? seconds : 0.0f;
+}
+
+// The share of the punch applied at progress p: a swing that dies away to
+// exactly nothing at both ends.
+float PunchShare(float p, float vibrato) {
+  if (p <= 0.0f || p >= 1.0f) return 0.0f;
+  constexpr float kPi = 3.14159265358979f;
+  return std::sin(vibrato * kPi * p) * (1.0f - p);
 }
 
 }  // namespace
@@ -124,7 +223,8 @@ Tween TweenManager::MoveTo(Node& node, const Vector3& to, float duration, TweenS
   return MakeHandle(index);
 }
 
-Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space) {
+Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space,
+                           PathType type, bool closed) {
   if (points.empty()) {
     EngineLog::Error("TweenManager.PathTo: a path needs at least one point");
     return {};
@@ -134,7 +234,7 @@ Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float du
   TweenRecord& record = RecordAt(index);
   record.kind = TweenKind::Path;
   record.space = space;
-  record.path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment);
+  record.path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment, type, closed);
   return MakeHandle(index);
 }
 
@@ -155,6 +255,34 @@ Tween TweenManager::ScaleTo(Node& node, const Vector3& to, float duration) {
   record.kind = TweenKind::Scale;
   record.toVector = to;
   return MakeHandle(index);
+}
+
+Tween TweenManager::RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = mode == RotateMode::Fast ? TweenKind::Rotate : TweenKind::RotateEuler;
+  record.toVector = eulerDegrees;
+  record.toRotation = Quaternion::Euler(eulerDegrees);
+  return MakeHandle(index);
+}
+
+Tween TweenManager::Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale) {
+  const std::uint32_t index = Acquire(&node, duration);
+  if (index == kNoRecord) return {};
+  TweenRecord& record = RecordAt(index);
+  record.kind = scale ? TweenKind::PunchScale : TweenKind::PunchPosition;
+  record.toVector = punch;
+  record.toFloat = static_cast<float>(vibrato < 1 ? 1 : vibrato);
+  return MakeHandle(index);
+}
+
+Tween TweenManager::PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato) {
+  return Punch(node, punch, duration, vibrato, false);
+}
+
+Tween TweenManager::PunchScale(Node& node, const Vector3& punch, float duration, int vibrato) {
+  return Punch(node, punch, duration, vibrato, true);
 }
 
 Tween TweenManager::ColorTo(SpriteRenderer& renderer, const Color& to, float duration) {
@@ -240,7 +368,17 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
       }
       break;
     case TweenKind::Scale:
+    case TweenKind::PunchScale:
       if (Node* node = NodeOf(target)) record.fromVector = node->LocalScale();
+      break;
+    case TweenKind::PunchPosition:
+      if (Node* node = NodeOf(target)) record.fromVector = node->LocalPosition();
+      break;
+    case TweenKind::Rotate:
+      if (Node* node = NodeOf(target)) record.fromRotation = node->Rotation();
+      break;
+    case TweenKind::RotateEuler:
+      if (Node* node = NodeOf(target)) record.fromVector = node->EulerAngles();
       break;
     case TweenKind::SpriteColor:
       if (SpriteRenderer* renderer = RendererOf(target)) record.fromColor = renderer->GetColor();
@@ -262,6 +400,8 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
       record.appliedColor = Color::Clear();
       break;
   }
+  Orient(record);
+  if (record.speedBased) TurnSpeedIntoDuration(record);
 }
 
 void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
@@ -277,8 +417,13 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
       } else {
         node->SetLocalPosition(value);
       }
+      if (record.kind == TweenKind::Path && record.lookAhead > 0.0f) FaceAhead(record, eased, value, *node);
       return;
     }
+    case TweenKind::RotateEuler:
+      if (Node* node = NodeOf(target)) node->SetEulerAngles(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    case TweenKind::Rotate:
     case TweenKind::LookAt:
       if (Node* node = NodeOf(target)) {
         node->SetRotation(eased == 1.0f   ? record.toRotation
@@ -288,6 +433,17 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
       return;
     case TweenKind::Scale:
       if (Node* node = NodeOf(target)) node->SetLocalScale(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    case TweenKind::PunchPosition:
+    case TweenKind::PunchScale:
+      if (Node* node = NodeOf(target)) {
+        const Vector3 value = record.fromVector + record.toVector * PunchShare(eased, record.toFloat);
+        if (record.kind == TweenKind::PunchScale) {
+          node->SetLocalScale(value);
+        } else {
+          node->SetLocalPosition(value);
+        }
+      }
       return;
     case TweenKind::SpriteColor:
       if (SpriteRenderer* renderer = RendererOf(target)) {
@@ -326,8 +482,48 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
 void TweenManager::ApplyFinal(TweenRecord& record, Object* target) {
   const bool endless = record.loops < 0;
   if (!endless) record.completedLoops = record.loops;
+  if (Accumulates(record)) {
+    // The end of the last loop, or of the one being played when endless.
+    const int loops = endless ? record.completedLoops + 1 : record.loops;
+    Apply(record, static_cast<float>(loops), target);
+    return;
+  }
   const bool backwards = !endless && record.loopType == LoopType::Yoyo && record.loops % 2 == 0;
   Apply(record, backwards ? 0.0f : 1.0f, target);
+}
+
+bool TweenManager::ApplyElapsed(TweenRecord& record, Object* target) {
+  const double duration = record.duration;
+  const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
+  if (finished) {
+    ApplyFinal(record, target);
+    return true;
+  }
+  const double loops = record.elapsed / duration;
+  const double loop = std::floor(loops);
+  const float t = static_cast<float>(loops - loop);
+  constexpr int kMaxLoops = std::numeric_limits<int>::max();
+  record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
+  const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
+  const float eased = EaseValue(record.ease, backwards ? 1.0f - t : t);
+  Apply(record, Accumulates(record) ? static_cast<float>(loop) + eased : eased, target);
+  return false;
+}
+
+void TweenManager::Goto(std::uint32_t index, std::uint32_t generation, double seconds) {
+  TweenRecord* record = Find(index, generation);
+  if (record == nullptr) return;
+  bool lost = false;
+  Object* target = ResolveTarget(*record, lost);
+  if (lost) return;
+  if (!record->started) {
+    record->delayLeft = 0.0f;
+    Start(*record, target);
+    if (Find(index, generation) == nullptr) return;
+  }
+  record->elapsed = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+  const bool finished = ApplyElapsed(*record, target);
+  if (finished && Find(index, generation) != nullptr) Finish(index, true);
 }
 
 void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
@@ -347,19 +543,7 @@ void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
     if (!alive()) return;
   }
   record.elapsed += delta;
-  const double duration = record.duration;
-  const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
-  if (finished) {
-    ApplyFinal(record, target);
-  } else {
-    const double loops = record.elapsed / duration;
-    const double loop = std::floor(loops);
-    const float t = static_cast<float>(loops - loop);
-    constexpr int kMaxLoops = std::numeric_limits<int>::max();
-    record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
-    const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
-    Apply(record, EaseValue(record.ease, backwards ? 1.0f - t : t), target);
-  }
+  const bool finished = ApplyElapsed(record, target);
   if (!alive()) return;
   if (record.hasOnUpdate) {
     // Moved out while it runs, so that it may replace itself or kill the tween.
@@ -438,6 +622,19 @@ int TweenManager::KillAll(bool complete) {
   return killed;
 }
 
+int TweenManager::KillById(std::string_view id, bool complete) {
+  if (id.empty()) return 0;
+  int killed = 0;
+  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
+    const std::uint32_t index = m_active[i];
+    TweenRecord& record = RecordAt(index);
+    if (!record.alive || record.id != id) continue;
+    Kill(index, record.generation, complete);
+    ++killed;
+  }
+  return killed;
+}
+
 void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame) {
   if (m_closed || m_advancing) return;
   m_advancing = true;
@@ -453,7 +650,8 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t
       continue;
     }
     if (record.paused || frame < record.firstFrame) continue;
-    Step(index, record.ignoreTimeScale ? unscaledDelta : scaledDelta, target);
+    const double delta = record.ignoreTimeScale ? unscaledDelta : scaledDelta;
+    Step(index, delta * record.timeScale * m_timeScale, target);
   }
   m_advancing = false;
   if (m_deadInActive > 0 && m_callDepth == 0) Compact();

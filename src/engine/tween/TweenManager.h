@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -61,13 +63,23 @@ public:
 
   // Moves the node to a position over duration seconds.
   Tween MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space = TweenSpace::World);
-  // Moves the node along the curve through points (in world or in its
-  // parent's space). No points: a null tween, logged.
-  Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space = TweenSpace::World);
+  // Moves the node along the curve (or the straight lines) through points,
+  // in world or in its parent's space; a closed path ends back on the first
+  // point. No points: a null tween, logged.
+  Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space = TweenSpace::World,
+               PathType type = PathType::CatmullRom, bool closed = false);
   // Turns the node so that its forward axis (+z) points at a world point,
   // its up axis kept towards up; the end rotation is fixed when it starts.
   Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::Up());
   Tween ScaleTo(Node& node, const Vector3& to, float duration);
+  // Turns the node's world rotation to the Euler angles (degrees), as mode says.
+  Tween RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+  // Knocks the node's local position (or scale) by punch and lets it swing
+  // back: start + punch x sin(vibrato x pi x p) x (1 - p) at eased progress
+  // p, so it ends exactly where it began. vibrato: half swings, at least 1.
+  Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato = kDefaultVibrato);
+  Tween PunchScale(Node& node, const Vector3& punch, float duration, int vibrato = kDefaultVibrato);
+  static constexpr int kDefaultVibrato = 10;
   // The renderer's colour (alpha included), or its alpha alone.
   Tween ColorTo(SpriteRenderer& renderer, const Color& to, float duration);
   Tween FadeTo(SpriteRenderer& renderer, float alpha, float duration);
@@ -86,8 +98,15 @@ public:
   // The defaults of tweens made from now on.
   TweenSettings& Settings() { return m_settings; }
 
+  // Multiplies the time every tween of the manager advances by, on top of
+  // each tween's own scale; negative or not finite counts as 0.
+  float TimeScale() const { return m_timeScale; }
+  void SetTimeScale(float scale) { m_timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
+
   int KillAll(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
+  // Kills every tween whose id is id (an empty id names none); returns how many.
+  int KillById(std::string_view id, bool complete = false);
   // Tweens alive (made and not yet dead).
   std::size_t AliveCount() const { return m_aliveCount; }
   // Records in the pool, alive or free.
@@ -106,6 +125,7 @@ private:
   static constexpr std::uint32_t kChunkBits = 8;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 
+  Tween Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale);
   detail::TweenRecord& RecordAt(std::uint32_t index) const;
   detail::TweenRecord* Find(std::uint32_t index, std::uint32_t generation) const;
   // A fresh live record for a tween of target; null when target is being destroyed.
@@ -115,6 +135,9 @@ private:
   void Start(detail::TweenRecord& record, Object* target);
   void Apply(detail::TweenRecord& record, float eased, Object* target);
   void Step(std::uint32_t index, double delta, Object* target);
+  // The value at the record's elapsed time, applied; whether that is its end.
+  bool ApplyElapsed(detail::TweenRecord& record, Object* target);
+  void Goto(std::uint32_t index, std::uint32_t generation, double seconds);
   // The final value of the record, applied.
   void ApplyFinal(detail::TweenRecord& record, Object* target);
   // Marks it dead; with complete, calls its completion callback afterwards.
@@ -139,6 +162,7 @@ private:
   int m_callDepth = 0;
   bool m_closed = false;
   TweenSettings m_settings;
+  float m_timeScale = 1.0f;
 };
 
 }  // namespace coil

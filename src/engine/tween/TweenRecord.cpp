@@ -8,6 +8,9 @@ void TweenRecord::Reset() {
   paused = false;
   ignoreTimeScale = false;
   hasOnUpdate = false;
+  relative = false;
+  from = false;
+  speedBased = false;
   kind = TweenKind::Position;
   space = TweenSpace::World;
   ease = Ease::Linear;
@@ -15,11 +18,15 @@ void TweenRecord::Reset() {
   loops = 1;
   completedLoops = 0;
   duration = 0.0f;
+  timeScale = 1.0f;
+  lookAhead = 0.0f;
   delayLeft = 0.0f;
   elapsed = 0.0;
   firstFrame = 0;
   target.Reset();
   hasTarget = false;
+  // Cleared, not freed, so that the storage is reused.
+  id.clear();
   fromVector = toVector = Vector3::Zero();
   up = Vector3::Up();
   fromRotation = toRotation = Quaternion::Identity();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -23,6 +24,10 @@ enum class TweenKind : std::uint8_t {
   Float,
   Color,
   BlendableColor,
+  Rotate,
+  RotateEuler,
+  PunchPosition,
+  PunchScale,
 };
 
 // One tween in the manager's pool. Records are reused: the generation tells
@@ -35,6 +40,12 @@ struct TweenRecord {
   bool ignoreTimeScale = false;
   // onUpdate is set; kept here so that a pass need not read the callable.
   bool hasOnUpdate = false;
+  // The end value is counted from the start value (relative), and the tween
+  // plays from its end value to the start value (from).
+  bool relative = false;
+  bool from = false;
+  // duration holds units per second until the start turns it into seconds.
+  bool speedBased = false;
   // Counts OnUpdate calls, to tell whether an update callback replaced itself.
   std::uint32_t onUpdateVersion = 0;
   TweenKind kind = TweenKind::Position;
@@ -45,6 +56,11 @@ struct TweenRecord {
   int loops = 1;
   int completedLoops = 0;
   float duration = 0.0f;
+  // Multiplies the frame's delta; never negative.
+  float timeScale = 1.0f;
+  // Path tweens: turn the node towards the point this fraction of the path
+  // ahead (0: not turned), its up towards up.
+  float lookAhead = 0.0f;
   float delayLeft = 0.0f;
   // Time played since the delay ended, all loops together.
   double elapsed = 0.0;
@@ -54,6 +70,8 @@ struct TweenRecord {
   // tweens that were given no target.
   Handle<Object> target;
   bool hasTarget = false;
+  // Names the tween for KillById; empty: none.
+  std::string id;
 
   Vector3 fromVector;
   Vector3 toVector;

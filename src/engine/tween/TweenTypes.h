@@ -9,8 +9,17 @@
 namespace coil {
 
 // How a tween with more than one loop plays the later loops: again from the
-// start, or alternately backwards and forwards.
-enum class LoopType : std::uint8_t { Restart, Yoyo };
+// start, alternately backwards and forwards, or each one carrying on from
+// where the one before ended (the change added again).
+enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
+
+// How a path tween joins its points: straight lines, or a Catmull-Rom curve.
+enum class PathType : std::uint8_t { Linear, CatmullRom };
+
+// How a rotation tween turns: the shortest way to the end rotation, or
+// through the Euler angles from the start's to the given ones, so 720 about
+// y makes two full turns.
+enum class RotateMode : std::uint8_t { Fast, FastBeyond360 };
 
 // Whether a node tween drives the world or the local value.
 enum class TweenSpace : std::uint8_t { World, Local };

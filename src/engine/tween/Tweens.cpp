@@ -28,9 +28,25 @@ Tween MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space) {
   return manager != nullptr ? manager->MoveTo(node, to, duration, space) : Tween{};
 }
 
-Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space) {
+Tween PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space, PathType type,
+             bool closed) {
   TweenManager* manager = ManagerOf(&node);
-  return manager != nullptr ? manager->PathTo(node, points, duration, space) : Tween{};
+  return manager != nullptr ? manager->PathTo(node, points, duration, space, type, closed) : Tween{};
+}
+
+Tween RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->RotateTo(node, eulerDegrees, duration, mode) : Tween{};
+}
+
+Tween PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->PunchPosition(node, punch, duration, vibrato) : Tween{};
+}
+
+Tween PunchScale(Node& node, const Vector3& punch, float duration, int vibrato) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->PunchScale(node, punch, duration, vibrato) : Tween{};
 }
 
 Tween LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up) {
@@ -74,6 +90,11 @@ Tween BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, 
 int KillAll(const Object& target, bool complete) {
   TweenManager* manager = ManagerOf(&target);
   return manager != nullptr ? manager->KillAll(target, complete) : 0;
+}
+
+int KillById(std::string_view id, bool complete) {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr ? manager->KillById(id, complete) : 0;
 }
 
 }  // namespace coil::Tweens
