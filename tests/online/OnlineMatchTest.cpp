@@ -53,6 +53,9 @@ TEST(OnlineMatchTest, FourClientsComputeTheSameMatchAndTheOneThatDroppedCatchesU
   config.matchSeconds = 30;
   config.startPlayers = 4;
   config.threads = 2;
+  // A busy machine may hold a client up for a while; dropping the ones that
+  // fall behind is another test's business.
+  config.maxBehindSeconds = 60;
   Relay::RelayServer relay(config);
   relay.Start();
   const int frames = config.MatchFrames();
