@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "HttpFixture.h"
+#include "ScriptedFixture.h"
 #include "bind/Bind.h"
-#include "bind/ErrorSink.h"
 #include "engine/lua/EngineBindings.h"
 #include "net/lua/NetBindings.h"
 #include "support/LuaChunks.h"
@@ -17,39 +17,15 @@ namespace {
 
 // A script environment with the networking bindings and the engine's web
 // request, beside an engine whose frames run the requests' callbacks.
-class HttpLuaTest : public HttpFixture {
+class HttpLuaTest : public ScriptedFixture<HttpFixture> {
 protected:
   HttpLuaTest() {
-    m_previousSink = Script::SetErrorSink([this](std::string_view message) { scriptErrors.emplace_back(message); });
     Script::Binder binder(state->L());
     Lua::BindWebRequest(binder);
     Zephly::Lua::BindNet(binder);
   }
-  ~HttpLuaTest() override { Script::SetErrorSink(std::move(m_previousSink)); }
 
-  void TearDown() override {
-    // The components and requests hold script functions: they go before the environment.
-    HttpFixture::TearDown();
-    state.reset();
-  }
-
-  std::string Run(std::string_view code) { return RunChunk(state->L(), code); }
-
-  std::string Global(const char* name) {
-    lua_State* L = state->L();
-    lua_getglobal(L, name);
-    size_t length = 0;
-    const char* text = lua_tolstring(L, -1, &length);
-    std::string value = text ? std::string(text, length) : std::string("<nil>");
-    lua_pop(L, 1);
-    return value;
-  }
-
-  std::unique_ptr<Script::State> state = std::make_unique<Script::State>();
-  std::vector<std::string> scriptErrors;
-
-private:
-  Script::ErrorSink m_previousSink;
+  std::string Global(const char* name) { return GlobalText(name, "<nil>"); }
 };
 
 TEST_F(HttpLuaTest, AScriptMakesEveryKindOfRequestAndReadsTheOutcome) {

@@ -6,8 +6,8 @@
 
 #include "ProtocolServer.h"
 #include "SocketCompFixture.h"
+#include "ScriptedFixture.h"
 #include "bind/Bind.h"
-#include "bind/ErrorSink.h"
 #include "net/lua/NetBindings.h"
 #include "net/tcp/StatisticalPlugin.h"
 #include "support/LuaChunks.h"
@@ -20,39 +20,14 @@ using Zephcore::Bytes;
 
 // A script environment with the networking bindings, beside an engine that
 // runs the frames delivering the network events.
-class NetLuaTest : public SocketCompFixture {
+class NetLuaTest : public ScriptedFixture<SocketCompFixture> {
 protected:
   NetLuaTest() {
-    m_previousSink = Script::SetErrorSink([this](std::string_view message) { scriptErrors.emplace_back(message); });
     Script::Binder binder(state->L());
     Zephly::Lua::BindNet(binder);
   }
-  ~NetLuaTest() override { Script::SetErrorSink(std::move(m_previousSink)); }
 
-  void TearDown() override {
-    // The component holds script functions: it goes before the environment.
-    SocketCompFixture::TearDown();
-    state.reset();
-  }
-
-  // Runs a chunk; returns the error message, empty on success.
-  std::string Run(std::string_view code) { return RunChunk(state->L(), code); }
-
-  std::string Global(const char* name) {
-    lua_State* L = state->L();
-    lua_getglobal(L, name);
-    size_t length = 0;
-    const char* text = lua_tolstring(L, -1, &length);
-    std::string value = text ? std::string(text, length) : std::string("<not a string>");
-    lua_pop(L, 1);
-    return value;
-  }
-
-  std::unique_ptr<Script::State> state = std::make_unique<Script::State>();
-  std::vector<std::string> scriptErrors;
-
-private:
-  Script::ErrorSink m_previousSink;
+  std::string Global(const char* name) { return GlobalText(name, "<not a string>"); }
 };
 
 TEST_F(NetLuaTest, AScriptConnectsReceivesSendsAndDisconnectsThroughTheManager) {

@@ -6,8 +6,8 @@
 
 #include "NetWebSocketFixture.h"
 #include "TestCertificate.h"
+#include "ScriptedFixture.h"
 #include "bind/Bind.h"
-#include "bind/ErrorSink.h"
 #include "net/lua/NetBindings.h"
 #include "support/LuaChunks.h"
 #include "support/TestScripts.h"
@@ -17,30 +17,19 @@ namespace {
 
 // A script environment with the networking bindings beside the engine whose
 // frames deliver the WebSocket events.
-class NetWebSocketLuaTest : public NetWebSocketFixture {
+class NetWebSocketLuaTest : public ScriptedFixture<NetWebSocketFixture> {
 protected:
   NetWebSocketLuaTest() {
-    m_previousSink = Script::SetErrorSink([this](std::string_view message) { scriptErrors.emplace_back(message); });
     Script::Binder binder(state->L());
     Zephly::Lua::BindNet(binder);
   }
-  ~NetWebSocketLuaTest() override { Script::SetErrorSink(std::move(m_previousSink)); }
 
   void TearDown() override {
-    // The component holds script functions: it goes before the environment.
-    NetWebSocketFixture::TearDown();
+    ScriptedFixture::TearDown();
     NetWebSocketComp::ClearTrustedRoots();
-    state.reset();
   }
 
-  std::string Run(std::string_view code) { return RunChunk(state->L(), code); }
   std::string Global(const char* name) { return EvalExpression<std::string>(state->L(), name); }
-
-  std::unique_ptr<Script::State> state = std::make_unique<Script::State>();
-  std::vector<std::string> scriptErrors;
-
-private:
-  Script::ErrorSink m_previousSink;
 };
 
 TEST_F(NetWebSocketLuaTest, AScriptOpensExchangesTextAndBytesAndHearsThePeerClose) {
