@@ -312,7 +312,10 @@ void ProtocolTransport::OnTimer() {
   const std::chrono::milliseconds interval(m_heartbeatMs.load());
   const Clock::time_point lastReceived{Clock::duration(m_lastReceived.load())};
   const std::chrono::milliseconds allowed = kMissedHeartbeats * interval + kHeartbeatGrace;
-  if (now - lastReceived > allowed) {
+  const Clock::time_point unansweredSince{Clock::duration(m_unansweredSince.load())};
+  if (unansweredSince <= lastReceived) {
+    m_unansweredSince.store(now.time_since_epoch().count());
+  } else if (now - unansweredSince > allowed && now - lastReceived > allowed) {
     End(ErrorCode::HeartbeatTimeout, "no heartbeat from the server for " + std::to_string(allowed.count()) + " ms");
     return;
   }

@@ -116,6 +116,10 @@ private:
   Clock::time_point m_handshakeDeadline;
 
   std::atomic<Clock::rep> m_lastReceived{0};
+  // When the first heartbeat sent since the last receive went out: the
+  // time-out counts from there, so that a client held up itself does not
+  // blame the server for the frames it did not ask for.
+  std::atomic<Clock::rep> m_unansweredSince{0};
   std::atomic<std::uint32_t> m_heartbeatMs{0};
   std::atomic<bool> m_connected{false};
 };
