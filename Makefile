@@ -26,8 +26,13 @@ all: build
 deps:
 	@bash tools/install-deps.sh
 
+# Optimised with line tables only: enough for profiles and backtraces, and the
+# tree stays a fraction of the size full debug information makes it.
+RELEASE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(GENERATOR) $(RELEASE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -54,7 +59,7 @@ test-asan: deps
 	  ctest $(CTEST_FLAGS)
 
 test-tsan: deps
-	cmake -S . -B $(BUILD_TSAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD_TSAN) $(GENERATOR) $(RELEASE_FLAGS) \
 	  -DCOIL_SANITIZE=thread -DCOIL_BUILD_BENCH=OFF -DCOIL_BUILD_APP=OFF -DCOIL_THREADED_TESTS_ONLY=ON
 	cmake --build $(BUILD_TSAN) -j $(JOBS)
 	cd $(BUILD_TSAN) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest $(CTEST_FLAGS)
