@@ -16,13 +16,24 @@ namespace coil::test {
 namespace {
 
 // The program's own classes that scripts reach, each with the members that
-// its description names (empty where the test does not check members one by
-// one). A member is reached on the class or one of its bases; one that is not
+// its description names. A member is reached on the class or one of its bases; one that is not
 // must be declared withheld, with its reason, in bind/WithheldMembers.cpp.
 struct ScriptClass {
   const char* name;
   std::vector<std::string_view> members;
 };
+
+// The visual node's members, which the head and tail nodes inherit.
+const std::vector<std::string_view> kVNodeMembers{"SetSortingOrder", "Play",     "PlayAndCB", "DoPlayAndCB",
+                                                  "RegSlot",         "AddSlot", "RemoveSlot"};
+
+// The host operations that both platform bindings override.
+const std::vector<std::string_view> kPlatformOperations{
+    "Init",           "StartGameFromApp",          "BeforeEndGameToApp", "EndGameToApp",
+    "ToRefreshToken", "GetProtocolVersion",        "GameShareSystem",    "GetQRCode",
+    "ShareCircle",    "OpenGame",                  "PreLoadVedioAd",     "IsHasVideoAd",
+    "PlayVideoAd",    "PlayVideoAdOnline",         "RegisterVideoAdAllCallback", "ClickGameAdByPos",
+    "NativeBattery",  "NativeDeviceSignalStatus",  "NativeDeviceSignalLevel",    "NativeDeviceVibrate"};
 
 const std::vector<ScriptClass>& ProgramClasses() {
   static const std::vector<ScriptClass> classes{
@@ -79,14 +90,14 @@ const std::vector<ScriptClass>& ProgramClasses() {
       {"Snake.ItemCS", {"Init", "SetSize", "SetMask", "SetOnDie", "MoveTo", "MoveToAndCB", "Play", "Release"}},
       {"Snake.PrefabCache", {"Reg", "Get", "Back", "Arrange", "Clear"}},
       {"Snake.PrefabCacheManager", {"GetInstance", "Get", "Clear"}},
-      {"Snake.VNodeCS", {"SetSortingOrder", "Play", "PlayAndCB", "DoPlayAndCB", "RegSlot", "AddSlot", "RemoveSlot"}},
+      {"Snake.VNodeCS", kVNodeMembers},
       {"Snake.VSnakeNodeHeadCS", {"GetSprite", "SetTipSortingOrder", "SetName", "SetIconByID", "SetIconByString"}},
-      {"Snake.VSnakeNodeTailCS", {}},
+      {"Snake.VSnakeNodeTailCS", kVNodeMembers},
       {"Zephly.Tcp.TcpSocket", {"Connect", "ConnectWWW", "Send", "Disconnect", "Dispose"}},
       {"Zephly.Tcp.TcpConnection",
        {"Send", "SocketReceiveHandler", "AddPlugin", "GetPlugin", "IsPluginExist", "RemovePlugin"}},
       {"Zephly.Tcp.IPackage", {"Pack", "Unpack"}},
-      {"Zephly.Tcp.IPlugin", {}},
+      {"Zephly.Tcp.IPlugin", {"Name", "TcpConnection"}},
       {"NetManagerZephlyCS",
        {"RegConnectingCallback", "RegOnPack", "RegResetCallback", "Reset", "ConnectIPPort", "ConnectWWW",
         "Disconnect", "Send", "Pause"}},
@@ -98,18 +109,31 @@ const std::vector<ScriptClass>& ProgramClasses() {
         "PlatformSdkResponse"}},
       {"PlatformManager.SDKs", {"and", "andjdz", "ios", "iosjdz"}},
       {"BasePlatform", {"Register", "UnRegister", "InvokeCallback", "PreLoadVedioAd"}},
-      {"AndPlatform", {}},
-      {"IosPlatform", {}},
+      {"AndPlatform", kPlatformOperations},
+      {"IosPlatform", kPlatformOperations},
       {"RecordVoiceClass", {"StartRecord", "StopRecord", "ClearClipCache"}},
-      {"Components.ScrollList", {}},
-      {"Assets.Scripts.Components.ScrollListItem", {}},
-      {"ItemGroup", {}},
-      {"HorizontalGraphicTable", {}},
-      {"Joystick", {}},
-      {"JButton", {}},
-      {"ButtonEffect", {}},
-      {"UIFocusHelper", {}},
-      {"ParticleMask", {}},
+      {"Components.ScrollList",
+       {"ItemRender", "ViewRowOrCol", "DefaultViewRowOrCol", "ItemCount", "mItemCount", "DataProvider",
+        "SetDataProvider", "StartDoInitChildren", "ResetAll", "RefreshByNewData", "ContentSize", "ScrollSize",
+        "SelectedIndex", "SelectedItem", "SetSelectIndex", "StartGoToIndex", "OnChange", "luaScriptName",
+        "luaScriptObj", "scriptName", "csCompObj", "IsKindOf"}},
+      {"Assets.Scripts.Components.ScrollListItem",
+       {"Initialize", "Index", "Data", "IsSelected", "luaScriptName", "luaScriptObj", "scriptName", "csCompObj",
+        "IsKindOf"}},
+      {"ItemGroup",
+       {"orderType", "cantianInactive", "onlyRunOnce", "posType", "targetGraphic", "offset", "gap", "totalSize",
+        "haveDivide", "divideName", "RefreshPos"}},
+      {"HorizontalGraphicTable", {"orderType", "onlyRunOnce", "gap", "RefreshPos"}},
+      {"Joystick",
+       {"control", "touchArea", "LayLeft", "LayRight", "OnTouchBegan", "OnTouchMoved", "onTouchEnded",
+        "OnTouchCanceled", "Reset", "ReplaceImmediate", "OnDisable", "OnTouchDown", "OnTouchMove", "OnTouchUp",
+        "OnTouchCancel"}},
+      {"JButton",
+       {"touchArea", "LayLeft", "LayRight", "OnTouchBegan", "OnTouchMoved", "OnTouchEnded", "OnTouchCanceled",
+        "Reset", "OnDisable", "OnTouchDown", "OnTouchMove", "OnTouchUp", "OnTouchCancel"}},
+      {"ButtonEffect", {"label", "SetLabel", "SetInteractable"}},
+      {"UIFocusHelper", {"target", "FocusOn", "canvas", "UICamera", "WordToCanvasPos"}},
+      {"ParticleMask", {"rectTrans", "mt"}},
       {"Halden.GameObjectExt",
        {"FindGO", "FindGOInChild", "FindComp", "FindCompInChild", "DestroyAllChild", "ForeachChild",
         "SetLocalPosition2D", "SetPosition2D", "SetLocalEulerAngles2DZ", "SetEulerAngles2DZ", "SetLocalScale2DX",
@@ -119,7 +143,7 @@ const std::vector<ScriptClass>& ProgramClasses() {
         "PlayBlendableColorAll"}},
       {"Halden.UIExtent", {"GetUIListener"}},
       {"Halden.UIEventListener", {"Get"}},
-      {"TrackCamera", {}},
+      {"TrackCamera", {"targetGO", "SetTargetGO"}},
       {"Halden.AudioManager",
        {"GetInstance", "Music", "MusicVolume", "Sound", "SoundVolume", "Mute", "soundVolumeFactor", "Play",
         "PlayInSlot", "PlayOneShot", "PlayBackground", "PauseBackground", "PauseAllSlot", "ResumeAllSlot", "PauseAll",
@@ -154,10 +178,13 @@ bool IsPending(std::string_view name) {
   return std::find(kPendingClasses.begin(), kPendingClasses.end(), name) != kPendingClasses.end();
 }
 
-// Whether scripts reach `member` on the class: a member of it or of a base, or an enumeration value.
+// Whether scripts reach `member` on the class: a member of it or of a base,
+// an enumeration value, or an event that scripts join and leave with
+// Add<member> and Remove<member>.
 bool Reaches(const Script::ClassInfo& cls, std::string_view member) {
   const std::string name(member);
   if (cls.instanceMembers.count(name) || cls.staticMembers.count(name)) return true;
+  if (cls.instanceMembers.count("Add" + name) && cls.instanceMembers.count("Remove" + name)) return true;
   for (const Script::EnumValue& value : cls.enumValues) {
     if (value.name == member) return true;
   }
@@ -225,6 +252,7 @@ TEST(ScriptApiClassList, DeclaredCallbackSignaturesTakeScriptFunctions) {
       {"LuaInputGestureComponent", "OnFingerClick", "fun(Gesture.TapGesture)"},
       {"LuaInputGestureComponent", "OnFingerMove", "fun(Gesture.FingerMotionEvent)"},
       {"Gesture.TouchJoystick", "AddOnMove", "fun(Gesture.JoystickMove)"},
+      {"Assets.Scripts.Components.ScrollListItem", "Initialize", "fun(integer)"},
       {"LuaHandComponent", "OnStart_Start", "fun()"},
       {"Snake.GameCS", "SetOnEnterFrame", "fun(integer)"},
       {"Snake.SnakeCS", "SetOnFoodDir", "fun(number, number)"},

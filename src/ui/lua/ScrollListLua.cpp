@@ -31,6 +31,12 @@ int IndexOfValue(const ScrollList& list, const Script::LuaRef& value) {
   return found;
 }
 
+// The script-component contract's kind test, which asks the bootstrap script.
+template <class T>
+bool IsKindOfScript(const T& component, const Script::LuaTableRef& self, const std::string& className) {
+  return component.IsKindOf(self, className);
+}
+
 }  // namespace
 
 void BindScrollList(Script::Binder& b) {
@@ -43,6 +49,8 @@ void BindScrollList(Script::Binder& b) {
       .Property("luaScriptObj", &ScrollList::luaScriptObj, "The list's script table.")
       .Property("scriptName", &ScrollList::scriptName, "The list's script name.")
       .Property("csCompObj", &ScrollList::csCompObj, "The list itself once it has a script table.")
+      .Method("IsKindOf", &IsKindOfScript<ScrollList>,
+              "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
       .Property("ItemRender", &ScrollList::ItemRender, &ScrollList::SetItemRender,
                 "The item template; setting it rebuilds the pool.")
       .Property("ViewRowOrCol", &ScrollList::ViewRowOrCol, &ScrollList::SetViewRowOrCol,
@@ -79,6 +87,13 @@ void BindScrollList(Script::Binder& b) {
       .Field("luaScriptName", &Item::luaScriptName, "Name of the item's script.")
       .Property("luaScriptObj", &Item::luaScriptObj, "The item's script table.")
       .Property("scriptName", &Item::scriptName, "The item's script name.")
+      .Property("csCompObj", &Item::csCompObj, &Item::setCsCompObj,
+                "The native component that owns the table; an item leaves it unset.")
+      .Method("IsKindOf", &IsKindOfScript<Item>,
+              "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
+      .Method("Initialize", &Item::Initialize,
+              "Takes (or adds) the node's toggle into the group; a toggle turning on calls onChange(index). Then "
+              "calls the script's OnInit.")
       .Property("Index", &Item::Index, &Item::SetIndex, "The bound data index.")
       .Property("Data", &Item::Data, &Item::SetData, "The bound data object; setting it calls OnData.")
       .Property("IsSelected", &Item::IsSelected, &Item::SetIsSelected,
