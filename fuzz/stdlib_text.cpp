@@ -1,17 +1,23 @@
 // The standard library's readers of script text: a regular expression (the
 // input's first line the pattern, the rest the subject), a URI, date and
-// time-span texts and rich-text markup. Each either reads its input or
+// time-span texts, rich-text markup and the conversions' readers (base64,
+// hex, integers in each base, numbers, UTF-8 and packed numbers). Each either reads its input or
 // refuses it with its own error; what is read keeps its properties: matches
 // lie inside the subject in order and, with the pieces Split leaves, make it
 // up again; escaping round-trips; a parsed date or span writes and reads back
-// as itself; markup without tags is its own plain text.
+// as itself; markup without tags is its own plain text; a converted value
+// writes and reads back as itself, an integer that fits 32 bits reads the
+// same as a 32-bit one, and the UTF-8 check agrees with a decoder.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/RichTextMarkup.h"
+#include "script/stdlib/Convert.h"
 #include "script/stdlib/DateTime.h"
 #include "script/stdlib/Regex.h"
 #include "script/stdlib/TimeSpan.h"
@@ -92,16 +98,68 @@ void CheckMarkup(std::string_view input) {
   }
 }
 
+template <class Read, class Write>
+void CheckRoundTrip(std::string_view input, Read read, Write write, const char* what) {
+  try {
+    const auto value = read(input);
+    COIL_FUZZ_CHECK(read(write(value)) == value, what);
+  } catch (const std::invalid_argument&) {
+  } catch (const std::out_of_range&) {
+  }
+}
+
+void CheckConversions(std::string_view input) {
+  using Stdlib::Convert;
+  using Bytes = std::vector<std::uint8_t>;
+  const Bytes bytes(input.begin(), input.end());
+  COIL_FUZZ_CHECK(Convert::FromBase64String(Convert::ToBase64String(bytes)) == bytes, "base64 does not round-trip");
+  COIL_FUZZ_CHECK(Convert::FromHexString(Convert::ToHexString(bytes)) == bytes, "hex does not round-trip");
+  CheckRoundTrip(input, &Convert::FromBase64String, [](const Bytes& b) { return Convert::ToBase64String(b); },
+                 "decoded base64 does not read back as itself");
+  CheckRoundTrip(input, &Convert::FromHexString, [](const Bytes& b) { return Convert::ToHexString(b); },
+                 "decoded hex does not read back as itself");
+  for (int base : {2, 8, 10, 16}) {
+    std::optional<std::int64_t> wide;
+    try {
+      wide = Convert::ToInt64(input, base);
+      COIL_FUZZ_CHECK(Convert::ToInt64(Convert::ToString(*wide, base), base) == *wide, "an integer changed");
+    } catch (const std::invalid_argument&) {
+    } catch (const std::out_of_range&) {
+    }
+    try {
+      const std::int32_t narrow = Convert::ToInt32(input, base);
+      COIL_FUZZ_CHECK(wide == narrow, "a 32-bit integer reads otherwise than a 64-bit one");
+    } catch (const std::out_of_range&) {
+      COIL_FUZZ_CHECK(!wide || *wide < INT32_MIN || *wide > INT32_MAX, "a 32-bit integer was refused");
+    } catch (const std::invalid_argument&) {
+      COIL_FUZZ_CHECK(!wide, "a 64-bit integer is no 32-bit one");
+    }
+  }
+  CheckRoundTrip(input, &Convert::ToDouble, [](double value) { return Convert::ToString(value); },
+                 "a number does not read back as itself");
+  COIL_FUZZ_CHECK(Convert::IsValidUtf8(bytes) == fuzz::IsValidUtf8(input), "the UTF-8 checks disagree");
+  if (bytes.size() >= 8) {
+    for (auto order : {Stdlib::ByteOrder::LittleEndian, Stdlib::ByteOrder::BigEndian}) {
+      const Bytes head(bytes.begin(), bytes.begin() + 8);
+      COIL_FUZZ_CHECK(Convert::Int64ToBytes(Convert::BytesToInt64(bytes, 1, order), order) == head,
+                      "a packed integer changed");
+      COIL_FUZZ_CHECK(Convert::DoubleToBytes(Convert::BytesToDouble(bytes, 1, order), order) == head,
+                      "a packed double changed");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 4) {
+  switch (data[0] % 8) {
     case 0: CheckRegex(input); break;
     case 1: CheckUri(input); break;
     case 2: CheckTimes(input); break;
-    default: CheckMarkup(input); break;
+    case 3: CheckMarkup(input); break;
+    default: CheckConversions(input); break;
   }
   return 0;
 }

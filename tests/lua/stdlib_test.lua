@@ -1,5 +1,6 @@
--- The standard library as scripts use it: dates, URIs, patterns, byte
--- streams, files in the data folder, the collector and integer lists.
+-- The standard library as scripts use it: conversions, dates, URIs,
+-- patterns, byte streams, files in the data folder, the collector and
+-- integer lists.
 
 local Std = Native.Std
 
@@ -8,6 +9,28 @@ local function fails(fn, expected)
   assert(not ok, "expected an error containing '" .. expected .. "'")
   assert(tostring(message):find(expected, 1, true), "error '" .. tostring(message) .. "' lacks '" .. expected .. "'")
 end
+
+-- Conversions: base64, hex, integers in a base, number text, UTF-8 and packing.
+local C = Std.Convert
+assert(C.ToBase64String("\0\255hi") == "AP9oaQ==" and C.FromBase64String("AP9o\naQ==") == "\0\255hi")
+fails(function() return C.FromBase64String("AP9o!") end, "byte 4 is not a base64 character")
+assert(C.ToHexString("\1\171") == "01AB" and C.FromHexString("01ab") == "\1\171")
+assert(C.ToInt32("-0x1F", 16) == -31 and C.ToInt64("9007199254740993") == 9007199254740993)
+assert(math.type(C.ToInt32("7")) == "integer")
+fails(function() return C.ToInt32("2147483648") end, "outside -2147483648..2147483647")
+fails(function() return C.ToInt32("12abc") end, "is not an integer in base 10")
+assert(C.ToDouble("1.25e2") == 125 and C.ToString(0.1) == "0.1" and C.ToString(2 ^ 53) == "9007199254740992")
+assert(C.ToString(255, 16) == "ff" and C.ToString(true) == "true" and C.ToFixed(1 / 3, 3) == "0.333")
+assert(C.ToBoolean(" False ") == false)
+assert(C.GetUtf8String(C.GetUtf8Bytes("snake é")) == "snake é" and not C.IsValidUtf8("\xC0\xAF"))
+fails(function() return C.GetUtf8String("ok\xED\xA0\x80") end, "byte 2 starts no well-formed UTF-8 sequence")
+local packed = C.Int32ToBytes(-2, Std.ByteOrder.BigEndian) .. C.FloatToBytes(1.5) .. C.DoubleToBytes(-0.25)
+assert(packed:sub(1, 4) == "\255\255\255\254" and C.BytesToInt32(packed, 1, Std.ByteOrder.BigEndian) == -2)
+assert(C.BytesToFloat(packed, 5) == 1.5 and C.BytesToDouble(packed, 9) == -0.25)
+assert(C.BytesToUInt32(packed) == 0xFEFFFFFF, "little-endian from position 1 by default")
+assert(C.BytesToInt64(C.Int64ToBytes(math.mininteger)) == math.mininteger)
+fails(function() return C.BytesToDouble(packed, 10) end, "pass the end of 16 bytes")
+fails(function() return C.UInt32ToBytes(-1) end, "outside 0..4294967295")
 
 -- Dates: calendar arithmetic, formatting and the Unix clock.
 local leap = Std.DateTime(2024, 1, 31, 23, 59, 30)

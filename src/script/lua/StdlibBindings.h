@@ -6,7 +6,7 @@ class Binder;
 
 namespace coil::Lua {
 
-// The scripts' standard library under Native.Std: dates and time spans,
+// The scripts' standard library under Native.Std: conversions, dates and time spans,
 // URIs, regular expressions, memory streams, files and folders inside the
 // persistent data folder, the garbage collector and lists of integers;
 // and the pooling package.
@@ -19,6 +19,7 @@ void BindMemoryStream(Script::Binder& b);
 void BindDataFolder(Script::Binder& b);
 void BindGc(Script::Binder& b);
 void BindIntList(Script::Binder& b);
+void BindConvert(Script::Binder& b);
 
 // The pooling package's manager: Native.Pooling.PoolManager.
 void BindPoolManager(Script::Binder& b);
