@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bind/ApiSignature.h"
+#include "bind/ObjectMembers.h"
 
 namespace coil::Script {
 namespace {
@@ -148,6 +149,10 @@ void WriteClassDefinition(std::string& out, const ApiCatalog& catalog, const Cla
   const std::string local = LocalName(cls.name);
   out += "---" + OneLine(cls.summary) + "\n---@class " + cls.name;
   for (std::size_t i = 0; i < cls.bases.size(); ++i) out += (i ? ", " : " : ") + cls.bases[i].base->name;
+  // Every native object answers the base object's members.
+  if (cls.bases.empty() && cls.name != kObjectClassName && context.FindByName(kObjectClassName)) {
+    out += std::string(" : ") + kObjectClassName;
+  }
   out += "\n";
   for (const auto& member : cls.memberList) {
     if (member->kind != MemberKind::Property && member->kind != MemberKind::StaticProperty) continue;

@@ -19,6 +19,19 @@ bool IsNull(lua_State* L, int index) {
   return box && BoxObject(*box) == nullptr;
 }
 
+bool SameObject(const Box& a, const Box& b) {
+  if (&a == &b) return true;
+  if (a.storage == Storage::Tracked && b.storage == Storage::Tracked && a.cls->trackRoot == b.cls->trackRoot) {
+    return a.handle == b.handle;
+  }
+  void* left = BoxObject(a);
+  void* right = BoxObject(b);
+  if (!left || !right) return false;
+  if (IsKindOf(b.cls, a.cls)) return CastTo(right, b.cls, a.cls) == left;
+  if (IsKindOf(a.cls, b.cls)) return CastTo(left, a.cls, b.cls) == right;
+  return false;
+}
+
 bool IsObjectOf(lua_State* L, int index, const ClassInfo& cls) {
   const Box* box = ToBox(L, index);
   return box && IsKindOf(box->cls, &cls);

@@ -51,6 +51,10 @@ inline void* BoxObject(const Box& box) {
 // objects already finalised.
 bool IsNull(lua_State* L, int index);
 
+// Whether two handles stand for the same native object (the same tracked
+// handle, or the same address once cast to a common class).
+bool SameObject(const Box& a, const Box& b);
+
 // The object at `index` as a pointer to `cls`; raises a ScriptError naming the
 // member for values of another type and for destroyed objects. nil gives null
 // when `nullable`.

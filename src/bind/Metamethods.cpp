@@ -5,6 +5,7 @@
 
 #include "bind/Box.h"
 #include "bind/Context.h"
+#include "bind/ObjectMembers.h"
 #include "bind/Registration.h"
 
 namespace coil::Script {
@@ -168,19 +169,6 @@ int WriteMember(lua_State* L, const ClassInfo& cls, int type) {
   return RaiseError(L);
 }
 
-bool SameObject(const Box& a, const Box& b) {
-  if (&a == &b) return true;
-  if (a.storage == Storage::Tracked && b.storage == Storage::Tracked && a.cls->trackRoot == b.cls->trackRoot) {
-    return a.handle == b.handle;
-  }
-  void* left = BoxObject(a);
-  void* right = BoxObject(b);
-  if (!left || !right) return false;
-  if (IsKindOf(b.cls, a.cls)) return CastTo(right, b.cls, a.cls) == left;
-  if (IsKindOf(a.cls, b.cls)) return CastTo(left, a.cls, b.cls) == right;
-  return false;
-}
-
 }  // namespace
 
 int RaiseError(lua_State* L) {
@@ -239,6 +227,8 @@ int InstanceIndex(lua_State* L) {
   if (type == LUA_TLIGHTUSERDATA) return ReadMember(L, type);
   lua_pop(L, 1);
   type = FindInBases(L, UpvalueClass(L, 2), 2);
+  // Past the class and its bases, the base object's members that every native object answers.
+  if (type == LUA_TNIL && PushObjectMember(L, 2)) type = LUA_TFUNCTION;
   if (type == LUA_TNIL) {
     PushText(L, UpvalueClass(L, 2).name + " has no member " + KeyText(L, 2));
     return RaiseError(L);
@@ -338,7 +328,8 @@ int LuaIsKindOf(lua_State* L) {
   const ClassInfo* cls = ClassOfTable(L, 2);
   if (!cls) return luaL_error(L, "Native.isKindOf: argument 2 expected a class of Native, got %s", luaL_typename(L, 2));
   const Box* box = ToBox(L, 1);
-  lua_pushboolean(L, box && IsKindOf(box->cls, cls));
+  // Every native object is a base object.
+  lua_pushboolean(L, box && (IsKindOf(box->cls, cls) || cls->name == kObjectClassName));
   return 1;
 }
 

@@ -1,4 +1,4 @@
--- The standard library as scripts use it: conversions, dates, URIs,
+-- The standard library as scripts use it: the base object, conversions, dates, URIs,
 -- patterns, byte streams, files in the data folder, the collector and
 -- integer lists.
 
@@ -9,6 +9,26 @@ local function fails(fn, expected)
   assert(not ok, "expected an error containing '" .. expected .. "'")
   assert(tostring(message):find(expected, 1, true), "error '" .. tostring(message) .. "' lacks '" .. expected .. "'")
 end
+
+-- The base object: every native object answers its members.
+local Object = Std.Object
+local node = Native.Node.Create("StdlibObjectNode", nil)
+local again = Native.Node.Find("StdlibObjectNode")
+assert(node:GetType() == "Node" and Object.GetType(Std.IntList()) == "Std.IntList")
+assert(node:Equals(again) and node:ReferenceEquals(again) and node:GetHashCode() == again:GetHashCode())
+assert(Native.Vector3(1, 2, 3):Equals(Native.Vector3(1, 2, 3)), "values compare by value")
+assert(not Object.ReferenceEquals(Native.Vector3(1, 2, 3), Native.Vector3(1, 2, 3)), "but are two objects")
+assert(Native.isKindOf(node, Std.Object) and node:IsAlive() and not Object.IsAlive("node"))
+assert(Std.DateTime(2024, 1, 1):ToString() == tostring(Std.DateTime(2024, 1, 1)))
+fails(function() return Object.GetType(42) end, "expected a native object, got number")
+local nodeHash = node:GetHashCode()
+node:Destroy()
+Native.App.SetOnFrame(function(frame)
+  if frame == 2 then
+    assert(not node:IsAlive() and Native.isNull(node), "a destroyed node is no longer alive")
+    assert(node:GetType() == "Node" and node:GetHashCode() == nodeHash, "but keeps its type and identity")
+  end
+end)
 
 -- Conversions: base64, hex, integers in a base, number text, UTF-8 and packing.
 local C = Std.Convert

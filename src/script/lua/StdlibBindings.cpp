@@ -3,6 +3,7 @@
 namespace coil::Lua {
 
 void BindStdlib(Script::Binder& b) {
+  BindObject(b);
   BindConvert(b);
   BindDateTime(b);
   BindUri(b);

@@ -6,10 +6,10 @@ class Binder;
 
 namespace coil::Lua {
 
-// The scripts' standard library under Native.Std: conversions, dates and time spans,
-// URIs, regular expressions, memory streams, files and folders inside the
-// persistent data folder, the garbage collector and lists of integers;
-// and the pooling package.
+// The scripts' standard library under Native.Std: the base object,
+// conversions, dates and time spans, URIs, regular expressions, memory
+// streams, files and folders inside the persistent data folder, the garbage
+// collector and lists of integers; and the pooling package.
 void BindStdlib(Script::Binder& b);
 
 void BindDateTime(Script::Binder& b);
@@ -20,6 +20,7 @@ void BindDataFolder(Script::Binder& b);
 void BindGc(Script::Binder& b);
 void BindIntList(Script::Binder& b);
 void BindConvert(Script::Binder& b);
+void BindObject(Script::Binder& b);
 
 // The pooling package's manager: Native.Pooling.PoolManager.
 void BindPoolManager(Script::Binder& b);
