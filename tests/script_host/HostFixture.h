@@ -15,6 +15,7 @@
 #include "bind/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/lua/EngineBindings.h"
 #include "script/host/CSLuaBridge.h"
 #include "script/host/CSLuaEnvComponent.h"
 #include "script/host/GameObjectLuaCompExt.h"
@@ -59,6 +60,8 @@ protected:
   HostFixture() {
     RegisterScriptHostComponents();
     Lua::RegisterScriptHostBindings();
+    // Task bodies may wait for web requests that scripts start.
+    CSLuaBridge::AddBindings(&Lua::BindWebRequest);
     CSLuaBridge::AddBindings(&Recorder::Bind);
     Recorder::notes.clear();
     Recorder::noteSerials.clear();

@@ -1,9 +1,30 @@
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "bind/Bind.h"
 #include "engine/lua/EngineBindings.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 
 namespace coil::Lua {
+namespace {
+
+// Requests that scripts start end at this limit unless they give their own.
+constexpr double kDefaultTimeoutSeconds = 60.0;
+
+std::shared_ptr<WebRequest> StartRequest(std::string url, WebRequestOptions options, std::optional<double> seconds) {
+  const double limit = seconds.value_or(kDefaultTimeoutSeconds);
+  if (!(limit > 0.0) || limit > 24.0 * 3600.0) {
+    throw std::out_of_range("the time-out of " + std::to_string(limit) + " s is outside (0, 86400]");
+  }
+  options.timeout = std::chrono::milliseconds(static_cast<long long>(limit * 1000.0));
+  return std::make_shared<WebRequest>(std::move(url), std::move(options));
+}
+
+}  // namespace
 
 void BindWebRequest(Script::Binder& b) {
   b.Class<WebForm>("WebForm", "Form fields for a POST, sent URL-encoded in the order added.")
@@ -16,7 +37,26 @@ void BindWebRequest(Script::Binder& b) {
                 "How many fields the form holds.");
 
   using R = WebRequest;
-  b.Class<R>("WebRequest", "A finished engine web request, as the request operations hand it to their callback.")
+  b.Class<R>("WebRequest",
+             "An engine web request: one a script starts with Get or Post (a task body may yield it to wait until it "
+             "is done), or a finished one that the request operations hand to their callback.")
+      .Static(
+          "Get",
+          [](std::string url, std::optional<double> timeoutSeconds) {
+            return StartRequest(std::move(url), {}, timeoutSeconds);
+          },
+          "Starts a GET of an http or https address, ending at the time-out (60 s unless given); any other address "
+          "fails at once.")
+      .Static(
+          "Post",
+          [](std::string url, const WebForm* form, std::optional<double> timeoutSeconds) {
+            WebRequestOptions options;
+            options.postBody = form ? form->Encoded() : std::vector<std::uint8_t>{};
+            if (form) options.headers.emplace_back(WebForm::kContentType);
+            return StartRequest(std::move(url), std::move(options), timeoutSeconds);
+          },
+          "Starts a POST of the form's fields (URL-encoded; none without a form).")
+      .Method("Abort", &R::Abort, "Ends a running transfer as failed (\"aborted\").")
       .Property("url", &R::Url, "The address fetched.")
       .Property("method", &R::Method, "\"GET\" or \"POST\".")
       .Property("isDone", &R::IsDone, "Whether the transfer has ended.")

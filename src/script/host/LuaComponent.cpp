@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "diag/Log.h"
+#include "engine/Node.h"
 #include "script/host/CSLuaBridge.h"
 #include "script/host/GameObjectLuaCompExt.h"
 #include "script/host/YieldInstruction.h"
@@ -100,6 +101,14 @@ void LuaComponent::Dispose() {
 void LuaComponent::YieldAndCallback(const Script::LuaRef& toYield, std::function<void()> callback) {
   if (std::string fault = YieldInstruction::Check(toYield); !fault.empty()) throw std::invalid_argument(fault);
   StartTask(WaitThenCall(toYield, std::move(callback)));
+}
+
+TaskHandle LuaComponent::StartCoroutine(const Script::LuaRef& body) {
+  if (std::string fault = YieldInstruction::CheckBody(body); !fault.empty()) throw std::invalid_argument(fault);
+  if (IsDestroying() || !GetNode().ActiveInHierarchy()) {
+    throw std::logic_error("the coroutine cannot start: the node \"" + Name() + "\" is inactive or being destroyed");
+  }
+  return StartTask(YieldInstruction::WaitFor(body));
 }
 
 }  // namespace coil

@@ -59,6 +59,15 @@ public:
   // Throws std::invalid_argument (a script error, for scripts) for any other value.
   void YieldAndCallback(const Script::LuaRef& toYield, std::function<void()> callback);
 
+  // Runs a task body implemented by the script (a function, run as a new
+  // coroutine, or a coroutine) as a task of this component: resumed at once,
+  // then again whenever what it yielded is over (YieldInstruction). An error
+  // is reported with its traceback and ends that task only. It stops when
+  // the component is destroyed, its node deactivated or the task stopped
+  // (StopTask). Throws std::invalid_argument for any other value and
+  // std::logic_error on an inactive node or a component being destroyed.
+  TaskHandle StartCoroutine(const Script::LuaRef& body);
+
   // Releases the callbacks and the table; no script function is called afterwards.
   virtual void Dispose();
 

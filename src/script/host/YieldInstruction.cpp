@@ -1,5 +1,6 @@
 #include "script/host/YieldInstruction.h"
 
+#include <memory>
 #include <utility>
 
 #include "bind/ConvertClass.h"
@@ -7,6 +8,7 @@
 #include "bind/ScriptError.h"
 #include "bind/StackCheck.h"
 #include "engine/Wait.h"
+#include "engine/web/WebRequest.h"
 
 namespace coil {
 namespace {
@@ -14,13 +16,27 @@ namespace {
 // The ledger's name for the coroutines and yielded values a wait holds.
 constexpr Script::Site kWaitOwner{"LuaComponent", "YieldAndCallback"};
 
-enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Coroutine, Function, Invalid };
+enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Request, Coroutine, Function, Invalid };
 
 struct Decoded {
   Kind kind = Kind::None;
   double seconds = 0.0;
   std::string typeName = {};
+  std::shared_ptr<WebRequest> request = {};
 };
+
+// The web request at the top of the stack, shared with the script that holds
+// it; null for another value, and for a request lent by native code, which
+// the wait could outlive.
+std::shared_ptr<WebRequest> ReadRequest(lua_State* L) {
+  if (!Script::Convert<WebRequest>::Is(L, -1)) return nullptr;
+  const Script::Box* box = Script::ToBox(L, -1);
+  std::shared_ptr<void> owner = box ? Script::SharedOwner(*box) : nullptr;
+  void* object = box ? Script::BoxObject(*box) : nullptr;
+  if (!owner || !object) return nullptr;
+  static const Script::Site site{"YieldInstruction", "WaitFor"};
+  return Script::Convert<std::shared_ptr<WebRequest>>::Get(L, -1, Script::ArgRef{&site, 1});
+}
 
 template <class T>
 bool ReadWait(lua_State* L, double& seconds) {
@@ -47,6 +63,8 @@ Decoded Decode(const Script::LuaRef& value) {
     decoded = {Kind::RealSeconds, seconds};
   } else if (ReadWait<WaitForEndOfFrame>(L, seconds)) {
     decoded = {Kind::EndOfFrame};
+  } else if (std::shared_ptr<WebRequest> request = ReadRequest(L)) {
+    decoded = {Kind::Request, 0.0, {}, std::move(request)};
   } else if (lua_isthread(L, -1)) {
     decoded = {Kind::Coroutine};
   } else if (lua_isfunction(L, -1)) {
@@ -72,7 +90,8 @@ Script::LuaRef NewCoroutine(const Script::LuaRef& function) {
 
 std::string CannotWaitFor(const std::string& typeName) {
   return "cannot wait for a " + typeName +
-         " (expected nil, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame, a coroutine or a function)";
+         " (expected nil, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame, a WebRequest, a coroutine or a "
+         "function)";
 }
 
 }  // namespace
@@ -82,8 +101,16 @@ std::string YieldInstruction::Check(const Script::LuaRef& value) {
   return decoded.kind == Kind::Invalid ? CannotWaitFor(decoded.typeName) : std::string();
 }
 
-Task YieldInstruction::WaitFor(Script::LuaRef value) {
+std::string YieldInstruction::CheckBody(const Script::LuaRef& value) {
   const Decoded decoded = Decode(value);
+  if (decoded.kind == Kind::Coroutine || decoded.kind == Kind::Function || decoded.kind == Kind::None) return {};
+  if (decoded.kind == Kind::NextFrame) return "a task body is a function or a coroutine, not nil";
+  if (decoded.kind == Kind::Invalid) return "a task body is a function or a coroutine, not a " + decoded.typeName;
+  return "a task body is a function or a coroutine, not a wait value";
+}
+
+Task YieldInstruction::WaitFor(Script::LuaRef value) {
+  Decoded decoded = Decode(value);
   switch (decoded.kind) {
     case Kind::None:
       break;
@@ -99,6 +126,12 @@ Task YieldInstruction::WaitFor(Script::LuaRef value) {
     case Kind::EndOfFrame:
       co_await Wait::EndOfFrame();
       break;
+    case Kind::Request: {
+      // The wait co-owns the request, so the script may drop its handle.
+      std::shared_ptr<WebRequest> request = std::move(decoded.request);
+      co_await Wait::Until([&request] { return request->IsDone(); });
+      break;
+    }
     case Kind::Coroutine:
       co_await RunCoroutine(std::move(value));
       break;

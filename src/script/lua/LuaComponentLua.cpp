@@ -15,6 +15,9 @@ void BindLuaComponent(Script::Binder& b) {
   b.Value<WaitForEndOfFrame>("WaitForEndOfFrame", "YieldAndCallback waits until the end of the frame.")
       .Constructor<>("Waits until the frame has been rendered.");
 
+  b.Value<TaskHandle>("Coroutine", "A task body started by LuaComponent.StartCoroutine; stale once it has ended.")
+      .Property("isNull", &TaskHandle::IsNull, "True for the handle of a task that never started.");
+
   b.Class<LuaComponent>("LuaComponent", "A component whose behaviour is a script table.")
       .Base<Component>()
       .Property("luaScriptObj", &LuaComponent::luaScriptObj, &LuaComponent::setLuaScriptObj,
@@ -29,8 +32,18 @@ void BindLuaComponent(Script::Binder& b) {
           },
           "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
       .Method("YieldAndCallback", &LuaComponent::YieldAndCallback,
-              "Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, or a "
-              "coroutine or function run as a nested task, then calls callback; stops with the component.")
+              "Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, a "
+              "WebRequest, or a coroutine or function run as a nested task, then calls callback; stops with the "
+              "component.")
+      .Method("StartCoroutine", &LuaComponent::StartCoroutine,
+              "Runs a task body (a function, as a new coroutine, or a coroutine) on this component: resumed now, then "
+              "whenever what it yielded is over (nil: a frame; a WaitForSeconds, WaitForSecondsRealtime or "
+              "WaitForEndOfFrame; a WebRequest until done; another function or coroutine, run to its end). An error "
+              "is reported with its traceback and ends that task only; it stops with the component or its node.")
+      .Method("StopCoroutine", [](LuaComponent& component, TaskHandle handle) { component.StopTask(handle); },
+              "Stops a task body started here; nothing for one that has ended.")
+      .Method("StopAllCoroutines", &LuaComponent::StopAllTasks, "Stops every task of this component.")
+      .Method("IsCoroutineRunning", &LuaComponent::IsTaskRunning, "Whether the task body is still running.")
       .Method("Dispose", &LuaComponent::Dispose, "Releases the callbacks and the table.");
 }
 
