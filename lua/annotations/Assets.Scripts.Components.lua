@@ -10,9 +10,21 @@ Native.Assets.Scripts.Components = Native.Assets.Scripts.Components or {}
 ---@field luaScriptName string Name of the item's script.
 ---@field luaScriptObj table (read-only) The item's script table.
 ---@field scriptName string (read-only) The item's script name.
+---@field csCompObj Component? The native component that owns the table; an item leaves it unset.
 ---@field Index integer The bound data index.
 ---@field Data any The bound data object; setting it calls OnData.
 ---@field IsSelected boolean Shows selected; a change calls OnSelectChange.
 local Assets_Scripts_Components_ScrollListItem = {}
 Native.Assets.Scripts.Components.ScrollListItem = Assets_Scripts_Components_ScrollListItem
+
+---Whether self counts as being of the kind of the script className ("CSCallLua_IsKindOf").
+---@param arg1 table
+---@param arg2 string
+---@return boolean
+function Assets_Scripts_Components_ScrollListItem:IsKindOf(arg1, arg2) end
+
+---Takes (or adds) the node's toggle into the group; a toggle turning on calls onChange(index). Then calls the script's OnInit.
+---@param arg1 UI.ToggleGroup?
+---@param arg2 fun(arg1: integer)
+function Assets_Scripts_Components_ScrollListItem:Initialize(arg1, arg2) end
 

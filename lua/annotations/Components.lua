@@ -40,6 +40,12 @@ function Components_AtlasAsset:AddSprite(arg1) end
 local Components_ScrollList = {}
 Native.Components.ScrollList = Components_ScrollList
 
+---Whether self counts as being of the kind of the script className ("CSCallLua_IsKindOf").
+---@param arg1 table
+---@param arg2 string
+---@return boolean
+function Components_ScrollList:IsKindOf(arg1, arg2) end
+
 ---The same as setting DataProvider.
 ---@param arg1 any[]
 function Components_ScrollList:SetDataProvider(arg1) end

@@ -18,7 +18,7 @@ function Gesture_FingerDownDetector:AddOnFingerDown(arg1) end
 function Gesture_FingerDownDetector:RemoveOnFingerDown(arg1) end
 
 ---A finger touched the node.
----@class Gesture.FingerDownEvent
+---@class Gesture.FingerDownEvent : Std.Object
 ---@field fingerIndex integer The finger's id.
 ---@field position Vector2 Screen pixels from the bottom left.
 ---@field selection Node? (read-only) The detector's node; nil once destroyed.
@@ -40,7 +40,7 @@ function Gesture_FingerHoverDetector:AddOnFingerHover(arg1) end
 function Gesture_FingerHoverDetector:RemoveOnFingerHover(arg1) end
 
 ---A finger entered or left the node's area.
----@class Gesture.FingerHoverEvent
+---@class Gesture.FingerHoverEvent : Std.Object
 ---@field fingerIndex integer The finger's id.
 ---@field position Vector2 Screen pixels from the bottom left.
 ---@field selection Node? (read-only) The detector's node; nil once destroyed.
@@ -82,7 +82,7 @@ function Gesture_FingerMotionDetector:AddOnFingerStationary(arg1) end
 function Gesture_FingerMotionDetector:RemoveOnFingerStationary(arg1) end
 
 ---A finger that went down on the node moves or rests.
----@class Gesture.FingerMotionEvent
+---@class Gesture.FingerMotionEvent : Std.Object
 ---@field fingerIndex integer The finger's id.
 ---@field position Vector2 Screen pixels from the bottom left.
 ---@field selection Node? (read-only) The detector's node; nil once destroyed.
@@ -118,7 +118,7 @@ function Gesture_FingerUpDetector:AddOnFingerUp(arg1) end
 function Gesture_FingerUpDetector:RemoveOnFingerUp(arg1) end
 
 ---A finger that went down on the node went up.
----@class Gesture.FingerUpEvent
+---@class Gesture.FingerUpEvent : Std.Object
 ---@field fingerIndex integer The finger's id.
 ---@field position Vector2 Screen pixels from the bottom left.
 ---@field selection Node? (read-only) The detector's node; nil once destroyed.
@@ -140,7 +140,7 @@ Native.Gesture.GestureArea = Gesture_GestureArea
 function Gesture_GestureArea.HitTest(arg1, arg2) end
 
 ---What every gesture detector shares.
----@class Gesture.GestureManager
+---@class Gesture.GestureManager : Std.Object
 ---@field hasTouchFilter boolean (static) (read-only) Whether a touch filter is set.
 local Gesture_GestureManager = {}
 Native.Gesture.GestureManager = Gesture_GestureManager
@@ -170,7 +170,7 @@ local Gesture_JoystickKnob = {}
 Native.Gesture.JoystickKnob = Gesture_JoystickKnob
 
 ---What a touch joystick reports.
----@class Gesture.JoystickMove
+---@class Gesture.JoystickMove : Std.Object
 ---@field phase Gesture.JoystickPhase Began, Moved or Ended (JoystickPhase).
 ---@field fingerIndex integer The finger holding the stick.
 ---@field axis Vector2 The direction, -1..1 on each axis and of length at most 1.
@@ -194,7 +194,7 @@ local Gesture_JoystickPhase = {
 Native.Gesture.JoystickPhase = Gesture_JoystickPhase
 
 ---A finger tapped the node.
----@class Gesture.TapGesture
+---@class Gesture.TapGesture : Std.Object
 ---@field fingerIndex integer The finger's id.
 ---@field position Vector2 Screen pixels from the bottom left.
 ---@field selection Node? (read-only) The detector's node; nil once destroyed.

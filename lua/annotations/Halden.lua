@@ -150,7 +150,7 @@ function Halden_Console.ClearCachedLog() end
 function Halden_Console.Clear() end
 
 ---One captured log message.
----@class Halden.Console.Log
+---@class Halden.Console.Log : Std.Object
 ---@field message string The message.
 ---@field stackTrace string Its stack trace; may be empty.
 ---@field type LogType Its severity (LogType).
@@ -158,7 +158,7 @@ local Halden_Console_Log = {}
 Native.Halden.Console.Log = Halden_Console_Log
 
 ---Writes lines past the engine log.
----@class Halden.ExtendDebugClass
+---@class Halden.ExtendDebugClass : Std.Object
 local Halden_ExtendDebugClass = {}
 Native.Halden.ExtendDebugClass = Halden_ExtendDebugClass
 
@@ -168,7 +168,7 @@ Native.Halden.ExtendDebugClass = Halden_ExtendDebugClass
 function Halden_ExtendDebugClass.ConsolePrint(arg1, arg2) end
 
 ---Finds nodes and components by name or path and sets 2-D transforms; a nil node finds nothing and sets nothing. Also methods of Node.
----@class Halden.GameObjectExt
+---@class Halden.GameObjectExt : Std.Object
 local Halden_GameObjectExt = {}
 Native.Halden.GameObjectExt = Halden_GameObjectExt
 
@@ -253,7 +253,7 @@ function Halden_GameObjectExt.FindComp(...) end
 function Halden_GameObjectExt.FindCompInChild(...) end
 
 ---Fades and colours UI graphics with tweens. Also methods of UI.Graphic.
----@class Halden.GraphicExt
+---@class Halden.GraphicExt : Std.Object
 local Halden_GraphicExt = {}
 Native.Halden.GraphicExt = Halden_GraphicExt
 
@@ -330,7 +330,7 @@ function Halden_GraphicExt.PlayBlendableColorAll(arg1, arg2, arg3, arg4, arg5, a
 function Halden_GraphicExt.SetColor(arg1, arg2, arg3) end
 
 ---The logging front end: a line is the local time "yy/MM/dd HH:mm:ss", "[" module "]", then the message; levels below logLevel are dropped. Each level writes (message, module?, component?) or (module, format, values...) with {0}, {1}, ... replaced by the values (or by the elements of one table; {} for none).
----@class Halden.Log
+---@class Halden.Log : Std.Object
 ---@field logLevel integer (static) The lowest level written (0 at start).
 ---@field deviceName string (static) A setting kept for scripts (empty at start).
 ---@field logIgnoreModule string (static) A setting kept for scripts (empty at start).
@@ -396,7 +396,7 @@ Native.Halden.UIEventListener = Halden_UIEventListener
 function Halden_UIEventListener.Get(arg1) end
 
 ---Finds listeners and UI components by relative path; nil for a path that names no node. Also methods of Node.
----@class Halden.UIExtent
+---@class Halden.UIExtent : Std.Object
 local Halden_UIExtent = {}
 Native.Halden.UIExtent = Halden_UIExtent
 

@@ -44,7 +44,7 @@ local AnimationClip = {}
 Native.AnimationClip = AnimationClip
 
 ---A curve through keys, evaluated at any time.
----@class AnimationCurve
+---@class AnimationCurve : Std.Object
 ---@field length integer (read-only) The number of keys.
 ---@field keys Keyframe[] A copy of the keys in time order; assigning a table replaces them.
 ---@overload fun(): AnimationCurve
@@ -110,7 +110,7 @@ function AnimationCurve:RemoveKey(arg1) end
 function AnimationCurve:SmoothTangents(arg1) end
 
 ---A named state of a legacy animation: a clip with its own play head.
----@class AnimationState
+---@class AnimationState : Std.Object
 ---@field name string (read-only) The state's name.
 ---@field length number (read-only) The clip's length in seconds.
 ---@field time number Seconds into the clip.
@@ -162,7 +162,7 @@ Native.AnimatorController = AnimatorController
 function AnimatorController:FindClip(arg1) end
 
 ---The animator's record of the state it plays.
----@class AnimatorStateInfo
+---@class AnimatorStateInfo : Std.Object
 ---@field shortNameHash integer Hash of the state's name.
 ---@field nameHash integer (read-only) Hash of the state's path (the full path: controllers have one layer).
 ---@field fullPathHash integer Hash of "Base Layer.<name>".
@@ -181,7 +181,7 @@ Native.AnimatorStateInfo = AnimatorStateInfo
 function AnimatorStateInfo:IsName(arg1) end
 
 ---The running application: platform, identity, frame rate, quitting.
----@class Application
+---@class Application : Std.Object
 ---@field platform RuntimePlatform (static) (read-only) The platform this build runs on (RuntimePlatform).
 ---@field isMobilePlatform boolean (static) (read-only) Android or iPhone.
 ---@field isPlaying boolean (static) (read-only) Always true: there is no editor.
@@ -203,7 +203,7 @@ function Application.Quit(arg1) end
 function Application.OpenURL(arg1) end
 
 ---Base of loadable assets: textures, sprites, templates, clips, fonts.
----@class Asset
+---@class Asset : Std.Object
 ---@field name string The asset's name.
 local Asset = {}
 Native.Asset = Asset
@@ -275,7 +275,7 @@ function AudioSource:UnPause() end
 function AudioSource:Stop() end
 
 ---The host app's operations, and the callbacks its messages reach by message id.
----@class BasePlatform
+---@class BasePlatform : Std.Object
 ---@field registeredAction table<string, fun(arg1: string)> (read-only) The callbacks by message id (read-only).
 local BasePlatform = {}
 Native.BasePlatform = BasePlatform
@@ -372,7 +372,7 @@ function BasePlatform:NativeDeviceSignalLevel() end
 function BasePlatform:NativeDeviceVibrate(arg1) end
 
 ---An axis-aligned box: its centre and its extents (half its size).
----@class Bounds
+---@class Bounds : Std.Object
 ---@field center Vector3 The centre.
 ---@field extents Vector3 Half the size.
 ---@field size Vector3 The size on each axis.
@@ -583,7 +583,7 @@ Native.Collider2D = Collider2D
 function Collider2D:OverlapPoint(arg1) end
 
 ---A colour with float channels, nominally 0 to 1.
----@class Color
+---@class Color : Std.Object
 ---@field r number Red.
 ---@field g number Green.
 ---@field b number Blue.
@@ -620,7 +620,7 @@ function Color.new() end
 function Color.Lerp(arg1, arg2, arg3) end
 
 ---Small services: managers' nodes under "RUV", byte-order marks, escaping, textures.
----@class Common
+---@class Common : Std.Object
 local Common = {}
 Native.Common = Common
 
@@ -690,7 +690,7 @@ function Common.DOLookAt(arg1, arg2, arg3) end
 function Common.QuitGame() end
 
 ---Base of everything attached to a node.
----@class Component
+---@class Component : Std.Object
 ---@field node Node (read-only) The node the component is attached to.
 ---@field name string (read-only) The node's name.
 ---@field enabled boolean Whether the component is enabled.
@@ -707,8 +707,14 @@ function Component:GetComponent(arg1) end
 ---Destroys the component at the end of the frame.
 function Component:Destroy() end
 
+---A task body started by LuaComponent.StartCoroutine; stale once it has ended.
+---@class Coroutine : Std.Object
+---@field isNull boolean (read-only) True for the handle of a task that never started.
+local Coroutine = {}
+Native.Coroutine = Coroutine
+
 ---MD5 digests as 32 lower-case hexadecimal digits.
----@class Crypto
+---@class Crypto : Std.Object
 local Crypto = {}
 Native.Crypto = Crypto
 
@@ -774,7 +780,7 @@ local Ease = {
 Native.Ease = Ease
 
 ---The engine's debug log, which the console and the default sink show.
----@class EngineLog
+---@class EngineLog : Std.Object
 local EngineLog = {}
 Native.EngineLog = EngineLog
 
@@ -802,7 +808,7 @@ function EngineLog.Error(arg1) end
 function EngineLog.Write(arg1, arg2) end
 
 ---The process-wide emitter: events raised and listened to by name.
----@class EventCenter
+---@class EventCenter : Std.Object
 local EventCenter = {}
 Native.EventCenter = EventCenter
 
@@ -848,7 +854,7 @@ function EventCenter:RemoveAllListenersByObj(...) end
 function EventCenter:Clear() end
 
 ---Event arguments by key: a dictionary that listeners share.
----@class EventParams
+---@class EventParams : Std.Object
 ---@overload fun(): EventParams
 local EventParams = {}
 Native.EventParams = EventParams
@@ -886,7 +892,7 @@ local Font = {}
 Native.Font = Font
 
 ---Adds, finds and removes script-backed components by script name.
----@class GameObjectLuaCompExt
+---@class GameObjectLuaCompExt : Std.Object
 ---@field g_scripName string (static) The script-name hand-over slot of AddComponentLua.
 local GameObjectLuaCompExt = {}
 Native.GameObjectLuaCompExt = GameObjectLuaCompExt
@@ -960,7 +966,7 @@ local HttpMethods = {
 Native.HttpMethods = HttpMethods
 
 ---A request of the HTTP client, as its callback receives it.
----@class HttpRequest
+---@class HttpRequest : Std.Object
 ---@field Uri string (read-only) The address requested.
 ---@field MethodType HttpMethods (read-only) Its HttpMethods value.
 ---@field State HttpRequestStates (read-only) Its HttpRequestStates value.
@@ -998,7 +1004,7 @@ local HttpRequestStates = {
 Native.HttpRequestStates = HttpRequestStates
 
 ---What a finished HTTP client request received.
----@class HttpResponse
+---@class HttpResponse : Std.Object
 ---@field StatusCode integer (read-only) The HTTP status.
 ---@field IsSuccess boolean (read-only) A status from 200 to 299.
 ---@field DataAsText string (read-only) The body as text.
@@ -1008,7 +1014,7 @@ local HttpResponse = {}
 Native.HttpResponse = HttpResponse
 
 ---Keys, mouse, touches and the accelerometer as of this frame.
----@class Input
+---@class Input : Std.Object
 ---@field location LocationService? (static) (read-only) The location service.
 ---@field anyKey boolean (static) (read-only) Whether any key or mouse button is held.
 ---@field anyKeyDown boolean (static) (read-only) Whether any key or mouse button went down this frame.
@@ -1062,7 +1068,7 @@ function Input.GetMouseButtonUp(arg1) end
 function Input.GetTouch(arg1) end
 
 ---Deterministic integer helpers: rounded division, roots, trigonometry, geometry.
----@class IntMath
+---@class IntMath : Std.Object
 local IntMath = {}
 Native.IntMath = IntMath
 
@@ -1268,7 +1274,7 @@ function IntMath.SphereSector(arg1, arg2) end
 function IntMath.SectorCheck(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---A segment from startPos along dir (length 1000) for length whole units.
----@class IntMath.Line
+---@class IntMath.Line : Std.Object
 ---@field startPos VInt3 The start, in thousandths.
 ---@field dir VInt3 The direction, of length 1000.
 ---@field length integer The length, in whole units.
@@ -1284,7 +1290,7 @@ Native.IntMath.Line = IntMath_Line
 function IntMath_Line.new() end
 
 ---A circular sector: apex, direction, full opening angle, radius.
----@class IntMath.Sector
+---@class IntMath.Sector : Std.Object
 ---@field pos VInt3 The apex, in thousandths.
 ---@field dir VInt3 The direction of the middle.
 ---@field angle integer The full opening, in degrees.
@@ -1301,7 +1307,7 @@ Native.IntMath.Sector = IntMath_Sector
 function IntMath_Sector.new() end
 
 ---A sphere: centre c in thousandths, radius r in whole units.
----@class IntMath.Sphere
+---@class IntMath.Sphere : Std.Object
 ---@field c VInt3 The centre, in thousandths.
 ---@field r integer The radius, in whole units.
 ---@overload fun(): IntMath.Sphere
@@ -1698,7 +1704,7 @@ local KeyCode = {
 Native.KeyCode = KeyCode
 
 ---A key of an AnimationCurve: a value at a time, with its slopes in and out.
----@class Keyframe
+---@class Keyframe : Std.Object
 ---@field time number The time of the key.
 ---@field value number The value at that time.
 ---@field inTangent number The slope arriving at the key (value per time).
@@ -1718,7 +1724,7 @@ Native.Keyframe = Keyframe
 function Keyframe.new() end
 
 ---One reading of the device's position.
----@class LocationInfo
+---@class LocationInfo : Std.Object
 ---@field latitude number Degrees north.
 ---@field longitude number Degrees east.
 ---@field altitude number Metres above sea level.
@@ -1729,7 +1735,7 @@ local LocationInfo = {}
 Native.LocationInfo = LocationInfo
 
 ---The device's position (Input.location).
----@class LocationService
+---@class LocationService : Std.Object
 ---@field isEnabledByUser boolean (read-only) Whether the user allows it.
 ---@field status LocationServiceStatus (read-only) Where the service stands (LocationServiceStatus).
 ---@field lastData LocationInfo (read-only) The latest reading; zeros unless running.
@@ -1807,10 +1813,27 @@ Native.LuaComponent = LuaComponent
 ---@return boolean
 function LuaComponent:IsKindOf(arg1, arg2) end
 
----Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, or a coroutine or function run as a nested task, then calls callback; stops with the component.
+---Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, a WebRequest, or a coroutine or function run as a nested task, then calls callback; stops with the component.
 ---@param arg1 any
 ---@param arg2 fun()
 function LuaComponent:YieldAndCallback(arg1, arg2) end
+
+---Runs a task body (a function, as a new coroutine, or a coroutine) on this component: resumed now, then whenever what it yielded is over (nil: a frame; a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame; a WebRequest until done; another function or coroutine, run to its end). An error is reported with its traceback and ends that task only; it stops with the component or its node.
+---@param arg1 any
+---@return Coroutine
+function LuaComponent:StartCoroutine(arg1) end
+
+---Stops a task body started here; nothing for one that has ended.
+---@param arg1 Coroutine
+function LuaComponent:StopCoroutine(arg1) end
+
+---Stops every task of this component.
+function LuaComponent:StopAllCoroutines() end
+
+---Whether the task body is still running.
+---@param arg1 Coroutine
+---@return boolean
+function LuaComponent:IsCoroutineRunning(arg1) end
 
 ---Releases the callbacks and the table.
 function LuaComponent:Dispose() end
@@ -2036,7 +2059,7 @@ function Material:GetTexture(arg1) end
 function Material:SetTexture(arg1, arg2) end
 
 ---The game-server client; its callbacks run on the main thread, once per frame.
----@class NetManagerCS
+---@class NetManagerCS : Std.Object
 ---@field IsConnected boolean (read-only) True from the server's Welcome until the connection ends.
 ---@field EncodingMode integer 0 JSON, 1 binary: how messages are written from the next Connect on.
 ---@field MaxFrameBody number The largest frame body taken from the server (1 MiB); a larger one ends the connection.
@@ -2109,7 +2132,7 @@ function NetManagerCS:_HttpGetRequest(arg1, arg2) end
 function NetManagerCS:_HttpPostRequest(arg1, arg2, arg3) end
 
 ---The game's connection; its callbacks run on the main thread, once per frame.
----@class NetManagerZephlyCS
+---@class NetManagerZephlyCS : Std.Object
 ---@field Pause boolean While true, received events wait in the queue.
 ---@field SendBacklogLimit integer The most bytes that may wait to be sent (16 MiB); a send past it gives the error callback.
 ---@overload fun(): NetManagerZephlyCS
@@ -2197,7 +2220,7 @@ function NetManagerZephlyCS:_HttpGetRequest(arg1, arg2) end
 function NetManagerZephlyCS:_HttpPostRequest(arg1, arg2, arg3) end
 
 ---The game's WebSocket connection; its callbacks run on the main thread, once per frame.
----@class NetWebSocket
+---@class NetWebSocket : Std.Object
 ---@field Pause boolean While true, received events wait in the queue.
 ---@field MaxMessageSize integer (static) The largest message received, in bytes (64 MiB); a larger one fails the connection.
 ---@overload fun(): NetWebSocket
@@ -2263,7 +2286,7 @@ local NetworkReachability = {
 Native.NetworkReachability = NetworkReachability
 
 ---A named scene node: hierarchy, activation, transform and components.
----@class Node
+---@class Node : Std.Object
 ---@field name string The node's name.
 ---@field activeSelf boolean (read-only) Whether the node itself is active.
 ---@field activeInHierarchy boolean (read-only) Whether the node and all its ancestors are active.
@@ -2485,7 +2508,7 @@ local PathType = {
 Native.PathType = PathType
 
 ---Overlap queries against the enabled 2-D colliders, in enabling order.
----@class Physics2D
+---@class Physics2D : Std.Object
 local Physics2D = {}
 Native.Physics2D = Physics2D
 
@@ -2526,7 +2549,7 @@ function Physics2D.OverlapBox(arg1, arg2, arg3) end
 function Physics2D.OverlapBoxAll(arg1, arg2, arg3) end
 
 ---The door to the host app: the binding, app updates, permissions and web views.
----@class PlatformManager
+---@class PlatformManager : Std.Object
 ---@field sdktype PlatformManager.SDKs Which binding CurPlatform makes (PlatformManager.SDKs).
 ---@field CurPlatform BasePlatform? (read-only) The binding, made on first use; later sdktype changes do not change it.
 ---@field PlatformSdkResponse Response? A Response scripts may keep here; nothing else reads it.
@@ -2570,7 +2593,7 @@ local PlatformManager_SDKs = {
 Native.PlatformManager.SDKs = PlatformManager_SDKs
 
 ---A rotation; Euler angles are degrees applied about z, then x, then y.
----@class Quaternion
+---@class Quaternion : Std.Object
 ---@field x number The x component.
 ---@field y number The y component.
 ---@field z number The z component.
@@ -2628,7 +2651,7 @@ function Quaternion.Slerp(arg1, arg2, arg3) end
 function Quaternion:Inverse() end
 
 ---A half-line: an origin and a direction of length 1.
----@class Ray
+---@class Ray : Std.Object
 ---@field origin Vector3 Where the ray starts.
 ---@field direction Vector3 The direction; set values are normalised.
 ---@overload fun(): Ray
@@ -2648,7 +2671,7 @@ function Ray.new() end
 function Ray:GetPoint(arg1) end
 
 ---Records a voice message from the default microphone to a WAV file.
----@class RecordVoiceClass
+---@class RecordVoiceClass : Std.Object
 ---@field RecordFileName string (static) (read-only) The file name pattern, "recordFile{0}.mp3" with {0} the user id.
 ---@field isRecording boolean (read-only) Whether the microphone records.
 ---@field samplePosition integer (read-only) Where the microphone writes next in its looping buffer, in samples; 0 when not recording.
@@ -2677,7 +2700,7 @@ function RecordVoiceClass:StopRecord(arg1, arg2, arg3) end
 function RecordVoiceClass:ClearClipCache(arg1) end
 
 ---An axis-aligned rectangle: its minimum corner and its size.
----@class Rect
+---@class Rect : Std.Object
 ---@field x number Minimum x.
 ---@field y number Minimum y.
 ---@field width number Width.
@@ -2904,7 +2927,7 @@ local ResType = {
 Native.ResType = ResType
 
 ---A resource package: a ZIP archive of assets with a listing.
----@class ResourcePackage
+---@class ResourcePackage : Std.Object
 ---@field name string (read-only) The package name (lower case).
 ---@field isUnloaded boolean (read-only) Unloaded: later loads answer nil.
 local ResourcePackage = {}
@@ -2929,7 +2952,7 @@ function ResourcePackage:LoadAsset(arg1) end
 function ResourcePackage:Unload(arg1) end
 
 ---The resources shipped in the game's folder, by resource name.
----@class Resources
+---@class Resources : Std.Object
 local Resources = {}
 Native.Resources = Resources
 
@@ -2993,7 +3016,7 @@ local RuntimePlatform = {
 Native.RuntimePlatform = RuntimePlatform
 
 ---Loading the game's scenes by name.
----@class SceneManager
+---@class SceneManager : Std.Object
 ---@field activeSceneName string (static) (read-only) The name of the scene loaded last.
 local SceneManager = {}
 Native.SceneManager = SceneManager
@@ -3009,7 +3032,7 @@ function SceneManager.LoadScene(arg1) end
 function SceneManager.HasScene(arg1) end
 
 ---The size of the screen.
----@class Screen
+---@class Screen : Std.Object
 ---@field width integer (static) (read-only) Width in pixels.
 ---@field height integer (static) (read-only) Height in pixels.
 ---@field sleepTimeout integer (static) Seconds without input before the screen may dim, or SleepTimeout.NeverSleep or SystemSetting.
@@ -3047,7 +3070,7 @@ local ShowFPS = {}
 Native.ShowFPS = ShowFPS
 
 ---The destroy callbacks of the single-instance managers.
----@class SingletonManager
+---@class SingletonManager : Std.Object
 local SingletonManager = {}
 Native.SingletonManager = SingletonManager
 
@@ -3055,7 +3078,7 @@ Native.SingletonManager = SingletonManager
 function SingletonManager.DestroyAllSingleton() end
 
 ---The special values of Screen.sleepTimeout.
----@class SleepTimeout
+---@class SleepTimeout : Std.Object
 ---@field NeverSleep integer (static) (read-only) The screen never dims (-1).
 ---@field SystemSetting integer (static) (read-only) The device's own setting (-2).
 local SleepTimeout = {}
@@ -3122,7 +3145,7 @@ local SpriteRenderer = {}
 Native.SpriteRenderer = SpriteRenderer
 
 ---What the game may learn about the device.
----@class SystemInfo
+---@class SystemInfo : Std.Object
 ---@field deviceModel string (static) (read-only) The device's model (the machine type on a desktop).
 ---@field deviceName string (static) (read-only) The device's name (the host name on a desktop).
 ---@field deviceUniqueIdentifier string (static) (read-only) A stable identifier of the device, or "unknown".
@@ -3223,7 +3246,7 @@ local TextureWrapMode = {
 Native.TextureWrapMode = TextureWrapMode
 
 ---The engine's clocks, in seconds.
----@class Time
+---@class Time : Std.Object
 ---@field time number (static) (read-only) Scaled game time at this frame (inside a fixed step: that step's time).
 ---@field deltaTime number (static) (read-only) Scaled time of this frame (inside a fixed step: the fixed step).
 ---@field unscaledTime number (static) (read-only) Real time at this frame.
@@ -3237,7 +3260,7 @@ local Time = {}
 Native.Time = Time
 
 ---One finger on the screen.
----@class Touch
+---@class Touch : Std.Object
 ---@field fingerId integer The finger's id.
 ---@field phase TouchPhase What it did this frame (TouchPhase).
 ---@field position Vector2 Screen pixels from the bottom left.
@@ -3274,7 +3297,7 @@ Native.TrackCamera = TrackCamera
 function TrackCamera:SetTargetGO(arg1, arg2, arg3) end
 
 ---A handle to a running tween; once it completes, is killed or loses its target every call does nothing. The setters return the tween, so they chain.
----@class Tween
+---@class Tween : Std.Object
 ---@field isAlive boolean (read-only) Not completed, not killed and its target not destroyed.
 ---@field isPlaying boolean (read-only) Alive and not paused.
 ---@field duration number (read-only) Seconds of one play.
@@ -3381,7 +3404,7 @@ function Tween:OnComplete(arg1) end
 function Tween:OnUpdate(arg1) end
 
 ---Tweens on one time line from when the sequence is made; each added tween is delayed to its place. The adders return the sequence, so they chain.
----@class TweenSequence
+---@class TweenSequence : Std.Object
 ---@field isAlive boolean (read-only) Not at its end and not killed.
 ---@field duration number (read-only) Seconds of the time line.
 ---@field elapsed number (read-only) Seconds of it played.
@@ -3443,7 +3466,7 @@ function TweenSequence:Pause() end
 function TweenSequence:Play() end
 
 ---What every tween made from now on starts with.
----@class TweenSettings
+---@class TweenSettings : Std.Object
 ---@field defaultEase Ease (static) The easing curve of new tweens (Ease.Linear at first).
 ---@field defaultIgnoreTimeScale boolean (static) Whether new tweens advance with real time (false at first).
 ---@field timeScale number (static) Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).
@@ -3462,7 +3485,7 @@ local TweenSpace = {
 Native.TweenSpace = TweenSpace
 
 ---Shortcuts that start tweens; each answers the Tween (a dead one when no engine runs).
----@class Tweens
+---@class Tweens : Std.Object
 local Tweens = {}
 Native.Tweens = Tweens
 
@@ -3610,7 +3633,7 @@ function UIFocusHelper:FocusOn(arg1) end
 function UIFocusHelper.WordToCanvasPos(arg1, arg2) end
 
 ---A fraction nom / den of two 64-bit integers, never reduced; angles are radians.
----@class VFactor
+---@class VFactor : Std.Object
 ---@field nom integer The numerator.
 ---@field den integer The denominator.
 ---@field zero VFactor (static) (read-only) 0 / 1.
@@ -3660,7 +3683,7 @@ function VFactor:Equals(arg1) end
 function VFactor:GetHashCode() end
 
 ---A length in thousandths of a world unit.
----@class VInt
+---@class VInt : Std.Object
 ---@field i integer The value in thousandths.
 ---@field scalar number (read-only) The value in world units (i * 0.001).
 ---@operator add(VInt): VInt
@@ -3707,7 +3730,7 @@ function VInt:Equals(arg1) end
 function VInt:GetHashCode() end
 
 ---A 2-D integer vector in thousandths of a world unit.
----@class VInt2
+---@class VInt2 : Std.Object
 ---@field x integer The x component.
 ---@field y integer The y component.
 ---@field zero VInt2 (static) (read-only) (0, 0).
@@ -3814,7 +3837,7 @@ function VInt2:Equals(arg1) end
 function VInt2:GetHashCode() end
 
 ---A 3-D integer vector in thousandths of a world unit.
----@class VInt3
+---@class VInt3 : Std.Object
 ---@field x integer The x component.
 ---@field y integer The y component.
 ---@field z integer The z component.
@@ -3979,7 +4002,7 @@ function VInt3:Equals(arg1) end
 function VInt3:GetHashCode() end
 
 ---A line through point along direction.
----@class VLine
+---@class VLine : Std.Object
 ---@field point VInt2 A point on the line.
 ---@field direction VInt2 The line's direction.
 ---@overload fun(): VLine
@@ -3994,7 +4017,7 @@ Native.VLine = VLine
 function VLine.new() end
 
 ---An integer rectangle with its corner at (x, y) and a half-open extent.
----@class VRect
+---@class VRect : Std.Object
 ---@field x integer The corner's x.
 ---@field y integer The corner's y.
 ---@field width integer The width; may be negative until ordered.
@@ -4072,7 +4095,7 @@ function VRect:Equals(arg1) end
 function VRect:GetHashCode() end
 
 ---A pair of floats: a position, direction or size in 2-D.
----@class Vector2
+---@class Vector2 : Std.Object
 ---@field x number The x component.
 ---@field y number The y component.
 ---@field magnitude number (read-only) The length.
@@ -4114,7 +4137,7 @@ function Vector2.Distance(arg1, arg2) end
 function Vector2.Lerp(arg1, arg2, arg3) end
 
 ---Three floats: a position, direction, rotation or scale in 3-D.
----@class Vector3
+---@class Vector3 : Std.Object
 ---@field x number The x component.
 ---@field y number The y component.
 ---@field z number The z component.
@@ -4166,7 +4189,7 @@ function Vector3.Distance(arg1, arg2) end
 function Vector3.Lerp(arg1, arg2, arg3) end
 
 ---YieldAndCallback waits until the end of the frame.
----@class WaitForEndOfFrame
+---@class WaitForEndOfFrame : Std.Object
 ---@overload fun(): WaitForEndOfFrame
 local WaitForEndOfFrame = {}
 Native.WaitForEndOfFrame = WaitForEndOfFrame
@@ -4176,7 +4199,7 @@ Native.WaitForEndOfFrame = WaitForEndOfFrame
 function WaitForEndOfFrame.new() end
 
 ---YieldAndCallback waits this many seconds of game time.
----@class WaitForSeconds
+---@class WaitForSeconds : Std.Object
 ---@field seconds number The wait in seconds.
 ---@overload fun(arg1: number): WaitForSeconds
 local WaitForSeconds = {}
@@ -4188,7 +4211,7 @@ Native.WaitForSeconds = WaitForSeconds
 function WaitForSeconds.new(arg1) end
 
 ---YieldAndCallback waits this many real seconds.
----@class WaitForSecondsRealtime
+---@class WaitForSecondsRealtime : Std.Object
 ---@field seconds number The wait in seconds.
 ---@overload fun(arg1: number): WaitForSecondsRealtime
 local WaitForSecondsRealtime = {}
@@ -4200,7 +4223,7 @@ Native.WaitForSecondsRealtime = WaitForSecondsRealtime
 function WaitForSecondsRealtime.new(arg1) end
 
 ---Encodes 16-bit PCM samples as WAV data (write it with Std.File.WriteAllBytes).
----@class WavEncoder
+---@class WavEncoder : Std.Object
 local WavEncoder = {}
 Native.WavEncoder = WavEncoder
 
@@ -4217,7 +4240,7 @@ function WavEncoder.Encode(arg1, arg2, arg3) end
 function WavEncoder.EncodeRecording(arg1) end
 
 ---Form fields for a POST, sent URL-encoded in the order added.
----@class WebForm
+---@class WebForm : Std.Object
 ---@field fieldCount integer (read-only) How many fields the form holds.
 ---@overload fun(): WebForm
 local WebForm = {}
@@ -4234,8 +4257,8 @@ function WebForm.new() end
 ---@overload fun(self: WebForm, arg1: string, arg2: integer)
 function WebForm:AddField(arg1, arg2) end
 
----A finished engine web request, as the request operations hand it to their callback.
----@class WebRequest
+---An engine web request: one a script starts with Get or Post (a task body may yield it to wait until it is done), or a finished one that the request operations hand to their callback.
+---@class WebRequest : Std.Object
 ---@field url string (read-only) The address fetched.
 ---@field method string (read-only) "GET" or "POST".
 ---@field isDone boolean (read-only) Whether the transfer has ended.
@@ -4247,6 +4270,22 @@ function WebForm:AddField(arg1, arg2) end
 ---@field MaxBodyBytes integer (static) The largest response body taken, 67108864 (64 MiB) unless set; a larger one fails the transfer. 0 or less restores the default.
 local WebRequest = {}
 Native.WebRequest = WebRequest
+
+---Starts a GET of an http or https address, ending at the time-out (60 s unless given); any other address fails at once.
+---@param arg1 string
+---@param arg2 number?
+---@return WebRequest?
+function WebRequest.Get(arg1, arg2) end
+
+---Starts a POST of the form's fields (URL-encoded; none without a form).
+---@param arg1 string
+---@param arg2 WebForm?
+---@param arg3 number?
+---@return WebRequest?
+function WebRequest.Post(arg1, arg2, arg3) end
+
+---Ends a running transfer as failed ("aborted").
+function WebRequest:Abort() end
 
 ---The value of a response header (letter case ignored; repeated headers joined with ", "), or nil.
 ---@param arg1 string
@@ -4338,7 +4377,7 @@ local WebView_Edge = {
 Native.WebView.Edge = WebView_Edge
 
 ---One archive entry as the ZIP callbacks see it.
----@class ZipEntry
+---@class ZipEntry : Std.Object
 ---@field Name string The entry's name in the archive (folders end with "/").
 ---@field DateTime integer Its date, in seconds since 1970.
 ---@field Size integer Uncompressed size in bytes.
@@ -4349,7 +4388,7 @@ local ZipEntry = {}
 Native.ZipEntry = ZipEntry
 
 ---Packs files and folders into ZIP archives and unpacks archives into a folder. Failures answer false, call OnFinished(false) once and log a line naming the operation.
----@class ZipUtility
+---@class ZipUtility : Std.Object
 local ZipUtility = {}
 Native.ZipUtility = ZipUtility
 
@@ -4391,7 +4430,7 @@ function ZipUtility.UnzipFileByLua(arg1, arg2, arg3, arg4) end
 function ZipUtility.IsSkippedName(arg1) end
 
 ---Told about every entry UnzipFile extracts; may skip entries.
----@class ZipUtility.UnzipCallback
+---@class ZipUtility.UnzipCallback : Std.Object
 local ZipUtility_UnzipCallback = {}
 Native.ZipUtility.UnzipCallback = ZipUtility_UnzipCallback
 
@@ -4422,7 +4461,7 @@ Native.ZipUtility.UnzipLuaCallback = ZipUtility_UnzipLuaCallback
 function ZipUtility_UnzipLuaCallback.new() end
 
 ---Told about every entry Zip writes; may skip entries.
----@class ZipUtility.ZipCallback
+---@class ZipUtility.ZipCallback : Std.Object
 local ZipUtility_ZipCallback = {}
 Native.ZipUtility.ZipCallback = ZipUtility_ZipCallback
 

@@ -4,7 +4,7 @@
 Native.Pooling = Native.Pooling or {}
 
 ---Pools of template instances keyed by resource name; parked instances wait inactive under the node "PoolManager".
----@class Pooling.PoolManager
+---@class Pooling.PoolManager : Std.Object
 local Pooling_PoolManager = {}
 Native.Pooling.PoolManager = Pooling_PoolManager
 

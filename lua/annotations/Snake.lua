@@ -4,7 +4,7 @@
 Native.Snake = Native.Snake or {}
 
 ---The food of a match: placed and removed by id, eaten by snake heads, flown to the eater's head (and the local player's on to a score target).
----@class Snake.FoodManagerCS
+---@class Snake.FoodManagerCS : Std.Object
 ---@field actType integer 1: eaten food vanishes at the head; 2: the hero's flies on.
 ---@field actFoodMoveToHeadDuration number Seconds to reach the head.
 ---@field actHeadToUIDuration number Seconds from the head to the target.
@@ -180,7 +180,7 @@ function Snake_ItemCS:Play(arg1, arg2) end
 function Snake_ItemCS:Release() end
 
 ---The items of a match: placed, moved and removed by id; tells snakes what they touch.
----@class Snake.ItemManagerCS
+---@class Snake.ItemManagerCS : Std.Object
 ---@field actItemMoveToHeadDuration number Seconds to reach the head.
 ---@field actHeadToUIDuration number Seconds of the flight to the target.
 ---@field itemTargetTF Node? The user-interface target of taken items, or nil.
@@ -257,7 +257,7 @@ function Snake_ItemManagerCS:Clear() end
 function Snake_ItemManagerCS:Destroy() end
 
 ---A pool of template instances: per template id its resource name and spare instances parked under an inactive holder; every instance is named with its template id.
----@class Snake.PrefabCache
+---@class Snake.PrefabCache : Std.Object
 ---@overload fun(arg1: Node?): Snake.PrefabCache
 local Snake_PrefabCache = {}
 Native.Snake.PrefabCache = Snake_PrefabCache
@@ -527,7 +527,7 @@ function Snake_SnakeCS:HideVNode() end
 function Snake_SnakeCS:BackVNode() end
 
 ---Geometric helpers of the match.
----@class Snake.SnakeCommon
+---@class Snake.SnakeCommon : Std.Object
 local Snake_SnakeCommon = {}
 Native.Snake.SnakeCommon = Snake_SnakeCommon
 
@@ -540,7 +540,7 @@ Native.Snake.SnakeCommon = Snake_SnakeCommon
 function Snake_SnakeCommon.IsCircleIntersectRectangle(arg1, arg2, arg3, arg4) end
 
 ---The snake registry: every snake by id, their shared grid, the "Snake" pool and the sorting-order counters of the layout pass.
----@class Snake.SnakeManagerCS
+---@class Snake.SnakeManagerCS : Std.Object
 ---@field zOrder integer Next sorting order of a head or body node; 10000 every frame.
 ---@field tipZorder integer Next sorting order of a name tip; 11000 every frame.
 ---@field coverZorder integer Next sorting order of a cover; 10950 every frame.
@@ -612,7 +612,7 @@ function Snake_SnakeManagerCS:RefreshMaxSnakeSize(arg1) end
 function Snake_SnakeManagerCS:GetMaxSnakeSize() end
 
 ---The snakes' shared spatial grid, internal to the match.
----@class Snake.SnakeMapGride
+---@class Snake.SnakeMapGride : Std.Object
 local Snake_SnakeMapGride = {}
 Native.Snake.SnakeMapGride = Snake_SnakeMapGride
 

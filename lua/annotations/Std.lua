@@ -3,8 +3,162 @@
 
 Native.Std = Native.Std or {}
 
+---The order of the bytes of a packed number.
+---@enum Std.ByteOrder
+local Std_ByteOrder = {
+  ---Least significant byte first (the default).
+  LittleEndian = 0,
+  ---Most significant byte first (network order).
+  BigEndian = 1,
+}
+Native.Std.ByteOrder = Std_ByteOrder
+
+---Conversions between bytes, texts and numbers; input is bounded (64 MiB, number texts 256 bytes) and a value that does not convert is an error, never wrapped or cut.
+---@class Std.Convert : Std.Object
+local Std_Convert = {}
+Native.Std.Convert = Std_Convert
+
+---The bytes in base64, with padding.
+---@param arg1 string
+---@return string
+function Std_Convert.ToBase64String(arg1) end
+
+---The bytes of a base64 text; white space is skipped, anything else outside the alphabet is an error.
+---@param arg1 string
+---@return string
+function Std_Convert.FromBase64String(arg1) end
+
+---Two upper-case hex digits per byte.
+---@param arg1 string
+---@return string
+function Std_Convert.ToHexString(arg1) end
+
+---The bytes of an even number of hex digits, either case.
+---@param arg1 string
+---@return string
+function Std_Convert.FromHexString(arg1) end
+
+---A 32-bit integer in base 2, 8, 10 (the default) or 16, with an optional sign (and "0x" in base 16); out of range is an error.
+---@param arg1 string
+---@param arg2 integer?
+---@return integer
+function Std_Convert.ToInt32(arg1, arg2) end
+
+---The same for a 64-bit integer.
+---@param arg1 string
+---@param arg2 integer?
+---@return integer
+function Std_Convert.ToInt64(arg1, arg2) end
+
+---A finite decimal number such as "-1.5e3", whatever the locale.
+---@param arg1 string
+---@return number
+function Std_Convert.ToDouble(arg1) end
+
+---"true" or "false" in any letter case.
+---@param arg1 string
+---@return boolean
+function Std_Convert.ToBoolean(arg1) end
+
+---An integer in decimal.
+---@param arg1 integer
+---@return string
+---The shortest text that reads back as the same number; integral values print without a fraction.
+---@overload fun(arg1: number): string
+---"true" or "false".
+---@overload fun(arg1: boolean): string
+---An integer in base 2, 8, 10 or 16 (lower-case digits, a sign when negative).
+---@overload fun(arg1: integer, arg2: integer): string
+function Std_Convert.ToString(arg1) end
+
+---A number with exactly so many decimals (0..17), rounded.
+---@param arg1 number
+---@param arg2 integer
+---@return string
+function Std_Convert.ToFixed(arg1, arg2) end
+
+---The bytes of a text.
+---@param arg1 string
+---@return string
+function Std_Convert.GetUtf8Bytes(arg1) end
+
+---The bytes as text; malformed UTF-8 (overlong forms and surrogates too) is an error naming the byte.
+---@param arg1 string
+---@return string
+function Std_Convert.GetUtf8String(arg1) end
+
+---Whether the bytes are well-formed UTF-8.
+---@param arg1 string
+---@return boolean
+function Std_Convert.IsValidUtf8(arg1) end
+
+---4 bytes of a signed 32-bit integer.
+---@param arg1 integer
+---@param arg2 Std.ByteOrder?
+---@return string
+function Std_Convert.Int32ToBytes(arg1, arg2) end
+
+---4 bytes of an unsigned 32-bit integer.
+---@param arg1 integer
+---@param arg2 Std.ByteOrder?
+---@return string
+function Std_Convert.UInt32ToBytes(arg1, arg2) end
+
+---8 bytes of a 64-bit integer.
+---@param arg1 integer
+---@param arg2 Std.ByteOrder?
+---@return string
+function Std_Convert.Int64ToBytes(arg1, arg2) end
+
+---4 bytes of a 32-bit float; a finite value beyond its range is an error.
+---@param arg1 number
+---@param arg2 Std.ByteOrder?
+---@return string
+function Std_Convert.FloatToBytes(arg1, arg2) end
+
+---8 bytes of a 64-bit float.
+---@param arg1 number
+---@param arg2 Std.ByteOrder?
+---@return string
+function Std_Convert.DoubleToBytes(arg1, arg2) end
+
+---The signed 32-bit integer at a position (from 1, the default).
+---@param arg1 string
+---@param arg2 integer?
+---@param arg3 Std.ByteOrder?
+---@return integer
+function Std_Convert.BytesToInt32(arg1, arg2, arg3) end
+
+---The unsigned 32-bit integer at a position.
+---@param arg1 string
+---@param arg2 integer?
+---@param arg3 Std.ByteOrder?
+---@return integer
+function Std_Convert.BytesToUInt32(arg1, arg2, arg3) end
+
+---The 64-bit integer at a position.
+---@param arg1 string
+---@param arg2 integer?
+---@param arg3 Std.ByteOrder?
+---@return integer
+function Std_Convert.BytesToInt64(arg1, arg2, arg3) end
+
+---The 32-bit float at a position.
+---@param arg1 string
+---@param arg2 integer?
+---@param arg3 Std.ByteOrder?
+---@return number
+function Std_Convert.BytesToFloat(arg1, arg2, arg3) end
+
+---The 64-bit float at a position.
+---@param arg1 string
+---@param arg2 integer?
+---@param arg3 Std.ByteOrder?
+---@return number
+function Std_Convert.BytesToDouble(arg1, arg2, arg3) end
+
 ---A date and time from year 1 to 9999, to the microsecond, on the local or the UTC clock. Comparisons take the readings as they stand.
----@class Std.DateTime
+---@class Std.DateTime : Std.Object
 ---@field Now Std.DateTime (static) (read-only) The local date and time now.
 ---@field UtcNow Std.DateTime (static) (read-only) The UTC date and time now.
 ---@field Today Std.DateTime (static) (read-only) Local midnight of today.
@@ -155,7 +309,7 @@ local Std_DateTimeKind = {
 Native.Std.DateTimeKind = Std_DateTimeKind
 
 ---Folders inside the persistent data folder, named by relative paths; a path that is absolute, holds '..' or leads out through a symbolic link is refused.
----@class Std.Directory
+---@class Std.Directory : Std.Object
 local Std_Directory = {}
 Native.Std.Directory = Std_Directory
 
@@ -196,7 +350,7 @@ function Std_Directory.GetEntries(arg1) end
 function Std_Directory.Move(arg1, arg2) end
 
 ---Files inside the persistent data folder, under the rules of Std.Directory; reads and writes up to 64 MiB.
----@class Std.File
+---@class Std.File : Std.Object
 local Std_File = {}
 Native.Std.File = Std_File
 
@@ -248,7 +402,7 @@ function Std_File.Copy(arg1, arg2, arg3) end
 function Std_File.Move(arg1, arg2) end
 
 ---What a listing or a look-up tells about a file or folder.
----@class Std.FileSystemEntry
+---@class Std.FileSystemEntry : Std.Object
 ---@field Name string (read-only) The last part of the path.
 ---@field Extension string (read-only) ".json"; empty when none.
 ---@field Path string (read-only) The path inside the data folder.
@@ -266,7 +420,7 @@ Native.Std.FileSystemEntry = Std_FileSystemEntry
 function Std_FileSystemEntry.new(arg1) end
 
 ---The script environment's garbage collector.
----@class Std.GC
+---@class Std.GC : Std.Object
 local Std_GC = {}
 Native.Std.GC = Std_GC
 
@@ -289,7 +443,7 @@ function Std_GC.GetTotalMemory(...) end
 function Std_GC.Step(...) end
 
 ---A list of 32-bit integers; positions count from 1, as in Lua tables.
----@class Std.IntList
+---@class Std.IntList : Std.Object
 ---@field Count integer (read-only) Values held.
 ---@overload fun(): Std.IntList
 ---@overload fun(arg1: integer[]): Std.IntList
@@ -358,7 +512,7 @@ function Std_IntList:Reverse() end
 function Std_IntList:ToTable() end
 
 ---A growable byte buffer (up to 64 MiB) read and written at a position.
----@class Std.MemoryStream
+---@class Std.MemoryStream : Std.Object
 ---@field Length integer (read-only) Bytes held.
 ---@field Position integer Where the next read or write happens; past the end, a write fills the gap with zeros.
 ---@overload fun(): Std.MemoryStream
@@ -406,8 +560,49 @@ function Std_MemoryStream:ToArray() end
 ---Empties the stream.
 function Std_MemoryStream:Clear() end
 
+---The base object. Every native object, whatever its class, answers these members as methods too (obj:GetType(), obj:Equals(other), ...) unless its class has its own of the same name; Native.isKindOf(obj, Native.Std.Object) is true for each.
+---@class Std.Object
+local Std_Object = {}
+Native.Std.Object = Std_Object
+
+---The name of the object's class, as scripts name it.
+---Takes (object: any) -> string.
+---@param ... any
+---@return any
+function Std_Object.GetType(...) end
+
+---The object's text, as tostring gives it.
+---Takes (object: any) -> string.
+---@param ... any
+---@return any
+function Std_Object.ToString(...) end
+
+---Whether the two are equal: the class's own equality for values, the same native object otherwise.
+---Takes (object: any, other: any) -> boolean.
+---@param ... any
+---@return any
+function Std_Object.Equals(...) end
+
+---Whether the two handles stand for the same native object (or are the same value); never a value comparison.
+---Takes (object: any, other: any) -> boolean.
+---@param ... any
+---@return any
+function Std_Object.ReferenceEquals(...) end
+
+---A non-negative 32-bit hash that equal objects share: the object's identity, a value's text.
+---Takes (object: any) -> integer.
+---@param ... any
+---@return any
+function Std_Object.GetHashCode(...) end
+
+---Whether it is a native object that has not been destroyed (the opposite of Native.isNull for handles).
+---Takes (object: any) -> boolean.
+---@param ... any
+---@return any
+function Std_Object.IsAlive(...) end
+
 ---A compiled PCRE2 pattern (UTF-8). Patterns up to 4 KiB, subjects up to 4 MiB; a match that does too much work fails with an error instead of running on.
----@class Std.Regex
+---@class Std.Regex : Std.Object
 ---@field Pattern string (read-only) The pattern as given.
 ---@field Options integer (read-only) The options as given.
 ---@field CaptureCount integer (read-only) Capture groups in the pattern.
@@ -458,7 +653,7 @@ function Std_Regex:Replace(arg1, arg2) end
 function Std_Regex:Split(arg1) end
 
 ---One match of a Regex; byte offsets count from 0.
----@class Std.RegexMatch
+---@class Std.RegexMatch : Std.Object
 ---@field Success boolean (read-only) Whether anything matched.
 ---@field Value string (read-only) The matched text; empty for a failed match.
 ---@field Index integer (read-only) Byte offset of the match; -1 for a failed match.
@@ -511,7 +706,7 @@ local Std_SeekOrigin = {
 Native.Std.SeekOrigin = Std_SeekOrigin
 
 ---A signed length of time, to the microsecond.
----@class Std.TimeSpan
+---@class Std.TimeSpan : Std.Object
 ---@field Days integer (read-only) Whole days, with the span's sign.
 ---@field Hours integer (read-only) Hours of the last day, -23..23.
 ---@field Minutes integer (read-only) Minutes of the last hour, -59..59.
@@ -597,7 +792,7 @@ function Std_TimeSpan:Negate() end
 function Std_TimeSpan:Duration() end
 
 ---An absolute URI taken apart: scheme, user information, host, port, path, query, fragment.
----@class Std.Uri
+---@class Std.Uri : Std.Object
 ---@field AbsoluteUri string (read-only) The whole URI, normalised.
 ---@field Scheme string (read-only) "https", in lower case.
 ---@field UserInfo string (read-only) "user:password" before the host; empty when none.

@@ -4,7 +4,7 @@
 Native.Tarnvik = Native.Tarnvik or {}
 
 ---A message of the notification bus: a name and a value.
----@class Tarnvik.MessageObject
+---@class Tarnvik.MessageObject : Std.Object
 ---@field MsgName string The message name.
 ---@field MsgValue any The value: nil, one value, or a table of the values of a Notify with several.
 ---@overload fun(): Tarnvik.MessageObject
@@ -19,7 +19,7 @@ Native.Tarnvik.MessageObject = Tarnvik_MessageObject
 function Tarnvik_MessageObject.new() end
 
 ---The queued message bus: a notification waits for the next pump (once per rendered frame); messages raised during a delivery wait until a pump finds nothing due.
----@class Tarnvik.NotificationManager
+---@class Tarnvik.NotificationManager : Std.Object
 ---@field Instance Tarnvik.NotificationManager? (static) (read-only) The bus, made on first use.
 local Tarnvik_NotificationManager = {}
 Native.Tarnvik.NotificationManager = Tarnvik_NotificationManager

@@ -376,7 +376,7 @@ function UI_RichText:GetLines() end
 function UI_RichText.Parse(arg1, arg2, arg3) end
 
 ---The reader of rich-text markup: <color=#RRGGBB[AA]>, <size=N> and <img=name> tags, nested; a tag that is not well formed stays in the text as written.
----@class UI.RichTextMarkup
+---@class UI.RichTextMarkup : Std.Object
 ---@field maxLength integer (static) (read-only) Bytes of markup read; the rest is cut off.
 ---@field maxDepth integer (static) (read-only) Tags open at once; one beyond shows as text.
 ---@field maxSize integer (static) (read-only) Largest font size a <size=N> tag may set.
@@ -396,7 +396,7 @@ function UI_RichTextMarkup.Parse(arg1, arg2, arg3) end
 function UI_RichTextMarkup.PlainText(arg1) end
 
 ---One piece of a rich-text line.
----@class UI.RichTextRun
+---@class UI.RichTextRun : Std.Object
 ---@field kind UI.RichTextRun.Kind Text or Image (UI.RichTextRun.Kind).
 ---@field text string The text, or the image's name.
 ---@field color Color The text's colour.

@@ -5,7 +5,7 @@ Native.Zephly = Native.Zephly or {}
 Native.Zephly.Tcp = Native.Zephly.Tcp or {}
 
 ---Turns outgoing messages into wire bytes and received bytes into messages.
----@class Zephly.Tcp.IPackage
+---@class Zephly.Tcp.IPackage : Std.Object
 local Zephly_Tcp_IPackage = {}
 Native.Zephly.Tcp.IPackage = Zephly_Tcp_IPackage
 
@@ -20,7 +20,7 @@ function Zephly_Tcp_IPackage:Unpack(arg1, arg2) end
 function Zephly_Tcp_IPackage:Pack(arg1, arg2) end
 
 ---A named watcher attached to a connection.
----@class Zephly.Tcp.IPlugin
+---@class Zephly.Tcp.IPlugin : Std.Object
 ---@field Name string (read-only) The plugin's name.
 ---@field TcpConnection Zephly.Tcp.TcpConnection? The connection the plugin was last added to, or nil.
 local Zephly_Tcp_IPlugin = {}
@@ -62,7 +62,7 @@ function Zephly_Tcp_TcpConnection:IsPluginExist(arg1) end
 function Zephly_Tcp_TcpConnection:GetPlugin(arg1) end
 
 ---An asynchronous TCP client connection; its events are not scriptable.
----@class Zephly.Tcp.TcpSocket
+---@class Zephly.Tcp.TcpSocket : Std.Object
 ---@field IsConnected boolean (read-only) Whether the socket exists and is connected.
 ---@field SendBacklogLimit integer The most bytes that may wait to be sent (16 MiB); a send past it is refused, sending nothing.
 ---@overload fun(arg1: integer): Zephly.Tcp.TcpSocket
