@@ -35,6 +35,11 @@ const std::vector<std::string_view> kPlatformOperations{
     "PlayVideoAd",    "PlayVideoAdOnline",         "RegisterVideoAdAllCallback", "ClickGameAdByPos",
     "NativeBattery",  "NativeDeviceSignalStatus",  "NativeDeviceSignalLevel",    "NativeDeviceVibrate"};
 
+std::vector<std::string_view> Joined(std::vector<std::string_view> first, const std::vector<std::string_view>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
 const std::vector<ScriptClass>& ProgramClasses() {
   static const std::vector<ScriptClass> classes{
       {"CSLuaEnvComponent", {"gcInterval", "param", "ResetLuaEnvAndLoadScene"}},
@@ -108,8 +113,8 @@ const std::vector<ScriptClass>& ProgramClasses() {
        {"Init", "CurPlatform", "UpdatePackage", "IsRecrodPermission", "CreateWebView", "sdktype",
         "PlatformSdkResponse"}},
       {"PlatformManager.SDKs", {"and", "andjdz", "ios", "iosjdz"}},
-      {"BasePlatform", {"Register", "UnRegister", "InvokeCallback", "PreLoadVedioAd"}},
-      {"AndPlatform", kPlatformOperations},
+      {"BasePlatform", Joined({"registeredAction", "Register", "UnRegister", "InvokeCallback"}, kPlatformOperations)},
+      {"AndPlatform", Joined({"adMethodNameDic"}, kPlatformOperations)},
       {"IosPlatform", kPlatformOperations},
       {"RecordVoiceClass", {"StartRecord", "StopRecord", "ClearClipCache"}},
       {"Components.ScrollList",

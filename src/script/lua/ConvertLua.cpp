@@ -10,8 +10,20 @@ namespace {
 using Stdlib::ByteOrder;
 using Bytes = std::span<const std::uint8_t>;
 
-// Packing and the integer readers take their byte order and base as optional trailing arguments.
+// Packing takes the byte order, and the readers the position, as optional trailing arguments.
 ByteOrder OrderOf(std::optional<ByteOrder> order) { return order.value_or(ByteOrder::LittleEndian); }
+
+template <auto Write, class V>
+auto Packer() {
+  return [](V value, std::optional<ByteOrder> order) { return Write(value, OrderOf(order)); };
+}
+
+template <auto Read>
+auto Reader() {
+  return [](Bytes bytes, std::optional<int> position, std::optional<ByteOrder> order) {
+    return Read(bytes, position.value_or(1), OrderOf(order));
+  };
+}
 
 }  // namespace
 
@@ -29,17 +41,18 @@ void BindConvert(Script::Binder& b) {
       .Static("ToHexString", &Convert::ToHexString, "Two upper-case hex digits per byte.")
       .Static("FromHexString", &Convert::FromHexString, "The bytes of an even number of hex digits, either case.")
       .Static(
-          "ToInt32", [](std::string_view text, std::optional<int> base) { return Convert::ToInt32(text, base.value_or(10)); },
+          "ToInt32",
+          [](std::string_view text, std::optional<int> base) { return Convert::ToInt32(text, base.value_or(10)); },
           "A 32-bit integer in base 2, 8, 10 (the default) or 16, with an optional sign (and \"0x\" in base 16); "
           "out of range is an error.")
       .Static(
-          "ToInt64", [](std::string_view text, std::optional<int> base) { return Convert::ToInt64(text, base.value_or(10)); },
+          "ToInt64",
+          [](std::string_view text, std::optional<int> base) { return Convert::ToInt64(text, base.value_or(10)); },
           "The same for a 64-bit integer.")
       .Static("ToDouble", &Convert::ToDouble, "A finite decimal number such as \"-1.5e3\", whatever the locale.")
       .Static("ToBoolean", &Convert::ToBoolean, "\"true\" or \"false\" in any letter case.")
       .Static(
-          "ToString", [](std::int64_t value) { return Convert::ToString(value); },
-          "An integer in decimal.")
+          "ToString", [](std::int64_t value) { return Convert::ToString(value); }, "An integer in decimal.")
       .Static(
           "ToString", [](double value) { return Convert::ToString(value); },
           "The shortest text that reads back as the same number; integral values print without a fraction.")
@@ -55,51 +68,19 @@ void BindConvert(Script::Binder& b) {
       .Static("GetUtf8String", &Convert::GetUtf8String,
               "The bytes as text; malformed UTF-8 (overlong forms and surrogates too) is an error naming the byte.")
       .Static("IsValidUtf8", &Convert::IsValidUtf8, "Whether the bytes are well-formed UTF-8.")
-      .Static(
-          "Int32ToBytes", [](std::int64_t value, std::optional<ByteOrder> order) { return Convert::Int32ToBytes(value, OrderOf(order)); },
-          "4 bytes of a signed 32-bit integer.")
-      .Static(
-          "UInt32ToBytes", [](std::int64_t value, std::optional<ByteOrder> order) { return Convert::UInt32ToBytes(value, OrderOf(order)); },
-          "4 bytes of an unsigned 32-bit integer.")
-      .Static(
-          "Int64ToBytes", [](std::int64_t value, std::optional<ByteOrder> order) { return Convert::Int64ToBytes(value, OrderOf(order)); },
-          "8 bytes of a 64-bit integer.")
-      .Static(
-          "FloatToBytes", [](double value, std::optional<ByteOrder> order) { return Convert::FloatToBytes(value, OrderOf(order)); },
-          "4 bytes of a 32-bit float; a finite value beyond its range is an error.")
-      .Static(
-          "DoubleToBytes", [](double value, std::optional<ByteOrder> order) { return Convert::DoubleToBytes(value, OrderOf(order)); },
-          "8 bytes of a 64-bit float.")
-      .Static(
-          "BytesToInt32",
-          [](Bytes bytes, std::optional<int> position, std::optional<ByteOrder> order) {
-            return Convert::BytesToInt32(bytes, position.value_or(1), OrderOf(order));
-          },
-          "The signed 32-bit integer at a position (from 1, the default).")
-      .Static(
-          "BytesToUInt32",
-          [](Bytes bytes, std::optional<int> position, std::optional<ByteOrder> order) {
-            return Convert::BytesToUInt32(bytes, position.value_or(1), OrderOf(order));
-          },
-          "The unsigned 32-bit integer at a position.")
-      .Static(
-          "BytesToInt64",
-          [](Bytes bytes, std::optional<int> position, std::optional<ByteOrder> order) {
-            return Convert::BytesToInt64(bytes, position.value_or(1), OrderOf(order));
-          },
-          "The 64-bit integer at a position.")
-      .Static(
-          "BytesToFloat",
-          [](Bytes bytes, std::optional<int> position, std::optional<ByteOrder> order) {
-            return Convert::BytesToFloat(bytes, position.value_or(1), OrderOf(order));
-          },
-          "The 32-bit float at a position.")
-      .Static(
-          "BytesToDouble",
-          [](Bytes bytes, std::optional<int> position, std::optional<ByteOrder> order) {
-            return Convert::BytesToDouble(bytes, position.value_or(1), OrderOf(order));
-          },
-          "The 64-bit float at a position.");
+      .Static("Int32ToBytes", Packer<&Convert::Int32ToBytes, std::int64_t>(), "4 bytes of a signed 32-bit integer.")
+      .Static("UInt32ToBytes", Packer<&Convert::UInt32ToBytes, std::int64_t>(),
+              "4 bytes of an unsigned 32-bit integer.")
+      .Static("Int64ToBytes", Packer<&Convert::Int64ToBytes, std::int64_t>(), "8 bytes of a 64-bit integer.")
+      .Static("FloatToBytes", Packer<&Convert::FloatToBytes, double>(),
+              "4 bytes of a 32-bit float; a finite value beyond its range is an error.")
+      .Static("DoubleToBytes", Packer<&Convert::DoubleToBytes, double>(), "8 bytes of a 64-bit float.")
+      .Static("BytesToInt32", Reader<&Convert::BytesToInt32>(),
+              "The signed 32-bit integer at a position (from 1, the default).")
+      .Static("BytesToUInt32", Reader<&Convert::BytesToUInt32>(), "The unsigned 32-bit integer at a position.")
+      .Static("BytesToInt64", Reader<&Convert::BytesToInt64>(), "The 64-bit integer at a position.")
+      .Static("BytesToFloat", Reader<&Convert::BytesToFloat>(), "The 32-bit float at a position.")
+      .Static("BytesToDouble", Reader<&Convert::BytesToDouble>(), "The 64-bit float at a position.");
 }
 
 }  // namespace coil::Lua
