@@ -116,6 +116,13 @@ protected:
     return component;
   }
 
+  // A LuaComponent on a new active node whose script's Awake hands the
+  // component to scripts as the global `comp`.
+  LuaComponent* AddComponentHolder(const std::string& nodeName) {
+    AddScript("game.Holder", "local C = class() function C:Awake() comp = self.component end return C");
+    return AddLua(engine.CreateNode(nodeName), "game.Holder");
+  }
+
   bool HasErrorContaining(std::string_view text) const {
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != e.npos; });
   }

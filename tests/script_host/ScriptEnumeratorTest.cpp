@@ -16,9 +16,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// The script's Awake hands its component to the tests as the global `comp`.
-constexpr const char* kCoroutineHolder = "local C = class() function C:Awake() comp = self.component end return C";
-
 // An HTTP peer on loopback, driven by the test between frames on the test's
 // own thread: it takes one request and answers it when told to, not before.
 class SteppedHttpPeer {
@@ -69,9 +66,8 @@ private:
 class ScriptEnumeratorTest : public HostFixture {
 protected:
   void SetUp() override {
-    AddScript("game.CoroutineHolder", kCoroutineHolder);
-    node = engine.CreateNode("runner");
-    component = AddLua(node, "game.CoroutineHolder");
+    component = AddComponentHolder("runner");
+    node = &component->GetNode();
   }
 
   // The notes so far, then those of each of `frames` frames of 0.1 s, "|" between frames.

@@ -8,15 +8,11 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// The script's Awake hands its component to the tests as the global `comp`.
-constexpr const char* kHolder = "local C = class() function C:Awake() comp = self.component end return C";
-
 class YieldAndCallbackTest : public HostFixture {
 protected:
   void SetUp() override {
-    AddScript("game.Holder", kHolder);
-    node = engine.CreateNode("waiter");
-    component = AddLua(node, "game.Holder");
+    component = AddComponentHolder("waiter");
+    node = &component->GetNode();
   }
 
   // Starts YieldAndCallback(toYield, note 'done') and answers the frame at
