@@ -10,6 +10,7 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "script/host/YieldInstruction.h"
 
 namespace coil::test {
 namespace {
@@ -139,6 +140,18 @@ TEST_F(ScriptEnumeratorTest, StoppingTheTaskOrDestroyingTheComponentEndsIt) {
   component->DestroyNow();
   EXPECT_EQ(NotesOverFrames(2), " | |");
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ScriptEnumeratorTest, ABodyThatYieldsItselfNestsOnlySoDeep) {
+  ASSERT_TRUE(Run("N = Native.Test.Recorder.Note\n"
+                  "depth = 0\n"
+                  "function Deeper() depth = depth + 1 coroutine.yield(Deeper) end\n"
+                  "co = comp:StartCoroutine(function() coroutine.yield(Deeper) N('out') end)"));
+  EXPECT_EQ(Eval<int>("depth"), YieldInstruction::kMaxNesting - 1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("nested more than 64 deep"));
+  EXPECT_EQ(NotesOverFrames(1), " | out");
+  EXPECT_FALSE(Eval<bool>("comp:IsCoroutineRunning(co)"));
 }
 
 TEST_F(ScriptEnumeratorTest, OnlyFunctionsAndCoroutinesAreTaskBodies) {

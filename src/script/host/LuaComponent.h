@@ -52,10 +52,11 @@ public:
 
   // Starts a task on this component that waits for toYield, then calls
   // callback once: nil waits one frame; a WaitForSeconds, WaitForSecondsRealtime
-  // or WaitForEndOfFrame value waits as it says; a coroutine (or a function,
-  // run as one) runs as a nested task, each value it yields being waited for
-  // in turn, and is waited for to its end. The task stops, without calling
-  // callback, when the component is destroyed or its node deactivated.
+  // or WaitForEndOfFrame value waits as it says; a WebRequest until it is
+  // done; a coroutine (or a function, run as one) runs as a nested task, each
+  // value it yields being waited for in turn, and is waited for to its end.
+  // The task stops, without calling callback, when the component is
+  // destroyed or its node deactivated.
   // Throws std::invalid_argument (a script error, for scripts) for any other value.
   void YieldAndCallback(const Script::LuaRef& toYield, std::function<void()> callback);
 

@@ -109,8 +109,17 @@ std::string YieldInstruction::CheckBody(const Script::LuaRef& value) {
   return "a task body is a function or a coroutine, not a wait value";
 }
 
-Task YieldInstruction::WaitFor(Script::LuaRef value) {
+Task YieldInstruction::WaitFor(Script::LuaRef value) { return WaitAt(std::move(value), 0); }
+
+Task YieldInstruction::WaitAt(Script::LuaRef value, int depth) {
   Decoded decoded = Decode(value);
+  const bool nested = decoded.kind == Kind::Coroutine || decoded.kind == Kind::Function;
+  if (nested && depth >= kMaxNesting) {
+    Script::ReportScriptError("a task body: enumerators nested more than " + std::to_string(kMaxNesting) +
+                              " deep; the innermost is not run and the one that yielded it goes on next frame");
+    co_await Wait::NextFrame();
+    co_return;
+  }
   switch (decoded.kind) {
     case Kind::None:
       break;
@@ -133,22 +142,22 @@ Task YieldInstruction::WaitFor(Script::LuaRef value) {
       break;
     }
     case Kind::Coroutine:
-      co_await RunCoroutine(std::move(value));
+      co_await RunCoroutine(std::move(value), depth + 1);
       break;
     case Kind::Function:
-      co_await RunCoroutine(NewCoroutine(value));
+      co_await RunCoroutine(NewCoroutine(value), depth + 1);
       break;
     case Kind::Invalid:
-      Script::ReportScriptError("YieldAndCallback: " + CannotWaitFor(decoded.typeName));
+      Script::ReportScriptError("a task body: " + CannotWaitFor(decoded.typeName));
       co_await Wait::NextFrame();
       break;
   }
 }
 
-Task YieldInstruction::RunCoroutine(Script::LuaRef coroutine) {
+Task YieldInstruction::RunCoroutine(Script::LuaRef coroutine, int depth) {
   Script::LuaRef yielded;
   while (Resume(coroutine, yielded)) {
-    co_await WaitFor(std::exchange(yielded, {}));
+    co_await WaitAt(std::exchange(yielded, {}), depth);
   }
 }
 

@@ -46,8 +46,14 @@ public:
   // wait one frame. A task body runs through it too.
   static Task WaitFor(Script::LuaRef value);
 
+  // Enumerators waiting on enumerators, at most: a deeper one is reported
+  // and not run, and its yielder goes on a frame later, so that a body
+  // yielding itself cannot nest without end.
+  static constexpr int kMaxNesting = 64;
+
 private:
-  static Task RunCoroutine(Script::LuaRef coroutine);
+  static Task WaitAt(Script::LuaRef value, int depth);
+  static Task RunCoroutine(Script::LuaRef coroutine, int depth);
   // Resumes once: true with the yielded value while the coroutine is
   // suspended, false once it has returned or failed.
   static bool Resume(const Script::LuaRef& coroutine, Script::LuaRef& yielded);
