@@ -576,7 +576,9 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
       return;
     case TweenKind::ShakeRotation:
       if (Node* node = NodeOf(target)) {
-        node->SetLocalRotation(record.fromRotation * Quaternion::Euler(ShakeOffset(record, eased)));
+        const Vector3 offset = ShakeOffset(record, eased);
+        node->SetLocalRotation(offset == Vector3::Zero() ? record.fromRotation
+                                                         : record.fromRotation * Quaternion::Euler(offset));
       }
       return;
     case TweenKind::Vector2: {

@@ -186,6 +186,8 @@ bool TweenManager::PlaySequence(std::uint32_t index, double to, bool fire, doubl
     const double stop = std::min(to, loopEnd);
     const double end = stop >= loopEnd ? duration : std::clamp(stop - loop * duration, 0.0, duration);
     const bool backwards = yoyo && std::fmod(loop, 2.0) != 0.0;
+    // A yoyo turns on the items at its ends: they were reached by the pass before.
+    if (yoyo && loop > 0.0 && from < 0.0) from = 0.0;
     const double played = bodyPasses + (incremental ? loop : 0.0);
     const bool ok = backwards ? PlaySpan(index, duration - from, duration - end, fire, played)
                               : PlaySpan(index, from, end, fire, played);
