@@ -215,10 +215,11 @@ bool TweenManager::PlaySpan(std::uint32_t index, double a, double b, bool fire, 
     if (item.index == kNoRecord) {
       const bool crossed = forward ? (a < item.at && item.at <= b) : (b <= item.at && item.at < a);
       if (!crossed || !fire) continue;
-      TweenCallback callback = item.callback;
       {
+        // Called in place: nothing can replace it, and while user code runs
+        // no record is reset, so it outlives the call.
         UserCall call(*this);
-        callback();
+        item.callback();
       }
       if (!sequence.alive || sequence.generation != generation) return false;
       continue;
@@ -254,9 +255,16 @@ void TweenManager::PlayChild(std::uint32_t index, std::uint32_t generation, doub
   }
   if (Find(index, generation) == nullptr) return;
   if (child->hasOnUpdate) {
-    TweenCallback callback = child->onUpdate;
-    UserCall call(*this);
-    callback();
+    // Moved out while it runs, so that it may replace itself.
+    TweenCallback callback = std::move(child->onUpdate);
+    child->onUpdate = nullptr;
+    const std::uint32_t version = child->onUpdateVersion;
+    {
+      UserCall call(*this);
+      callback();
+    }
+    if (Find(index, generation) == nullptr) return;
+    if (child->onUpdateVersion == version) child->onUpdate = std::move(callback);
   }
   if (!fire || !(before < length && t >= length) || Find(index, generation) == nullptr || !child->onComplete) return;
   TweenCallback callback = child->onComplete;
