@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/EngineLog.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/LookRotation.h"
