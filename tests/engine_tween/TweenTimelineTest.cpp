@@ -74,11 +74,11 @@ TEST_F(TweenTest, PrependAndPrependIntervalMoveEverythingPlacedLater) {
 }
 
 TEST_F(TweenTest, JoinAndInsertPlaceAtTheStartOfTheLastOrAtATime) {
-  ValueBox a, b, c;
+  ValueBox a, b, c, last;
   TweenSequence sequence;
   sequence.Append(a.To(1.0f, 1.0f)).Append(b.To(1.0f, 2.0f)).Join(c.To(1.0f, 0.5f).SetDelay(0.5f));
   EXPECT_FLOAT_EQ(sequence.Duration(), 3.0f);
-  sequence.Insert(4.0f, ValueBox().To(1.0f, 0.0f));
+  sequence.Insert(4.0f, last.To(1.0f, 0.0f));
   EXPECT_FLOAT_EQ(sequence.Duration(), 4.0f);
   Frames(7);
   // 1.75 s: b a quarter in, c (joined to b, a delay of 0.5 s) half way.
@@ -139,7 +139,7 @@ TEST_F(TweenTest, ANestedSequencePlaysInsideItsParentAndItsLoopsAddUp) {
 }
 
 TEST_F(TweenTest, ATweenInASequenceIsPlayedByItAlone) {
-  ValueBox box;
+  ValueBox box, other;
   Tween placed = box.To(4.0f, 1.0f);
   TweenSequence sequence;
   sequence.Append(placed);
@@ -151,11 +151,11 @@ TEST_F(TweenTest, ATweenInASequenceIsPlayedByItAlone) {
   Frames(2);
   EXPECT_FLOAT_EQ(box.value, 2.0f);
   EXPECT_THROW(TweenSequence().Append(placed), std::invalid_argument) << "placed twice";
-  Tween started = ValueBox().To(1.0f, 5.0f);
+  Tween started = other.To(1.0f, 5.0f);
   Frames(1);
   EXPECT_THROW(TweenSequence().Append(started), std::invalid_argument);
   // A started sequence takes nothing more.
-  sequence.Append(ValueBox().To(1.0f, 3.0f));
+  sequence.Append(other.To(1.0f, 3.0f));
   EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
   sequence.Kill();
   EXPECT_FALSE(placed.IsAlive());

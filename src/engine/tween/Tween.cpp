@@ -124,7 +124,7 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
 }
 
 Tween& Tween::SetUpdate(UpdateType type) {
-  if (detail::TweenRecord* record = Record()) record->updateType = type;
+  if (detail::TweenRecord* record = Record()) Manager()->SetUpdateType(*record, type);
   return *this;
 }
 

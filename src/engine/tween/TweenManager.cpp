@@ -228,6 +228,7 @@ std::uint32_t TweenManager::Acquire(const Object* target, float duration) {
   record.ease = m_settings.defaultEase;
   record.ignoreTimeScale = m_settings.defaultIgnoreTimeScale;
   record.updateType = m_settings.defaultUpdateType;
+  ++m_passCounts[static_cast<std::size_t>(record.updateType)];
   record.loopType = m_settings.defaultLoopType;
   m_active.push_back(index);
   ++m_aliveCount;
@@ -525,6 +526,7 @@ void TweenManager::Finish(std::uint32_t index, bool complete) {
   record.alive = false;
   if (++record.generation == 0) record.generation = 1;
   --m_aliveCount;
+  --m_passCounts[static_cast<std::size_t>(record.updateType)];
   ++m_deadInActive;
   // The tweens of a sequence die with it, where they are.
   for (const detail::SequenceItem& item : record.items) {
@@ -562,8 +564,16 @@ void TweenManager::ManualUpdate(float scaledDelta, float unscaledDelta) {
   Advance(scaledDelta, unscaledDelta, std::numeric_limits<std::uint64_t>::max(), UpdateType::Manual);
 }
 
+void TweenManager::SetUpdateType(TweenRecord& record, UpdateType type) {
+  --m_passCounts[static_cast<std::size_t>(record.updateType)];
+  record.updateType = type;
+  ++m_passCounts[static_cast<std::size_t>(type)];
+}
+
 void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame, UpdateType pass) {
   if (m_closed || m_advancing) return;
+  // The normal pass always runs: it also drops the tweens whose target died.
+  if (pass != UpdateType::Normal && m_passCounts[static_cast<std::size_t>(pass)] == 0) return;
   m_advancing = true;
   // Tweens made during the pass start next frame, so the count is fixed here.
   for (std::size_t i = 0, count = m_active.size(); i < count && !m_closed; ++i) {

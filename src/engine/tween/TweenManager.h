@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -233,6 +234,7 @@ private:
   // Marks it dead; with complete, calls its completion callback afterwards.
   void Finish(std::uint32_t index, bool complete);
   void Kill(std::uint32_t index, std::uint32_t generation, bool complete);
+  void SetUpdateType(detail::TweenRecord& record, UpdateType type);
   // Drops dead records from the active list and frees them.
   void Compact();
 
@@ -254,6 +256,8 @@ private:
   TweenSettings m_settings;
   float m_timeScale = 1.0f;
   std::uint32_t m_nextSeed = 1;
+  // Live tweens of each UpdateType, so that a pass with none is skipped.
+  std::array<std::uint32_t, 4> m_passCounts{};
 };
 
 }  // namespace coil
