@@ -146,7 +146,9 @@ TEST_F(TweenTest, ATweenInASequenceIsPlayedByItAlone) {
   placed.Pause();
   placed.Kill();
   placed.Goto(1.0f);
+  placed.SetLoops(3);
   EXPECT_TRUE(placed.IsAlive());
+  EXPECT_EQ(placed.Loops(), 1) << "its length is fixed on the time line";
   EXPECT_EQ(box.value, 0.0f);
   Frames(2);
   EXPECT_FLOAT_EQ(box.value, 2.0f);

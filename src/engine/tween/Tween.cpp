@@ -111,7 +111,8 @@ Tween& Tween::SetLoops(int loops) {
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  if (detail::TweenRecord* record = Record()) {
+  // A placed tween's length is fixed on its sequence's time line.
+  if (detail::TweenRecord* record = Controllable("SetLoops")) {
     record->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     record->loopType = type;
   }

@@ -44,7 +44,7 @@ public:
   bool IsStarted() const;
   TweenState State() const;
   // Placed in a sequence, which plays it: its own controls (Kill, Pause,
-  // Play, Goto, Rewind, Restart, Complete) are ignored with a warning.
+  // Play, Goto, Rewind, Restart, Complete, SetLoops) are ignored with a warning.
   bool IsInSequence() const;
   bool IsSequence() const;
 
@@ -68,7 +68,8 @@ public:
   // Seconds before the tween starts; negative counts as none. Ignored once
   // the tween has started.
   Tween& SetDelay(float seconds);
-  // Number of plays: 1 (and 0) play once, negative plays endlessly.
+  // Number of plays: 1 (and 0) play once, negative plays endlessly; ignored
+  // (with a warning) once the tween is placed in a sequence.
   // Incremental loops add the change again each loop for moves, scales,
   // colours, alphas and numbers; paths, look-ats and blendable colours
   // restart instead.
