@@ -556,6 +556,43 @@ function CameraTexture:Pause() end
 ---Stops copying.
 function CameraTexture:Stop() end
 
+---Shortcuts that tween a camera; each tween dies with its camera.
+---@class CameraTweens
+local CameraTweens = {}
+Native.CameraTweens = CameraTweens
+
+---Changes the orthographic half height.
+---@param arg1 Camera
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function CameraTweens.OrthoSizeTo(arg1, arg2, arg3) end
+
+---Changes the background colour.
+---@param arg1 Camera
+---@param arg2 Color
+---@param arg3 number
+---@return Tween
+function CameraTweens.BackgroundColorTo(arg1, arg2, arg3) end
+
+---Shakes the camera's node about where it is, 10 swings a second, fading out.
+---@param arg1 Camera
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the camera's node: vibrato swings a second, each off half a turn by up to randomness degrees.
+---@overload fun(arg1: Camera, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+function CameraTweens.ShakePosition(arg1, arg2, arg3) end
+
+---Shakes the camera's node's rotation (strength in degrees), 10 swings a second, fading out.
+---@param arg1 Camera
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the camera's node's rotation: vibrato swings a second, off by up to randomness degrees.
+---@overload fun(arg1: Camera, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+function CameraTweens.ShakeRotation(arg1, arg2, arg3) end
+
 ---The root of a piece of user interface.
 ---@class Canvas : Component
 ---@field sortingOrder integer Canvases draw in increasing order.

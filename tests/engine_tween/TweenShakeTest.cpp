@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
+#include "engine/Camera.h"
+#include "engine/tween/CameraTweens.h"
 #include "engine/tween/ShakeCurve.h"
 #include "engine/tween/Tweens.h"
 
@@ -82,6 +84,23 @@ TEST_F(TweenTest, RotationShakeTurnsAboutTheStartAndComesBackToIt) {
   EXPECT_NEAR(std::abs(Quaternion::Dot(node->LocalRotation(), expected)), 1.0f, 1e-5f);
   Frames(3);
   EXPECT_EQ(node->LocalRotation(), start);
+}
+
+TEST_F(TweenTest, CameraShortcutsDriveTheCameraAndDieWithIt) {
+  Camera* camera = node->AddComponent<Camera>();
+  camera->SetOrthographicSize(5.0f);
+  camera->SetBackgroundColor(Color(0, 0, 0, 1));
+  Tween size = CameraTweens::OrthoSizeTo(*camera, 10.0f, 1.0f);
+  CameraTweens::BackgroundColorTo(*camera, Color(1, 0, 1, 1), 1.0f);
+  Tween shake = CameraTweens::ShakePosition(*camera, 1.0f, {1, 1, 0}, 4, 0.0f, false, ShakeRandomness::Full, kShakeSeed);
+  Frames(2);
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.5f);
+  EXPECT_EQ(camera->BackgroundColor(), Color(0.5f, 0, 0.5f, 1));
+  EXPECT_NE(node->LocalPosition(), Vector3::Zero());
+  camera->DestroyNow();
+  Frames(1);
+  EXPECT_FALSE(size.IsAlive());
+  EXPECT_TRUE(shake.IsAlive()) << "the shake belongs to the camera's node";
 }
 
 }  // namespace

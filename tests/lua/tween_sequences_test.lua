@@ -91,3 +91,15 @@ assert(Tweens.PausedCount() == 2 and Tweens.PlayingCount() == playing - 2)
 assert(Tweens.Goto("group", 0.5) == 2 and value.value == 3, "eased out half way: " .. value.value)
 assert(Tweens.Control(Native.TweenControl.Complete, mover, 0) == 1 and mover.position == Native.Vector3(4, 0, 0))
 assert(Tweens.Kill("group") == 1 and not Tweens.IsTweening("group"))
+
+-- Camera shortcuts: the tween dies with its camera.
+local eye = Native.Node.Create("eye", nil)
+local camera = eye:AddComponent("Camera")
+camera.orthographicSize = 5
+local zoom = Native.CameraTweens.OrthoSizeTo(camera, 10, 1):SetUpdate(UpdateType.Manual)
+Step(0.5)
+assert(camera.orthographicSize == 7.5, "half way: " .. camera.orthographicSize)
+Native.CameraTweens.ShakePosition(camera, 1, Native.Vector3(1, 1, 0)):SetUpdate(UpdateType.Manual)
+Step(0.25)
+assert(eye.localPosition ~= Native.Vector3(0, 0, 0), "the camera's node shakes")
+assert(zoom.isAlive)

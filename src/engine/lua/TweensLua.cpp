@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "bind/Bind.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/lua/TweenBindings.h"
+#include "engine/tween/CameraTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTypes.h"
@@ -19,6 +21,7 @@ namespace {
 // Script-facing classes with static members only; their C++ types are tags.
 struct TweensClass {};
 struct TweenSettingsClass {};
+struct CameraTweensClass {};
 
 // The current engine's settings; defaults (and writes ignored) without an engine.
 TweenSettings CurrentSettings() {
@@ -333,10 +336,41 @@ void BindTweenShortcuts(Script::Binder& b) {
           "Kills every tween with that id where it is; how many.");
 }
 
+void BindCameraTweens(Script::Binder& b) {
+  b.Class<CameraTweensClass>("CameraTweens", "Shortcuts that tween a camera; each tween dies with its camera.")
+      .Static("OrthoSizeTo", &CameraTweens::OrthoSizeTo, "Changes the orthographic half height.")
+      .Static("BackgroundColorTo", &CameraTweens::BackgroundColorTo, "Changes the background colour.")
+      .Static(
+          "ShakePosition",
+          [](Camera& camera, float duration, const Vector3& strength) {
+            return CameraTweens::ShakePosition(camera, duration, strength);
+          },
+          "Shakes the camera's node about where it is, 10 swings a second, fading out.")
+      .Static(
+          "ShakePosition",
+          [](Camera& camera, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
+            return CameraTweens::ShakePosition(camera, duration, strength, vibrato, randomness, fadeOut);
+          },
+          "Shakes the camera's node: vibrato swings a second, each off half a turn by up to randomness degrees.")
+      .Static(
+          "ShakeRotation",
+          [](Camera& camera, float duration, const Vector3& strength) {
+            return CameraTweens::ShakeRotation(camera, duration, strength);
+          },
+          "Shakes the camera's node's rotation (strength in degrees), 10 swings a second, fading out.")
+      .Static(
+          "ShakeRotation",
+          [](Camera& camera, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
+            return CameraTweens::ShakeRotation(camera, duration, strength, vibrato, randomness, fadeOut);
+          },
+          "Shakes the camera's node's rotation: vibrato swings a second, off by up to randomness degrees.");
+}
+
 }  // namespace
 
 void BindTweens(Script::Binder& b) {
   BindTweenShortcuts(b);
+  BindCameraTweens(b);
   BindTweenSettings(b);
 }
 
