@@ -157,6 +157,8 @@ bool TweenManager::PlaySequence(std::uint32_t index, double to, bool fire, doubl
   to = std::clamp(to, 0.0, total);
   if (to < sequence.playedTo) {
     ResetSequence(index);
+    // A setter may have killed it.
+    if (!alive()) return false;
     fire = false;
   }
   if (duration <= 0.0) {
