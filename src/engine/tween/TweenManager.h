@@ -34,7 +34,9 @@ enum class TweenControl : std::uint8_t { Pause, Play, Restart, Rewind, Complete,
 
 // The tweens of one engine. Each engine gets one manager on first use (see
 // Of), kept by a TweenDriver component on a persistent root node named
-// "TweenManager", whose Update advances every tween by the frame's game time.
+// "TweenManager", which advances every tween by the frame's game time in the
+// pass its UpdateType names (see TweenDriver; Manual: ManualUpdate only).
+// Sequences (TweenSequence) play the tweens placed on them themselves.
 //
 // A tween starts on the rendered frame after the one it was made in: its
 // delay counts from there, and its start value (position, colour, ...) is
