@@ -2098,6 +2098,35 @@ function Material:GetTexture(arg1) end
 ---@param arg2 Texture?
 function Material:SetTexture(arg1, arg2) end
 
+---Shortcuts that tween a named property of a material, held weakly.
+---@class MaterialTweens
+local MaterialTweens = {}
+Native.MaterialTweens = MaterialTweens
+
+---Changes the colour property, alpha included.
+---@param arg1 Material?
+---@param arg2 string
+---@param arg3 Color
+---@param arg4 number
+---@return Tween
+function MaterialTweens.ColorTo(arg1, arg2, arg3, arg4) end
+
+---Changes the alpha of the colour property alone.
+---@param arg1 Material?
+---@param arg2 string
+---@param arg3 number
+---@param arg4 number
+---@return Tween
+function MaterialTweens.FadeTo(arg1, arg2, arg3, arg4) end
+
+---Changes the float property.
+---@param arg1 Material?
+---@param arg2 string
+---@param arg3 number
+---@param arg4 number
+---@return Tween
+function MaterialTweens.FloatTo(arg1, arg2, arg3, arg4) end
+
 ---The game-server client; its callbacks run on the main thread, once per frame.
 ---@class NetManagerCS
 ---@field IsConnected boolean (read-only) True from the server's Welcome until the connection ends.

@@ -4,7 +4,9 @@
 
 #include "TweenTestSupport.h"
 #include "engine/Camera.h"
+#include "engine/Material.h"
 #include "engine/tween/CameraTweens.h"
+#include "engine/tween/MaterialTweens.h"
 #include "engine/tween/ShakeCurve.h"
 #include "engine/tween/Tweens.h"
 
@@ -101,6 +103,23 @@ TEST_F(TweenTest, CameraShortcutsDriveTheCameraAndDieWithIt) {
   Frames(1);
   EXPECT_FALSE(size.IsAlive());
   EXPECT_TRUE(shake.IsAlive()) << "the shake belongs to the camera's node";
+}
+
+TEST_F(TweenTest, MaterialShortcutsDriveANamedPropertyWhileTheMaterialLives) {
+  auto material = std::make_shared<Material>("glow");
+  material->SetColor("_Color", Color(0, 0, 0, 1));
+  material->SetFloat("_Power", 2.0f);
+  MaterialTweens::ColorTo(material, "_Color", Color(1, 1, 0, 1), 1.0f);
+  MaterialTweens::FadeTo(material, "_Tint", 0.5f, 1.0f);
+  MaterialTweens::FloatTo(material, "_Power", 4.0f, 1.0f);
+  Frames(2);
+  EXPECT_EQ(material->GetColor("_Color"), Color(0.5f, 0.5f, 0, 1));
+  EXPECT_FLOAT_EQ(material->GetColor("_Tint").a, 0.75f) << "an unset colour starts from white";
+  EXPECT_FLOAT_EQ(material->GetFloat("_Power"), 3.0f);
+  material.reset();
+  Frames(4);
+  EXPECT_EQ(Manager().AliveCount(), 0u) << "with the material gone, the tweens run out";
+  EXPECT_FALSE(MaterialTweens::ColorTo(nullptr, "_Color", Color(), 1.0f).IsAlive());
 }
 
 }  // namespace

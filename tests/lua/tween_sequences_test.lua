@@ -103,3 +103,10 @@ Native.CameraTweens.ShakePosition(camera, 1, Native.Vector3(1, 1, 0)):SetUpdate(
 Step(0.25)
 assert(eye.localPosition ~= Native.Vector3(0, 0, 0), "the camera's node shakes")
 assert(zoom.isAlive)
+
+-- Material shortcuts: a named property.
+local glow = Native.Material(nil)
+glow:SetFloat("_Power", 2)
+Native.MaterialTweens.FloatTo(glow, "_Power", 4, 1):SetUpdate(UpdateType.Manual)
+Step(0.5)
+assert(glow:GetFloat("_Power") == 3, "half way: " .. glow:GetFloat("_Power"))

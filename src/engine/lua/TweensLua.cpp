@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/lua/TweenBindings.h"
+#include "engine/Material.h"
 #include "engine/tween/CameraTweens.h"
+#include "engine/tween/MaterialTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTypes.h"
@@ -22,6 +25,7 @@ namespace {
 struct TweensClass {};
 struct TweenSettingsClass {};
 struct CameraTweensClass {};
+struct MaterialTweensClass {};
 
 // The current engine's settings; defaults (and writes ignored) without an engine.
 TweenSettings CurrentSettings() {
@@ -366,11 +370,35 @@ void BindCameraTweens(Script::Binder& b) {
           "Shakes the camera's node's rotation: vibrato swings a second, off by up to randomness degrees.");
 }
 
+void BindMaterialTweens(Script::Binder& b) {
+  b.Class<MaterialTweensClass>("MaterialTweens",
+                               "Shortcuts that tween a named property of a material, held weakly.")
+      .Static(
+          "ColorTo",
+          [](std::shared_ptr<Material> material, const std::string& property, const Color& to, float duration) {
+            return MaterialTweens::ColorTo(material, property, to, duration);
+          },
+          "Changes the colour property, alpha included.")
+      .Static(
+          "FadeTo",
+          [](std::shared_ptr<Material> material, const std::string& property, float alpha, float duration) {
+            return MaterialTweens::FadeTo(material, property, alpha, duration);
+          },
+          "Changes the alpha of the colour property alone.")
+      .Static(
+          "FloatTo",
+          [](std::shared_ptr<Material> material, const std::string& property, float to, float duration) {
+            return MaterialTweens::FloatTo(material, property, to, duration);
+          },
+          "Changes the float property.");
+}
+
 }  // namespace
 
 void BindTweens(Script::Binder& b) {
   BindTweenShortcuts(b);
   BindCameraTweens(b);
+  BindMaterialTweens(b);
   BindTweenSettings(b);
 }
 
