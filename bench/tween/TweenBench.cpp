@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenSequence.h"
 
 namespace {
 
@@ -107,6 +108,32 @@ void BM_MakeAndFinishTweens(benchmark::State& state) {
   state.counters["pool"] = benchmark::Counter(static_cast<double>(manager.PoolSize()));
 }
 BENCHMARK(BM_MakeAndFinishTweens)->Unit(benchmark::kMicrosecond);
+
+// One frame of sequences holding the same 10,000 moves, each sequence two
+// moves and a callback between them, looping endlessly as yoyos.
+void BM_AdvanceSequences(benchmark::State& state) {
+  coil::Engine engine;
+  const std::vector<coil::Node*> nodes = MakeNodes(engine);
+  coil::TweenManager& manager = *coil::TweenManager::Of(engine);
+  int calls = 0;
+  for (int i = 0; i < kTweens; i += 2) {
+    coil::TweenSequence sequence(manager.Sequence());
+    sequence.Append(manager.MoveTo(*nodes[i], Target(i), 1.0f))
+        .AppendCallback([&calls] { ++calls; })
+        .Append(manager.MoveTo(*nodes[i + 1], Target(i + 1), 1.0f))
+        .SetLoops(-1, coil::LoopType::Yoyo);
+  }
+  std::uint64_t frame = engine.FrameCount() + 1;
+  manager.Advance(kFrame, kFrame, frame++);
+  coil::bench::AllocationScope allocations;
+  for (auto _ : state) {
+    manager.Advance(kFrame, kFrame, frame++);
+    benchmark::ClobberMemory();
+  }
+  Report(state, allocations.Count());
+  benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_AdvanceSequences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -274,6 +274,20 @@ function AudioSource:UnPause() end
 ---Stops the clip and the one-shots.
 function AudioSource:Stop() end
 
+---The axis a look-at tween may turn about.
+---@enum AxisConstraint
+local AxisConstraint = {
+  ---Any.
+  None = 0,
+  ---About x only.
+  X = 1,
+  ---About y only.
+  Y = 2,
+  ---About z only, up (+y) towards the point.
+  Z = 3,
+}
+Native.AxisConstraint = AxisConstraint
+
 ---The host app's operations, and the callbacks its messages reach by message id.
 ---@class BasePlatform : Std.Object
 ---@field registeredAction table<string, fun(arg1: string)> (read-only) The callbacks by message id (read-only).
@@ -541,6 +555,43 @@ function CameraTexture:Pause() end
 
 ---Stops copying.
 function CameraTexture:Stop() end
+
+---Shortcuts that tween a camera; each tween dies with its camera.
+---@class CameraTweens : Std.Object
+local CameraTweens = {}
+Native.CameraTweens = CameraTweens
+
+---Changes the orthographic half height.
+---@param arg1 Camera
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function CameraTweens.OrthoSizeTo(arg1, arg2, arg3) end
+
+---Changes the background colour.
+---@param arg1 Camera
+---@param arg2 Color
+---@param arg3 number
+---@return Tween
+function CameraTweens.BackgroundColorTo(arg1, arg2, arg3) end
+
+---Shakes the camera's node about where it is, 10 swings a second, fading out.
+---@param arg1 Camera
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the camera's node: vibrato swings a second, each off half a turn by up to randomness degrees.
+---@overload fun(arg1: Camera, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+function CameraTweens.ShakePosition(arg1, arg2, arg3) end
+
+---Shakes the camera's node's rotation (strength in degrees), 10 swings a second, fading out.
+---@param arg1 Camera
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the camera's node's rotation: vibrato swings a second, off by up to randomness degrees.
+---@overload fun(arg1: Camera, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+function CameraTweens.ShakeRotation(arg1, arg2, arg3) end
 
 ---The root of a piece of user interface.
 ---@class Canvas : Component
@@ -1771,6 +1822,18 @@ local LocationServiceStatus = {
 }
 Native.LocationServiceStatus = LocationServiceStatus
 
+---What the tween library logs.
+---@enum LogBehaviour
+local LogBehaviour = {
+  ---Warnings and errors.
+  Default = 0,
+  ---Also notes, such as a tween dropped because its target died.
+  Verbose = 1,
+  ---Errors only.
+  ErrorsOnly = 2,
+}
+Native.LogBehaviour = LogBehaviour
+
 ---Severities of the engine log.
 ---@enum LogType
 local LogType = {
@@ -2057,6 +2120,35 @@ function Material:GetTexture(arg1) end
 ---@param arg1 string
 ---@param arg2 Texture?
 function Material:SetTexture(arg1, arg2) end
+
+---Shortcuts that tween a named property of a material, held weakly.
+---@class MaterialTweens : Std.Object
+local MaterialTweens = {}
+Native.MaterialTweens = MaterialTweens
+
+---Changes the colour property, alpha included.
+---@param arg1 Material?
+---@param arg2 string
+---@param arg3 Color
+---@param arg4 number
+---@return Tween
+function MaterialTweens.ColorTo(arg1, arg2, arg3, arg4) end
+
+---Changes the alpha of the colour property alone.
+---@param arg1 Material?
+---@param arg2 string
+---@param arg3 number
+---@param arg4 number
+---@return Tween
+function MaterialTweens.FadeTo(arg1, arg2, arg3, arg4) end
+
+---Changes the float property.
+---@param arg1 Material?
+---@param arg2 string
+---@param arg3 number
+---@param arg4 number
+---@return Tween
+function MaterialTweens.FloatTo(arg1, arg2, arg3, arg4) end
 
 ---The game-server client; its callbacks run on the main thread, once per frame.
 ---@class NetManagerCS : Std.Object
@@ -2496,6 +2588,18 @@ function ParticleSystem:Clear() end
 ---Emits that many particles now.
 ---@param arg1 integer
 function ParticleSystem:Emit(arg1) end
+
+---How a path tween with look-ahead turns its node.
+---@enum PathMode
+local PathMode = {
+  ---Forward (+z) towards the point ahead.
+  Full3D = 0,
+  ---About y only.
+  TopDown2D = 1,
+  ---About z only, right (+x) towards the point ahead.
+  Sidescroller2D = 2,
+}
+Native.PathMode = PathMode
 
 ---How a path tween joins its points.
 ---@enum PathType
@@ -3060,6 +3164,16 @@ function Shader.Find(arg1) end
 ---@return Shader?
 function Shader.Declare(arg1) end
 
+---How a shake picks the direction of each swing.
+---@enum ShakeRandomness
+local ShakeRandomness = {
+  ---Half a turn from the last, give or take the randomness.
+  Full = 0,
+  ---With half the randomness: more even swings.
+  Harmonic = 1,
+}
+Native.ShakeRandomness = ShakeRandomness
+
 ---Measures the rendered frame rate on real time and shows it over the scene.
 ---@class ShowFPS : Component
 ---@field updateInterval number Seconds between measurements.
@@ -3300,6 +3414,10 @@ function TrackCamera:SetTargetGO(arg1, arg2, arg3) end
 ---@class Tween : Std.Object
 ---@field isAlive boolean (read-only) Not completed, not killed and its target not destroyed.
 ---@field isPlaying boolean (read-only) Alive and not paused.
+---@field isStarted boolean (read-only) Alive and past its delay.
+---@field state TweenState (read-only) Dead, delayed, playing or paused (TweenState).
+---@field isInSequence boolean (read-only) Placed in a sequence, which plays it; its own controls are then ignored.
+---@field isSequence boolean (read-only) The handle of a sequence.
 ---@field duration number (read-only) Seconds of one play.
 ---@field delay number (read-only) Seconds of delay left.
 ---@field elapsed number (read-only) Seconds played since the delay ended, all loops together.
@@ -3332,6 +3450,9 @@ function Tween:Goto(arg1) end
 ---Back to its start value, paused.
 function Tween:Rewind() end
 
+---Back to its start value and playing (the delay is not waited again).
+function Tween:Restart() end
+
 ---The easing curve (Ease).
 ---@param arg1 Ease
 ---@return Tween
@@ -3348,9 +3469,31 @@ function Tween:SetDelay(arg1) end
 ---@param arg1 integer
 ---@param arg2 LoopType
 ---@return Tween
----Plays, each from the start: 1 once, negative endlessly.
+---Plays, as TweenSettings.defaultLoopType says: 1 once, negative endlessly.
 ---@overload fun(self: Tween, arg1: integer): Tween
 function Tween:SetLoops(arg1, arg2) end
+
+---Which pass of the frame advances it (UpdateType).
+---@param arg1 UpdateType
+---@return Tween
+---Which pass advances it, and whether with real time.
+---@overload fun(self: Tween, arg1: UpdateType, arg2: boolean): Tween
+function Tween:SetUpdate(arg1) end
+
+---Look-at tweens: the only axis they turn about.
+---@param arg1 AxisConstraint
+---@return Tween
+function Tween:SetAxisConstraint(arg1) end
+
+---Path tweens with look-ahead: how the node is turned (PathMode).
+---@param arg1 PathMode
+---@return Tween
+function Tween:SetPathMode(arg1) end
+
+---Sets what the TweenParams hold.
+---@param arg1 TweenParams
+---@return Tween
+function Tween:SetAs(arg1) end
 
 ---Advances with real time instead of game time.
 ---@param arg1 boolean
@@ -3403,11 +3546,104 @@ function Tween:OnComplete(arg1) end
 ---@return Tween
 function Tween:OnUpdate(arg1) end
 
----Tweens on one time line from when the sequence is made; each added tween is delayed to its place. The adders return the sequence, so they chain.
+---What Tweens.Control does to the tweens it selects.
+---@enum TweenControl
+local TweenControl = {
+  ---Tween.Pause.
+  Pause = 0,
+  ---Tween.Play.
+  Play = 1,
+  ---Tween.Restart.
+  Restart = 2,
+  ---Tween.Rewind.
+  Rewind = 3,
+  ---Tween.Complete.
+  Complete = 4,
+  ---Tween.Kill.
+  Kill = 5,
+  ---Tween.Goto, to the seconds given.
+  Goto = 6,
+}
+Native.TweenControl = TweenControl
+
+---Settings to give many tweens at once with Tween.SetAs; only those set are applied. Setters chain.
+---@class TweenParams : Std.Object
+---@overload fun(): TweenParams
+local TweenParams = {}
+Native.TweenParams = TweenParams
+
+---An empty record.
+---@return TweenParams
+function TweenParams.new() end
+
+---The easing curve.
+---@param arg1 Ease
+---@return TweenParams
+function TweenParams:SetEase(arg1) end
+
+---Seconds before the tween starts.
+---@param arg1 number
+---@return TweenParams
+function TweenParams:SetDelay(arg1) end
+
+---Plays and their LoopType.
+---@param arg1 integer
+---@param arg2 LoopType
+---@return TweenParams
+---Plays, each from the start.
+---@overload fun(self: TweenParams, arg1: integer): TweenParams
+function TweenParams:SetLoops(arg1, arg2) end
+
+---The end value counts from the start value.
+---@param arg1 boolean
+---@return TweenParams
+function TweenParams:SetRelative(arg1) end
+
+---The duration is a speed in units per second.
+---@param arg1 boolean
+---@return TweenParams
+function TweenParams:SetSpeedBased(arg1) end
+
+---The UpdateType, and whether with real time.
+---@param arg1 UpdateType
+---@param arg2 boolean
+---@return TweenParams
+---The UpdateType.
+---@overload fun(self: TweenParams, arg1: UpdateType): TweenParams
+function TweenParams:SetUpdate(arg1, arg2) end
+
+---Multiplies the time the tween advances by.
+---@param arg1 number
+---@return TweenParams
+function TweenParams:SetTimeScale(arg1) end
+
+---The id.
+---@param arg1 string
+---@return TweenParams
+function TweenParams:SetId(arg1) end
+
+---The completion callback.
+---@param arg1 fun()
+---@return TweenParams
+function TweenParams:OnComplete(arg1) end
+
+---The update callback.
+---@param arg1 fun()
+---@return TweenParams
+function TweenParams:OnUpdate(arg1) end
+
+---Forgets everything set.
+---@return TweenParams
+function TweenParams:Clear() end
+
+---A time line that owns and plays the tweens placed on it; they are no longer controlled on their own. It takes new items until it starts; the adders return the sequence, so they chain.
 ---@class TweenSequence : Std.Object
 ---@field isAlive boolean (read-only) Not at its end and not killed.
----@field duration number (read-only) Seconds of the time line.
----@field elapsed number (read-only) Seconds of it played.
+---@field isPlaying boolean (read-only) Alive and not paused.
+---@field duration number (read-only) Seconds of one play of the time line.
+---@field elapsed number (read-only) Seconds of it played, all loops together.
+---@field completedLoops integer (read-only) Loops played to their end.
+---@field tween Tween (read-only) The sequence's own Tween handle.
 ---@overload fun(): TweenSequence
 local TweenSequence = {}
 Native.TweenSequence = TweenSequence
@@ -3416,20 +3652,33 @@ Native.TweenSequence = TweenSequence
 ---@return TweenSequence
 function TweenSequence.new() end
 
----Places the tween after everything added so far.
+---Places the tween after everything placed so far.
 ---@param arg1 Tween
 ---@return TweenSequence
+---Places a sequence after everything placed so far.
+---@overload fun(self: TweenSequence, arg1: TweenSequence): TweenSequence
 function TweenSequence:Append(arg1) end
 
----Places the tween at the start of the one added last.
+---Places the tween at the start, moving everything else later.
 ---@param arg1 Tween
 ---@return TweenSequence
+---Places a sequence at the start, moving everything else later.
+---@overload fun(self: TweenSequence, arg1: TweenSequence): TweenSequence
+function TweenSequence:Prepend(arg1) end
+
+---Places the tween at the start of the one placed last.
+---@param arg1 Tween
+---@return TweenSequence
+---Places a sequence at the start of the one placed last.
+---@overload fun(self: TweenSequence, arg1: TweenSequence): TweenSequence
 function TweenSequence:Join(arg1) end
 
 ---Places the tween at so many seconds from the start.
 ---@param arg1 number
 ---@param arg2 Tween
 ---@return TweenSequence
+---Places a sequence at so many seconds from the start.
+---@overload fun(self: TweenSequence, arg1: number, arg2: TweenSequence): TweenSequence
 function TweenSequence:Insert(arg1, arg2) end
 
 ---Adds a pause at the end.
@@ -3437,10 +3686,20 @@ function TweenSequence:Insert(arg1, arg2) end
 ---@return TweenSequence
 function TweenSequence:AppendInterval(arg1) end
 
----Calls the function when the time line gets there.
+---Adds a pause at the start, moving everything later.
+---@param arg1 number
+---@return TweenSequence
+function TweenSequence:PrependInterval(arg1) end
+
+---Calls the function when the time line gets to its end so far.
 ---@param arg1 fun()
 ---@return TweenSequence
 function TweenSequence:AppendCallback(arg1) end
+
+---Calls the function at the start.
+---@param arg1 fun()
+---@return TweenSequence
+function TweenSequence:PrependCallback(arg1) end
 
 ---Calls the function at so many seconds from the start.
 ---@param arg1 number
@@ -3453,22 +3712,73 @@ function TweenSequence:InsertCallback(arg1, arg2) end
 ---@return TweenSequence
 function TweenSequence:OnComplete(arg1) end
 
----Stops every tween; with true each first jumps to its end.
+---Calls the function after every frame it played (nil: none).
+---@param arg1 fun()
+---@return TweenSequence
+function TweenSequence:OnUpdate(arg1) end
+
+---Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.
+---@param arg1 integer
+---@param arg2 LoopType
+---@return TweenSequence
+---Plays, each from the start.
+---@overload fun(self: TweenSequence, arg1: integer): TweenSequence
+function TweenSequence:SetLoops(arg1, arg2) end
+
+---Seconds before it starts.
+---@param arg1 number
+---@return TweenSequence
+function TweenSequence:SetDelay(arg1) end
+
+---Multiplies the time it advances by.
+---@param arg1 number
+---@return TweenSequence
+function TweenSequence:SetTimeScale(arg1) end
+
+---Which pass of the frame advances it (UpdateType).
+---@param arg1 UpdateType
+---@return TweenSequence
+---Which pass advances it, and whether with real time.
+---@overload fun(self: TweenSequence, arg1: UpdateType, arg2: boolean): TweenSequence
+function TweenSequence:SetUpdate(arg1) end
+
+---A name that the Tweens controls find it by.
+---@param arg1 string
+---@return TweenSequence
+function TweenSequence:SetId(arg1) end
+
+---Stops it and its tweens; with true it first plays to its end.
 ---@param arg1 boolean
----Stops every tween where it is.
+---Stops it and its tweens where they are.
 ---@overload fun(self: TweenSequence)
 function TweenSequence:Kill(arg1) end
 
----Pauses every tween.
+---Plays to its end, calling the callbacks passed, and completes.
+function TweenSequence:Complete() end
+
+---Pauses it.
 function TweenSequence:Pause() end
 
----Resumes every tween.
+---Resumes it.
 function TweenSequence:Play() end
+
+---Jumps to so many seconds played (all loops); forward it calls the callbacks passed, back it calls none.
+---@param arg1 number
+function TweenSequence:Goto(arg1) end
+
+---Back to the start, paused.
+function TweenSequence:Rewind() end
+
+---Back to the start and playing.
+function TweenSequence:Restart() end
 
 ---What every tween made from now on starts with.
 ---@class TweenSettings : Std.Object
 ---@field defaultEase Ease (static) The easing curve of new tweens (Ease.Linear at first).
 ---@field defaultIgnoreTimeScale boolean (static) Whether new tweens advance with real time (false at first).
+---@field defaultUpdateType UpdateType (static) The pass that advances new tweens (UpdateType.Normal at first).
+---@field defaultLoopType LoopType (static) The loop type of SetLoops without one (LoopType.Restart at first).
+---@field logBehaviour LogBehaviour (static) What the tween library logs (LogBehaviour.Default at first).
 ---@field timeScale number (static) Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).
 ---@field aliveCount integer (static) (read-only) Tweens alive now.
 local TweenSettings = {}
@@ -3484,10 +3794,189 @@ local TweenSpace = {
 }
 Native.TweenSpace = TweenSpace
 
+---Where a tween is.
+---@enum TweenState
+local TweenState = {
+  ---Completed, killed or without its target.
+  Dead = 0,
+  ---Waiting out its delay.
+  Delayed = 1,
+  ---Playing.
+  Playing = 2,
+  ---Paused.
+  Paused = 3,
+}
+Native.TweenState = TweenState
+
 ---Shortcuts that start tweens; each answers the Tween (a dead one when no engine runs).
 ---@class Tweens : Std.Object
 local Tweens = {}
 Native.Tweens = Tweens
+
+---Pauses every tween of the node; how many.
+---@param arg1 Node
+---@return integer
+---Pauses every tween of the component; how many.
+---@overload fun(arg1: Component): integer
+---Pauses every tween with the id; how many.
+---@overload fun(arg1: string): integer
+function Tweens.Pause(arg1) end
+
+---Resumes every tween of the node; how many.
+---@param arg1 Node
+---@return integer
+---Resumes every tween of the component; how many.
+---@overload fun(arg1: Component): integer
+---Resumes every tween with the id; how many.
+---@overload fun(arg1: string): integer
+function Tweens.Play(arg1) end
+
+---Restarts every tween of the node; how many.
+---@param arg1 Node
+---@return integer
+---Restarts every tween of the component; how many.
+---@overload fun(arg1: Component): integer
+---Restarts every tween with the id; how many.
+---@overload fun(arg1: string): integer
+function Tweens.Restart(arg1) end
+
+---Rewinds every tween of the node; how many.
+---@param arg1 Node
+---@return integer
+---Rewinds every tween of the component; how many.
+---@overload fun(arg1: Component): integer
+---Rewinds every tween with the id; how many.
+---@overload fun(arg1: string): integer
+function Tweens.Rewind(arg1) end
+
+---Completes every tween of the node; how many.
+---@param arg1 Node
+---@return integer
+---Completes every tween of the component; how many.
+---@overload fun(arg1: Component): integer
+---Completes every tween with the id; how many.
+---@overload fun(arg1: string): integer
+function Tweens.Complete(arg1) end
+
+---Kills every tween of the node; how many.
+---@param arg1 Node
+---@return integer
+---Kills every tween of the component; how many.
+---@overload fun(arg1: Component): integer
+---Kills every tween with the id; how many.
+---@overload fun(arg1: string): integer
+function Tweens.Kill(arg1) end
+
+---Sends to so many seconds played every tween of the node; how many.
+---@param arg1 Node
+---@param arg2 number
+---@return integer
+---Sends to so many seconds played every tween of the component; how many.
+---@overload fun(arg1: Component, arg2: number): integer
+---Sends to so many seconds played every tween with the id; how many.
+---@overload fun(arg1: string, arg2: number): integer
+function Tweens.Goto(arg1, arg2) end
+
+---Does the TweenControl to every tween of the node (seconds: for Goto); how many.
+---@param arg1 TweenControl
+---@param arg2 Node
+---@param arg3 number
+---@return integer
+---Does the TweenControl to every tween with the id; how many.
+---@overload fun(arg1: TweenControl, arg2: string, arg3: number): integer
+function Tweens.Control(arg1, arg2, arg3) end
+
+---Whether a tween of the node is alive.
+---@param arg1 Node
+---@return boolean
+---Whether a tween of the node is alive (with true: and not paused).
+---@overload fun(arg1: Node, arg2: boolean): boolean
+---Whether a tween of the component is alive.
+---@overload fun(arg1: Component): boolean
+---Whether a tween with the id is alive.
+---@overload fun(arg1: string): boolean
+---Whether a tween with the id is alive (with true: and not paused).
+---@overload fun(arg1: string, arg2: boolean): boolean
+function Tweens.IsTweening(arg1) end
+
+---Tweens playing, those inside sequences not counted.
+---@return integer
+function Tweens.PlayingCount() end
+
+---Tweens paused, those inside sequences not counted.
+---@return integer
+function Tweens.PausedCount() end
+
+---Advances the tweens of UpdateType.Manual by so many seconds.
+---@param arg1 number
+---Advances the manual tweens: by unscaledDelta those that ignore the time scale.
+---@overload fun(arg1: number, arg2: number)
+function Tweens.ManualUpdate(arg1) end
+
+---Shakes the node's local position about where it is, 10 swings a second, fading out.
+---@param arg1 Node
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the local position: vibrato swings a second, each off half a turn by up to randomness degrees.
+---@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+---Shakes the local position with a ShakeRandomness and a seed (0: the next of the engine's own).
+---@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
+function Tweens.ShakePosition(arg1, arg2, arg3) end
+
+---Shakes the node's local rotation (strength in degrees) about where it is, 10 swings a second, fading out.
+---@param arg1 Node
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the local rotation (strength in degrees): vibrato swings a second, each off half a turn by up to randomness degrees.
+---@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+---Shakes the local rotation (strength in degrees) with a ShakeRandomness and a seed (0: the next of the engine's own).
+---@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
+function Tweens.ShakeRotation(arg1, arg2, arg3) end
+
+---Shakes the node's local scale about where it is, 10 swings a second, fading out.
+---@param arg1 Node
+---@param arg2 number
+---@param arg3 Vector3
+---@return Tween
+---Shakes the local scale: vibrato swings a second, each off half a turn by up to randomness degrees.
+---@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+---Shakes the local scale with a ShakeRandomness and a seed (0: the next of the engine's own).
+---@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
+function Tweens.ShakeScale(arg1, arg2, arg3) end
+
+---Drives any 2-D vector through getter() -> Vector2 and setter(Vector2).
+---@param arg1 fun(): Vector2
+---@param arg2 fun(arg1: Vector2)
+---@param arg3 Vector2
+---@param arg4 number
+---@return Tween
+function Tweens.Vector2To(arg1, arg2, arg3, arg4) end
+
+---Drives any 3-D vector through getter() -> Vector3 and setter(Vector3).
+---@param arg1 fun(): Vector3
+---@param arg2 fun(arg1: Vector3)
+---@param arg3 Vector3
+---@param arg4 number
+---@return Tween
+---Drives any 3-D vector; the tween dies with the target node.
+---@overload fun(arg1: fun(): Vector3, arg2: fun(arg1: Vector3), arg3: Vector3, arg4: number, arg5: Node): Tween
+function Tweens.Vector3To(arg1, arg2, arg3, arg4) end
+
+---Kills every tween where it is; how many.
+---@return integer
+---Kills every tween (with true: completing them first); how many.
+---@overload fun(arg1: boolean): integer
+---Kills every tween of the node (with true: completing them first); how many.
+---@overload fun(arg1: Node, arg2: boolean): integer
+---Kills every tween of the component; how many.
+---@overload fun(arg1: Component, arg2: boolean): integer
+---Kills every tween of the node where it is.
+---@overload fun(arg1: Node): integer
+---Kills every tween of the component where it is.
+---@overload fun(arg1: Component): integer
+function Tweens.KillAll() end
 
 ---Moves the node's world position to the point.
 ---@param arg1 Node
@@ -3591,18 +4080,6 @@ function Tweens.FloatTo(arg1, arg2, arg3, arg4) end
 ---@return Tween
 function Tweens.BlendableColorTo(arg1, arg2, arg3, arg4) end
 
----Kills every tween of the node (with true: completing them first); how many.
----@param arg1 Node
----@param arg2 boolean
----@return integer
----Kills every tween of the component; how many.
----@overload fun(arg1: Component, arg2: boolean): integer
----Kills every tween of the node where it is.
----@overload fun(arg1: Node): integer
----Kills every tween of the component where it is.
----@overload fun(arg1: Component): integer
-function Tweens.KillAll(arg1, arg2) end
-
 ---Kills every tween with that id (with true: completing them first); how many.
 ---@param arg1 string
 ---@param arg2 boolean
@@ -3631,6 +4108,20 @@ function UIFocusHelper:FocusOn(arg1) end
 ---@param arg2 Vector3
 ---@return Vector2
 function UIFocusHelper.WordToCanvasPos(arg1, arg2) end
+
+---Which pass of the frame advances a tween.
+---@enum UpdateType
+local UpdateType = {
+  ---Update, with the frame's time.
+  Normal = 0,
+  ---LateUpdate, after every Update of the frame.
+  Late = 1,
+  ---Every fixed step, by the fixed delta.
+  Fixed = 2,
+  ---Only Tweens.ManualUpdate.
+  Manual = 3,
+}
+Native.UpdateType = UpdateType
 
 ---A fraction nom / den of two 64-bit integers, never reduced; angles are radians.
 ---@class VFactor : Std.Object

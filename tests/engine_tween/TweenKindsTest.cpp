@@ -141,5 +141,55 @@ TEST_F(TweenTest, BlendableColourTweensAddUp) {
   EXPECT_NEAR(color.a, 1.0f, 1e-5f);
 }
 
+TEST_F(TweenTest, VectorValueTweensGoThroughTheirGetterAndSetter) {
+  Vector2 flat{1, 1};
+  Vector3 deep{0, 0, 0};
+  int reads = 0;
+  Tweens::Vector2To([&] { return ++reads, flat; }, [&](const Vector2& v) { flat = v; }, {5, -3}, 1.0f)
+      .SetRelative();
+  Tweens::Vector3To([&] { return deep; }, [&](const Vector3& v) { deep = v; }, {4, 8, 12}, 1.0f)
+      .SetLoops(2, LoopType::Yoyo);
+  Frames(2);
+  EXPECT_EQ(flat, Vector2(3.5f, -0.5f));
+  ExpectNear(deep, {2, 4, 6});
+  Frames(4);
+  EXPECT_EQ(flat, Vector2(6, -2));
+  ExpectNear(deep, {2, 4, 6});
+  Frames(2);
+  EXPECT_EQ(deep, Vector3::Zero());
+  EXPECT_EQ(reads, 1) << "the start value is read once";
+  EXPECT_FALSE(Tweens::Vector3To(nullptr, [](const Vector3&) {}, {}, 1.0f).IsAlive());
+}
+
+struct AxisCase {
+  AxisConstraint axis;
+  Vector3 expectedEuler;
+};
+
+// Looking from the origin at (1, 1, 1): each constraint turns about its axis only.
+TEST_F(TweenTest, LookAtTurnsOnlyAboutItsConstrainedAxis) {
+  const AxisCase cases[] = {
+      {AxisConstraint::Y, {0, 45, 0}},
+      {AxisConstraint::X, {315, 0, 0}},
+      {AxisConstraint::Z, {0, 0, 315}},
+  };
+  for (const AxisCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.axis));
+    node->SetRotation(Quaternion::Identity());
+    Tweens::LookAt(*node, {1, 1, 1}, 0.0f).SetAxisConstraint(c.axis);
+    Frames(1);
+    ExpectNear(node->EulerAngles(), c.expectedEuler, 1e-3f);
+  }
+}
+
+TEST_F(TweenTest, PathModesTurnTheNodeAlongTheWayAhead) {
+  const Vector3 points[] = {{0, 0, 0}, {1, 1, 0}};
+  Node* side = engine.CreateNode("side");
+  Tweens::PathTo(*side, points, 1.0f, TweenSpace::World, PathType::Linear).SetLookAhead(0.1f).SetPathMode(
+      PathMode::Sidescroller2D);
+  Frames(1);
+  ExpectNear(side->EulerAngles(), {0, 0, 45}, 1e-3f);
+}
+
 }  // namespace
 }  // namespace coil::test

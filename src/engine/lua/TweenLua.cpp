@@ -7,12 +7,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenSequence.h"
+#include "engine/lua/TweenBindings.h"
+#include "engine/tween/TweenParams.h"
 #include "engine/tween/TweenTypes.h"
-#include "engine/tween/Tweens.h"
-#include "engine/Component.h"
-#include "engine/Node.h"
-#include "engine/SpriteRenderer.h"
 
 namespace coil::Lua {
 namespace {
@@ -38,168 +35,40 @@ void BindEase(Script::Binder& b) {
   b.Enum<TweenSpace>("TweenSpace", "Whether a node tween drives the world or the local value.")
       .Value("World", TweenSpace::World, "The world position.")
       .Value("Local", TweenSpace::Local, "The position relative to the parent.");
-}
-
-// Script-facing classes with static members only; their C++ types are tags.
-struct TweensClass {};
-struct TweenSettingsClass {};
-
-// The current engine's settings; defaults (and writes ignored) without an engine.
-TweenSettings CurrentSettings() {
-  TweenManager* manager = TweenManager::Current();
-  return manager != nullptr ? manager->Settings() : TweenSettings{};
-}
-
-void BindTweenSettings(Script::Binder& b) {
-  b.Class<TweenSettingsClass>("TweenSettings", "What every tween made from now on starts with.")
-      .StaticProperty(
-          "defaultEase", [] { return CurrentSettings().defaultEase; },
-          [](Ease ease) {
-            if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultEase = ease;
-          },
-          "The easing curve of new tweens (Ease.Linear at first).")
-      .StaticProperty(
-          "defaultIgnoreTimeScale", [] { return CurrentSettings().defaultIgnoreTimeScale; },
-          [](bool ignore) {
-            if (TweenManager* manager = TweenManager::Current()) manager->Settings().defaultIgnoreTimeScale = ignore;
-          },
-          "Whether new tweens advance with real time (false at first).")
-      .StaticProperty(
-          "timeScale",
-          [] {
-            TweenManager* manager = TweenManager::Current();
-            return manager != nullptr ? manager->TimeScale() : 1.0f;
-          },
-          [](float scale) {
-            if (TweenManager* manager = TweenManager::Current()) manager->SetTimeScale(scale);
-          },
-          "Multiplies the time of every tween, on top of its own (1 at first; 0 holds them all).")
-      .StaticProperty(
-          "aliveCount", [] {
-            TweenManager* manager = TweenManager::Current();
-            return manager != nullptr ? static_cast<int>(manager->AliveCount()) : 0;
-          },
-          "Tweens alive now.");
-}
-
-// The shortcuts that make tweens, as static members of "Tweens".
-void BindTweenShortcuts(Script::Binder& b) {
-  b.Class<TweensClass>("Tweens", "Shortcuts that start tweens; each answers the Tween (a dead one when no engine runs).")
-      .Static(
-          "MoveTo", [](Node& node, const Vector3& to, float duration) { return Tweens::MoveTo(node, to, duration); },
-          "Moves the node's world position to the point.")
-      .Static(
-          "MoveTo",
-          [](Node& node, const Vector3& to, float duration, TweenSpace space) {
-            return Tweens::MoveTo(node, to, duration, space);
-          },
-          "Moves the node's world or local position (TweenSpace) to the point.")
-      .Static(
-          "PathTo",
-          [](Node& node, const std::vector<Vector3>& points, float duration) {
-            return Tweens::PathTo(node, points, duration);
-          },
-          "Moves the node along a Catmull-Rom curve through the world points, at constant speed.")
-      .Static(
-          "PathTo",
-          [](Node& node, const std::vector<Vector3>& points, float duration, TweenSpace space) {
-            return Tweens::PathTo(node, points, duration, space);
-          },
-          "Moves the node along a curve through world or local points (TweenSpace).")
-      .Static(
-          "PathTo",
-          [](Node& node, const std::vector<Vector3>& points, float duration, TweenSpace space, PathType type,
-             bool closed) { return Tweens::PathTo(node, points, duration, space, type, closed); },
-          "Moves the node along a curve or straight lines (PathType) through the points; closed: back to the "
-          "first.")
-      .Static(
-          "LookAt",
-          [](Node& node, const Vector3& point, float duration) { return Tweens::LookAt(node, point, duration); },
-          "Turns the node's forward (+z) towards the world point, up towards +y.")
-      .Static(
-          "LookAt",
-          [](Node& node, const Vector3& point, float duration, const Vector3& up) {
-            return Tweens::LookAt(node, point, duration, up);
-          },
-          "Turns the node towards the world point, up towards the given direction.")
-      .Static("ScaleTo", &Tweens::ScaleTo, "Changes the node's local scale.")
-      .Static("RotateTo", &Tweens::RotateTo,
-              "Turns the node's world rotation to the Euler angles in degrees (RotateMode: the shortest way, or "
-              "through the angles).")
-      .Static(
-          "RotateTo",
-          [](Node& node, const Vector3& euler, float duration) { return Tweens::RotateTo(node, euler, duration); },
-          "Turns the node's world rotation the shortest way to the Euler angles in degrees.")
-      .Static(
-          "PunchPosition",
-          [](Node& node, const Vector3& punch, float duration, int vibrato) {
-            return Tweens::PunchPosition(node, punch, duration, vibrato);
-          },
-          "Knocks the local position by punch and swings back to it, vibrato half swings.")
-      .Static(
-          "PunchPosition",
-          [](Node& node, const Vector3& punch, float duration) { return Tweens::PunchPosition(node, punch, duration); },
-          "Knocks the local position by punch and swings back to it, 10 half swings.")
-      .Static(
-          "PunchScale",
-          [](Node& node, const Vector3& punch, float duration, int vibrato) {
-            return Tweens::PunchScale(node, punch, duration, vibrato);
-          },
-          "Knocks the local scale by punch and swings back to it, vibrato half swings.")
-      .Static(
-          "PunchScale",
-          [](Node& node, const Vector3& punch, float duration) { return Tweens::PunchScale(node, punch, duration); },
-          "Knocks the local scale by punch and swings back to it, 10 half swings.")
-      .Static("ColorTo", static_cast<Tween (*)(SpriteRenderer&, const Color&, float)>(&Tweens::ColorTo),
-              "Changes a sprite renderer's colour, alpha included.")
-      .Static(
-          "ColorTo",
-          [](ColorGetter getter, ColorSetter setter, const Color& to, float duration) {
-            return Tweens::ColorTo(std::move(getter), std::move(setter), to, duration);
-          },
-          "Drives any colour through getter() -> Color and setter(Color).")
-      .Static("FadeTo", &Tweens::FadeTo, "Changes a sprite renderer's alpha alone.")
-      .Static(
-          "FloatTo",
-          [](FloatGetter getter, FloatSetter setter, float to, float duration) {
-            return Tweens::FloatTo(std::move(getter), std::move(setter), to, duration);
-          },
-          "Drives any number through getter() -> number and setter(number).")
-      .Static(
-          "FloatTo",
-          [](FloatGetter getter, FloatSetter setter, float to, float duration, Node& target) {
-            return Tweens::FloatTo(std::move(getter), std::move(setter), to, duration, &target);
-          },
-          "Drives any number; the tween dies with the target node.")
-      .Static(
-          "FloatTo",
-          [](FloatGetter getter, FloatSetter setter, float to, float duration, Component& target) {
-            return Tweens::FloatTo(std::move(getter), std::move(setter), to, duration, &target);
-          },
-          "Drives any number; the tween dies with the target component.")
-      .Static(
-          "BlendableColorTo",
-          [](ColorGetter getter, ColorSetter setter, const Color& to, float duration) {
-            return Tweens::BlendableColorTo(std::move(getter), std::move(setter), to, duration);
-          },
-          "Adds its change to the colour each frame, so that several such tweens add up.")
-      .Static(
-          "KillAll", [](Node& target, bool complete) { return Tweens::KillAll(target, complete); },
-          "Kills every tween of the node (with true: completing them first); how many.")
-      .Static(
-          "KillAll", [](Component& target, bool complete) { return Tweens::KillAll(target, complete); },
-          "Kills every tween of the component; how many.")
-      .Static(
-          "KillAll", [](Node& target) { return Tweens::KillAll(target); }, "Kills every tween of the node where it is.")
-      .Static(
-          "KillAll", [](Component& target) { return Tweens::KillAll(target); },
-          "Kills every tween of the component where it is.")
-      .Static(
-          "KillById", [](const std::string& id, bool complete) { return Tweens::KillById(id, complete); },
-          "Kills every tween with that id (with true: completing them first); how many.")
-      .Static(
-          "KillById", [](const std::string& id) { return Tweens::KillById(id); },
-          "Kills every tween with that id where it is; how many.");
+  b.Enum<UpdateType>("UpdateType", "Which pass of the frame advances a tween.")
+      .Value("Normal", UpdateType::Normal, "Update, with the frame's time.")
+      .Value("Late", UpdateType::Late, "LateUpdate, after every Update of the frame.")
+      .Value("Fixed", UpdateType::Fixed, "Every fixed step, by the fixed delta.")
+      .Value("Manual", UpdateType::Manual, "Only Tweens.ManualUpdate.");
+  b.Enum<LogBehaviour>("LogBehaviour", "What the tween library logs.")
+      .Value("Default", LogBehaviour::Default, "Warnings and errors.")
+      .Value("Verbose", LogBehaviour::Verbose, "Also notes, such as a tween dropped because its target died.")
+      .Value("ErrorsOnly", LogBehaviour::ErrorsOnly, "Errors only.");
+  b.Enum<ShakeRandomness>("ShakeRandomness", "How a shake picks the direction of each swing.")
+      .Value("Full", ShakeRandomness::Full, "Half a turn from the last, give or take the randomness.")
+      .Value("Harmonic", ShakeRandomness::Harmonic, "With half the randomness: more even swings.");
+  b.Enum<AxisConstraint>("AxisConstraint", "The axis a look-at tween may turn about.")
+      .Value("None", AxisConstraint::None, "Any.")
+      .Value("X", AxisConstraint::X, "About x only.")
+      .Value("Y", AxisConstraint::Y, "About y only.")
+      .Value("Z", AxisConstraint::Z, "About z only, up (+y) towards the point.");
+  b.Enum<PathMode>("PathMode", "How a path tween with look-ahead turns its node.")
+      .Value("Full3D", PathMode::Full3D, "Forward (+z) towards the point ahead.")
+      .Value("TopDown2D", PathMode::TopDown2D, "About y only.")
+      .Value("Sidescroller2D", PathMode::Sidescroller2D, "About z only, right (+x) towards the point ahead.");
+  b.Enum<TweenState>("TweenState", "Where a tween is.")
+      .Value("Dead", TweenState::Dead, "Completed, killed or without its target.")
+      .Value("Delayed", TweenState::Delayed, "Waiting out its delay.")
+      .Value("Playing", TweenState::Playing, "Playing.")
+      .Value("Paused", TweenState::Paused, "Paused.");
+  b.Enum<TweenControl>("TweenControl", "What Tweens.Control does to the tweens it selects.")
+      .Value("Pause", TweenControl::Pause, "Tween.Pause.")
+      .Value("Play", TweenControl::Play, "Tween.Play.")
+      .Value("Restart", TweenControl::Restart, "Tween.Restart.")
+      .Value("Rewind", TweenControl::Rewind, "Tween.Rewind.")
+      .Value("Complete", TweenControl::Complete, "Tween.Complete.")
+      .Value("Kill", TweenControl::Kill, "Tween.Kill.")
+      .Value("Goto", TweenControl::Goto, "Tween.Goto, to the seconds given.");
 }
 
 Tween& SetEaseByName(Tween& tween, std::string_view name) {
@@ -212,11 +81,17 @@ Tween& SetEaseByName(Tween& tween, std::string_view name) {
 
 void BindTween(Script::Binder& b) {
   BindEase(b);
+  BindTweenParams(b);
   b.Value<Tween>("Tween",
                  "A handle to a running tween; once it completes, is killed or loses its target every call does "
                  "nothing. The setters return the tween, so they chain.")
       .Property("isAlive", &Tween::IsAlive, "Not completed, not killed and its target not destroyed.")
       .Property("isPlaying", &Tween::IsPlaying, "Alive and not paused.")
+      .Property("isStarted", &Tween::IsStarted, "Alive and past its delay.")
+      .Property("state", &Tween::State, "Dead, delayed, playing or paused (TweenState).")
+      .Property("isInSequence", &Tween::IsInSequence,
+                "Placed in a sequence, which plays it; its own controls are then ignored.")
+      .Property("isSequence", &Tween::IsSequence, "The handle of a sequence.")
       .Method("Kill", &Tween::Kill, "Stops the tween; with true it first jumps to its end and completes.")
       .Method(
           "Kill", [](Tween& tween) { tween.Kill(); }, "Stops the tween where it is.")
@@ -226,13 +101,26 @@ void BindTween(Script::Binder& b) {
       .Method("Goto", &Tween::Goto,
               "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.")
       .Method("Rewind", &Tween::Rewind, "Back to its start value, paused.")
+      .Method("Restart", &Tween::Restart, "Back to its start value and playing (the delay is not waited again).")
       .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).")
       .Method("SetEase", &SetEaseByName, "The easing curve by name (\"OutQuad\").")
       .Method("SetDelay", &Tween::SetDelay, "Seconds before the tween starts.")
-      .Method("SetLoops", &Tween::SetLoops, "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.")
+      .Method(
+          "SetLoops", [](Tween& tween, int loops, LoopType type) -> Tween& { return tween.SetLoops(loops, type); },
+          "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.")
       .Method(
           "SetLoops", [](Tween& tween, int loops) -> Tween& { return tween.SetLoops(loops); },
-          "Plays, each from the start: 1 once, negative endlessly.")
+          "Plays, as TweenSettings.defaultLoopType says: 1 once, negative endlessly.")
+      .Method(
+          "SetUpdate", [](Tween& tween, UpdateType type) -> Tween& { return tween.SetUpdate(type); },
+          "Which pass of the frame advances it (UpdateType).")
+      .Method(
+          "SetUpdate",
+          [](Tween& tween, UpdateType type, bool ignore) -> Tween& { return tween.SetUpdate(type, ignore); },
+          "Which pass advances it, and whether with real time.")
+      .Method("SetAxisConstraint", &Tween::SetAxisConstraint, "Look-at tweens: the only axis they turn about.")
+      .Method("SetPathMode", &Tween::SetPathMode, "Path tweens with look-ahead: how the node is turned (PathMode).")
+      .Method("SetAs", &Tween::SetAs, "Sets what the TweenParams hold.")
       .Method("SetIgnoreTimeScale", &Tween::SetIgnoreTimeScale, "Advances with real time instead of game time.")
       .Method("SetTimeScale", &Tween::SetTimeScale, "Multiplies the time it advances by, delay included (0 or more).")
       .Method("SetRelative", &Tween::SetRelative,
@@ -263,27 +151,8 @@ void BindTween(Script::Binder& b) {
       .Property("loops", &Tween::Loops, "The number of plays.")
       .Property("timeScale", &Tween::TimeScale, "What the time it advances by is multiplied by.")
       .Property("id", &Tween::Id, "Its id (empty: none).");
-  BindTweenShortcuts(b);
-  BindTweenSettings(b);
-  b.Class<TweenSequence>("TweenSequence",
-                         "Tweens on one time line from when the sequence is made; each added tween is delayed to its "
-                         "place. The adders return the sequence, so they chain.")
-      .Constructor<>("An empty sequence of the current engine.")
-      .Method("Append", &TweenSequence::Append, "Places the tween after everything added so far.")
-      .Method("Join", &TweenSequence::Join, "Places the tween at the start of the one added last.")
-      .Method("Insert", &TweenSequence::Insert, "Places the tween at so many seconds from the start.")
-      .Method("AppendInterval", &TweenSequence::AppendInterval, "Adds a pause at the end.")
-      .Method("AppendCallback", &TweenSequence::AppendCallback, "Calls the function when the time line gets there.")
-      .Method("InsertCallback", &TweenSequence::InsertCallback, "Calls the function at so many seconds from the start.")
-      .Method("OnComplete", &TweenSequence::OnComplete, "Calls the function once at the end of the time line (nil: none).")
-      .Method("Kill", &TweenSequence::Kill, "Stops every tween; with true each first jumps to its end.")
-      .Method(
-          "Kill", [](TweenSequence& sequence) { sequence.Kill(); }, "Stops every tween where it is.")
-      .Method("Pause", &TweenSequence::Pause, "Pauses every tween.")
-      .Method("Play", &TweenSequence::Play, "Resumes every tween.")
-      .Property("isAlive", &TweenSequence::IsAlive, "Not at its end and not killed.")
-      .Property("duration", &TweenSequence::Duration, "Seconds of the time line.")
-      .Property("elapsed", &TweenSequence::Elapsed, "Seconds of it played.");
+  BindTweens(b);
+  BindTweenSequence(b);
 }
 
 }  // namespace coil::Lua

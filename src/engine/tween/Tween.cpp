@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenParams.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRecord.h"
 
@@ -22,7 +24,31 @@ detail::TweenRecord* Tween::Record() const {
   return record;
 }
 
+detail::TweenRecord* Tween::Controllable(const char* what) const {
+  detail::TweenRecord* record = Record();
+  if (record == nullptr || record->parent == detail::kNoRecord) return record;
+  Manager()->Warn(std::string("Tween.") + what + ": ignored, the tween is played by its sequence");
+  return nullptr;
+}
+
 bool Tween::IsAlive() const { return Record() != nullptr; }
+
+TweenState Tween::State() const {
+  const detail::TweenRecord* record = Record();
+  if (record == nullptr) return TweenState::Dead;
+  if (record->paused) return TweenState::Paused;
+  return record->started || record->delayLeft <= 0.0f ? TweenState::Playing : TweenState::Delayed;
+}
+
+bool Tween::IsInSequence() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr && record->parent != detail::kNoRecord;
+}
+
+bool Tween::IsSequence() const {
+  const detail::TweenRecord* record = Record();
+  return record != nullptr && record->kind == detail::TweenKind::Sequence;
+}
 
 bool Tween::IsPlaying() const {
   const detail::TweenRecord* record = Record();
@@ -35,24 +61,35 @@ bool Tween::IsStarted() const {
 }
 
 void Tween::Kill(bool complete) {
-  if (TweenManager* manager = Manager()) manager->Kill(m_index, m_generation, complete);
+  if (Controllable(complete ? "Complete" : "Kill") != nullptr) Manager()->Kill(m_index, m_generation, complete);
 }
 
 void Tween::Pause() {
-  if (detail::TweenRecord* record = Record()) record->paused = true;
+  if (detail::TweenRecord* record = Controllable("Pause")) record->paused = true;
 }
 
 void Tween::Play() {
-  if (detail::TweenRecord* record = Record()) record->paused = false;
+  if (detail::TweenRecord* record = Controllable("Play")) record->paused = false;
 }
 
 void Tween::Goto(float seconds) {
-  if (TweenManager* manager = Manager()) manager->Goto(m_index, m_generation, seconds);
+  if (Controllable("Goto") != nullptr) Manager()->Goto(m_index, m_generation, seconds);
 }
 
 void Tween::Rewind() {
+  if (Controllable("Rewind") == nullptr) return;
   Goto(0.0f);
   Pause();
+}
+
+void Tween::Restart() {
+  if (Controllable("Restart") == nullptr) return;
+  Goto(0.0f);
+  detail::TweenRecord* record = Record();
+  if (record == nullptr) return;
+  // Played from before its start again, so that its callbacks at 0 are reached.
+  if (record->kind == detail::TweenKind::Sequence) record->playedTo = -1.0;
+  record->paused = false;
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -68,8 +105,14 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 
+Tween& Tween::SetLoops(int loops) {
+  TweenManager* manager = Manager();
+  return SetLoops(loops, manager != nullptr ? manager->Settings().defaultLoopType : LoopType::Restart);
+}
+
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  if (detail::TweenRecord* record = Record()) {
+  // A placed tween's length is fixed on its sequence's time line.
+  if (detail::TweenRecord* record = Controllable("SetLoops")) {
     record->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     record->loopType = type;
   }
@@ -78,6 +121,32 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
   if (detail::TweenRecord* record = Record()) record->ignoreTimeScale = ignore;
+  return *this;
+}
+
+Tween& Tween::SetUpdate(UpdateType type) {
+  if (detail::TweenRecord* record = Record()) Manager()->SetUpdateType(*record, type);
+  return *this;
+}
+
+Tween& Tween::SetUpdate(UpdateType type, bool ignoreTimeScale) {
+  SetUpdate(type);
+  return SetIgnoreTimeScale(ignoreTimeScale);
+}
+
+Tween& Tween::SetAxisConstraint(AxisConstraint axis) {
+  detail::TweenRecord* record = Record();
+  if (record != nullptr && !record->started) record->axis = axis;
+  return *this;
+}
+
+Tween& Tween::SetPathMode(PathMode mode) {
+  if (detail::TweenRecord* record = Record()) record->pathMode = mode;
+  return *this;
+}
+
+Tween& Tween::SetAs(const TweenParams& params) {
+  params.ApplyTo(*this);
   return *this;
 }
 

@@ -13,6 +13,8 @@ namespace coil {
 
 class TweenDriver;
 class TweenManager;
+class TweenParams;
+class TweenSequence;
 
 namespace detail {
 struct TweenRecord;
@@ -40,6 +42,11 @@ public:
   bool IsPlaying() const;
   // Alive, and past its delay (its start values are taken).
   bool IsStarted() const;
+  TweenState State() const;
+  // Placed in a sequence, which plays it: its own controls (Kill, Pause,
+  // Play, Goto, Rewind, Restart, Complete, SetLoops) are ignored with a warning.
+  bool IsInSequence() const;
+  bool IsSequence() const;
 
   // Stops the tween. With complete, it first jumps to its end (the final
   // value of its last loop; the end of one forward play for endless loops)
@@ -54,18 +61,32 @@ public:
   void Goto(float seconds);
   // Back to its start value, paused; Play runs it again from there.
   void Rewind();
+  // Back to its start value and playing (its delay is not waited again).
+  void Restart();
 
   Tween& SetEase(Ease ease);
   // Seconds before the tween starts; negative counts as none. Ignored once
   // the tween has started.
   Tween& SetDelay(float seconds);
-  // Number of plays: 1 (and 0) play once, negative plays endlessly.
+  // Number of plays: 1 (and 0) play once, negative plays endlessly; ignored
+  // (with a warning) once the tween is placed in a sequence.
   // Incremental loops add the change again each loop for moves, scales,
   // colours, alphas and numbers; paths, look-ats and blendable colours
   // restart instead.
-  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tween& SetLoops(int loops, LoopType type);
+  // With the loop type of the manager's settings.
+  Tween& SetLoops(int loops);
   // Advance with real time instead of scaled game time.
   Tween& SetIgnoreTimeScale(bool ignore);
+  // Which pass of the frame advances it; Fixed steps by the fixed delta.
+  Tween& SetUpdate(UpdateType type);
+  Tween& SetUpdate(UpdateType type, bool ignoreTimeScale);
+  // Look-at tweens: the axis they may turn about; ignored once started.
+  Tween& SetAxisConstraint(AxisConstraint axis);
+  // Path tweens with look-ahead: how the node is turned.
+  Tween& SetPathMode(PathMode mode);
+  // Everything params holds, set on this tween.
+  Tween& SetAs(const TweenParams& params);
   // Multiplies the time the tween advances by (delay included); negative or
   // not finite counts as 0.
   Tween& SetTimeScale(float scale);
@@ -109,12 +130,16 @@ public:
 
 private:
   friend class TweenManager;
+  friend class TweenSequence;
   Tween(Handle<TweenDriver> driver, std::uint32_t index, std::uint32_t generation)
       : m_driver(driver), m_index(index), m_generation(generation) {}
 
   // The record of this tween while it is alive, else null.
   detail::TweenRecord* Record() const;
   TweenManager* Manager() const;
+  // The record, unless the tween is in a sequence (then warned about: what
+  // names the control refused).
+  detail::TweenRecord* Controllable(const char* what) const;
 
   Handle<TweenDriver> m_driver;
   std::uint32_t m_index = 0;

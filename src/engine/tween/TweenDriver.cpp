@@ -26,9 +26,20 @@ void TweenDriver::Awake() {
   m_manager.m_engine = &GetEngine();
 }
 
+void TweenDriver::FixedUpdate() {
+  const Engine& engine = GetEngine();
+  // Real time is not counted per fixed step: a fixed step is its delta either way.
+  m_manager.Advance(engine.FixedDeltaTime(), engine.FixedDeltaTime(), engine.FrameCount(), UpdateType::Fixed);
+}
+
 void TweenDriver::Update() {
   const Engine& engine = GetEngine();
   m_manager.Advance(engine.DeltaTime(), engine.UnscaledDeltaTime(), engine.FrameCount());
+}
+
+void TweenDriver::LateUpdate() {
+  const Engine& engine = GetEngine();
+  m_manager.Advance(engine.DeltaTime(), engine.UnscaledDeltaTime(), engine.FrameCount(), UpdateType::Late);
 }
 
 void TweenDriver::OnDestroy() {

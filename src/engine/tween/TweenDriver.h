@@ -5,8 +5,9 @@
 
 namespace coil {
 
-// Holds an engine's TweenManager and advances it in every Update with the
-// frame's game time. TweenManager::Of puts one on a persistent root node
+// Holds an engine's TweenManager and advances its tweens in the pass their
+// UpdateType names: Update and LateUpdate with the frame's game time, the
+// fixed steps with the fixed delta. TweenManager::Of puts one on a persistent root node
 // named "TweenManager"; destroying it kills every tween of the engine.
 class TweenDriver : public Component {
 public:
@@ -15,7 +16,9 @@ public:
 
 protected:
   void Awake() override;
+  void FixedUpdate() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
 private:

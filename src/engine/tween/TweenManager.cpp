@@ -6,21 +6,22 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/EngineLog.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/LookRotation.h"
+#include "engine/tween/ShakeCurve.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace coil {
 
+using detail::kNoRecord;
+using detail::NetPlays;
+using detail::ResolveTarget;
 using detail::TweenKind;
 using detail::TweenRecord;
 
 namespace {
-
-constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
 
 float SanitizeSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
 
@@ -45,17 +46,6 @@ float Interpolate(float from, float to, float eased) {
 Node* NodeOf(Object* target) { return static_cast<Node*>(target); }
 SpriteRenderer* RendererOf(Object* target) { return static_cast<SpriteRenderer*>(target); }
 
-// The live target, or null; lost is set when the tween had one that is gone.
-Object* ResolveTarget(const TweenRecord& record, bool& lost) {
-  if (!record.hasTarget) {
-    lost = false;
-    return nullptr;
-  }
-  Object* target = record.target.Get();
-  lost = target == nullptr;
-  return target;
-}
-
 // Kinds whose values add up, so that relative, from and incremental loops apply.
 bool IsLinearKind(TweenKind kind) {
   switch (kind) {
@@ -65,7 +55,13 @@ bool IsLinearKind(TweenKind kind) {
     case TweenKind::SpriteAlpha:
     case TweenKind::Float:
     case TweenKind::Color:
+    case TweenKind::Vector2:
+    case TweenKind::Vector3:
       return true;
+    case TweenKind::ShakePosition:
+    case TweenKind::ShakeRotation:
+    case TweenKind::ShakeScale:
+    case TweenKind::Sequence:
     case TweenKind::Path:
     case TweenKind::LookAt:
     case TweenKind::BlendableColor:
@@ -91,6 +87,8 @@ void Orient(TweenRecord& record) {
   switch (record.kind) {
     case TweenKind::Position:
     case TweenKind::Scale:
+    case TweenKind::Vector2:
+    case TweenKind::Vector3:
       Orient(record, record.fromVector, record.toVector);
       return;
     case TweenKind::SpriteColor:
@@ -109,13 +107,20 @@ bool Accumulates(const TweenRecord& record) {
   return record.loopType == LoopType::Incremental && IsLinearKind(record.kind);
 }
 
+constexpr float kMinSqrDistance = 1e-12f;
+constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979f;
+
 // Turns a path tween's node towards the point lookAhead further along.
 void FaceAhead(const TweenRecord& record, float eased, const Vector3& at, Node& node) {
-  constexpr float kMinSqrDistance = 1e-12f;
   const Vector3 ahead = record.path.PointAt(std::min(eased, 1.0f) + record.lookAhead);
-  const Vector3 forward = ahead - at;
+  Vector3 forward = ahead - at;
+  if (record.pathMode == PathMode::TopDown2D) forward.y = 0.0f;
+  if (record.pathMode == PathMode::Sidescroller2D) forward.z = 0.0f;
   if (forward.SqrMagnitude() < kMinSqrDistance) return;
-  const Quaternion rotation = LookRotation(forward, record.up);
+  const Quaternion rotation =
+      record.pathMode == PathMode::Sidescroller2D
+          ? Quaternion::Euler(0.0f, 0.0f, std::atan2(forward.y, forward.x) * kRadiansToDegrees)
+          : LookRotation(forward, record.pathMode == PathMode::TopDown2D ? Vector3::Up() : record.up);
   if (record.space == TweenSpace::World) {
     node.SetRotation(rotation);
   } else {
@@ -128,6 +133,8 @@ float TravelOf(const TweenRecord& record) {
   switch (record.kind) {
     case TweenKind::Position:
     case TweenKind::Scale:
+    case TweenKind::Vector2:
+    case TweenKind::Vector3:
       return Vector3::Distance(record.fromVector, record.toVector);
     case TweenKind::Path:
       return record.path.Length();
@@ -153,20 +160,31 @@ float PunchShare(float p, float vibrato) {
   return std::sin(vibrato * kPi * p) * (1.0f - p);
 }
 
+// The shake's offset at eased progress p: vibrato (in fromFloat) swings per second.
+Vector3 ShakeOffset(const TweenRecord& record, float p) {
+  constexpr int kMinSwings = 2;
+  const int swings = std::max(kMinSwings, static_cast<int>(std::lround(record.fromFloat * record.duration)));
+  return ShakeCurve::OffsetAt(p, record.toVector, swings, record.randomness, record.fadeOut, record.shakeMode,
+                              record.seed);
+}
+
+// A look-at's forward kept to the turns its axis constraint allows.
+Vector3 Constrained(Vector3 forward, AxisConstraint axis) {
+  switch (axis) {
+    case AxisConstraint::X:
+      forward.x = 0.0f;
+      break;
+    case AxisConstraint::Y:
+      forward.y = 0.0f;
+      break;
+    case AxisConstraint::None:
+    case AxisConstraint::Z:
+      break;
+  }
+  return forward;
+}
+
 }  // namespace
-
-// Counts calls into user code (callbacks, getters, setters) in progress, so
-// that callables are only destroyed when none of them can be running.
-class TweenManager::UserCall {
-public:
-  explicit UserCall(TweenManager& manager) : m_manager(manager) { ++m_manager.m_callDepth; }
-  ~UserCall() { --m_manager.m_callDepth; }
-  UserCall(const UserCall&) = delete;
-  UserCall& operator=(const UserCall&) = delete;
-
-private:
-  TweenManager& m_manager;
-};
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
@@ -187,7 +205,10 @@ Tween TweenManager::MakeHandle(std::uint32_t index) const {
 
 std::uint32_t TweenManager::Acquire(const Object* target, float duration) {
   if (m_closed || m_engine == nullptr) return kNoRecord;
-  if (target != nullptr && target->IsDestroyed()) return kNoRecord;
+  if (target != nullptr && target->IsDestroyed()) {
+    Note("Tween: not made, its target is destroyed");
+    return kNoRecord;
+  }
   if (m_free.empty() && m_deadInActive > 0 && !m_advancing && m_callDepth == 0) Compact();
   std::uint32_t index;
   if (!m_free.empty()) {
@@ -206,145 +227,12 @@ std::uint32_t TweenManager::Acquire(const Object* target, float duration) {
   record.hasTarget = target != nullptr;
   record.ease = m_settings.defaultEase;
   record.ignoreTimeScale = m_settings.defaultIgnoreTimeScale;
+  record.updateType = m_settings.defaultUpdateType;
+  ++m_passCounts[static_cast<std::size_t>(record.updateType)];
+  record.loopType = m_settings.defaultLoopType;
   m_active.push_back(index);
   ++m_aliveCount;
   return index;
-}
-
-// --- Making tweens ---
-
-Tween TweenManager::MoveTo(Node& node, const Vector3& to, float duration, TweenSpace space) {
-  const std::uint32_t index = Acquire(&node, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::Position;
-  record.space = space;
-  record.toVector = to;
-  return MakeHandle(index);
-}
-
-Tween TweenManager::PathTo(Node& node, std::span<const Vector3> points, float duration, TweenSpace space,
-                           PathType type, bool closed) {
-  if (points.empty()) {
-    EngineLog::Error("TweenManager.PathTo: a path needs at least one point");
-    return {};
-  }
-  const std::uint32_t index = Acquire(&node, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::Path;
-  record.space = space;
-  record.path.Build(points, CatmullRomPath::kDefaultSamplesPerSegment, type, closed);
-  return MakeHandle(index);
-}
-
-Tween TweenManager::LookAt(Node& node, const Vector3& worldPoint, float duration, const Vector3& up) {
-  const std::uint32_t index = Acquire(&node, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::LookAt;
-  record.toVector = worldPoint;
-  record.up = up;
-  return MakeHandle(index);
-}
-
-Tween TweenManager::ScaleTo(Node& node, const Vector3& to, float duration) {
-  const std::uint32_t index = Acquire(&node, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::Scale;
-  record.toVector = to;
-  return MakeHandle(index);
-}
-
-Tween TweenManager::RotateTo(Node& node, const Vector3& eulerDegrees, float duration, RotateMode mode) {
-  const std::uint32_t index = Acquire(&node, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = mode == RotateMode::Fast ? TweenKind::Rotate : TweenKind::RotateEuler;
-  record.toVector = eulerDegrees;
-  record.toRotation = Quaternion::Euler(eulerDegrees);
-  return MakeHandle(index);
-}
-
-Tween TweenManager::Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale) {
-  const std::uint32_t index = Acquire(&node, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = scale ? TweenKind::PunchScale : TweenKind::PunchPosition;
-  record.toVector = punch;
-  record.toFloat = static_cast<float>(vibrato < 1 ? 1 : vibrato);
-  return MakeHandle(index);
-}
-
-Tween TweenManager::PunchPosition(Node& node, const Vector3& punch, float duration, int vibrato) {
-  return Punch(node, punch, duration, vibrato, false);
-}
-
-Tween TweenManager::PunchScale(Node& node, const Vector3& punch, float duration, int vibrato) {
-  return Punch(node, punch, duration, vibrato, true);
-}
-
-Tween TweenManager::ColorTo(SpriteRenderer& renderer, const Color& to, float duration) {
-  const std::uint32_t index = Acquire(&renderer, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::SpriteColor;
-  record.toColor = to;
-  return MakeHandle(index);
-}
-
-Tween TweenManager::FadeTo(SpriteRenderer& renderer, float alpha, float duration) {
-  const std::uint32_t index = Acquire(&renderer, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::SpriteAlpha;
-  record.toFloat = alpha;
-  return MakeHandle(index);
-}
-
-Tween TweenManager::FloatTo(FloatGetter getter, FloatSetter setter, float to, float duration, const Object* target) {
-  if (!getter || !setter) {
-    EngineLog::Error("TweenManager.FloatTo: a value tween needs a getter and a setter");
-    return {};
-  }
-  const std::uint32_t index = Acquire(target, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::Float;
-  record.toFloat = to;
-  record.getFloat = std::move(getter);
-  record.setFloat = std::move(setter);
-  return MakeHandle(index);
-}
-
-Tween TweenManager::ColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
-                            const Object* target) {
-  if (!getter || !setter) {
-    EngineLog::Error("TweenManager.ColorTo: a colour tween needs a getter and a setter");
-    return {};
-  }
-  const std::uint32_t index = Acquire(target, duration);
-  if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
-  record.kind = TweenKind::Color;
-  record.toColor = to;
-  record.getColor = std::move(getter);
-  record.setColor = std::move(setter);
-  return MakeHandle(index);
-}
-
-Tween TweenManager::BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
-                                     const Object* target) {
-  Tween tween = ColorTo(std::move(getter), std::move(setter), to, duration, target);
-  if (TweenRecord* record = tween.Record()) {
-    record->kind = TweenKind::BlendableColor;
-    // Read now rather than at the start, so tweens made together do not see
-    // each other's first steps in their change.
-    UserCall call(*this);
-    record->fromColor = record->getColor();
-  }
-  return tween;
 }
 
 // --- Advancing ---
@@ -362,17 +250,43 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
     case TweenKind::LookAt:
       if (Node* node = NodeOf(target)) {
         record.fromRotation = node->Rotation();
-        const Vector3 forward = record.toVector - node->Position();
+        const Vector3 forward = Constrained(record.toVector - node->Position(), record.axis);
+        if (record.axis == AxisConstraint::Z) {
+          // Turned in the XY plane only: up (+y) towards the point.
+          record.toRotation =
+              forward.x != 0.0f || forward.y != 0.0f
+                  ? Quaternion::Euler(0.0f, 0.0f, std::atan2(-forward.x, forward.y) * kRadiansToDegrees)
+                  : record.fromRotation;
+          break;
+        }
         record.toRotation =
             forward.SqrMagnitude() > 0.0f ? LookRotation(forward, record.up) : record.fromRotation;
       }
       break;
     case TweenKind::Scale:
     case TweenKind::PunchScale:
+    case TweenKind::ShakeScale:
       if (Node* node = NodeOf(target)) record.fromVector = node->LocalScale();
       break;
     case TweenKind::PunchPosition:
+    case TweenKind::ShakePosition:
       if (Node* node = NodeOf(target)) record.fromVector = node->LocalPosition();
+      break;
+    case TweenKind::ShakeRotation:
+      if (Node* node = NodeOf(target)) record.fromRotation = node->LocalRotation();
+      break;
+    case TweenKind::Vector2: {
+      UserCall call(*this);
+      const Vector2 value = record.getVector2();
+      record.fromVector = {value.x, value.y, 0.0f};
+      break;
+    }
+    case TweenKind::Vector3: {
+      UserCall call(*this);
+      record.fromVector = record.getVector3();
+      break;
+    }
+    case TweenKind::Sequence:
       break;
     case TweenKind::Rotate:
       if (Node* node = NodeOf(target)) record.fromRotation = node->Rotation();
@@ -445,6 +359,32 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
         }
       }
       return;
+    case TweenKind::ShakePosition:
+      if (Node* node = NodeOf(target)) node->SetLocalPosition(record.fromVector + ShakeOffset(record, eased));
+      return;
+    case TweenKind::ShakeScale:
+      if (Node* node = NodeOf(target)) node->SetLocalScale(record.fromVector + ShakeOffset(record, eased));
+      return;
+    case TweenKind::ShakeRotation:
+      if (Node* node = NodeOf(target)) {
+        const Vector3 offset = ShakeOffset(record, eased);
+        node->SetLocalRotation(offset == Vector3::Zero() ? record.fromRotation
+                                                         : record.fromRotation * Quaternion::Euler(offset));
+      }
+      return;
+    case TweenKind::Vector2: {
+      UserCall call(*this);
+      const Vector3 value = Interpolate(record.fromVector, record.toVector, eased);
+      record.setVector2({value.x, value.y});
+      return;
+    }
+    case TweenKind::Vector3: {
+      UserCall call(*this);
+      record.setVector3(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    }
+    case TweenKind::Sequence:
+      return;
     case TweenKind::SpriteColor:
       if (SpriteRenderer* renderer = RendererOf(target)) {
         renderer->SetColor(Interpolate(record.fromColor, record.toColor, eased));
@@ -479,34 +419,54 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
   }
 }
 
-void TweenManager::ApplyFinal(TweenRecord& record, Object* target) {
+void TweenManager::ApplyFinal(std::uint32_t index, Object* target, double passes) {
+  TweenRecord& record = RecordAt(index);
   const bool endless = record.loops < 0;
+  if (record.kind == TweenKind::Sequence) {
+    // The end of the last loop, or of the one being played when endless.
+    const double duration = record.duration;
+    const double played = std::max(record.playedTo, 0.0);
+    const double end = duration <= 0.0 ? 0.0
+                       : endless      ? (std::floor(played / duration) + 1.0) * duration
+                                      : duration * record.loops;
+    record.elapsed = end;
+    if (!endless) record.completedLoops = record.loops;
+    PlaySequence(index, end, true, passes);
+    return;
+  }
   if (!endless) record.completedLoops = record.loops;
+  const double carried = IsLinearKind(record.kind) ? passes * NetPlays(record) : 0.0;
   if (Accumulates(record)) {
     // The end of the last loop, or of the one being played when endless.
     const int loops = endless ? record.completedLoops + 1 : record.loops;
-    Apply(record, static_cast<float>(loops), target);
+    Apply(record, static_cast<float>(loops + carried), target);
     return;
   }
   const bool backwards = !endless && record.loopType == LoopType::Yoyo && record.loops % 2 == 0;
-  Apply(record, backwards ? 0.0f : 1.0f, target);
+  Apply(record, static_cast<float>((backwards ? 0.0 : 1.0) + carried), target);
 }
 
-bool TweenManager::ApplyElapsed(TweenRecord& record, Object* target) {
+bool TweenManager::ApplyElapsed(std::uint32_t index, Object* target, double passes) {
+  TweenRecord& record = RecordAt(index);
   const double duration = record.duration;
   const bool finished = duration <= 0.0 || (record.loops >= 0 && record.elapsed >= duration * record.loops);
   if (finished) {
-    ApplyFinal(record, target);
+    ApplyFinal(index, target, passes);
     return true;
   }
   const double loops = record.elapsed / duration;
   const double loop = std::floor(loops);
-  const float t = static_cast<float>(loops - loop);
   constexpr int kMaxLoops = std::numeric_limits<int>::max();
   record.completedLoops = loop < kMaxLoops ? static_cast<int>(loop) : kMaxLoops;
+  if (record.kind == TweenKind::Sequence) {
+    PlaySequence(index, record.elapsed, true, passes);
+    return false;
+  }
+  const float t = static_cast<float>(loops - loop);
   const bool backwards = record.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(loop) & 1) != 0;
   const float eased = EaseValue(record.ease, backwards ? 1.0f - t : t);
-  Apply(record, Accumulates(record) ? static_cast<float>(loop) + eased : eased, target);
+  const double carried = IsLinearKind(record.kind) ? passes * NetPlays(record) : 0.0;
+  Apply(record, static_cast<float>((Accumulates(record) ? loop + eased : eased) + carried), target);
   return false;
 }
 
@@ -522,7 +482,7 @@ void TweenManager::Goto(std::uint32_t index, std::uint32_t generation, double se
     if (Find(index, generation) == nullptr) return;
   }
   record->elapsed = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
-  const bool finished = ApplyElapsed(*record, target);
+  const bool finished = ApplyElapsed(index, target);
   if (finished && Find(index, generation) != nullptr) Finish(index, true);
 }
 
@@ -543,7 +503,7 @@ void TweenManager::Step(std::uint32_t index, double delta, Object* target) {
     if (!alive()) return;
   }
   record.elapsed += delta;
-  const bool finished = ApplyElapsed(record, target);
+  const bool finished = ApplyElapsed(index, target);
   if (!alive()) return;
   if (record.hasOnUpdate) {
     // Moved out while it runs, so that it may replace itself or kill the tween.
@@ -566,7 +526,12 @@ void TweenManager::Finish(std::uint32_t index, bool complete) {
   record.alive = false;
   if (++record.generation == 0) record.generation = 1;
   --m_aliveCount;
+  --m_passCounts[static_cast<std::size_t>(record.updateType)];
   ++m_deadInActive;
+  // The tweens of a sequence die with it, where they are.
+  for (const detail::SequenceItem& item : record.items) {
+    if (item.index != kNoRecord && Find(item.index, item.generation) != nullptr) Finish(item.index, false);
+  }
   TweenCallback done = complete ? std::move(record.onComplete) : nullptr;
   // A getter, setter or callback of this tween may be the code that killed it.
   if (m_callDepth == 0) record.ReleaseCallables();
@@ -587,7 +552,7 @@ void TweenManager::Kill(std::uint32_t index, std::uint32_t generation, bool comp
       if (Find(index, generation) == nullptr) return;
       target = ResolveTarget(*record, lost);
     }
-    ApplyFinal(*record, target);
+    ApplyFinal(index, target);
     if (Find(index, generation) == nullptr) return;
     Finish(index, true);
     return;
@@ -595,48 +560,20 @@ void TweenManager::Kill(std::uint32_t index, std::uint32_t generation, bool comp
   Finish(index, false);
 }
 
-int TweenManager::KillAll(const Object& target, bool complete) {
-  const Handle<Object> key(&target);
-  if (key.IsNull()) return 0;
-  int killed = 0;
-  // Callbacks may make tweens: those are not visited.
-  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
-    const std::uint32_t index = m_active[i];
-    TweenRecord& record = RecordAt(index);
-    if (!record.alive || !(record.target == key)) continue;
-    Kill(index, record.generation, complete);
-    ++killed;
-  }
-  return killed;
+void TweenManager::ManualUpdate(float scaledDelta, float unscaledDelta) {
+  Advance(scaledDelta, unscaledDelta, std::numeric_limits<std::uint64_t>::max(), UpdateType::Manual);
 }
 
-int TweenManager::KillAll(bool complete) {
-  int killed = 0;
-  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
-    const std::uint32_t index = m_active[i];
-    TweenRecord& record = RecordAt(index);
-    if (!record.alive) continue;
-    Kill(index, record.generation, complete);
-    ++killed;
-  }
-  return killed;
+void TweenManager::SetUpdateType(TweenRecord& record, UpdateType type) {
+  --m_passCounts[static_cast<std::size_t>(record.updateType)];
+  record.updateType = type;
+  ++m_passCounts[static_cast<std::size_t>(type)];
 }
 
-int TweenManager::KillById(std::string_view id, bool complete) {
-  if (id.empty()) return 0;
-  int killed = 0;
-  for (std::size_t i = 0, count = m_active.size(); i < count; ++i) {
-    const std::uint32_t index = m_active[i];
-    TweenRecord& record = RecordAt(index);
-    if (!record.alive || record.id != id) continue;
-    Kill(index, record.generation, complete);
-    ++killed;
-  }
-  return killed;
-}
-
-void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame) {
+void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame, UpdateType pass) {
   if (m_closed || m_advancing) return;
+  // The normal pass always runs: it also drops the tweens whose target died.
+  if (pass != UpdateType::Normal && m_passCounts[static_cast<std::size_t>(pass)] == 0) return;
   m_advancing = true;
   // Tweens made during the pass start next frame, so the count is fixed here.
   for (std::size_t i = 0, count = m_active.size(); i < count && !m_closed; ++i) {
@@ -646,9 +583,12 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta, std::uint64_t
     bool lost = false;
     Object* target = ResolveTarget(record, lost);
     if (lost) {
+      Note("Tween: dropped, its target was destroyed");
       Finish(index, false);
       continue;
     }
+    // A sequence plays its own tweens.
+    if (record.parent != kNoRecord || record.updateType != pass) continue;
     if (record.paused || frame < record.firstFrame) continue;
     const double delta = record.ignoreTimeScale ? unscaledDelta : scaledDelta;
     Step(index, delta * record.timeScale * m_timeScale, target);

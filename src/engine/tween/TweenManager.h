@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -24,11 +26,17 @@ class TweenDriver;
 
 namespace detail {
 struct TweenRecord;
-}
+enum class TweenKind : std::uint8_t;
+}  // namespace detail
+
+// What TweenManager::Control does to every tween it selects.
+enum class TweenControl : std::uint8_t { Pause, Play, Restart, Rewind, Complete, Kill, Goto };
 
 // The tweens of one engine. Each engine gets one manager on first use (see
 // Of), kept by a TweenDriver component on a persistent root node named
-// "TweenManager", whose Update advances every tween by the frame's game time.
+// "TweenManager", which advances every tween by the frame's game time in the
+// pass its UpdateType names (see TweenDriver; Manual: ManualUpdate only).
+// Sequences (TweenSequence) play the tweens placed on them themselves.
 //
 // A tween starts on the rendered frame after the one it was made in: its
 // delay counts from there, and its start value (position, colour, ...) is
@@ -93,8 +101,29 @@ public:
   // add up. The change is fixed when the tween is made.
   Tween BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
                          const Object* target = nullptr);
+  Tween Vector2To(Vector2Getter getter, Vector2Setter setter, const Vector2& to, float duration,
+                  const Object* target = nullptr);
+  Tween Vector3To(Vector3Getter getter, Vector3Setter setter, const Vector3& to, float duration,
+                  const Object* target = nullptr);
+  // Shakes the node's local position, rotation (strength in degrees) or
+  // scale about where it is, ending exactly there: vibrato swings per second
+  // (at least 2 in all), each turned from the one before by half a turn give
+  // or take randomness degrees (see ShakeCurve). seed 0 takes the manager's
+  // next seed, so a run of shakes is the same from one run to the next.
+  Tween ShakePosition(Node& node, float duration, const Vector3& strength, int vibrato = kDefaultVibrato,
+                      float randomness = kDefaultRandomness, bool fadeOut = true,
+                      ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
+  Tween ShakeRotation(Node& node, float duration, const Vector3& strength, int vibrato = kDefaultVibrato,
+                      float randomness = kDefaultRandomness, bool fadeOut = true,
+                      ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
+  Tween ShakeScale(Node& node, float duration, const Vector3& strength, int vibrato = kDefaultVibrato,
+                   float randomness = kDefaultRandomness, bool fadeOut = true,
+                   ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
+  static constexpr float kDefaultRandomness = 90.0f;
+  // An empty sequence (see TweenSequence); a null tween while the manager
+  // cannot make tweens.
+  Tween Sequence();
 
-  // Kills every tween of target; returns how many.
   // The defaults of tweens made from now on.
   TweenSettings& Settings() { return m_settings; }
 
@@ -103,10 +132,25 @@ public:
   float TimeScale() const { return m_timeScale; }
   void SetTimeScale(float scale) { m_timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
 
+  // Kills every tween of target; returns how many.
   int KillAll(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
   // Kills every tween whose id is id (an empty id names none); returns how many.
   int KillById(std::string_view id, bool complete = false);
+  // Does to every tween of target (or with the id; an empty id names none)
+  // what the Tween member of that name does (seconds: for Goto), tweens in a
+  // sequence excepted (their sequence plays them); returns how many.
+  int Control(TweenControl control, const Object& target, float seconds = 0.0f);
+  int Control(TweenControl control, std::string_view id, float seconds = 0.0f);
+  // Whether a tween of target (or with the id) is alive; with playing, alive
+  // and not paused.
+  bool IsTweening(const Object& target, bool playing = false) const;
+  bool IsTweening(std::string_view id, bool playing = false) const;
+  // Tweens alive and not in a sequence, playing (not paused) or paused.
+  int PlayingCount() const;
+  int PausedCount() const;
+  // Advances the tweens of UpdateType::Manual, those made in this frame too.
+  void ManualUpdate(float scaledDelta, float unscaledDelta);
   // Tweens alive (made and not yet dead).
   std::size_t AliveCount() const { return m_aliveCount; }
   // Records in the pool, alive or free.
@@ -114,18 +158,42 @@ public:
 
   // One rendered frame: advances every tween made before frame by the
   // scaled (or, for tweens that ignore the time scale, the real) delta.
-  void Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame);
+  void Advance(float scaledDelta, float unscaledDelta, std::uint64_t frame, UpdateType pass = UpdateType::Normal);
+
+  // Logs as Settings().logBehaviour allows: notes only when verbose,
+  // warnings unless errors only, errors always.
+  void Note(std::string_view message) const;
+  void Warn(std::string_view message) const;
+  void Error(std::string_view message) const;
 
 private:
   friend class Tween;
   friend class TweenDriver;
+  friend class TweenSequence;
 
-  class UserCall;
+  // Counts calls into user code (callbacks, getters, setters) in progress,
+  // so that callables are only destroyed when none of them can be running.
+  class UserCall {
+  public:
+    explicit UserCall(TweenManager& manager) : m_manager(manager) { ++m_manager.m_callDepth; }
+    ~UserCall() { --m_manager.m_callDepth; }
+    UserCall(const UserCall&) = delete;
+    UserCall& operator=(const UserCall&) = delete;
+
+  private:
+    TweenManager& m_manager;
+  };
 
   static constexpr std::uint32_t kChunkBits = 8;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 
   Tween Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale);
+  Tween Shake(Node& node, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
+              ShakeRandomness mode, std::uint32_t seed, detail::TweenKind kind);
+  // Every top-level tween that select accepts, passed to each (copied first:
+  // callbacks may make tweens); how many.
+  int ForEach(const std::function<bool(const detail::TweenRecord&)>& select,
+              const std::function<void(Tween&)>& each);
   detail::TweenRecord& RecordAt(std::uint32_t index) const;
   detail::TweenRecord* Find(std::uint32_t index, std::uint32_t generation) const;
   // A fresh live record for a tween of target; null when target is being destroyed.
@@ -136,13 +204,39 @@ private:
   void Apply(detail::TweenRecord& record, float eased, Object* target);
   void Step(std::uint32_t index, double delta, Object* target);
   // The value at the record's elapsed time, applied; whether that is its end.
-  bool ApplyElapsed(detail::TweenRecord& record, Object* target);
+  // passes: plays of the tween before this one whose change an incremental
+  // sequence adds on.
+  bool ApplyElapsed(std::uint32_t index, Object* target, double passes = 0.0);
   void Goto(std::uint32_t index, std::uint32_t generation, double seconds);
   // The final value of the record, applied.
-  void ApplyFinal(detail::TweenRecord& record, Object* target);
+  void ApplyFinal(std::uint32_t index, Object* target, double passes = 0.0);
+
+  // Sequences (TweenTimeline.cpp). A tween placed on a time line.
+  enum class Place : std::uint8_t { Append, Prepend, Join, Insert };
+  // The live sequence record of handle that still takes new items, else null
+  // (with a warning when it is alive but started or inside another sequence).
+  detail::TweenRecord* OpenSequence(const Tween& sequence, std::string_view what);
+  // Throws std::invalid_argument for a tween no time line can hold.
+  void PlaceTween(const Tween& sequence, Place place, double at, const Tween& tween);
+  void PlaceInterval(const Tween& sequence, bool prepend, double seconds);
+  void PlaceCallback(const Tween& sequence, Place place, double at, TweenCallback callback);
+  // Plays the sequence from where it was played to `to` (all loops together),
+  // calling the callbacks passed going forward when fire; going back, it
+  // replays silently from the start. Whether it is still alive.
+  bool PlaySequence(std::uint32_t index, double to, bool fire, double passes);
+  // One loop's stretch from local time a to b (b < a: backwards).
+  bool PlaySpan(std::uint32_t index, double a, double b, bool fire, double passes);
+  // A tween of a sequence shown at local time t.
+  void PlayChild(std::uint32_t index, std::uint32_t generation, double t, bool fire, double passes);
+  // Back to the start values of every tween of the sequence, silently.
+  void ResetSequence(std::uint32_t index);
+  // The record of a live tween that is not in a sequence; a tween in one is
+  // refused, with a warning naming what.
+  detail::TweenRecord* Controllable(std::uint32_t index, std::uint32_t generation, std::string_view what);
   // Marks it dead; with complete, calls its completion callback afterwards.
   void Finish(std::uint32_t index, bool complete);
   void Kill(std::uint32_t index, std::uint32_t generation, bool complete);
+  void SetUpdateType(detail::TweenRecord& record, UpdateType type);
   // Drops dead records from the active list and frees them.
   void Compact();
 
@@ -163,6 +257,9 @@ private:
   bool m_closed = false;
   TweenSettings m_settings;
   float m_timeScale = 1.0f;
+  std::uint32_t m_nextSeed = 1;
+  // Live tweens of each UpdateType, so that a pass with none is skipped.
+  std::array<std::uint32_t, 4> m_passCounts{};
 };
 
 }  // namespace coil

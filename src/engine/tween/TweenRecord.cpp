@@ -11,6 +11,19 @@ void TweenRecord::Reset() {
   relative = false;
   from = false;
   speedBased = false;
+  axis = AxisConstraint::None;
+  pathMode = PathMode::Full3D;
+  updateType = UpdateType::Normal;
+  fadeOut = true;
+  shakeMode = ShakeRandomness::Full;
+  parent = kNoRecord;
+  parentGeneration = 0;
+  // Cleared, not freed, so that the storage is reused.
+  items.clear();
+  playedTo = -1.0;
+  lastPlaced = 0.0;
+  randomness = 0.0f;
+  seed = 0;
   kind = TweenKind::Position;
   space = TweenSpace::World;
   ease = Ease::Linear;
@@ -41,9 +54,36 @@ void TweenRecord::ReleaseCallables() {
   setFloat = nullptr;
   getColor = nullptr;
   setColor = nullptr;
+  getVector2 = nullptr;
+  setVector2 = nullptr;
+  getVector3 = nullptr;
+  setVector3 = nullptr;
+  for (SequenceItem& item : items) item.callback = nullptr;
   onComplete = nullptr;
   onUpdate = nullptr;
   hasOnUpdate = false;
+}
+
+Object* ResolveTarget(const TweenRecord& record, bool& lost) {
+  if (!record.hasTarget) {
+    lost = false;
+    return nullptr;
+  }
+  Object* target = record.target.Get();
+  lost = target == nullptr;
+  return target;
+}
+
+double NetPlays(const TweenRecord& record) {
+  switch (record.loopType) {
+    case LoopType::Incremental:
+      return record.loops;
+    case LoopType::Yoyo:
+      return record.loops % 2 != 0 ? 1.0 : 0.0;
+    case LoopType::Restart:
+      return 1.0;
+  }
+  return 1.0;
 }
 
 }  // namespace coil::detail

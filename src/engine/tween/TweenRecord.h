@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -28,6 +30,25 @@ enum class TweenKind : std::uint8_t {
   RotateEuler,
   PunchPosition,
   PunchScale,
+  ShakePosition,
+  ShakeRotation,
+  ShakeScale,
+  Vector2,
+  Vector3,
+  Sequence,
+};
+
+inline constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
+
+// One place on a sequence's time line: a tween (or nested sequence) owned by
+// the sequence, or a callback (index kNoRecord). at and length are seconds;
+// a tween's own delay is part of at.
+struct SequenceItem {
+  double at = 0.0;
+  double length = 0.0;
+  std::uint32_t index = kNoRecord;
+  std::uint32_t generation = 0;
+  TweenCallback callback;
 };
 
 // One tween in the manager's pool. Records are reused: the generation tells
@@ -46,6 +67,13 @@ struct TweenRecord {
   bool from = false;
   // duration holds units per second until the start turns it into seconds.
   bool speedBased = false;
+  // A look-at tween turns about this axis only.
+  AxisConstraint axis = AxisConstraint::None;
+  PathMode pathMode = PathMode::Full3D;
+  UpdateType updateType = UpdateType::Normal;
+  // Shakes: whether the swings shrink to nothing towards the end.
+  bool fadeOut = true;
+  ShakeRandomness shakeMode = ShakeRandomness::Full;
   // Counts OnUpdate calls, to tell whether an update callback replaced itself.
   std::uint32_t onUpdateVersion = 0;
   TweenKind kind = TweenKind::Position;
@@ -72,6 +100,19 @@ struct TweenRecord {
   bool hasTarget = false;
   // Names the tween for KillById; empty: none.
   std::string id;
+  // The sequence that owns this tween (kNoRecord: none); an owned tween is
+  // played by its sequence only.
+  std::uint32_t parent = kNoRecord;
+  std::uint32_t parentGeneration = 0;
+  // Sequences: their time line in order of time, and the time last played
+  // (all loops together; negative: nothing played yet).
+  std::vector<SequenceItem> items;
+  double playedTo = -1.0;
+  // Where the tween placed last starts (for Join).
+  double lastPlaced = 0.0;
+  // Shakes: degrees of randomness and the seed of their directions.
+  float randomness = 0.0f;
+  std::uint32_t seed = 0;
 
   Vector3 fromVector;
   Vector3 toVector;
@@ -90,6 +131,10 @@ struct TweenRecord {
   FloatSetter setFloat;
   ColorGetter getColor;
   ColorSetter setColor;
+  Vector2Getter getVector2;
+  Vector2Setter setVector2;
+  Vector3Getter getVector3;
+  Vector3Setter setVector3;
   TweenCallback onComplete;
   TweenCallback onUpdate;
 
@@ -98,5 +143,12 @@ struct TweenRecord {
   // Drops the callables (and whatever they hold) of a finished tween.
   void ReleaseCallables();
 };
+
+// The live target, or null; lost is set when the tween had one that is gone.
+Object* ResolveTarget(const TweenRecord& record, bool& lost);
+
+// The change one full play of a tween leaves behind, in units of its change
+// per loop: what an incremental sequence adds on for each play before.
+double NetPlays(const TweenRecord& record);
 
 }  // namespace coil::detail

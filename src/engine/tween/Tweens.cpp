@@ -92,6 +92,62 @@ int KillAll(const Object& target, bool complete) {
   return manager != nullptr ? manager->KillAll(target, complete) : 0;
 }
 
+Tween Vector2To(Vector2Getter getter, Vector2Setter setter, const Vector2& to, float duration, const Object* target) {
+  TweenManager* manager = ManagerOf(target);
+  return manager != nullptr ? manager->Vector2To(std::move(getter), std::move(setter), to, duration, target) : Tween{};
+}
+
+Tween Vector3To(Vector3Getter getter, Vector3Setter setter, const Vector3& to, float duration, const Object* target) {
+  TweenManager* manager = ManagerOf(target);
+  return manager != nullptr ? manager->Vector3To(std::move(getter), std::move(setter), to, duration, target) : Tween{};
+}
+
+Tween ShakePosition(Node& node, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
+                    ShakeRandomness mode, std::uint32_t seed) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->ShakePosition(node, duration, strength, vibrato, randomness, fadeOut, mode, seed)
+                            : Tween{};
+}
+
+Tween ShakeRotation(Node& node, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
+                    ShakeRandomness mode, std::uint32_t seed) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->ShakeRotation(node, duration, strength, vibrato, randomness, fadeOut, mode, seed)
+                            : Tween{};
+}
+
+Tween ShakeScale(Node& node, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
+                 ShakeRandomness mode, std::uint32_t seed) {
+  TweenManager* manager = ManagerOf(&node);
+  return manager != nullptr ? manager->ShakeScale(node, duration, strength, vibrato, randomness, fadeOut, mode, seed)
+                            : Tween{};
+}
+
+int KillAll(bool complete) {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr ? manager->KillAll(complete) : 0;
+}
+
+int Control(TweenControl control, const Object& target, float seconds) {
+  TweenManager* manager = ManagerOf(&target);
+  return manager != nullptr ? manager->Control(control, target, seconds) : 0;
+}
+
+int Control(TweenControl control, std::string_view id, float seconds) {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr ? manager->Control(control, id, seconds) : 0;
+}
+
+bool IsTweening(const Object& target, bool playing) {
+  TweenManager* manager = ManagerOf(&target);
+  return manager != nullptr && manager->IsTweening(target, playing);
+}
+
+bool IsTweening(std::string_view id, bool playing) {
+  TweenManager* manager = TweenManager::Current();
+  return manager != nullptr && manager->IsTweening(id, playing);
+}
+
 int KillById(std::string_view id, bool complete) {
   TweenManager* manager = TweenManager::Current();
   return manager != nullptr ? manager->KillById(id, complete) : 0;

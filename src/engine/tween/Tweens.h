@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -34,9 +35,30 @@ Tween FloatTo(FloatGetter getter, FloatSetter setter, float to, float duration, 
 Tween ColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration, const Object* target = nullptr);
 Tween BlendableColorTo(ColorGetter getter, ColorSetter setter, const Color& to, float duration,
                        const Object* target = nullptr);
+Tween Vector2To(Vector2Getter getter, Vector2Setter setter, const Vector2& to, float duration,
+                const Object* target = nullptr);
+Tween Vector3To(Vector3Getter getter, Vector3Setter setter, const Vector3& to, float duration,
+                const Object* target = nullptr);
+Tween ShakePosition(Node& node, float duration, const Vector3& strength, int vibrato = TweenManager::kDefaultVibrato,
+                    float randomness = TweenManager::kDefaultRandomness, bool fadeOut = true,
+                    ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
+Tween ShakeRotation(Node& node, float duration, const Vector3& strength, int vibrato = TweenManager::kDefaultVibrato,
+                    float randomness = TweenManager::kDefaultRandomness, bool fadeOut = true,
+                    ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
+Tween ShakeScale(Node& node, float duration, const Vector3& strength, int vibrato = TweenManager::kDefaultVibrato,
+                 float randomness = TweenManager::kDefaultRandomness, bool fadeOut = true,
+                 ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
 // Kills every tween of target (a node or component); returns how many.
 int KillAll(const Object& target, bool complete = false);
+// Kills every tween of the current engine; returns how many.
+int KillAll(bool complete = false);
 // Kills every tween of the current engine with that id; returns how many.
 int KillById(std::string_view id, bool complete = false);
+// TweenManager::Control on the manager of target's engine (by id: of the
+// current engine); how many tweens it reached.
+int Control(TweenControl control, const Object& target, float seconds = 0.0f);
+int Control(TweenControl control, std::string_view id, float seconds = 0.0f);
+bool IsTweening(const Object& target, bool playing = false);
+bool IsTweening(std::string_view id, bool playing = false);
 
 }  // namespace coil::Tweens
