@@ -39,6 +39,7 @@ void Node::RefreshWorld() const {
   }
   m_worldDirty = false;
   m_inverseDirty = true;
+  ++m_worldRevision;
 }
 
 const Matrix4x4& Node::LocalToWorldMatrix() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -29,9 +30,63 @@ namespace {
 
 constexpr std::string_view kTintProperty = "_Color";
 
+// A component's kind among those the pass looks for, told by its exact
+// type: a comparison each rather than casts through the class hierarchy for
+// every component of every node. Other types (kinds derived from these, mesh
+// effects, scripts) go through dynamic_cast.
+enum class Part { Layout, Graphic, Mask, Canvas, Particles, Other };
+
+Part PartOf(const Component& component) {
+  const std::type_info& type = typeid(component);
+  if (type == typeid(UI::RectTransform)) return Part::Layout;
+  if (type == typeid(UI::Image) || type == typeid(UI::Text) || type == typeid(UI::RawImage) ||
+      type == typeid(UI::RichText)) {
+    return Part::Graphic;
+  }
+  if (type == typeid(UI::Mask)) return Part::Mask;
+  if (type == typeid(Canvas)) return Part::Canvas;
+  if (type == typeid(ParticleSystem)) return Part::Particles;
+  return Part::Other;
+}
+
 bool HasOwnCanvas(const Node& node) {
-  const Canvas* canvas = node.GetComponent<Canvas>();
-  return canvas != nullptr && canvas->IsActiveAndEnabled();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    const Component* component = node.ComponentAt(i);
+    const Part part = PartOf(*component);
+    if (part == Part::Canvas || (part == Part::Other && dynamic_cast<const Canvas*>(component) != nullptr)) {
+      return component->IsActiveAndEnabled();
+    }
+  }
+  return false;
+}
+
+// The node's mask (a final class, so told by its type alone).
+const UI::Mask* MaskOf(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    const Component* component = node.ComponentAt(i);
+    if (PartOf(*component) == Part::Mask) return static_cast<const UI::Mask*>(component);
+  }
+  return nullptr;
+}
+
+bool HasOtherParts(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    if (PartOf(*node.ComponentAt(i)) == Part::Other) return true;
+  }
+  return false;
+}
+
+// The texture's copy to draw with, noted as used by the entry being made.
+QuadTexture UseTexture(const CanvasPass::Caches& caches, const std::shared_ptr<Texture>& texture) {
+  if (caches.uses != nullptr && texture) caches.uses->textures.emplace_back(texture, texture->Revision());
+  return caches.textures.Get(texture);
+}
+
+// A rendered line of text, noted as used by the entry being made.
+const TextCache::Line& UseLine(const CanvasPass::Caches& caches, const FontCache::Face& face, std::string_view text) {
+  const TextCache::Line& line = caches.texts.Get(face, text);
+  if (caches.uses != nullptr && line.Drawable()) caches.uses->lines.push_back(&line);
+  return line;
 }
 
 // The graphic's colour, tinted by its material's "_Color" when it has one.
@@ -50,7 +105,7 @@ bool DrawImage(const UI::Image& image, const UI::RectTransform* rect, const Affi
   if (!image.GetSprite() || color.a <= 0.0f) return false;
   const Sprite& sprite = *image.GetSprite();
   const auto& texture = sprite.GetTexture();
-  const QuadTexture drawable = caches.textures.Get(texture);
+  const QuadTexture drawable = UseTexture(caches, texture);
   if (!drawable) return false;
   const Rect& pixels = sprite.TextureRect();
   const float textureWidth = static_cast<float>(texture->Width());
@@ -74,7 +129,7 @@ bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, cons
                   const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
   const Color color = ShownColor(image);
   if (!image.GetTexture() || rect == nullptr || color.a <= 0.0f) return false;
-  const QuadTexture drawable = caches.textures.Get(image.GetTexture());
+  const QuadTexture drawable = UseTexture(caches, image.GetTexture());
   if (!drawable) return false;
   const Rect& uv = image.UvRect();
   QuadPlacement quad;
@@ -110,7 +165,7 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
   std::string_view rest = content;
   while (true) {
     const std::size_t end = rest.find('\n');
-    const TextCache::Line& line = caches.texts.Get(*face, rest.substr(0, end));
+    const TextCache::Line& line = UseLine(caches, *face, rest.substr(0, end));
     if (line.Drawable()) {
       const float width = static_cast<float>(line.width) * unitsPerPixel;
       const float height = static_cast<float>(line.height) * unitsPerPixel;
@@ -186,7 +241,7 @@ bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const
       } else {
         item.face = faceFor(run.size, item.unitsPerPixel);
         if (item.face == nullptr) continue;
-        item.line = &caches.texts.Get(*item.face, run.text);
+        item.line = &UseLine(caches, *item.face, run.text);
         item.width = static_cast<float>(item.line->width) * item.unitsPerPixel;
         item.height = static_cast<float>(item.face->lineHeight) * item.unitsPerPixel;
       }
@@ -211,7 +266,7 @@ bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const
       quad.localToTarget = localToTarget;
       if (item.sprite != nullptr) {
         const auto& texture = item.sprite->GetTexture();
-        const QuadTexture drawable = caches.textures.Get(texture);
+        const QuadTexture drawable = UseTexture(caches, texture);
         if (drawable) {
           const Rect& pixels = item.sprite->TextureRect();
           quad.local = {left, bottom, item.width, item.height};
@@ -237,10 +292,28 @@ bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const
   return drawn;
 }
 
+bool DrawGraphic(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                 const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
+  if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+    return DrawImage(*image, rect, localToTarget, bounds, caches, sink);
+  }
+  if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic)) {
+    return DrawRawImage(*raw, rect, localToTarget, bounds, caches, sink);
+  }
+  if (const auto* rich = dynamic_cast<const UI::RichText*>(&graphic)) {
+    return DrawRichText(*rich, rect, localToTarget, bounds, caches, sink);
+  }
+  if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
+    return DrawText(*text, rect, localToTarget, bounds, caches, sink);
+  }
+  return false;
+}
+
 }  // namespace
 
 void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches) {
   m_drawn = 0;
+  m_rebuilt = 0;
   UI::CanvasSpace::InDrawingOrder(engine, m_canvases);
   m_clip = SDL_Rect{-1, -1, -1, -1};
   for (Canvas* canvas : m_canvases) {
@@ -263,6 +336,7 @@ void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const C
   }
   caches.batch.Flush();
   SDL_RenderSetClipRect(caches.batch.Renderer(), nullptr);
+  m_cache.EndFrame();
 }
 
 void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
@@ -273,7 +347,7 @@ void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
 }
 
 bool CanvasPass::MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip) {
-  const UI::Mask* mask = node.GetComponent<UI::Mask>();
+  const UI::Mask* mask = MaskOf(node);
   const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? UI::RectTransform::Of(node)
                                                                                 : nullptr;
   if (rect == nullptr) return false;
@@ -326,38 +400,61 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component* component = node.ComponentAt(i);
     if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+    const Part part = PartOf(*component);
+    if (part == Part::Layout || part == Part::Mask || part == Part::Canvas) continue;
+    const auto* particles = part == Part::Particles ? static_cast<const ParticleSystem*>(component)
+                            : part == Part::Other   ? dynamic_cast<const ParticleSystem*>(component)
+                                                    : nullptr;
+    if (particles != nullptr) {
       const Affine2D toTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
       if (DrawParticles(*particles, toTarget, worldToTarget, bounds, caches.textures, caches.batch)) ++m_drawn;
       continue;
     }
-    const auto* graphic = dynamic_cast<const UI::Graphic*>(component);
+    const auto* graphic = part == Part::Graphic ? static_cast<const UI::Graphic*>(component)
+                                                : dynamic_cast<const UI::Graphic*>(component);
     if (graphic == nullptr) continue;
     if (!placed) {
       localToTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
       rect = UI::RectTransform::Of(node);
-      if (const UI::Mask* mask = node.GetComponent<UI::Mask>();
+      if (const UI::Mask* mask = MaskOf(node);
           mask != nullptr && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic()) {
         return;
       }
-      effects = m_mesh.CollectEffects(node);
+      effects = HasOtherParts(node) && m_mesh.CollectEffects(node);
       placed = true;
     }
     bool drawn = false;
-    if (effects) m_mesh.Clear();
-    const QuadSink sink{caches.batch, effects ? &m_mesh : nullptr};
-    if (const auto* image = dynamic_cast<const UI::Image*>(graphic)) {
-      drawn = DrawImage(*image, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic)) {
-      drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* rich = dynamic_cast<const UI::RichText*>(graphic)) {
-      drawn = DrawRichText(*rich, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
-      drawn = DrawText(*text, rect, localToTarget, bounds, caches, sink);
+    if (effects) {
+      // Effects may change their output without the graphic changing: made every frame.
+      m_mesh.Clear();
+      DrawGraphic(*graphic, rect, localToTarget, bounds, caches, QuadSink{caches.batch, &m_mesh});
+      drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
+      ++m_rebuilt;
+    } else {
+      drawn = DrawCached(*graphic, rect, worldToTarget, localToTarget, bounds, caches);
     }
-    if (effects) drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
     if (drawn) ++m_drawn;
   }
+}
+
+bool CanvasPass::DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& worldToTarget,
+                            const Affine2D& localToTarget, const SDL_Rect& bounds, const Caches& caches) {
+  const CanvasGraphicCache::Source source = CanvasGraphicCache::SourceOf(graphic, rect, worldToTarget, bounds);
+  CanvasGraphicCache::Entry& entry = m_cache.Find(graphic);
+  if (m_cache.UpToDate(entry, source, caches.texts)) {
+    caches.batch.Replay(entry.record);
+    return entry.drawn;
+  }
+  ++m_rebuilt;
+  m_cache.Restart(entry, source, caches.texts);
+  Caches building = caches;
+  building.uses = &entry;
+  BatchRecord* outer = caches.batch.Recording();
+  caches.batch.Record(&entry.record);
+  entry.drawn = DrawGraphic(graphic, rect, localToTarget, bounds, building, QuadSink{caches.batch, nullptr});
+  caches.batch.Record(outer);
+  if (outer != nullptr) outer->Append(entry.record);
+  return entry.drawn;
 }
 
 }  // namespace coil

@@ -31,6 +31,8 @@ public:
     m_vertices.clear();
   }
   bool Empty() const { return m_calls.empty(); }
+  // Adds other's calls after these.
+  void Append(const BatchRecord& other);
 
 private:
   friend class QuadBatch;
@@ -84,6 +86,7 @@ public:
   // From now on also appends what Add and AddTriangles receive to record
   // (null stops). The record must outlive the recording.
   void Record(BatchRecord* record) { m_record = record; }
+  BatchRecord* Recording() const { return m_record; }
   // Sends a record's calls again, in order, as Add and AddTriangles would.
   void Replay(const BatchRecord& record);
 

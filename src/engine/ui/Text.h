@@ -16,15 +16,28 @@ public:
   enum class Alignment { Left, Center, Right };
 
   const std::string& GetText() const { return m_text; }
-  void SetText(std::string text) { m_text = std::move(text); }
+  void SetText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    Changed();
+  }
   // Positive; the font's own size until set.
   int FontSize() const { return m_fontSize > 0 ? m_fontSize : (m_font ? m_font->Size() : Font::kDefaultSize); }
-  void SetFontSize(int size) { m_fontSize = size > 0 ? size : 0; }
+  void SetFontSize(int size) {
+    m_fontSize = size > 0 ? size : 0;
+    Changed();
+  }
   const std::shared_ptr<Font>& GetFont() const { return m_font; }
-  void SetFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
+  void SetFont(std::shared_ptr<Font> font) {
+    m_font = std::move(font);
+    Changed();
+  }
   // Horizontal placement of each line within the rectangle (default centred).
   Alignment GetAlignment() const { return m_alignment; }
-  void SetAlignment(Alignment alignment) { m_alignment = alignment; }
+  void SetAlignment(Alignment alignment) {
+    m_alignment = alignment;
+    Changed();
+  }
 
 private:
   std::string m_text;

@@ -1,0 +1,204 @@
+// The canvas pass keeps each graphic's quads between frames: after any change
+// the next frame must show exactly what a renderer that never saw the earlier
+// frames draws, and an unchanged frame must lay nothing out anew.
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/Canvas.h"
+#include "engine/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+namespace coil::test {
+namespace {
+
+constexpr int kCacheWidth = 160;
+constexpr int kCacheHeight = 120;
+
+struct CacheScene {
+  Engine engine;
+  Canvas* canvas = nullptr;
+  Node* panel = nullptr;
+  Node* other = nullptr;
+  UI::Image* image = nullptr;
+  UI::RawImage* raw = nullptr;
+  UI::Text* text = nullptr;
+  UI::RichText* rich = nullptr;
+  std::shared_ptr<Texture> rawTexture = SolidTexture(kBlue);
+
+  CacheScene() {
+    Node* root = engine.CreateNode("UIRoot");
+    auto* rootRect = root->AddComponent<UI::RectTransform>();
+    rootRect->SetPivot({0, 0});
+    rootRect->SetSizeDelta({kCacheWidth, kCacheHeight});
+    canvas = root->AddComponent<Canvas>();
+    canvas->SetMode(Canvas::RenderMode::ScreenSpaceOverlay);
+    panel = Rect(root, {-30, 20}, {60, 40});
+    image = panel->AddComponent<UI::Image>();
+    image->SetSprite(Sprite::Whole(SolidTexture(kRed)));
+    text = Rect(panel, {0, 0}, {60, 20})->AddComponent<UI::Text>();
+    text->SetText("Ab");
+    text->SetFontSize(14);
+    other = Rect(root, {40, 20}, {40, 40});
+    raw = Rect(other, {0, 0}, {30, 30})->AddComponent<UI::RawImage>();
+    // Its left half green, so a part of it shows differently from the whole.
+    for (int y = 0; y < rawTexture->Height(); ++y)
+      for (int x = 0; x < rawTexture->Width() / 2; ++x) rawTexture->SetPixel(x, y, Color::FromColor32(kGreen));
+    rawTexture->Apply();
+    raw->SetTexture(rawTexture);
+    rich = Rect(root, {0, -35}, {150, 30})->AddComponent<UI::RichText>();
+    rich->SetText("x<color=#00ff00>yz</color><img=dot>");
+    rich->SetFontSize(14);
+    rich->SetImage("dot", Sprite::Whole(SolidTexture(kWhite)));
+  }
+
+  Node* Rect(Node* parent, Vector2 position, Vector2 size) {
+    Node* node = engine.CreateNode("rect", parent);
+    auto* rect = node->AddComponent<UI::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return node;
+  }
+};
+
+// The picture of one frame drawn by target.
+std::string Picture(HeadlessTarget& target, Engine& engine) {
+  engine.SetRenderer(&target.Renderer());
+  target.Renderer().Render(engine);
+  target.Renderer().Present();
+  SDL_Surface* surface = target.Surface();
+  std::string pixels;
+  for (int y = 0; y < surface->h; ++y) {
+    pixels.append(static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                  static_cast<std::size_t>(surface->w) * 4);
+  }
+  return pixels;
+}
+
+struct Change {
+  const char* what;
+  std::function<void(CacheScene&)> apply;
+};
+
+class CanvasCacheTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
+  RenderSettings settings;
+  settings.softwareRaster = GetParam();
+  const Change changes[] = {
+      {"text", [](CacheScene& s) { s.text->SetText("Cd"); }},
+      {"font size", [](CacheScene& s) { s.text->SetFontSize(20); }},
+      {"alignment", [](CacheScene& s) { s.text->SetAlignment(UI::Text::Alignment::Left); }},
+      {"text colour", [](CacheScene& s) { s.text->SetColor(Color::FromColor32(kGreen)); }},
+      {"image colour", [](CacheScene& s) { s.image->SetColor({1, 1, 1, 0.5f}); }},
+      {"image alpha", [](CacheScene& s) { s.image->SetAlpha(0.0f); }},
+      {"sprite", [](CacheScene& s) { s.image->SetSprite(Sprite::Whole(SolidTexture(kGreen))); }},
+      {"texture pixels",
+       [](CacheScene& s) {
+         s.rawTexture->SetPixel(0, 0, Color::White());
+         s.rawTexture->Apply();
+       }},
+      {"uv rect", [](CacheScene& s) { s.raw->SetUvRect({0.5f, 0.5f, 0.5f, 0.5f}); }},
+      {"raw texture", [](CacheScene& s) { s.raw->SetTexture(SolidTexture(kGreen)); }},
+      {"material",
+       [](CacheScene& s) {
+         auto material = std::make_shared<Material>();
+         material->SetColor("_Color", {0, 1, 0, 1});
+         s.image->SetMaterial(material);
+       }},
+      {"material colour",
+       [](CacheScene& s) {
+         auto material = std::make_shared<Material>();
+         s.image->SetMaterial(material);
+         material->SetColor("_Color", {0, 1, 0, 1});
+       }},
+      {"rectangle size", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetSizeDelta({30, 50}); }},
+      {"pivot", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetPivot({0, 0}); }},
+      {"parent moved", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-20, 30}); }},
+      {"parent scaled", [](CacheScene& s) { s.panel->SetLocalScale({0.5f, 1, 1}); }},
+      {"canvas scale", [](CacheScene& s) { s.canvas->SetScaleFactor(0.5f); }},
+      {"deactivated", [](CacheScene& s) { s.panel->SetActive(false); }},
+      {"disabled", [](CacheScene& s) { s.text->SetEnabled(false); }},
+      {"destroyed", [](CacheScene& s) { s.panel->DestroyNow(); }},
+      {"reparented", [](CacheScene& s) { s.text->GetNode().SetParent(s.other, false); }},
+      {"rich text", [](CacheScene& s) { s.rich->SetText("<color=#ff0000>q</color>"); }},
+      {"rich image", [](CacheScene& s) { s.rich->SetImage("dot", Sprite::Whole(SolidTexture(kRed))); }},
+      {"rich image removed", [](CacheScene& s) { s.rich->SetImage("dot", nullptr); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    CacheScene scene;
+    HeadlessTarget cached(kCacheWidth, kCacheHeight, settings);
+    const std::string before = Picture(cached, scene.engine);
+    Picture(cached, scene.engine);
+    EXPECT_EQ(cached.Renderer().Stats().uiElementsRebuilt, 0u);
+    change.apply(scene);
+    const std::string after = Picture(cached, scene.engine);
+    EXPECT_TRUE(after != before);
+    HeadlessTarget fresh(kCacheWidth, kCacheHeight, settings);
+    EXPECT_TRUE(after == Picture(fresh, scene.engine));
+  }
+}
+
+TEST_P(CanvasCacheTest, ChangesWhileHiddenShowWhenShownAgain) {
+  RenderSettings settings;
+  settings.softwareRaster = GetParam();
+  CacheScene scene;
+  HeadlessTarget cached(kCacheWidth, kCacheHeight, settings);
+  const std::string shown = Picture(cached, scene.engine);
+  scene.panel->SetActive(false);
+  Picture(cached, scene.engine);
+  scene.text->SetText("Zz");
+  scene.image->SetColor(Color::FromColor32(kGreen));
+  scene.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-10, 10});
+  scene.panel->SetActive(true);
+  const std::string again = Picture(cached, scene.engine);
+  EXPECT_TRUE(again != shown);
+  HeadlessTarget fresh(kCacheWidth, kCacheHeight, settings);
+  EXPECT_TRUE(again == Picture(fresh, scene.engine));
+}
+
+TEST_P(CanvasCacheTest, OnlyWhatChangedIsLaidOutAgain) {
+  RenderSettings settings;
+  settings.softwareRaster = GetParam();
+  CacheScene scene;
+  HeadlessTarget target(kCacheWidth, kCacheHeight, settings);
+  Picture(target, scene.engine);
+  const RenderStats first = target.Renderer().Stats();
+  EXPECT_EQ(first.uiElementsRebuilt, first.uiElementsDrawn);
+  scene.text->SetText("Cd");
+  Picture(target, scene.engine);
+  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 1u);
+  // Moving a parent moves its subtree: the image and its text.
+  scene.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-20, 30});
+  Picture(target, scene.engine);
+  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 2u);
+  Picture(target, scene.engine);
+  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 0u);
+}
+
+TEST_P(CanvasCacheTest, LinesKeptOnlyByTheCacheAreNotFreed) {
+  RenderSettings settings;
+  settings.softwareRaster = GetParam();
+  settings.textIdleFrames = 2;
+  CacheScene scene;
+  HeadlessTarget target(kCacheWidth, kCacheHeight, settings);
+  const std::string first = Picture(target, scene.engine);
+  for (int i = 0; i < 100; ++i) Picture(target, scene.engine);
+  EXPECT_TRUE(Picture(target, scene.engine) == first);
+  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, CanvasCacheTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Raster" : "Sdl"; });
+
+}  // namespace
+}  // namespace coil::test
