@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Texture.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -142,6 +143,54 @@ bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, cons
   return sink.Add(quad, drawable, color, bounds);
 }
 
+// The byte offset of the character at index in text (its end past the last).
+std::size_t CharacterOffset(std::string_view text, int index) {
+  std::size_t offset = 0;
+  for (int seen = 0; offset < text.size(); ++offset) {
+    if ((static_cast<unsigned char>(text[offset]) & 0xC0u) != 0x80u && seen++ == index) return offset;
+  }
+  return text.size();
+}
+
+int CharacterCount(std::string_view text) {
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+}
+
+// Pixels from a rendered line's left edge to the character at index.
+int PrefixWidth(TTF_Font* font, std::string_view line, int index, int lineWidth) {
+  const std::size_t end = CharacterOffset(line, index);
+  if (end == 0) return 0;
+  if (end >= line.size()) return lineWidth;
+  const std::string prefix(line.substr(0, end));
+  int width = 0;
+  return TTF_SizeUTF8(font, prefix.c_str(), &width, nullptr) == 0 ? width : 0;
+}
+
+// The part of a text's highlight on one line, behind its characters: the
+// line's quad narrowed to them. first is the line's first character in the
+// whole text.
+bool DrawHighlight(const UI::Text& text, const QuadPlacement& lineQuad, std::string_view line, int first,
+                   int lineWidth, TTF_Font* font, const SDL_Rect& bounds, const CanvasPass::Caches& caches,
+                   const QuadSink& sink) {
+  const int count = CharacterCount(line);
+  const int from = std::max(text.HighlightFrom() - first, 0);
+  const int to = std::min(text.HighlightTo() - first, count);
+  if (from >= to || caches.blank == nullptr || font == nullptr || lineWidth <= 0) return false;
+  const QuadTexture blank = UseTexture(caches, *caches.blank);
+  if (!blank) return false;
+  const float unitsPerPixel = lineQuad.local.width / static_cast<float>(lineWidth);
+  const float x0 = static_cast<float>(PrefixWidth(font, line, from, lineWidth)) * unitsPerPixel;
+  const float x1 = static_cast<float>(PrefixWidth(font, line, to, lineWidth)) * unitsPerPixel;
+  QuadPlacement quad = lineQuad;
+  quad.local = {lineQuad.local.XMin() + x0, lineQuad.local.YMin(), x1 - x0, lineQuad.local.height};
+  quad.u0 = quad.v0 = 0.0f;
+  quad.u1 = quad.v1 = 1.0f;
+  Color color = text.HighlightColor();
+  color.a *= ShownColor(text).a / std::max(text.GetColor().a, 1e-6f);
+  return sink.Add(quad, blank, color, bounds);
+}
+
 bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2D& localToTarget,
               const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
   const std::string_view content = text.GetText();
@@ -162,6 +211,8 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
   const Rect area = rect != nullptr ? rect->GetRect() : Rect{};
   float top = area.Center().y + lineCount * lineHeight * 0.5f;
   bool drawn = false;
+  const bool highlighted = text.HighlightTo() > text.HighlightFrom();
+  int first = 0;
   std::string_view rest = content;
   while (true) {
     const std::size_t end = rest.find('\n');
@@ -178,11 +229,15 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
       quad.v0 = 1.0f;
       quad.v1 = 0.0f;
       quad.localToTarget = localToTarget;
+      if (highlighted) {
+        DrawHighlight(text, quad, rest.substr(0, end), first, line.width, face->font, bounds, caches, sink);
+      }
       drawn = sink.AddLine(quad, {line.texture, line.raster}, color, bounds, face->font, rest.substr(0, end),
                            line.width) ||
               drawn;
     }
     if (end == std::string_view::npos) break;
+    first += CharacterCount(rest.substr(0, end)) + 1;
     rest.remove_prefix(end + 1);
     top -= lineHeight;
   }
@@ -311,9 +366,16 @@ bool DrawGraphic(const UI::Graphic& graphic, const UI::RectTransform* rect, cons
 
 }  // namespace
 
-void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches) {
+void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& given) {
   m_drawn = 0;
   m_rebuilt = 0;
+  if (!m_blank) {
+    m_blank = std::make_shared<Texture>("blank", 1, 1);
+    m_blank->SetPixel(0, 0, Color::White());
+    m_blank->Apply();
+  }
+  Caches caches = given;
+  caches.blank = &m_blank;
   UI::CanvasSpace::InDrawingOrder(engine, m_canvases);
   m_clip = SDL_Rect{-1, -1, -1, -1};
   for (Canvas* canvas : m_canvases) {

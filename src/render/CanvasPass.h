@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "render/CameraProjection.h"
@@ -16,6 +17,7 @@ class FontCache;
 class Node;
 class QuadBatch;
 class TextCache;
+class Texture;
 class TextureCache;
 namespace UI {
 class Graphic;
@@ -58,6 +60,8 @@ public:
     // While a graphic's entry is made: where the textures and text lines it
     // draws with are noted.
     CanvasGraphicCache::Entry* uses = nullptr;
+    // A white texel, for plain rectangles (a text's highlight).
+    const std::shared_ptr<Texture>* blank = nullptr;
   };
 
   void Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches);
@@ -85,6 +89,7 @@ private:
   std::vector<Canvas*> m_canvases;
   UiMesh m_mesh;
   CanvasGraphicCache m_cache;
+  std::shared_ptr<Texture> m_blank;
   SDL_Rect m_clip{-1, -1, -1, -1};
   std::uint32_t m_drawn = 0;
   std::uint32_t m_rebuilt = 0;
