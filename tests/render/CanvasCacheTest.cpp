@@ -88,11 +88,22 @@ struct Change {
   std::function<void(CacheScene&)> apply;
 };
 
-class CanvasCacheTest : public ::testing::TestWithParam<bool> {};
+class CanvasCacheTest : public ::testing::TestWithParam<bool> {
+protected:
+  CanvasCacheTest() { settings.softwareRaster = GetParam(); }
+
+  std::unique_ptr<HeadlessTarget> Target() const {
+    return std::make_unique<HeadlessTarget>(kCacheWidth, kCacheHeight, settings);
+  }
+  // Whether a renderer that never drew the scene before draws picture.
+  bool AsAFreshRendererDrawsIt(CacheScene& scene, const std::string& picture) const {
+    return Picture(*Target(), scene.engine) == picture;
+  }
+
+  RenderSettings settings;
+};
 
 TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
-  RenderSettings settings;
-  settings.softwareRaster = GetParam();
   const Change changes[] = {
       {"text", [](CacheScene& s) { s.text->SetText("Cd"); }},
       {"font size", [](CacheScene& s) { s.text->SetFontSize(20); }},
@@ -136,41 +147,36 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     CacheScene scene;
-    HeadlessTarget cached(kCacheWidth, kCacheHeight, settings);
-    const std::string before = Picture(cached, scene.engine);
-    Picture(cached, scene.engine);
-    EXPECT_EQ(cached.Renderer().Stats().uiElementsRebuilt, 0u);
+    const auto cached = Target();
+    const std::string before = Picture(*cached, scene.engine);
+    Picture(*cached, scene.engine);
+    EXPECT_EQ(cached->Renderer().Stats().uiElementsRebuilt, 0u);
     change.apply(scene);
-    const std::string after = Picture(cached, scene.engine);
+    const std::string after = Picture(*cached, scene.engine);
     EXPECT_TRUE(after != before);
-    HeadlessTarget fresh(kCacheWidth, kCacheHeight, settings);
-    EXPECT_TRUE(after == Picture(fresh, scene.engine));
+    EXPECT_TRUE(AsAFreshRendererDrawsIt(scene, after));
   }
 }
 
 TEST_P(CanvasCacheTest, ChangesWhileHiddenShowWhenShownAgain) {
-  RenderSettings settings;
-  settings.softwareRaster = GetParam();
   CacheScene scene;
-  HeadlessTarget cached(kCacheWidth, kCacheHeight, settings);
-  const std::string shown = Picture(cached, scene.engine);
+  const auto cached = Target();
+  const std::string shown = Picture(*cached, scene.engine);
   scene.panel->SetActive(false);
-  Picture(cached, scene.engine);
+  Picture(*cached, scene.engine);
   scene.text->SetText("Zz");
   scene.image->SetColor(Color::FromColor32(kGreen));
   scene.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-10, 10});
   scene.panel->SetActive(true);
-  const std::string again = Picture(cached, scene.engine);
+  const std::string again = Picture(*cached, scene.engine);
   EXPECT_TRUE(again != shown);
-  HeadlessTarget fresh(kCacheWidth, kCacheHeight, settings);
-  EXPECT_TRUE(again == Picture(fresh, scene.engine));
+  EXPECT_TRUE(AsAFreshRendererDrawsIt(scene, again));
 }
 
 TEST_P(CanvasCacheTest, OnlyWhatChangedIsLaidOutAgain) {
-  RenderSettings settings;
-  settings.softwareRaster = GetParam();
   CacheScene scene;
-  HeadlessTarget target(kCacheWidth, kCacheHeight, settings);
+  const auto owned = Target();
+  HeadlessTarget& target = *owned;
   Picture(target, scene.engine);
   const RenderStats first = target.Renderer().Stats();
   EXPECT_EQ(first.uiElementsRebuilt, first.uiElementsDrawn);
@@ -186,15 +192,19 @@ TEST_P(CanvasCacheTest, OnlyWhatChangedIsLaidOutAgain) {
 }
 
 TEST_P(CanvasCacheTest, LinesKeptOnlyByTheCacheAreNotFreed) {
-  RenderSettings settings;
-  settings.softwareRaster = GetParam();
   settings.textIdleFrames = 2;
   CacheScene scene;
-  HeadlessTarget target(kCacheWidth, kCacheHeight, settings);
-  const std::string first = Picture(target, scene.engine);
-  for (int i = 0; i < 100; ++i) Picture(target, scene.engine);
-  EXPECT_TRUE(Picture(target, scene.engine) == first);
-  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 0u);
+  const auto target = Target();
+  const std::string first = Picture(*target, scene.engine);
+  // Lines go after two frames unused, looked at every 32 frames: drawn from
+  // the cache they count as used, so nothing is laid out again.
+  std::uint32_t rebuilt = 0;
+  for (int i = 0; i < 100; ++i) {
+    Picture(*target, scene.engine);
+    rebuilt += target->Renderer().Stats().uiElementsRebuilt;
+  }
+  EXPECT_EQ(rebuilt, 0u);
+  EXPECT_TRUE(Picture(*target, scene.engine) == first);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, CanvasCacheTest, ::testing::Bool(),
