@@ -10,10 +10,14 @@
 //                     rasteriser alone costs). Medians and their ratio.
 //   CanvasOneText     frames in which one label (a clock) changes its text
 //                     every frame, cycling through 60 values.
+//   CanvasFollowing   a match's name tips: 30 world-space canvases with a
+//                     name each over moving heads, under a main camera that
+//                     follows and slowly zooms out, as the demo's does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -22,6 +26,7 @@
 #include <SDL.h>
 
 #include "support/AllocationCounter.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -158,6 +163,7 @@ public:
     m_batch.Record(nullptr);
   }
   std::uint32_t Drawn() const { return m_pass.DrawnCount(); }
+  std::uint32_t Rebuilt() const { return m_pass.RebuiltCount(); }
 
 private:
   void EndFrame() {
@@ -242,6 +248,66 @@ void BM_CanvasOneText(benchmark::State& state) {
   state.counters["pass_median_us"] = Median(pass) * 1e6;
 }
 BENCHMARK(BM_CanvasOneText)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasFollowing(benchmark::State& state) {
+  constexpr int kTips = 30;
+  constexpr float kGlide = 4.0f;
+  constexpr float kZoom = 0.05f;
+  coil::Engine engine;
+  engine.GetInput().SetScreenSize(kWidth, kHeight);
+  coil::Node* cameraNode = engine.CreateNode("Main Camera");
+  cameraNode->SetPosition({0, 0, -10});
+  coil::Camera* camera = cameraNode->AddComponent<coil::Camera>();
+  camera->SetOrthographicSize(10);
+  std::vector<coil::Node*> heads;
+  std::vector<coil::Vector3> homes;
+  for (int i = 0; i < kTips; ++i) {
+    coil::Node* head = engine.CreateNode("head");
+    homes.push_back({-12.0f + 0.8f * static_cast<float>(i), 6.0f * std::sin(static_cast<float>(i)), 0});
+    coil::Node* tip = engine.CreateNode("tip", head);
+    tip->SetLocalPosition({0, 0.6f, 0});
+    tip->SetLocalScale({0.01f, 0.01f, 1});
+    tip->AddComponent<coil::Canvas>();
+    auto* name = tip->AddComponent<coil::UI::Text>();
+    name->SetText("Snake " + std::to_string(i + 1));
+    name->SetFontSize(40);
+    heads.push_back(head);
+  }
+  CanvasRig rig;
+  int frame = 0;
+  // The camera glides to and fro and zooms out a little and back, slowly;
+  // every head wanders about a place that moves with it.
+  const auto move = [&] {
+    const float t = static_cast<float>(++frame);
+    const coil::Vector3 glide{kGlide * std::sin(t * 0.003f), kGlide * 0.5f * std::sin(t * 0.002f), 0};
+    cameraNode->SetPosition(glide + coil::Vector3{0, 0, -10});
+    camera->SetOrthographicSize(10.0f * (1.0f + kZoom * std::sin(t * 0.001f)));
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      const float phase = t * 0.05f + static_cast<float>(i);
+      heads[i]->SetPosition(homes[i] + glide + coil::Vector3{0.3f * std::cos(phase), 0.3f * std::sin(phase), 0});
+    }
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    move();
+    rig.Frame(engine);
+  }
+  std::vector<double> pass;
+  pass.reserve(1 << 16);
+  std::uint64_t rebuilt = 0;
+  const coil::bench::AllocationScope allocations;
+  for (auto _ : state) {
+    move();
+    const double drawn = rig.Frame(engine);
+    rebuilt += rig.Rebuilt();
+    if (pass.size() < pass.capacity()) pass.push_back(drawn);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / frames;
+  state.counters["pass_median_us"] = Median(pass) * 1e6;
+  state.counters["rebuilt_per_frame"] = static_cast<double>(rebuilt) / frames;
+  state.counters["graphics"] = rig.Drawn();
+}
+BENCHMARK(BM_CanvasFollowing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -144,13 +144,6 @@ public:
   void SetLocalPositionObserver(const Object* observer, LocalPositionObserver notify);
 
   const Matrix4x4& LocalToWorldMatrix() const;
-  // Moves on each time the world transform is worked out anew (after a change
-  // of this node's or an ancestor's transform, or a reparenting): what was
-  // made from it is out of date when this differs. Refreshes the transform.
-  std::uint32_t WorldRevision() const {
-    RefreshWorld();
-    return m_worldRevision;
-  }
   const Matrix4x4& WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(const Vector3& world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
@@ -215,7 +208,6 @@ private:
   mutable bool m_worldAboutZOnly = true;
   mutable bool m_worldDirty = true;
   mutable bool m_inverseDirty = true;
-  mutable std::uint32_t m_worldRevision = 0;
 
   Handle<Object> m_positionObserver;
   LocalPositionObserver m_positionNotify = nullptr;

@@ -39,7 +39,6 @@ void Node::RefreshWorld() const {
   }
   m_worldDirty = false;
   m_inverseDirty = true;
-  ++m_worldRevision;
 }
 
 const Matrix4x4& Node::LocalToWorldMatrix() const {

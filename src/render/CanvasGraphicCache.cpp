@@ -3,29 +3,14 @@
 #include <algorithm>
 
 #include "engine/Material.h"
-#include "engine/Node.h"
 #include "engine/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace coil {
-namespace {
-
-bool SameAffine(const Affine2D& l, const Affine2D& r) {
-  return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
-}
-
-}  // namespace
-
-bool CanvasGraphicCache::Source::operator==(const Source& other) const {
-  return generation == other.generation && revision == other.revision && material == other.material &&
-         materialRevision == other.materialRevision && worldRevision == other.worldRevision && rect == other.rect &&
-         rectRevision == other.rectRevision && SameAffine(worldToTarget, other.worldToTarget) &&
-         SDL_RectEquals(&bounds, &other.bounds);
-}
 
 CanvasGraphicCache::Source CanvasGraphicCache::SourceOf(const UI::Graphic& graphic, const UI::RectTransform* rect,
-                                                        const Affine2D& worldToTarget, const SDL_Rect& bounds) {
+                                                        std::uint32_t layoutScale) {
   Source source;
   source.generation = graphic.SlotGeneration();
   source.revision = graphic.Revision();
@@ -33,11 +18,9 @@ CanvasGraphicCache::Source CanvasGraphicCache::SourceOf(const UI::Graphic& graph
     source.material = material.get();
     source.materialRevision = material->Revision();
   }
-  source.worldRevision = graphic.GetNode().WorldRevision();
   source.rect = rect;
   source.rectRevision = rect != nullptr ? rect->Revision() : 0;
-  source.worldToTarget = worldToTarget;
-  source.bounds = bounds;
+  source.layoutScale = layoutScale;
   return source;
 }
 
@@ -47,7 +30,7 @@ CanvasGraphicCache::Entry& CanvasGraphicCache::Find(const UI::Graphic& graphic) 
   return entry;
 }
 
-bool CanvasGraphicCache::UpToDate(Entry& entry, const Source& source, TextCache& texts) const {
+bool CanvasGraphicCache::UpToDate(const Entry& entry, const Source& source, TextCache& texts) const {
   if (!entry.valid || !(entry.source == source)) return false;
   if (!entry.lines.empty() && entry.textGeneration != texts.Generation()) return false;
   for (const auto& [texture, revision] : entry.textures) {
@@ -62,8 +45,7 @@ void CanvasGraphicCache::Restart(Entry& entry, const Source& source, const TextC
   entry.textGeneration = texts.Generation();
   entry.textures.clear();
   entry.lines.clear();
-  entry.record.Clear();
-  entry.drawn = false;
+  entry.quads.clear();
   entry.valid = true;
 }
 

@@ -1,6 +1,7 @@
 #include "render/CanvasPass.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string_view>
 #include <typeinfo>
@@ -75,6 +76,28 @@ bool HasOtherParts(const Node& node) {
     if (PartOf(*node.ComponentAt(i)) == Part::Other) return true;
   }
   return false;
+}
+
+// The pixel size a text of fontSize canvas units renders at under a scale
+// (rendered at the size it shows on the target, so it stays sharp under any
+// canvas scale or camera zoom); 0 when it shows too small to draw.
+int RasterSize(float fontSize, float scale) {
+  const float shown = fontSize * scale;
+  if (!(shown >= 0.5f)) return 0;
+  return static_cast<int>(std::lround(std::min(shown, static_cast<float>(FontCache::kMaxPixelSize))));
+}
+
+// What of the transform onto the target a graphic's layout in local units
+// depends on: nothing for images; the size a text renders at; the exact scale
+// for rich text, whose runs render at sizes of their own.
+std::uint32_t LayoutScale(const UI::Graphic& graphic, const Affine2D& localToTarget) {
+  const std::type_info& type = typeid(graphic);
+  if (type == typeid(UI::Image) || type == typeid(UI::RawImage)) return 0;
+  if (type == typeid(UI::Text)) {
+    const auto& text = static_cast<const UI::Text&>(graphic);
+    return static_cast<std::uint32_t>(RasterSize(static_cast<float>(text.FontSize()), localToTarget.YScale()));
+  }
+  return std::bit_cast<std::uint32_t>(localToTarget.YScale());
 }
 
 // The texture's copy to draw with, noted as used by the entry being made.
@@ -196,12 +219,9 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
   const std::string_view content = text.GetText();
   const Color color = ShownColor(text);
   if (content.empty() || color.a <= 0.0f) return false;
-  // Rendered at the size it shows on the target, so it stays sharp under any
-  // canvas scale or camera zoom.
   const float fontSize = static_cast<float>(text.FontSize());
-  const float shown = fontSize * localToTarget.YScale();
-  if (!(shown >= 0.5f)) return false;
-  const int rasterSize = static_cast<int>(std::lround(std::min(shown, static_cast<float>(FontCache::kMaxPixelSize))));
+  const int rasterSize = RasterSize(fontSize, localToTarget.YScale());
+  if (rasterSize == 0) return false;
   const FontCache::Face* face = caches.fonts.Get(text.GetFont(), rasterSize);
   if (face == nullptr) return false;
   const float unitsPerPixel = fontSize / static_cast<float>(rasterSize);
@@ -269,9 +289,8 @@ bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const
     float unitsPerPixel = 0.0f;
   };
   const auto faceFor = [&](int size, float& unitsPerPixel) -> const FontCache::Face* {
-    const float shown = static_cast<float>(size) * scale;
-    if (!(shown >= 0.5f)) return nullptr;
-    const int raster = static_cast<int>(std::lround(std::min(shown, static_cast<float>(FontCache::kMaxPixelSize))));
+    const int raster = RasterSize(static_cast<float>(size), scale);
+    if (raster == 0) return nullptr;
     unitsPerPixel = static_cast<float>(size) / static_cast<float>(raster);
     return caches.fonts.Get(text.GetFont(), raster);
   };
@@ -493,30 +512,30 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
       drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
       ++m_rebuilt;
     } else {
-      drawn = DrawCached(*graphic, rect, worldToTarget, localToTarget, bounds, caches);
+      drawn = DrawCached(*graphic, rect, localToTarget, bounds, caches);
     }
     if (drawn) ++m_drawn;
   }
 }
 
-bool CanvasPass::DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& worldToTarget,
-                            const Affine2D& localToTarget, const SDL_Rect& bounds, const Caches& caches) {
-  const CanvasGraphicCache::Source source = CanvasGraphicCache::SourceOf(graphic, rect, worldToTarget, bounds);
+bool CanvasPass::DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                            const SDL_Rect& bounds, const Caches& caches) {
+  const CanvasGraphicCache::Source source =
+      CanvasGraphicCache::SourceOf(graphic, rect, LayoutScale(graphic, localToTarget));
   CanvasGraphicCache::Entry& entry = m_cache.Find(graphic);
   if (m_cache.UpToDate(entry, source, caches.texts)) {
-    caches.batch.Replay(entry.record);
-    return entry.drawn;
+    bool drawn = false;
+    for (PlacedQuad& placed : entry.quads) {
+      placed.quad.localToTarget = localToTarget;
+      drawn = placed.quad.AddTo(caches.batch, placed.texture, placed.color, bounds) || drawn;
+    }
+    return drawn;
   }
   ++m_rebuilt;
   m_cache.Restart(entry, source, caches.texts);
   Caches building = caches;
   building.uses = &entry;
-  BatchRecord* outer = caches.batch.Recording();
-  caches.batch.Record(&entry.record);
-  entry.drawn = DrawGraphic(graphic, rect, localToTarget, bounds, building, QuadSink{caches.batch, nullptr});
-  caches.batch.Record(outer);
-  if (outer != nullptr) outer->Append(entry.record);
-  return entry.drawn;
+  return DrawGraphic(graphic, rect, localToTarget, bounds, building, QuadSink{caches.batch, nullptr, &entry.quads});
 }
 
 }  // namespace coil

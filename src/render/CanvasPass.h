@@ -78,8 +78,8 @@ private:
   void DrawComponents(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
   // Draws a graphic without mesh effects from its cache entry, made anew
   // when out of date; true when anything was drawn.
-  bool DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& worldToTarget,
-                  const Affine2D& localToTarget, const SDL_Rect& bounds, const Caches& caches);
+  bool DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                  const SDL_Rect& bounds, const Caches& caches);
   // Flushes and sets the clip rectangle when it changes.
   void SetClip(const SDL_Rect& clip, const Caches& caches);
   // The clip of a node's active mask: its rectangle's box on the target

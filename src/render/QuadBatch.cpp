@@ -105,15 +105,6 @@ void QuadBatch::RasterQuad(const RasterTexture& texture, const SDL_Vertex* v, co
   }
 }
 
-void BatchRecord::Append(const BatchRecord& other) {
-  const auto offset = static_cast<std::uint32_t>(m_vertices.size());
-  m_vertices.insert(m_vertices.end(), other.m_vertices.begin(), other.m_vertices.end());
-  for (Call call : other.m_calls) {
-    call.first += offset;
-    m_calls.push_back(call);
-  }
-}
-
 void QuadBatch::Replay(const BatchRecord& record) {
   for (const BatchRecord::Call& call : record.m_calls) {
     const SDL_Vertex* v = record.m_vertices.data() + call.first;

@@ -22,7 +22,7 @@ struct QuadTexture {
 class QuadBatch;
 
 // Quads and triangles as a batch received them, to send again unchanged
-// (QuadBatch::Replay): the canvas pass keeps one per graphic between frames.
+// (QuadBatch::Replay): what drawing a frame costs the back end alone.
 // Clearing keeps the capacity, so recording the same again allocates nothing.
 class BatchRecord {
 public:
@@ -31,8 +31,6 @@ public:
     m_vertices.clear();
   }
   bool Empty() const { return m_calls.empty(); }
-  // Adds other's calls after these.
-  void Append(const BatchRecord& other);
 
 private:
   friend class QuadBatch;
@@ -86,7 +84,6 @@ public:
   // From now on also appends what Add and AddTriangles receive to record
   // (null stops). The record must outlive the recording.
   void Record(BatchRecord* record) { m_record = record; }
-  BatchRecord* Recording() const { return m_record; }
   // Sends a record's calls again, in order, as Add and AddTriangles would.
   void Replay(const BatchRecord& record);
 

@@ -134,8 +134,14 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
       {"rectangle size", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetSizeDelta({30, 50}); }},
       {"pivot", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetPivot({0, 0}); }},
       {"parent moved", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-20, 30}); }},
+      {"moved by a fraction of a pixel", [](CacheScene& s) { s.panel->SetLocalPosition({50.4f, 80.3f, 0}); }},
+      {"moved off the target", [](CacheScene& s) { s.panel->SetLocalPosition({-500, 20, 0}); }},
+      {"parent turned", [](CacheScene& s) { s.panel->SetLocalEulerAngles({0, 0, 90}); }},
       {"parent scaled", [](CacheScene& s) { s.panel->SetLocalScale({0.5f, 1, 1}); }},
       {"canvas scale", [](CacheScene& s) { s.canvas->SetScaleFactor(0.5f); }},
+      // Texts still render at the same pixel sizes: kept, placed anew.
+      {"zoomed a little", [](CacheScene& s) { s.canvas->SetScaleFactor(1.02f); }},
+      {"text widened", [](CacheScene& s) { s.text->GetNode().SetLocalScale({1.5f, 1, 1}); }},
       {"deactivated", [](CacheScene& s) { s.panel->SetActive(false); }},
       {"disabled", [](CacheScene& s) { s.text->SetEnabled(false); }},
       {"destroyed", [](CacheScene& s) { s.panel->DestroyNow(); }},
@@ -173,6 +179,20 @@ TEST_P(CanvasCacheTest, ChangesWhileHiddenShowWhenShownAgain) {
   EXPECT_TRUE(AsAFreshRendererDrawsIt(scene, again));
 }
 
+// Quads kept while off the target (culled, so not drawn) are placed again
+// when the graphic comes back.
+TEST_P(CanvasCacheTest, AGraphicKeptWhileOffTheTargetShowsWhenItComesBack) {
+  CacheScene scene;
+  scene.panel->SetLocalPosition({-500, 20, 0});
+  const auto cached = Target();
+  const std::string away = Picture(*cached, scene.engine);
+  scene.panel->SetLocalPosition({50.25f, 80.5f, 0});
+  const std::string back = Picture(*cached, scene.engine);
+  EXPECT_EQ(cached->Renderer().Stats().uiElementsRebuilt, 0u);
+  EXPECT_TRUE(back != away);
+  EXPECT_TRUE(AsAFreshRendererDrawsIt(scene, back));
+}
+
 TEST_P(CanvasCacheTest, OnlyWhatChangedIsLaidOutAgain) {
   CacheScene scene;
   const auto owned = Target();
@@ -183,10 +203,15 @@ TEST_P(CanvasCacheTest, OnlyWhatChangedIsLaidOutAgain) {
   scene.text->SetText("Cd");
   Picture(target, scene.engine);
   EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 1u);
-  // Moving a parent moves its subtree: the image and its text.
+  // A move places the kept quads anew; so does a zoom for the image, while the
+  // text, rendered at the size it shows, is laid out again.
   scene.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-20, 30});
+  scene.canvas->GetNode().SetLocalPosition({3.5f, -2.25f, 0});
   Picture(target, scene.engine);
-  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 2u);
+  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 0u);
+  scene.panel->SetLocalScale({0.5f, 0.5f, 1});
+  Picture(target, scene.engine);
+  EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 1u);
   Picture(target, scene.engine);
   EXPECT_EQ(target.Renderer().Stats().uiElementsRebuilt, 0u);
 }
