@@ -18,8 +18,11 @@ CanvasGraphicCache::Source CanvasGraphicCache::SourceOf(const UI::Graphic& graph
     source.material = material.get();
     source.materialRevision = material->Revision();
   }
-  source.rect = rect;
-  source.rectRevision = rect != nullptr ? rect->Revision() : 0;
+  if (rect != nullptr) {
+    source.rectSlot = rect->SlotIndex();
+    source.rectGeneration = rect->SlotGeneration();
+    source.rectRevision = rect->Revision();
+  }
   source.layoutScale = layoutScale;
   return source;
 }

@@ -38,7 +38,10 @@ public:
     std::uint32_t revision = 0;
     const Material* material = nullptr;
     std::uint32_t materialRevision = 0;
-    const UI::RectTransform* rect = nullptr;
+    // The rectangle by its slot and generation, which a later one in its
+    // place does not share.
+    std::uint32_t rectSlot = 0;
+    std::uint32_t rectGeneration = 0;
     std::uint32_t rectRevision = 0;
     // What of the transform from local units to target pixels the layout
     // depends on (the canvas pass's LayoutScale).

@@ -47,6 +47,7 @@ struct CacheScene {
     text = Rect(panel, {0, 0}, {60, 20})->AddComponent<UI::Text>();
     text->SetText("Ab");
     text->SetFontSize(14);
+    text->SetAlignment(UI::Text::Alignment::Left);
     other = Rect(root, {40, 20}, {40, 40});
     raw = Rect(other, {0, 0}, {30, 30})->AddComponent<UI::RawImage>();
     // Its left half green, so a part of it shows differently from the whole.
@@ -107,7 +108,7 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
   const Change changes[] = {
       {"text", [](CacheScene& s) { s.text->SetText("Cd"); }},
       {"font size", [](CacheScene& s) { s.text->SetFontSize(20); }},
-      {"alignment", [](CacheScene& s) { s.text->SetAlignment(UI::Text::Alignment::Left); }},
+      {"alignment", [](CacheScene& s) { s.text->SetAlignment(UI::Text::Alignment::Right); }},
       {"text colour", [](CacheScene& s) { s.text->SetColor(Color::FromColor32(kGreen)); }},
       {"image colour", [](CacheScene& s) { s.image->SetColor({1, 1, 1, 0.5f}); }},
       {"image alpha", [](CacheScene& s) { s.image->SetAlpha(0.0f); }},
@@ -134,7 +135,7 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
       {"rectangle size", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetSizeDelta({30, 50}); }},
       {"pivot", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetPivot({0, 0}); }},
       {"parent moved", [](CacheScene& s) { s.panel->GetComponent<UI::RectTransform>()->SetAnchoredPosition({-20, 30}); }},
-      {"moved by a fraction of a pixel", [](CacheScene& s) { s.panel->SetLocalPosition({50.4f, 80.3f, 0}); }},
+      {"moved by a fraction of a pixel", [](CacheScene& s) { s.panel->SetLocalPosition({50.6f, 80.7f, 0}); }},
       {"moved off the target", [](CacheScene& s) { s.panel->SetLocalPosition({-500, 20, 0}); }},
       {"parent turned", [](CacheScene& s) { s.panel->SetLocalEulerAngles({0, 0, 90}); }},
       {"parent scaled", [](CacheScene& s) { s.panel->SetLocalScale({0.5f, 1, 1}); }},
@@ -146,6 +147,14 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
       {"disabled", [](CacheScene& s) { s.text->SetEnabled(false); }},
       {"destroyed", [](CacheScene& s) { s.panel->DestroyNow(); }},
       {"reparented", [](CacheScene& s) { s.text->GetNode().SetParent(s.other, false); }},
+      {"rectangle replaced",
+       [](CacheScene& s) {
+         s.text->GetNode().RemoveComponent<UI::RectTransform>();
+         // Made as the first was, so its revision is the same, but narrower.
+         auto* rect = s.text->GetNode().AddComponent<UI::RectTransform>();
+         rect->SetSizeDelta({40, 20});
+         rect->SetAnchoredPosition({0, 0});
+       }},
       {"rich text", [](CacheScene& s) { s.rich->SetText("<color=#ff0000>q</color>"); }},
       {"rich image", [](CacheScene& s) { s.rich->SetImage("dot", Sprite::Whole(SolidTexture(kRed))); }},
       {"rich image removed", [](CacheScene& s) { s.rich->SetImage("dot", nullptr); }},
