@@ -12,6 +12,7 @@
 #include "engine/Canvas.h"
 #include "engine/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -49,6 +50,7 @@ struct CacheScene {
     text->SetFontSize(14);
     text->SetAlignment(UI::Text::Alignment::Left);
     other = Rect(root, {40, 20}, {40, 40});
+    other->AddComponent<UI::Mask>();
     raw = Rect(other, {0, 0}, {30, 30})->AddComponent<UI::RawImage>();
     // Its left half green, so a part of it shows differently from the whole.
     for (int y = 0; y < rawTexture->Height(); ++y)
@@ -155,6 +157,8 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
          rect->SetSizeDelta({40, 20});
          rect->SetAnchoredPosition({0, 0});
        }},
+      {"scrolled under a mask", [](CacheScene& s) { s.raw->GetNode().SetLocalPosition({12.5f, -9, 0}); }},
+      {"mask narrowed", [](CacheScene& s) { s.other->GetComponent<UI::RectTransform>()->SetSizeDelta({16, 40}); }},
       {"rich text", [](CacheScene& s) { s.rich->SetText("<color=#ff0000>q</color>"); }},
       {"rich image", [](CacheScene& s) { s.rich->SetImage("dot", Sprite::Whole(SolidTexture(kRed))); }},
       {"rich image removed", [](CacheScene& s) { s.rich->SetImage("dot", nullptr); }},
