@@ -23,7 +23,8 @@ public:
     const RasterTexture* raster = nullptr;
     int width = 0;
     int height = 0;
-    std::uint64_t lastUsed = 0;
+    // The frame it was last drawn in (Touch marks it for lines kept elsewhere).
+    mutable std::uint64_t lastUsed = 0;
 
     bool Drawable() const { return texture != nullptr || raster != nullptr; }
   };
@@ -39,7 +40,7 @@ public:
   const Line& Get(const FontCache::Face& face, std::string_view text);
   // Marks a line got earlier as drawn this frame, as Get would; valid while
   // Generation() has not moved since that Get.
-  void Touch(const Line& line) { const_cast<Line&>(line).lastUsed = m_frame; }
+  void Touch(const Line& line) const { line.lastUsed = m_frame; }
   // Moves on whenever lines are freed: references to lines got before are
   // then no longer safe to use.
   std::uint64_t Generation() const { return m_generation; }
