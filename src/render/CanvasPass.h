@@ -50,6 +50,10 @@ class RectTransform;
 // of an em. A material's "_Color" tints the graphic's colour. A graphic whose
 // node has mesh effects is drawn from the triangles they leave (UiMesh).
 // Particle systems under a canvas draw in the same order (ParticleDrawing).
+// The quads of images, raw images and texts without mesh effects are kept
+// between frames and placed again under the frame's transform while nothing
+// they were made from changed (CanvasGraphicCache), so a steady screen lays
+// out no text.
 class CanvasPass {
 public:
   struct Caches {
