@@ -72,6 +72,7 @@ void RunFrames(benchmark::State& state, coil::Engine& engine, coil::FrameStageTi
   const coil::RenderStats after = renderer != nullptr ? renderer->Stats() : coil::RenderStats{};
   state.counters["sprites"] = after.spritesDrawn;
   state.counters["ui_elements"] = after.uiElementsDrawn;
+  state.counters["ui_rebuilt"] = after.uiElementsRebuilt;
   state.counters["draws"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
   state.counters["pixels"] = static_cast<double>(after.rasterPixels - before.rasterPixels) / frames;
   state.counters["quads"] = static_cast<double>(after.rasterQuads - before.rasterQuads) / frames;

@@ -486,7 +486,8 @@ function CSLuaEnvComponent:ResetLuaEnvAndLoadScene(arg1, arg2) end
 ---@field orthographicSize number Half the height of the view in world units; positive.
 ---@field aspect number Width over height; the pixel rectangle's until set.
 ---@field rect Rect The normalised rectangle of the screen the camera draws into.
----@field pixelRect Rect (read-only) The viewport rectangle in screen pixels (the target texture's pixels).
+---@field pixelRect Rect (read-only) The viewport rectangle in the pixels it draws into: the screen's, or the target texture's.
+---@field screenRect Rect (read-only) The viewport rectangle in screen pixels; screen points of a camera with a target texture map onto it.
 ---@field backgroundColor Color The clear colour.
 ---@field clearsBackground boolean Whether the camera clears its viewport before drawing.
 ---@field depth number Cameras draw in increasing depth.

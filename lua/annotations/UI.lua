@@ -248,6 +248,7 @@ Native.UI.Image = UI_Image
 ---@field selectionAnchorPosition integer Where the selection starts, in characters.
 ---@field selectionFocusPosition integer Where the selection ends (the caret), in characters.
 ---@field selectedText string (read-only) The selected text.
+---@field selectionColor Color The colour of the highlight behind the selected characters while focused.
 local UI_InputField = {}
 Native.UI.InputField = UI_InputField
 

@@ -55,6 +55,12 @@ Rect Camera::PixelRect() const {
   return {m_viewport.x * w, m_viewport.y * h, m_viewport.width * w, m_viewport.height * h};
 }
 
+Rect Camera::ScreenRect() const {
+  const Input& input = GetEngine().GetInput();
+  const auto w = static_cast<float>(input.ScreenWidth()), h = static_cast<float>(input.ScreenHeight());
+  return {m_viewport.x * w, m_viewport.y * h, m_viewport.width * w, m_viewport.height * h};
+}
+
 float Camera::Aspect() const {
   if (m_aspect) return *m_aspect;
   const Rect pixels = PixelRect();
@@ -78,12 +84,12 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector3 viewport = WorldToViewportPoint(world);
-  const Rect pixels = PixelRect();
+  const Rect pixels = ScreenRect();
   return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-  const Rect pixels = PixelRect();
+  const Rect pixels = ScreenRect();
   const Vector3 viewport{(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
   return ViewportToWorldPoint(viewport);
 }

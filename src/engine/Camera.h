@@ -20,6 +20,15 @@ namespace coil {
 // camera's viewport rectangle to (1, 1) at its top right; screen coordinates
 // are pixels from the bottom left of the screen; the z of both is the
 // distance in front of the camera.
+//
+// A screen point is a point of the screen for every camera, so input
+// positions convert alike whatever a camera draws into. A camera with a
+// target texture counts its picture as shown over the whole screen (as a
+// full-screen raw image shows it: a world drawn at a lower resolution, or
+// through an effect): its viewport rectangle of the screen shows the same
+// rectangle of the texture, stretched to it. A texture shown elsewhere (a
+// minimap in a panel) converts through that panel instead: the point's place
+// in the panel's rectangle, from 0 to 1, is a viewport point.
 class Camera : public Component {
 public:
   // The enabled camera marked main that was enabled first, else the first
@@ -54,8 +63,11 @@ public:
   float Aspect() const;
   void SetAspect(float aspect);
   void ResetAspect() { m_aspect.reset(); }
-  // The viewport rectangle in screen pixels (the target texture's pixels).
+  // The viewport rectangle in the pixels it draws into: the screen's, or the
+  // target texture's.
   Rect PixelRect() const;
+  // The viewport rectangle in screen pixels, with a target texture too.
+  Rect ScreenRect() const;
 
   Vector3 WorldToViewportPoint(const Vector3& world) const;
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;

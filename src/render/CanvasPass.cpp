@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Texture.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -17,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "render/FontCache.h"
+#include "render/GraphicDrawing.h"
 #include "render/ParticleDrawing.h"
 #include "render/QuadPlacement.h"
 #include "render/TextCache.h"
@@ -27,220 +29,64 @@
 namespace coil {
 namespace {
 
-constexpr std::string_view kTintProperty = "_Color";
+// A component's kind among those the pass looks for, told by its exact
+// type: a comparison each rather than casts through the class hierarchy for
+// every component of every node. Other types (kinds derived from these, mesh
+// effects, scripts) go through dynamic_cast.
+enum class Part { Layout, Graphic, Mask, Canvas, Particles, Other };
+
+Part PartOf(const Component& component) {
+  const std::type_info& type = typeid(component);
+  if (type == typeid(UI::RectTransform)) return Part::Layout;
+  if (type == typeid(UI::Image) || type == typeid(UI::Text) || type == typeid(UI::RawImage) ||
+      type == typeid(UI::RichText)) {
+    return Part::Graphic;
+  }
+  if (type == typeid(UI::Mask)) return Part::Mask;
+  if (type == typeid(Canvas)) return Part::Canvas;
+  if (type == typeid(ParticleSystem)) return Part::Particles;
+  return Part::Other;
+}
 
 bool HasOwnCanvas(const Node& node) {
-  const Canvas* canvas = node.GetComponent<Canvas>();
-  return canvas != nullptr && canvas->IsActiveAndEnabled();
-}
-
-// The graphic's colour, tinted by its material's "_Color" when it has one.
-Color ShownColor(const UI::Graphic& graphic) {
-  Color color = graphic.GetColor();
-  if (const auto& material = graphic.GetMaterial(); material && material->HasProperty(kTintProperty)) {
-    const Color tint = material->GetColor(kTintProperty);
-    color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-  }
-  return color;
-}
-
-bool DrawImage(const UI::Image& image, const UI::RectTransform* rect, const Affine2D& localToTarget,
-               const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
-  const Color color = ShownColor(image);
-  if (!image.GetSprite() || color.a <= 0.0f) return false;
-  const Sprite& sprite = *image.GetSprite();
-  const auto& texture = sprite.GetTexture();
-  const QuadTexture drawable = caches.textures.Get(texture);
-  if (!drawable) return false;
-  const Rect& pixels = sprite.TextureRect();
-  const float textureWidth = static_cast<float>(texture->Width());
-  const float textureHeight = static_cast<float>(texture->Height());
-  QuadPlacement quad;
-  if (rect != nullptr) {
-    quad.local = rect->GetRect();
-  } else {
-    const Vector2 size = image.NaturalSize();
-    quad.local = {-sprite.Pivot().x * size.x, -sprite.Pivot().y * size.y, size.x, size.y};
-  }
-  quad.u0 = pixels.XMin() / textureWidth;
-  quad.u1 = pixels.XMax() / textureWidth;
-  quad.v0 = pixels.YMin() / textureHeight;
-  quad.v1 = pixels.YMax() / textureHeight;
-  quad.localToTarget = localToTarget;
-  return sink.Add(quad, drawable, color, bounds);
-}
-
-bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, const Affine2D& localToTarget,
-                  const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
-  const Color color = ShownColor(image);
-  if (!image.GetTexture() || rect == nullptr || color.a <= 0.0f) return false;
-  const QuadTexture drawable = caches.textures.Get(image.GetTexture());
-  if (!drawable) return false;
-  const Rect& uv = image.UvRect();
-  QuadPlacement quad;
-  quad.local = rect->GetRect();
-  quad.u0 = uv.XMin();
-  quad.u1 = uv.XMax();
-  quad.v0 = uv.YMin();
-  quad.v1 = uv.YMax();
-  quad.localToTarget = localToTarget;
-  return sink.Add(quad, drawable, color, bounds);
-}
-
-bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2D& localToTarget,
-              const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
-  const std::string_view content = text.GetText();
-  const Color color = ShownColor(text);
-  if (content.empty() || color.a <= 0.0f) return false;
-  // Rendered at the size it shows on the target, so it stays sharp under any
-  // canvas scale or camera zoom.
-  const float fontSize = static_cast<float>(text.FontSize());
-  const float shown = fontSize * localToTarget.YScale();
-  if (!(shown >= 0.5f)) return false;
-  const int rasterSize = static_cast<int>(std::lround(std::min(shown, static_cast<float>(FontCache::kMaxPixelSize))));
-  const FontCache::Face* face = caches.fonts.Get(text.GetFont(), rasterSize);
-  if (face == nullptr) return false;
-  const float unitsPerPixel = fontSize / static_cast<float>(rasterSize);
-
-  const auto lineCount = static_cast<float>(std::count(content.begin(), content.end(), '\n') + 1);
-  const float lineHeight = static_cast<float>(face->lineHeight) * unitsPerPixel;
-  const Rect area = rect != nullptr ? rect->GetRect() : Rect{};
-  float top = area.Center().y + lineCount * lineHeight * 0.5f;
-  bool drawn = false;
-  std::string_view rest = content;
-  while (true) {
-    const std::size_t end = rest.find('\n');
-    const TextCache::Line& line = caches.texts.Get(*face, rest.substr(0, end));
-    if (line.Drawable()) {
-      const float width = static_cast<float>(line.width) * unitsPerPixel;
-      const float height = static_cast<float>(line.height) * unitsPerPixel;
-      QuadPlacement quad;
-      float left = area.Center().x - width * 0.5f;
-      if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Left) left = area.XMin();
-      if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Right) left = area.XMax() - width;
-      quad.local = {left, top - height, width, height};
-      // Rendered text is stored top row first.
-      quad.v0 = 1.0f;
-      quad.v1 = 0.0f;
-      quad.localToTarget = localToTarget;
-      drawn = sink.AddLine(quad, {line.texture, line.raster}, color, bounds, face->font, rest.substr(0, end),
-                           line.width) ||
-              drawn;
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    const Component* component = node.ComponentAt(i);
+    const Part part = PartOf(*component);
+    if (part == Part::Canvas || (part == Part::Other && dynamic_cast<const Canvas*>(component) != nullptr)) {
+      return component->IsActiveAndEnabled();
     }
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-    top -= lineHeight;
   }
-  return drawn;
+  return false;
 }
 
-// Rich text: each line's runs side by side on a shared bottom edge, text
-// runs rendered at their own size, image runs as their sprite one em high.
-bool DrawRichText(const UI::RichText& text, const UI::RectTransform* rect, const Affine2D& localToTarget,
-                  const SDL_Rect& bounds, const CanvasPass::Caches& caches, const QuadSink& sink) {
-  if (ShownColor(text).a <= 0.0f) return false;
-  const float scale = localToTarget.YScale();
-  if (!(scale > 0.0f)) return false;
-  const Color tint = ShownColor(text);
-  const Color base = text.GetColor();
-  // A run's colour, with the material's tint applied as to the whole text.
-  const auto shade = [&](const Color& c) {
-    const auto factor = [](float tinted, float plain) { return plain > 0.0f ? tinted / plain : tinted; };
-    return Color{c.r * factor(tint.r, base.r), c.g * factor(tint.g, base.g), c.b * factor(tint.b, base.b),
-                 c.a * factor(tint.a, base.a)};
-  };
-  struct Placed {
-    const UI::RichTextRun* run;
-    const FontCache::Face* face = nullptr;
-    const TextCache::Line* line = nullptr;
-    const Sprite* sprite = nullptr;
-    float width = 0.0f;
-    float height = 0.0f;
-    float unitsPerPixel = 0.0f;
-  };
-  const auto faceFor = [&](int size, float& unitsPerPixel) -> const FontCache::Face* {
-    const float shown = static_cast<float>(size) * scale;
-    if (!(shown >= 0.5f)) return nullptr;
-    const int raster = static_cast<int>(std::lround(std::min(shown, static_cast<float>(FontCache::kMaxPixelSize))));
-    unitsPerPixel = static_cast<float>(size) / static_cast<float>(raster);
-    return caches.fonts.Get(text.GetFont(), raster);
-  };
-  std::vector<std::vector<Placed>> lines;
-  std::vector<float> heights;
-  float total = 0.0f;
-  for (const auto& runs : text.Lines()) {
-    std::vector<Placed>& placed = lines.emplace_back();
-    float lineHeight = 0.0f;
-    float unitsPerPixel = 0.0f;
-    if (const FontCache::Face* face = faceFor(text.FontSize(), unitsPerPixel)) {
-      lineHeight = static_cast<float>(face->lineHeight) * unitsPerPixel;
-    }
-    for (const UI::RichTextRun& run : runs) {
-      Placed item{&run};
-      if (run.kind == UI::RichTextRun::Kind::Image) {
-        const auto sprite = text.GetImage(run.text);
-        if (!sprite || sprite->TextureRect().height <= 0.0f) continue;
-        item.sprite = sprite.get();
-        item.height = static_cast<float>(run.size);
-        item.width = item.height * sprite->TextureRect().width / sprite->TextureRect().height;
-      } else {
-        item.face = faceFor(run.size, item.unitsPerPixel);
-        if (item.face == nullptr) continue;
-        item.line = &caches.texts.Get(*item.face, run.text);
-        item.width = static_cast<float>(item.line->width) * item.unitsPerPixel;
-        item.height = static_cast<float>(item.face->lineHeight) * item.unitsPerPixel;
-      }
-      lineHeight = std::max(lineHeight, item.height);
-      placed.push_back(item);
-    }
-    heights.push_back(lineHeight);
-    total += lineHeight;
+// The node's mask (a final class, so told by its type alone).
+const UI::Mask* MaskOf(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    const Component* component = node.ComponentAt(i);
+    if (PartOf(*component) == Part::Mask) return static_cast<const UI::Mask*>(component);
   }
-  const Rect area = rect != nullptr ? rect->GetRect() : Rect{};
-  float top = area.Center().y + total * 0.5f;
-  bool drawn = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const float bottom = top - heights[i];
-    float width = 0.0f;
-    for (const Placed& item : lines[i]) width += item.width;
-    float left = area.Center().x - width * 0.5f;
-    if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Left) left = area.XMin();
-    if (rect != nullptr && text.GetAlignment() == UI::Text::Alignment::Right) left = area.XMax() - width;
-    for (const Placed& item : lines[i]) {
-      QuadPlacement quad;
-      quad.localToTarget = localToTarget;
-      if (item.sprite != nullptr) {
-        const auto& texture = item.sprite->GetTexture();
-        const QuadTexture drawable = caches.textures.Get(texture);
-        if (drawable) {
-          const Rect& pixels = item.sprite->TextureRect();
-          quad.local = {left, bottom, item.width, item.height};
-          quad.u0 = pixels.XMin() / static_cast<float>(texture->Width());
-          quad.u1 = pixels.XMax() / static_cast<float>(texture->Width());
-          quad.v0 = pixels.YMin() / static_cast<float>(texture->Height());
-          quad.v1 = pixels.YMax() / static_cast<float>(texture->Height());
-          drawn = sink.Add(quad, drawable, shade(Color{1.0f, 1.0f, 1.0f, item.run->color.a}), bounds) || drawn;
-        }
-      } else if (item.line->Drawable()) {
-        const float height = static_cast<float>(item.line->height) * item.unitsPerPixel;
-        quad.local = {left, bottom, item.width, height};
-        quad.v0 = 1.0f;
-        quad.v1 = 0.0f;
-        drawn = sink.AddLine(quad, {item.line->texture, item.line->raster}, shade(item.run->color), bounds,
-                             item.face->font, item.run->text, item.line->width) ||
-                drawn;
-      }
-      left += item.width;
-    }
-    top = bottom;
+  return nullptr;
+}
+
+bool HasOtherParts(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    if (PartOf(*node.ComponentAt(i)) == Part::Other) return true;
   }
-  return drawn;
+  return false;
 }
 
 }  // namespace
 
-void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches) {
+void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& given) {
   m_drawn = 0;
+  m_rebuilt = 0;
+  if (!m_blank) {
+    m_blank = std::make_shared<Texture>("blank", 1, 1);
+    m_blank->SetPixel(0, 0, Color::White());
+    m_blank->Apply();
+  }
+  Caches caches = given;
+  caches.blank = &m_blank;
   UI::CanvasSpace::InDrawingOrder(engine, m_canvases);
   m_clip = SDL_Rect{-1, -1, -1, -1};
   for (Canvas* canvas : m_canvases) {
@@ -263,6 +109,7 @@ void CanvasPass::Draw(Engine& engine, int targetWidth, int targetHeight, const C
   }
   caches.batch.Flush();
   SDL_RenderSetClipRect(caches.batch.Renderer(), nullptr);
+  m_cache.EndFrame();
 }
 
 void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
@@ -273,7 +120,7 @@ void CanvasPass::SetClip(const SDL_Rect& clip, const Caches& caches) {
 }
 
 bool CanvasPass::MaskClip(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, SDL_Rect& clip) {
-  const UI::Mask* mask = node.GetComponent<UI::Mask>();
+  const UI::Mask* mask = MaskOf(node);
   const UI::RectTransform* rect = mask != nullptr && mask->IsActiveAndEnabled() ? UI::RectTransform::Of(node)
                                                                                 : nullptr;
   if (rect == nullptr) return false;
@@ -326,38 +173,61 @@ void CanvasPass::DrawComponents(const Node& node, const Affine2D& worldToTarget,
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component* component = node.ComponentAt(i);
     if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+    const Part part = PartOf(*component);
+    if (part == Part::Layout || part == Part::Mask || part == Part::Canvas) continue;
+    const auto* particles = part == Part::Particles ? static_cast<const ParticleSystem*>(component)
+                            : part == Part::Other   ? dynamic_cast<const ParticleSystem*>(component)
+                                                    : nullptr;
+    if (particles != nullptr) {
       const Affine2D toTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
       if (DrawParticles(*particles, toTarget, worldToTarget, bounds, caches.textures, caches.batch)) ++m_drawn;
       continue;
     }
-    const auto* graphic = dynamic_cast<const UI::Graphic*>(component);
+    const auto* graphic = part == Part::Graphic ? static_cast<const UI::Graphic*>(component)
+                                                : dynamic_cast<const UI::Graphic*>(component);
     if (graphic == nullptr) continue;
     if (!placed) {
       localToTarget = worldToTarget * Affine2D::FromMatrix(node.LocalToWorldMatrix());
       rect = UI::RectTransform::Of(node);
-      if (const UI::Mask* mask = node.GetComponent<UI::Mask>();
+      if (const UI::Mask* mask = MaskOf(node);
           mask != nullptr && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic()) {
         return;
       }
-      effects = m_mesh.CollectEffects(node);
+      effects = HasOtherParts(node) && m_mesh.CollectEffects(node);
       placed = true;
     }
     bool drawn = false;
-    if (effects) m_mesh.Clear();
-    const QuadSink sink{caches.batch, effects ? &m_mesh : nullptr};
-    if (const auto* image = dynamic_cast<const UI::Image*>(graphic)) {
-      drawn = DrawImage(*image, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic)) {
-      drawn = DrawRawImage(*raw, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* rich = dynamic_cast<const UI::RichText*>(graphic)) {
-      drawn = DrawRichText(*rich, rect, localToTarget, bounds, caches, sink);
-    } else if (const auto* text = dynamic_cast<const UI::Text*>(graphic)) {
-      drawn = DrawText(*text, rect, localToTarget, bounds, caches, sink);
+    if (effects) {
+      // Effects may change their output without the graphic changing: made every frame.
+      m_mesh.Clear();
+      DrawGraphic(*graphic, rect, localToTarget, bounds, caches, QuadSink{caches.batch, &m_mesh});
+      drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
+      ++m_rebuilt;
+    } else {
+      drawn = DrawCached(*graphic, rect, localToTarget, bounds, caches);
     }
-    if (effects) drawn = m_mesh.Submit(localToTarget, caches.batch, bounds);
     if (drawn) ++m_drawn;
   }
+}
+
+bool CanvasPass::DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                            const SDL_Rect& bounds, const Caches& caches) {
+  const CanvasGraphicCache::Source source =
+      CanvasGraphicCache::SourceOf(graphic, rect, GraphicLayoutScale(graphic, localToTarget));
+  CanvasGraphicCache::Entry& entry = m_cache.Find(graphic);
+  if (m_cache.UpToDate(entry, source, caches.texts)) {
+    bool drawn = false;
+    for (PlacedQuad& placed : entry.quads) {
+      placed.quad.localToTarget = localToTarget;
+      drawn = placed.quad.AddTo(caches.batch, placed.texture, placed.color, bounds) || drawn;
+    }
+    return drawn;
+  }
+  ++m_rebuilt;
+  m_cache.Restart(entry, source, caches.texts);
+  Caches building = caches;
+  building.uses = &entry;
+  return DrawGraphic(graphic, rect, localToTarget, bounds, building, QuadSink{caches.batch, nullptr, &entry.quads});
 }
 
 }  // namespace coil

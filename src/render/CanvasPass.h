@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "render/CameraProjection.h"
+#include "render/CanvasGraphicCache.h"
 #include "render/UiMesh.h"
 
 namespace coil {
@@ -15,7 +17,12 @@ class FontCache;
 class Node;
 class QuadBatch;
 class TextCache;
+class Texture;
 class TextureCache;
+namespace UI {
+class Graphic;
+class RectTransform;
+}  // namespace UI
 
 // Draws the user interface after the world. Canvases that draw through a
 // camera come first, then screen overlay canvases; within each group lower
@@ -43,6 +50,10 @@ class TextureCache;
 // of an em. A material's "_Color" tints the graphic's colour. A graphic whose
 // node has mesh effects is drawn from the triangles they leave (UiMesh).
 // Particle systems under a canvas draw in the same order (ParticleDrawing).
+// The quads of images, raw images and texts without mesh effects are kept
+// between frames and placed again under the frame's transform while nothing
+// they were made from changed (CanvasGraphicCache), so a steady screen lays
+// out no text.
 class CanvasPass {
 public:
   struct Caches {
@@ -50,16 +61,29 @@ public:
     FontCache& fonts;
     TextCache& texts;
     QuadBatch& batch;
+    // While a graphic's entry is made: where the textures and text lines it
+    // draws with are noted.
+    CanvasGraphicCache::Entry* uses = nullptr;
+    // A white texel, for plain rectangles (a text's highlight).
+    const std::shared_ptr<Texture>* blank = nullptr;
   };
 
   void Draw(Engine& engine, int targetWidth, int targetHeight, const Caches& caches);
   // Images and texts drawn by the last Draw.
   std::uint32_t DrawnCount() const { return m_drawn; }
+  // Graphics whose quads the last Draw made anew rather than sent again
+  // from the cache (graphics with mesh effects are made every frame).
+  std::uint32_t RebuiltCount() const { return m_rebuilt; }
+  std::size_t CachedGraphics() const { return m_cache.Size(); }
 
 private:
   void DrawSubtree(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
   void DrawChildren(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
   void DrawComponents(const Node& node, const Affine2D& worldToTarget, const SDL_Rect& bounds, const Caches& caches);
+  // Draws a graphic without mesh effects from its cache entry, made anew
+  // when out of date; true when anything was drawn.
+  bool DrawCached(const UI::Graphic& graphic, const UI::RectTransform* rect, const Affine2D& localToTarget,
+                  const SDL_Rect& bounds, const Caches& caches);
   // Flushes and sets the clip rectangle when it changes.
   void SetClip(const SDL_Rect& clip, const Caches& caches);
   // The clip of a node's active mask: its rectangle's box on the target
@@ -68,8 +92,11 @@ private:
 
   std::vector<Canvas*> m_canvases;
   UiMesh m_mesh;
+  CanvasGraphicCache m_cache;
+  std::shared_ptr<Texture> m_blank;
   SDL_Rect m_clip{-1, -1, -1, -1};
   std::uint32_t m_drawn = 0;
+  std::uint32_t m_rebuilt = 0;
 };
 
 }  // namespace coil

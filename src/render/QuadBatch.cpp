@@ -27,6 +27,11 @@ SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
 
 void QuadBatch::Add(const QuadTexture& quadTexture, const std::array<SDL_FPoint, 4>& corners,
                     const std::array<SDL_FPoint, 4>& uv, SDL_Color color, bool quarterTurned, const SDL_Rect& clip) {
+  if (m_record != nullptr) {
+    auto& vertices = m_record->m_vertices;
+    m_record->m_calls.push_back({quadTexture, clip, static_cast<std::uint32_t>(vertices.size()), 4, false, quarterTurned});
+    for (std::size_t i = 0; i < 4; ++i) vertices.push_back(SDL_Vertex{corners[i], color, uv[i]});
+  }
   if (m_raster != nullptr && quadTexture.raster != nullptr) {
     Flush();
     m_raster->DrawQuad(*quadTexture.raster, corners, uv, color, clip);
@@ -47,6 +52,12 @@ void QuadBatch::Add(const QuadTexture& quadTexture, const std::array<SDL_FPoint,
 
 void QuadBatch::AddTriangles(const QuadTexture& quadTexture, const SDL_Vertex* vertices, std::size_t count,
                              const SDL_Rect& clip) {
+  if (m_record != nullptr) {
+    auto& recorded = m_record->m_vertices;
+    m_record->m_calls.push_back(
+        {quadTexture, clip, static_cast<std::uint32_t>(recorded.size()), static_cast<std::uint32_t>(count), true, false});
+    recorded.insert(recorded.end(), vertices, vertices + count);
+  }
   if (m_raster != nullptr && quadTexture.raster != nullptr) {
     Flush();
     for (std::size_t i = 0; i + kQuadVertices <= count; i += kQuadVertices) {
@@ -91,6 +102,18 @@ void QuadBatch::RasterQuad(const RasterTexture& texture, const SDL_Vertex* v, co
     const SDL_Color color = Mix(Mix(corner[0]->color, corner[3]->color, mid), Mix(corner[1]->color, corner[2]->color, mid), 0.5f);
     m_raster->DrawQuad(texture, {left(t0), right(t0), right(t1), left(t1)},
                        {leftUv(t0), rightUv(t0), rightUv(t1), leftUv(t1)}, color, clip);
+  }
+}
+
+void QuadBatch::Replay(const BatchRecord& record) {
+  for (const BatchRecord::Call& call : record.m_calls) {
+    const SDL_Vertex* v = record.m_vertices.data() + call.first;
+    if (call.triangles) {
+      AddTriangles(call.texture, v, call.count, call.clip);
+      continue;
+    }
+    Add(call.texture, {v[0].position, v[1].position, v[2].position, v[3].position},
+        {v[0].tex_coord, v[1].tex_coord, v[2].tex_coord, v[3].tex_coord}, v[0].color, call.quarterTurned, call.clip);
   }
 }
 

@@ -19,6 +19,34 @@ struct QuadTexture {
   explicit operator bool() const { return sdl != nullptr || raster != nullptr; }
 };
 
+class QuadBatch;
+
+// Quads and triangles as a batch received them, to send again unchanged
+// (QuadBatch::Replay): what drawing a frame costs the back end alone.
+// Clearing keeps the capacity, so recording the same again allocates nothing.
+class BatchRecord {
+public:
+  void Clear() {
+    m_calls.clear();
+    m_vertices.clear();
+  }
+  bool Empty() const { return m_calls.empty(); }
+
+private:
+  friend class QuadBatch;
+  struct Call {
+    QuadTexture texture;
+    SDL_Rect clip;
+    std::uint32_t first;
+    std::uint32_t count;
+    // AddTriangles rather than Add; for Add, whether the quad was quarter-turned.
+    bool triangles;
+    bool quarterTurned;
+  };
+  std::vector<Call> m_calls;
+  std::vector<SDL_Vertex> m_vertices;
+};
+
 // Where the passes send their quads. With a software rasteriser every quad
 // that has a raster copy is drawn at once, in order; otherwise quads are
 // gathered while they share a texture and drawn with one SDL_RenderGeometry
@@ -53,6 +81,11 @@ public:
   void AddTriangles(const QuadTexture& texture, const SDL_Vertex* vertices, std::size_t count, const SDL_Rect& clip);
   // Draws what was gathered; needed before any other kind of draw.
   void Flush();
+  // From now on also appends what Add and AddTriangles receive to record
+  // (null stops). The record must outlive the recording.
+  void Record(BatchRecord* record) { m_record = record; }
+  // Sends a record's calls again, in order, as Add and AddTriangles would.
+  void Replay(const BatchRecord& record);
 
   SDL_Renderer* Renderer() const { return m_renderer; }
   SoftwareRaster* Raster() const { return m_raster; }
@@ -67,6 +100,7 @@ private:
 
   SDL_Renderer* m_renderer;
   SoftwareRaster* m_raster;
+  BatchRecord* m_record = nullptr;
   SDL_Texture* m_texture = nullptr;
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;

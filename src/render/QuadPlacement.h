@@ -24,6 +24,14 @@ struct QuadPlacement {
   bool AddTo(QuadBatch& batch, const QuadTexture& texture, const Color& color, const SDL_Rect& bounds) const;
 };
 
+// A quad as a graphic placed it, kept to be placed again under another
+// transform (the canvas pass's cache).
+struct PlacedQuad {
+  QuadPlacement quad;
+  QuadTexture texture;
+  Color color;
+};
+
 inline SDL_Color ToSdlColor(const Color& color) {
   const Color32 c = color.ToColor32();
   return {c.r, c.g, c.b, c.a};

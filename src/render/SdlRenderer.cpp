@@ -111,6 +111,7 @@ void SdlRenderer::Render(Engine& engine) {
   SDL_RenderSetClipRect(m_renderer, nullptr);
   m_canvases.Draw(engine, width, height, {m_textures, m_fonts, m_texts, m_batch});
   m_stats.uiElementsDrawn = m_canvases.DrawnCount();
+  m_stats.uiElementsRebuilt = m_canvases.RebuiltCount();
   m_overlay.SetSize({static_cast<float>(width), static_cast<float>(height)});
   m_stats.textureUploads = m_textures.UploadCount();
   m_stats.cachedTextures = m_textures.Size();

@@ -24,6 +24,8 @@ namespace coil {
 struct RenderStats {
   std::uint32_t spritesDrawn = 0;
   std::uint32_t uiElementsDrawn = 0;
+  // Of those, the ones laid out anew rather than drawn from the canvas cache.
+  std::uint32_t uiElementsRebuilt = 0;
   // Cameras' target textures drawn into last frame.
   std::uint32_t renderTexturesDrawn = 0;
   std::uint64_t textureUploads = 0;

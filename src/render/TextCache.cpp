@@ -19,7 +19,7 @@ const TextCache::Line& TextCache::Get(const FontCache::Face& face, std::string_v
     it = m_lines.try_emplace(std::move(key)).first;
     Render(face.font, it->first.text, it->second);
   }
-  it->second.lastUsed = m_frame;
+  it->second.line.lastUsed = m_frame;
   return it->second.line;
 }
 
@@ -65,11 +65,12 @@ void TextCache::EndFrame() {
 }
 
 void TextCache::Evict(std::uint64_t usedBefore) {
-  std::erase_if(m_lines, [&](auto& item) {
-    if (item.second.lastUsed >= usedBefore) return false;
+  const std::size_t freed = std::erase_if(m_lines, [&](auto& item) {
+    if (item.second.line.lastUsed >= usedBefore) return false;
     if (item.second.line.texture != nullptr) SDL_DestroyTexture(item.second.line.texture);
     return true;
   });
+  if (freed > 0) ++m_generation;
 }
 
 }  // namespace coil

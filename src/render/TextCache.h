@@ -23,6 +23,8 @@ public:
     const RasterTexture* raster = nullptr;
     int width = 0;
     int height = 0;
+    // The frame it was last drawn in (Touch marks it for lines kept elsewhere).
+    mutable std::uint64_t lastUsed = 0;
 
     bool Drawable() const { return texture != nullptr || raster != nullptr; }
   };
@@ -36,6 +38,12 @@ public:
   // The line rendered with face; a line without a texture for empty text or
   // when rendering fails.
   const Line& Get(const FontCache::Face& face, std::string_view text);
+  // Marks a line got earlier as drawn this frame, as Get would; valid while
+  // Generation() has not moved since that Get.
+  void Touch(const Line& line) const { line.lastUsed = m_frame; }
+  // Moves on whenever lines are freed: references to lines got before are
+  // then no longer safe to use.
+  std::uint64_t Generation() const { return m_generation; }
   // Frees lines left unused for too long (or, over the cap, every line not
   // drawn this frame) and starts the next frame.
   void EndFrame();
@@ -67,7 +75,6 @@ private:
   struct Entry {
     Line line;
     RasterTexture raster;
-    std::uint64_t lastUsed = 0;
   };
 
   void Render(TTF_Font* font, const std::string& text, Entry& entry);
@@ -80,6 +87,7 @@ private:
   std::unordered_map<Key, Entry, Hash, Equal> m_lines;
   std::uint64_t m_frame = 0;
   std::uint64_t m_renders = 0;
+  std::uint64_t m_generation = 0;
 };
 
 }  // namespace coil

@@ -43,22 +43,27 @@ private:
   std::string m_prefix;
 };
 
-// Where a graphic's quads go: straight into the batch, or into a mesh for
-// its effects.
+// Where a graphic's quads go: straight into the batch (and, when record is
+// set, into it too), or into a mesh for its effects.
 struct QuadSink {
   QuadBatch& batch;
   UiMesh* mesh;
+  std::vector<PlacedQuad>* record = nullptr;
 
   bool Add(const QuadPlacement& quad, const QuadTexture& texture, const Color& color, const SDL_Rect& bounds) const {
-    if (mesh == nullptr) return quad.AddTo(batch, texture, color, bounds);
+    if (mesh == nullptr) return Place(quad, texture, color, bounds);
     mesh->AddQuad(quad, texture, color);
     return true;
   }
   bool AddLine(const QuadPlacement& quad, const QuadTexture& texture, const Color& color, const SDL_Rect& bounds,
                TTF_Font* font, std::string_view text, int pixelWidth) const {
-    if (mesh == nullptr) return quad.AddTo(batch, texture, color, bounds);
+    if (mesh == nullptr) return Place(quad, texture, color, bounds);
     mesh->AddCharacters(quad, texture, color, font, text, pixelWidth);
     return true;
+  }
+  bool Place(const QuadPlacement& quad, const QuadTexture& texture, const Color& color, const SDL_Rect& bounds) const {
+    if (record != nullptr) record->push_back({quad, texture, color});
+    return quad.AddTo(batch, texture, color, bounds);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/IRenderer.h"
 #include "engine/Input.h"
+#include "engine/RenderTexture.h"
 
 namespace coil::test {
 namespace {
@@ -136,6 +137,46 @@ TEST_F(CameraTest, RoundTripsThroughTwoCamerasWithRotationAndViewport) {
     const Vector3 screen = world->WorldToScreenPoint(p);
     const Vector3 onUi = ui->ScreenToWorldPoint(screen);
     ExpectNearV(ui->WorldToScreenPoint(onUi), screen, 1e-2f);
+  }
+}
+
+// Screen points of a camera drawing into a texture are the screen's: its
+// viewport of the screen shows the same part of the texture, whatever the
+// texture's size, while its aspect (the world box it sees) is the texture's.
+TEST_F(CameraTest, ACameraWithATargetTextureMapsScreenPointsOntoItsViewportOfTheScreen) {
+  struct Case {
+    int width, height;
+    Rect viewport;
+  };
+  const Case cases[] = {
+      {200, 100, {0, 0, 1, 1}},          // a quarter of the screen's resolution
+      {1600, 800, {0, 0, 1, 1}},         // twice it
+      {100, 100, {0, 0, 1, 1}},          // another aspect: stretched over the screen
+      {300, 120, {0.5f, 0.25f, 0.5f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    Engine local;
+    local.GetInput().SetScreenSize(800, 400);
+    Node* node = local.CreateNode("camera");
+    node->SetPosition({10, 20, -10});
+    Camera* camera = node->AddComponent<Camera>();
+    camera->SetOrthographicSize(5);
+    camera->SetViewportRect(c.viewport);
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(c.width, c.height));
+    const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
+    EXPECT_FLOAT_EQ(camera->Aspect(), aspect * c.viewport.width / c.viewport.height);
+    EXPECT_FLOAT_EQ(camera->PixelRect().width, c.width * c.viewport.width);
+    const Rect screen = camera->ScreenRect();
+    EXPECT_FLOAT_EQ(screen.x, 800 * c.viewport.x);
+    EXPECT_FLOAT_EQ(screen.height, 400 * c.viewport.height);
+    // The viewport's corners and centre on the screen.
+    for (const Vector2 v : {Vector2{0, 0}, Vector2{1, 1}, Vector2{0.5f, 0.5f}, Vector2{0.25f, 0.75f}}) {
+      const Vector3 world = camera->ViewportToWorldPoint({v.x, v.y, 10});
+      const Vector3 onScreen{screen.x + v.x * screen.width, screen.y + v.y * screen.height, 10};
+      ExpectNearV(camera->WorldToScreenPoint(world), onScreen, 1e-3f);
+      ExpectNearV(camera->ScreenToWorldPoint(onScreen), world, 1e-3f);
+    }
   }
 }
 

@@ -124,6 +124,8 @@ local ended
 field:AddEndEditListener(function(text) ended = text end)
 field:ActivateInputField()
 assert(field.isFocused and field.selectedText == "Anaco", "focus selects all")
+field.selectionColor = N.Color.red
+assert(field.selectionColor == N.Color.red, "selection colour")
 field.caretPosition = 2
 assert(field.selectionAnchorPosition == 2 and field.selectedText == "", "the caret clears the selection")
 field:DeactivateInputField()

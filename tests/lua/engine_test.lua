@@ -52,6 +52,7 @@ local camera = assert(Native.Camera.main, "the start scene has a main camera")
 local screen = camera:WorldToScreenPoint(Vector3(1, 2, 0))
 assert(NearVector(camera:ScreenToWorldPoint(screen), Vector3(1, 2, 0)), "screen and world round trip")
 assert(Native.Screen.width == 1280 and Native.Screen.height == 720, "the screen is the target's size")
+assert(camera.screenRect.width == 1280 and camera.pixelRect.width == 1280, "a camera drawing on the screen")
 
 -- Across frames: the clock advances, Destroy takes effect at the frame's end.
 local start = Native.Time.frameCount

@@ -11,6 +11,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -145,6 +146,41 @@ TEST_P(UiDrawingTest, ACameraDrawsTheWorldIntoItsTargetTextureForARawImage) {
   EXPECT_EQ(texture->GetPixel32(6, 6), kBlue);
   EXPECT_EQ(texture->GetPixel32(2, 2), kRed);
   EXPECT_EQ(Pixel(72, 52), kRed);
+}
+
+// The main camera draws the world at half the screen's resolution into a
+// texture that a full-screen raw image shows. Its screen points are the
+// screen's: a sprite's world point converts to the screen pixel that shows
+// it, and a tap there hits a world-space canvas's image at the same world
+// point (canvases and gestures convert through the camera).
+TEST_P(UiDrawingTest, AMainCameraDrawingIntoATextureConvertsScreenPointsOfTheScreen) {
+  Camera* main = Camera::Main();
+  main->GetNode().SetPosition({0, 0, -10});
+  auto texture = std::make_shared<RenderTexture>(80, 60);
+  texture->SetFilterMode(TextureFilterMode::Point);
+  ASSERT_TRUE(texture->Create());
+  main->SetTargetTexture(texture);
+  AddRect("screen", {0, 0}, {160, 120})->GetNode().AddComponent<UI::RawImage>()->SetTexture(texture);
+  Node* box = engine.CreateNode("box");
+  box->SetPosition({2, 1, 0});
+  box->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Whole(SolidTexture(kRed), 10));
+  Node* world = engine.CreateNode("world canvas");
+  world->AddComponent<UI::RectTransform>();
+  world->AddComponent<Canvas>()->SetMode(Canvas::RenderMode::WorldSpace);
+  world->SetLocalScale({0.01f, 0.01f, 1});
+  UI::RectTransform* badge = AddRect("badge", {0, 0}, {100, 100}, world);
+  badge->GetNode().SetPosition({2, 1, 0});
+  Frame();
+
+  const Vector3 onScreen = main->WorldToScreenPoint({2, 1, 0});
+  EXPECT_EQ(Pixel(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y)), kRed);
+  const Vector3 inWorld = main->ScreenToWorldPoint({onScreen.x, onScreen.y, 10});
+  EXPECT_NEAR(inWorld.x, 2.0f, 1e-3f);
+  EXPECT_NEAR(inWorld.y, 1.0f, 1e-3f);
+  Vector2 local;
+  ASSERT_TRUE(UI::CanvasSpace::ScreenToLocal(*badge, {onScreen.x, onScreen.y}, local));
+  EXPECT_NEAR(local.x, 0.0f, 0.5f);
+  EXPECT_NEAR(local.y, 0.0f, 0.5f);
 }
 
 // A list of six 100 x 20 rows, alternately red and green, in a content

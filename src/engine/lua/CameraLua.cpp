@@ -14,7 +14,10 @@ void BindCamera(Script::Binder& b) {
       .Method("ResetAspect", &Camera::ResetAspect, "The aspect follows the pixel rectangle again.")
       .Property("rect", &Camera::ViewportRect, &Camera::SetViewportRect,
                 "The normalised rectangle of the screen the camera draws into.")
-      .Property("pixelRect", &Camera::PixelRect, "The viewport rectangle in screen pixels (the target texture's pixels).")
+      .Property("pixelRect", &Camera::PixelRect,
+                "The viewport rectangle in the pixels it draws into: the screen's, or the target texture's.")
+      .Property("screenRect", &Camera::ScreenRect,
+                "The viewport rectangle in screen pixels; screen points of a camera with a target texture map onto it.")
       .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor, "The clear colour.")
       .Property("clearsBackground", &Camera::ClearsBackground, &Camera::SetClearsBackground,
                 "Whether the camera clears its viewport before drawing.")

@@ -78,6 +78,8 @@ void BindInputField(Script::Binder& b) {
       .Property("selectionFocusPosition", &InputField::SelectionFocusPosition, &InputField::SetSelectionFocusPosition,
                 "Where the selection ends (the caret), in characters.")
       .Property("selectedText", &InputField::SelectedText, "The selected text.")
+      .Property("selectionColor", &InputField::SelectionColor, &InputField::SetSelectionColor,
+                "The colour of the highlight behind the selected characters while focused.")
       .Method(
           "SetTextWithoutNotify", [](InputField& f, std::string text) { f.SetTextWithoutNotify(std::move(text)); },
           "Sets the text without the listeners.")

@@ -16,7 +16,10 @@ public:
   static constexpr float kReferencePixelsPerUnit = 100.0f;
 
   const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    m_sprite = std::move(sprite);
+    Changed();
+  }
   Vector2 NaturalSize() const override;
 
 private:

@@ -72,6 +72,7 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::SetTextComponent(Text* text) {
+  if (Text* old = m_textComponent.Get(); old != nullptr && old != text) old->ClearHighlight();
   m_textComponent = text;
   ShowText();
 }
@@ -83,12 +84,28 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 
 void InputField::SetCaretBlinkRate(float rate) { m_caretBlinkRate = std::isfinite(rate) && rate > 0.0f ? rate : 0.0f; }
 
+void InputField::SetSelectionColor(const Color& color) {
+  m_selectionColor = color;
+  ShowText();
+}
+
 void InputField::ShowText() {
   m_caretShownAt = m_caretShown ? m_focus : -1;
+  const bool selected = m_focused && m_anchor != m_focus;
+  m_selectionShownFrom = selected ? m_anchor : -1;
+  m_selectionShownTo = selected ? m_focus : -1;
   if (Text* text = m_textComponent.Get()) {
     std::string shown = m_text;
     if (m_caretShown) shown.insert(ByteOffset(m_text, m_focus), kCaretMark);
     text->SetText(std::move(shown));
+    if (selected) {
+      // The caret mark, when it stands before the selection, moves it on by one.
+      const int from = std::min(m_anchor, m_focus), to = std::max(m_anchor, m_focus);
+      const int shift = m_caretShown && m_focus == from ? CountCharacters(kCaretMark) : 0;
+      text->SetHighlight(from + shift, to + shift, m_selectionColor);
+    } else {
+      text->ClearHighlight();
+    }
   }
   if (Graphic* placeholder = m_placeholder.Get()) placeholder->GetNode().SetActive(m_text.empty());
 }
@@ -112,7 +129,11 @@ void InputField::RefreshCaret() {
     shown = std::fmod(GetEngine().UnscaledTime() - m_focusedAt, period) < period * 0.5;
   }
   m_caretShown = shown;
-  if ((shown ? m_focus : -1) != m_caretShownAt) ShowText();
+  const bool selected = m_focused && m_anchor != m_focus;
+  if ((shown ? m_focus : -1) != m_caretShownAt || (selected ? m_anchor : -1) != m_selectionShownFrom ||
+      (selected ? m_focus : -1) != m_selectionShownTo) {
+    ShowText();
+  }
 }
 
 void InputField::SetFocus(bool focused) {

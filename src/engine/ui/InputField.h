@@ -22,6 +22,8 @@ namespace coil::UI {
 // empty. Control characters typed are dropped; CharacterLimit (0: none) caps
 // the length in characters. While focused the text component shows a caret
 // mark ("|") at the caret, blinking at CaretBlinkRate; GetText never holds it.
+// While focused the selection is highlighted behind the selected characters
+// of the text component, in SelectionColor.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
   const std::string& GetText() const { return m_text; }
@@ -43,6 +45,9 @@ public:
   // non-finite values count as 0.
   float CaretBlinkRate() const { return m_caretBlinkRate; }
   void SetCaretBlinkRate(float rate);
+  // The colour of the selection's highlight (default a translucent light blue).
+  const Color& SelectionColor() const { return m_selectionColor; }
+  void SetSelectionColor(const Color& color);
   // Whether the text component shows the caret mark now.
   bool CaretShown() const { return m_caretShown; }
 
@@ -97,6 +102,10 @@ private:
   int m_focus = 0;
   std::string m_textWhenFocused;
   float m_caretBlinkRate = 0.85f;
+  Color m_selectionColor{0.66f, 0.81f, 1.0f, 0.75f};
+  // The selection as last shown, anchor and focus (-1: none).
+  int m_selectionShownFrom = -1;
+  int m_selectionShownTo = -1;
   double m_focusedAt = 0.0;
   bool m_caretShown = false;
   int m_caretShownAt = -1;

@@ -13,9 +13,15 @@ namespace coil::UI {
 class RawImage : public Graphic {
 public:
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-  void SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+  void SetTexture(std::shared_ptr<Texture> texture) {
+    m_texture = std::move(texture);
+    Changed();
+  }
   const Rect& UvRect() const { return m_uvRect; }
-  void SetUvRect(const Rect& uv) { m_uvRect = uv; }
+  void SetUvRect(const Rect& uv) {
+    m_uvRect = uv;
+    Changed();
+  }
   Vector2 NaturalSize() const override;
 
 private:

@@ -25,6 +25,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 void RectTransform::SetPivot(Vector2 pivot) {
   if (!Finite(pivot)) return;
   m_pivot = pivot;
+  ++m_revision;
   Refresh();
 }
 
@@ -98,6 +99,7 @@ void RectTransform::RefreshWith(const Rect& parent, bool refreshChildren) {
                          parent.y + parent.height * anchor.y + m_anchoredPosition.y};
   const bool resized = !(size == m_size);
   m_size = size;
+  if (resized) ++m_revision;
   Node& node = GetNode();
   const Vector3& local = node.LocalPosition();
   if (local.x != position.x || local.y != position.y) node.SetLocalPosition({position.x, position.y, local.z});

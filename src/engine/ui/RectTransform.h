@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/math/Rect.h"
@@ -64,6 +65,8 @@ public:
   float Width() const { return m_size.x; }
   float Height() const { return m_size.y; }
   Vector2 Size() const { return m_size; }
+  // Moves on with every change of GetRect() (its size or pivot).
+  std::uint32_t Revision() const { return m_revision; }
   // The corners in world space: bottom left, top left, top right, bottom right.
   std::array<Vector3, 4> WorldCorners() const;
   // Whether a world point (taken onto the node's plane) lies inside the rectangle.
@@ -96,6 +99,7 @@ private:
   Vector2 m_sizeDelta{100.0f, 100.0f};
   Vector2 m_size{100.0f, 100.0f};
   Rect m_applied{-50.0f, -50.0f, 100.0f, 100.0f};
+  std::uint32_t m_revision = 0;
 };
 
 }  // namespace coil::UI

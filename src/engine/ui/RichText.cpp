@@ -6,13 +6,14 @@ namespace coil::UI {
 
 void RichText::SetImage(const std::string& name, std::shared_ptr<Sprite> sprite) {
   if (!sprite) {
-    m_images.erase(name);
+    if (m_images.erase(name) > 0) Changed();
     return;
   }
   if (m_images.size() >= kMaxImages && m_images.find(name) == m_images.end()) {
     throw std::length_error("RichText.SetImage: more than " + std::to_string(kMaxImages) + " images");
   }
   m_images[name] = std::move(sprite);
+  Changed();
 }
 
 std::shared_ptr<Sprite> RichText::GetImage(const std::string& name) const {

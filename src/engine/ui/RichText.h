@@ -22,7 +22,10 @@ public:
   static constexpr std::size_t kMaxImages = 256;
   void SetImage(const std::string& name, std::shared_ptr<Sprite> sprite);
   std::shared_ptr<Sprite> GetImage(const std::string& name) const;
-  void ClearImages() { m_images.clear(); }
+  void ClearImages() {
+    m_images.clear();
+    Changed();
+  }
 
   // The markup read with the graphic's colour and the font size; kept until
   // any of them changes.
