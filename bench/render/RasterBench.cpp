@@ -9,7 +9,8 @@
 //                the same tiles, already scaled, in turns, with their ratio;
 //   FloorTurned  the same tiles turned by 30 degrees (a rotating camera);
 //   Sprites      soft 64 x 64 discs at 36 x 36 pixels, each turned its own
-//                way (snake segments);
+//                way (snake segments), with the widest kernels the processor
+//                runs; SpritesSse2 with the SSE2 kernels;
 //   Tinted       the same discs with a colour and alpha (glows, faded food);
 //   Text         a 160 x 20 text line copied texel for texel.
 #include <benchmark/benchmark.h>
@@ -68,10 +69,11 @@ constexpr std::array<SDL_FPoint, 4> kWholeTexture{SDL_FPoint{0, 0}, {1, 0}, {1, 
 constexpr SDL_Rect kWhole{0, 0, kWidth, kHeight};
 
 void Run(benchmark::State& state, const coil::RasterTexture& texture, const std::vector<Quad>& quads, SDL_Color color,
-         bool rowCopies = true) {
+         bool rowCopies = true, bool wideKernels = true) {
   Target target;
   coil::SoftwareRaster raster(target.surface);
   raster.SetRowCopies(rowCopies);
+  raster.SetWideKernels(wideKernels);
   raster.Clear({20, 30, 40, 255});
   for (auto _ : state) {
     for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, color, kWhole);
@@ -186,6 +188,11 @@ void BM_RasterSprites(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255});
 }
 BENCHMARK(BM_RasterSprites)->Unit(benchmark::kMillisecond);
+
+void BM_RasterSpritesSse2(benchmark::State& state) {
+  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, true, false);
+}
+BENCHMARK(BM_RasterSpritesSse2)->Unit(benchmark::kMillisecond);
 
 void BM_RasterTinted(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 180, 90, 160});

@@ -72,7 +72,13 @@ bool RasterTexture::AssignSurface(SDL_Surface* surface) {
 }
 
 SoftwareRaster::SoftwareRaster(SDL_Surface* target)
-    : m_target(target), m_levelColumns(std::make_unique<detail::LevelColumns>()) {}
+    : m_target(target),
+      m_wideKernels(WideKernelsAvailable()),
+      m_levelColumns(std::make_unique<detail::LevelColumns>()) {}
+
+void SoftwareRaster::SetWideKernels(bool enabled) { m_wideKernels = enabled && WideKernelsAvailable(); }
+
+bool SoftwareRaster::WideKernelsAvailable() { return detail::WideSpanTable() != nullptr; }
 
 SoftwareRaster::~SoftwareRaster() = default;
 
@@ -258,7 +264,8 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
                             : tint.IsUniform() ? TintKind::Uniform
                                                : TintKind::General;
   const bool linear = texture.linear && !IsPixelExact(xdx, ydx, xdy, ydy);
-  const detail::SpanFunctions& spans = detail::kSpanTable[linear ? 1 : 0][static_cast<std::size_t>(tintKind)];
+  const detail::SpanTable& table = m_wideKernels ? *detail::WideSpanTable() : detail::kSpanTable;
+  const detail::SpanFunctions& spans = table[linear ? 1 : 0][static_cast<std::size_t>(tintKind)];
 
   double minY = oy, maxY = oy;
   for (const SDL_FPoint& corner : corners) {

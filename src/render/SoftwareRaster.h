@@ -92,6 +92,11 @@ public:
   // from where sampling at the exact position would put them.
   void SetRowCopies(bool enabled) { m_rowCopies = enabled; }
 
+  // Turned bilinear spans go through the AVX2 kernels where the processor
+  // has them (on by default); they draw exactly what the SSE2 kernels draw.
+  void SetWideKernels(bool enabled);
+  static bool WideKernelsAvailable();
+
   // Scaled copies kept per texture, and the largest side made.
   static constexpr std::size_t kScaledCopiesPerTexture = 4;
   static constexpr int kMaxScaledSide = 1024;
@@ -105,6 +110,7 @@ private:
 
   SDL_Surface* m_target;
   bool m_rowCopies = true;
+  bool m_wideKernels;
   std::uint64_t m_copiedQuads = 0;
   std::uint64_t m_uses = 0;
   // A blended texel row for spans that run along the texture's rows.

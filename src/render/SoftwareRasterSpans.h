@@ -3,8 +3,9 @@
 // What the software rasteriser's quad walk (SoftwareRaster.cpp) and its span
 // kernels share: the span and its texels, the tint, the blend, and the span
 // code that every processor runs. The kernels for a processor, SSE2
-// (SoftwareRasterSse2.cpp) or plain integer code (SoftwareRasterScalar.cpp),
-// plug into that code and draw the same pixels.
+// (SoftwareRasterSse2.cpp, with AVX2 for turned spans where the processor has
+// it) or plain integer code (SoftwareRasterScalar.cpp), plug into that code
+// and draw the same pixels.
 
 #include <algorithm>
 #include <array>
@@ -142,6 +143,10 @@ struct SpanFunctions {
 // functions with a load rather than a call.
 using SpanTable = std::array<std::array<SpanFunctions, kTintKinds>, 2>;
 extern const SpanTable kSpanTable;
+// The same with wider kernels in place where the processor runs them (AVX2,
+// SoftwareRasterAvx2.cpp), drawing the same pixels; null where it does not
+// or they are not built.
+const SpanTable* WideSpanTable();
 
 inline int Clamp(std::int64_t value, int low, int high) {
   return static_cast<int>(std::clamp<std::int64_t>(value, low, high));

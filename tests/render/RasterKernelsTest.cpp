@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "render/SoftwareRaster.h"
+
+namespace coil {
+namespace {
+
+constexpr int kTargetSide = 120;
+
+// An opaque target whose every pixel differs from its neighbours, so that a
+// blend that reads the wrong pixel or rounds differently shows.
+class NoisyTarget {
+public:
+  NoisyTarget() : m_surface(SDL_CreateRGBSurfaceWithFormat(0, kTargetSide, kTargetSide, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    for (int y = 0; y < kTargetSide; ++y) {
+      for (int x = 0; x < kTargetSide; ++x) {
+        const std::uint32_t noise =
+            ((static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u)) * 2654435761u;
+        Row(y)[x] = 0xFF000000u | (noise >> 8);
+      }
+    }
+  }
+  ~NoisyTarget() { SDL_FreeSurface(m_surface); }
+  NoisyTarget(const NoisyTarget&) = delete;
+  NoisyTarget& operator=(const NoisyTarget&) = delete;
+
+  SDL_Surface* Get() const { return m_surface; }
+  std::uint32_t* Row(int y) const {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch);
+  }
+
+private:
+  SDL_Surface* m_surface;
+};
+
+// Straight RGBA with colour along both axes, a soft disc of alpha with
+// transparent corners, and (not opaque) a fully transparent band.
+RasterTexture KernelTexture(int width, int height, bool opaque) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      const double d = std::hypot((x + 0.5) / width - 0.5, (y + 0.5) / height - 0.5) * 2.0;
+      p[0] = static_cast<std::uint8_t>(x * 255 / std::max(width - 1, 1));
+      p[1] = static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1));
+      p[2] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256);
+      p[3] = opaque ? 255 : static_cast<std::uint8_t>(std::clamp((1.0 - d) * 6.0, 0.0, 1.0) * 255.0);
+      if (!opaque && y == height / 3) p[3] = 0;
+    }
+  }
+  RasterTexture texture;
+  texture.AssignRgba(rgba.data(), width, height, width * 4);
+  return texture;
+}
+
+std::array<SDL_FPoint, 4> TurnedBox(double cx, double cy, double halfWidth, double halfHeight, double degrees) {
+  const double r = degrees * 3.14159265358979 / 180.0, c = std::cos(r), s = std::sin(r);
+  const auto at = [&](double x, double y) {
+    return SDL_FPoint{static_cast<float>(cx + x * c - y * s), static_cast<float>(cy + x * s + y * c)};
+  };
+  return {at(-halfWidth, -halfHeight), at(halfWidth, -halfHeight), at(halfWidth, halfHeight), at(-halfWidth, halfHeight)};
+}
+
+constexpr std::array<SDL_FPoint, 4> kAll{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+constexpr std::array<SDL_FPoint, 4> kAtlasPart{SDL_FPoint{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 1.0f}, {0.25f, 1.0f}};
+constexpr SDL_Rect kWholeTarget{0, 0, kTargetSide, kTargetSide};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+struct KernelCase {
+  std::string name;
+  int width, height;
+  bool opaque, linear;
+  std::array<SDL_FPoint, 4> corners;
+  std::array<SDL_FPoint, 4> uv;
+  SDL_Color color;
+  SDL_Rect clip;
+};
+
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08X", value);
+  return text;
+}
+
+// The AVX2 kernels for turned bilinear spans draw exactly what the SSE2
+// kernels draw, whatever the turn, scale, tint, clip or texture.
+TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
+  if (!SoftwareRaster::WideKernelsAvailable()) GTEST_SKIP() << "this processor has no AVX2";
+  const std::vector<KernelCase> cases{
+      {"turned", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
+      {"turned a little, long spans", 64, 64, false, true, TurnedBox(60, 60, 55, 20, 3), kAll, kWhite, kWholeTarget},
+      {"turned, enlarged", 16, 16, false, true, TurnedBox(58.3, 61.7, 50, 45, 71), kAll, kWhite, kWholeTarget},
+      {"turned, shrunk", 128, 96, false, true, TurnedBox(60, 60, 20, 15, 200), kAll, kWhite, kWholeTarget},
+      {"sheared", 32, 32, false, true, {SDL_FPoint{10, 10}, {100, 30}, {110, 100}, {20, 80}}, kAll, kWhite,
+       kWholeTarget},
+      {"mirrored", 64, 64, false, true, TurnedBox(60, 60, -40, 40, 17), kAll, kWhite, kWholeTarget},
+      {"opaque", 64, 64, true, true, TurnedBox(60, 60, 40, 40, 45), kAll, kWhite, kWholeTarget},
+      {"opaque, faded", 64, 64, true, true, TurnedBox(60, 60, 40, 40, 45), kAll, {255, 255, 255, 140},
+       kWholeTarget},
+      {"uniform tint", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 123), kAll, {255, 255, 255, 90}, kWholeTarget},
+      {"coloured tint", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 250), kAll, {90, 255, 160, 200},
+       kWholeTarget},
+      {"part of an atlas", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
+      {"clipped", 64, 64, false, true, TurnedBox(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
+      {"over the target's edges", 64, 64, false, true, TurnedBox(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
+      {"nearest", 24, 24, false, false, TurnedBox(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
+  };
+  for (const KernelCase& c : cases) {
+    RasterTexture texture = KernelTexture(c.width, c.height, c.opaque);
+    texture.linear = c.linear;
+    NoisyTarget wide, narrow;
+    SoftwareRaster wideRaster(wide.Get()), narrowRaster(narrow.Get());
+    narrowRaster.SetWideKernels(false);
+    wideRaster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
+    narrowRaster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
+    EXPECT_EQ(wideRaster.PixelCount(), narrowRaster.PixelCount()) << c.name;
+    EXPECT_GT(wideRaster.PixelCount(), 0u) << c.name;
+    for (int y = 0; y < kTargetSide; ++y) {
+      for (int x = 0; x < kTargetSide; ++x) {
+        ASSERT_EQ(Hex(wide.Row(y)[x]), Hex(narrow.Row(y)[x])) << c.name << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace coil
