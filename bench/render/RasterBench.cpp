@@ -10,7 +10,9 @@
 //   FloorTurned  the same tiles turned by 30 degrees (a rotating camera);
 //   Sprites      soft 64 x 64 discs at 36 x 36 pixels, each turned its own
 //                way (snake segments), with the widest kernels the processor
-//                runs; SpritesSse2 with the SSE2 kernels;
+//                runs, skipping the pixels that can only sample transparent
+//                texels; SpritesSse2 with the SSE2 kernels, SpritesEveryPixel
+//                without the skipping;
 //   Tinted       the same discs with a colour and alpha (glows, faded food);
 //   Text         a 160 x 20 text line copied texel for texel.
 #include <benchmark/benchmark.h>
@@ -68,12 +70,19 @@ Quad Square(float cx, float cy, float side, float degrees) {
 constexpr std::array<SDL_FPoint, 4> kWholeTexture{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr SDL_Rect kWhole{0, 0, kWidth, kHeight};
 
+struct Paths {
+  bool rowCopies = true;
+  bool wideKernels = true;
+  bool skipTransparent = true;
+};
+
 void Run(benchmark::State& state, const coil::RasterTexture& texture, const std::vector<Quad>& quads, SDL_Color color,
-         bool rowCopies = true, bool wideKernels = true) {
+         Paths paths = {}) {
   Target target;
   coil::SoftwareRaster raster(target.surface);
-  raster.SetRowCopies(rowCopies);
-  raster.SetWideKernels(wideKernels);
+  raster.SetRowCopies(paths.rowCopies);
+  raster.SetWideKernels(paths.wideKernels);
+  raster.SetSkipTransparent(paths.skipTransparent);
   raster.Clear({20, 30, 40, 255});
   for (auto _ : state) {
     for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, color, kWhole);
@@ -127,7 +136,7 @@ void BM_RasterFloor(benchmark::State& state) {
 BENCHMARK(BM_RasterFloor)->Unit(benchmark::kMillisecond);
 
 void BM_RasterFloorSampled(benchmark::State& state) {
-  Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255}, false);
+  Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255}, {.rowCopies = false});
 }
 BENCHMARK(BM_RasterFloorSampled)->Unit(benchmark::kMillisecond);
 
@@ -190,9 +199,14 @@ void BM_RasterSprites(benchmark::State& state) {
 BENCHMARK(BM_RasterSprites)->Unit(benchmark::kMillisecond);
 
 void BM_RasterSpritesSse2(benchmark::State& state) {
-  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, true, false);
+  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, {.wideKernels = false});
 }
 BENCHMARK(BM_RasterSpritesSse2)->Unit(benchmark::kMillisecond);
+
+void BM_RasterSpritesEveryPixel(benchmark::State& state) {
+  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, {.skipTransparent = false});
+}
+BENCHMARK(BM_RasterSpritesEveryPixel)->Unit(benchmark::kMillisecond);
 
 void BM_RasterTinted(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 180, 90, 160});

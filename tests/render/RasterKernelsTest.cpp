@@ -42,8 +42,9 @@ private:
 };
 
 // Straight RGBA with colour along both axes, a soft disc of alpha with
-// transparent corners, and (not opaque) a fully transparent band.
-RasterTexture KernelTexture(int width, int height, bool opaque) {
+// transparent corners (inside a transparent margin of `margin` texels), and
+// (not opaque) a fully transparent band.
+RasterTexture KernelTexture(int width, int height, bool opaque, int margin = 0) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -54,6 +55,7 @@ RasterTexture KernelTexture(int width, int height, bool opaque) {
       p[2] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256);
       p[3] = opaque ? 255 : static_cast<std::uint8_t>(std::clamp((1.0 - d) * 6.0, 0.0, 1.0) * 255.0);
       if (!opaque && y == height / 3) p[3] = 0;
+      if (x < margin || y < margin || x >= width - margin || y >= height - margin) p[3] = 0;
     }
   }
   RasterTexture texture;
@@ -83,6 +85,9 @@ struct KernelCase {
   SDL_Color color;
   SDL_Rect clip;
 };
+
+// Every pixel of two targets alike, or the first that differs.
+void ExpectSamePicture(const NoisyTarget& got, const NoisyTarget& want, const std::string& name);
 
 std::string Hex(std::uint32_t value) {
   char text[16];
@@ -123,11 +128,69 @@ TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
     narrowRaster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
     EXPECT_EQ(wideRaster.PixelCount(), narrowRaster.PixelCount()) << c.name;
     EXPECT_GT(wideRaster.PixelCount(), 0u) << c.name;
-    for (int y = 0; y < kTargetSide; ++y) {
-      for (int x = 0; x < kTargetSide; ++x) {
-        ASSERT_EQ(Hex(wide.Row(y)[x]), Hex(narrow.Row(y)[x])) << c.name << " at (" << x << ", " << y << ")";
-      }
+    ExpectSamePicture(wide, narrow, c.name);
+  }
+}
+
+void ExpectSamePicture(const NoisyTarget& got, const NoisyTarget& want, const std::string& name) {
+  for (int y = 0; y < kTargetSide; ++y) {
+    for (int x = 0; x < kTargetSide; ++x) {
+      ASSERT_EQ(Hex(got.Row(y)[x]), Hex(want.Row(y)[x])) << name << " at (" << x << ", " << y << ")";
     }
+  }
+}
+
+struct SkipCase {
+  std::string name;
+  int width, height, margin;
+  bool linear;
+  std::array<SDL_FPoint, 4> corners;
+  std::array<SDL_FPoint, 4> uv;
+  SDL_Color color;
+  SDL_Rect clip;
+};
+
+// Skipping the pixels that can only sample fully transparent texels leaves
+// the picture exactly as drawing every covered pixel does, and counts the
+// same pixels covered.
+TEST(RasterKernelsTest, SkippingTransparentPixelsKeepsThePicture) {
+  const std::array<SDL_FPoint, 4> topRight{SDL_FPoint{0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}};
+  const std::vector<SkipCase> cases{
+      {"turned", 64, 64, 0, true, TurnedBox(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
+      {"turned, with a transparent margin", 64, 64, 2, true, TurnedBox(61.3, 58.8, 36, 36, 137), kAll, kWhite,
+       kWholeTarget},
+      {"wide margin, enlarged", 16, 16, 4, true, TurnedBox(60, 60, 50, 50, 12), kAll, kWhite, kWholeTarget},
+      {"shrunk", 128, 128, 3, true, TurnedBox(60, 60, 18, 18, 250), kAll, kWhite, kWholeTarget},
+      {"stretched and sheared", 32, 32, 2, true, {SDL_FPoint{10, 10}, {100, 30}, {110, 100}, {20, 80}}, kAll, kWhite,
+       kWholeTarget},
+      {"mirrored", 64, 64, 2, true, TurnedBox(60, 60, -40, 40, 75), kAll, kWhite, kWholeTarget},
+      {"unturned, along texel rows", 64, 64, 2, true, TurnedBox(60.4, 59.7, 37, 37, 0), kAll, kWhite, kWholeTarget},
+      {"quarter turned", 64, 32, 2, true, TurnedBox(60.5, 60.5, 40, 20, 90), kAll, kWhite, kWholeTarget},
+      {"uniform tint", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 123), kAll, {255, 255, 255, 90}, kWholeTarget},
+      {"coloured tint", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 250), kAll, {90, 255, 160, 200}, kWholeTarget},
+      {"part of an atlas", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
+      {"the atlas part at the disc's edge", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 20), topRight, kWhite,
+       kWholeTarget},
+      {"a fully transparent part", 64, 64, 0, true, TurnedBox(60, 60, 40, 40, 33),
+       {SDL_FPoint{0, 0}, {0.1f, 0}, {0.1f, 0.1f}, {0, 0.1f}}, kWhite, kWholeTarget},
+      {"clipped", 64, 64, 2, true, TurnedBox(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
+      {"over the target's edges", 64, 64, 2, true, TurnedBox(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
+      {"nearest", 24, 24, 2, false, TurnedBox(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
+  };
+  for (const SkipCase& c : cases) {
+    const RasterTexture texture = [&] {
+      RasterTexture made = KernelTexture(c.width, c.height, false, c.margin);
+      made.linear = c.linear;
+      return made;
+    }();
+    NoisyTarget skipping, everything;
+    SoftwareRaster skipper(skipping.Get()), drawer(everything.Get());
+    drawer.SetSkipTransparent(false);
+    skipper.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
+    drawer.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
+    EXPECT_EQ(skipper.PixelCount(), drawer.PixelCount()) << c.name;
+    EXPECT_GT(drawer.PixelCount(), 0u) << c.name;
+    ExpectSamePicture(skipping, everything, c.name);
   }
 }
 
