@@ -16,18 +16,21 @@ constexpr double kFixedOne = static_cast<double>(std::int64_t{1} << detail::kFix
 
 inline std::int64_t Fixed(double value) { return static_cast<std::int64_t>(std::floor(value * kFixedOne + 0.5)); }
 
-// std::ceil and std::floor for values that the caller has bounded well
-// inside the range of int64 (a library call each otherwise, several per row).
-inline double CeilOf(double value) {
-  const double truncated = static_cast<double>(static_cast<std::int64_t>(value));
-  return truncated < value ? truncated + 1.0 : truncated;
+// std::ceil and std::floor to an integer, for values that the caller has
+// bounded well inside its range (a library call and two conversions each
+// otherwise, several per row).
+template <class Integer>
+inline Integer CeilTo(double value) {
+  const auto truncated = static_cast<Integer>(value);
+  return truncated + static_cast<Integer>(static_cast<double>(truncated) < value);
 }
-inline double FloorOf(double value) {
-  const double truncated = static_cast<double>(static_cast<std::int64_t>(value));
-  return truncated > value ? truncated - 1.0 : truncated;
+template <class Integer>
+inline Integer FloorTo(double value) {
+  const auto truncated = static_cast<Integer>(value);
+  return truncated - static_cast<Integer>(static_cast<double>(truncated) > value);
 }
 // Fixed for a texel position bounded to a few texture sizes.
-inline std::int64_t FixedPosition(double value) { return static_cast<std::int64_t>(FloorOf(value * kFixedOne + 0.5)); }
+inline std::int64_t FixedPosition(double value) { return FloorTo<std::int64_t>(value * kFixedOne + 0.5); }
 
 // Whether every sample of the span (and, bilinear, its right and upper
 // neighbour) lies inside the region: positions step linearly, so the first
@@ -349,10 +352,8 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     const double low = left - ox, high = right - ox;
     // Pixel centres in [left, right), as pixel columns.
     // Bounded first: anything beyond the clip by a pixel comes to the same.
-    const double first = CeilOf(std::clamp(left - 0.5, clipX0 - 1.0, clipX1 + 1.0));
-    const double end = CeilOf(std::clamp(right - 0.5, clipX0 - 1.0, clipX1 + 1.0));
-    int begin = static_cast<int>(std::max<double>(clipX0, first));
-    int stop = static_cast<int>(std::min<double>(clipX1, end));
+    int begin = std::max(clipX0, CeilTo<int>(std::clamp(left - 0.5, clipX0 - 1.0, clipX1 + 1.0)));
+    int stop = std::min(clipX1, CeilTo<int>(std::clamp(right - 0.5, clipX0 - 1.0, clipX1 + 1.0)));
     if (begin >= stop) continue;
     m_pixels += static_cast<std::uint64_t>(stop - begin);
 
@@ -376,8 +377,8 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
       if (!(visibleLow <= visibleHigh)) continue;
       if (!level) {
         const auto bounded = [&](double at) { return std::clamp(at + ox - 0.5, begin - 1.0, stop + 1.0); };
-        const int from = std::max(begin, static_cast<int>(CeilOf(bounded(visibleLow))));
-        stop = std::min(stop, static_cast<int>(FloorOf(bounded(visibleHigh))) + 1);
+        const int from = std::max(begin, CeilTo<int>(bounded(visibleLow)));
+        stop = std::min(stop, FloorTo<int>(bounded(visibleHigh)) + 1);
         if (from >= stop) continue;
         span.out += from - begin;
         span.x += span.dx * (from - begin);
@@ -394,7 +395,7 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     narrow(rowY, inverseY, region.y0 + sampleLow, region.y1 + sampleHigh, insideLow, insideHigh);
     int insideBegin = stop, insideEnd = stop;
     if (insideLow < insideHigh) {
-      const auto column = [&](double at) { return static_cast<int>(CeilOf(std::clamp(at, begin - 1.0, stop + 1.0))); };
+      const auto column = [&](double at) { return CeilTo<int>(std::clamp(at, begin - 1.0, stop + 1.0)); };
       insideBegin = std::clamp(column(insideLow + ox - 0.5), begin, stop);
       insideEnd = std::clamp(column(insideHigh + ox - 0.5), insideBegin, stop);
     }
