@@ -369,25 +369,26 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     if (trim) {
       // Only the pixels whose samples can reach a texel that is not
       // transparent, stepped to from the row's first so that each keeps its
-      // position to the last bit; spans along texel rows are kept whole
-      // (their column pass is worked out once for rows of one length) or
-      // skipped.
+      // position to the last bit.
       double visibleLow = low, visibleHigh = high;
       hull.Trim(py, visibleLow, visibleHigh);
       if (!(visibleLow <= visibleHigh)) continue;
-      if (!level) {
-        const auto bounded = [&](double at) { return std::clamp(at + ox - 0.5, begin - 1.0, stop + 1.0); };
-        const int from = std::max(begin, CeilTo<int>(bounded(visibleLow)));
-        stop = std::min(stop, FloorTo<int>(bounded(visibleHigh)) + 1);
-        if (from >= stop) continue;
-        span.out += from - begin;
-        span.x += span.dx * (from - begin);
-        span.y += span.dy * (from - begin);
-        span.count = stop - from;
-        begin = from;
-      }
+      const auto bounded = [&](double at) { return std::clamp(at + ox - 0.5, begin - 1.0, stop + 1.0); };
+      const int from = std::max(begin, CeilTo<int>(bounded(visibleLow)));
+      const int to = std::min(stop, FloorTo<int>(bounded(visibleHigh)) + 1);
+      if (from >= to) continue;
+      // Spans along texel rows keep their whole row's column pass, worked
+      // out once for rows of one length, and draw the visible part of it.
+      if (level && spans.level(span, region, tint, *m_levelColumns, from - begin, to - begin)) continue;
+      span.out += from - begin;
+      span.x += span.dx * (from - begin);
+      span.y += span.dy * (from - begin);
+      span.count = to - from;
+      begin = from;
+      stop = to;
+    } else if (level && spans.level(span, region, tint, *m_levelColumns, 0, span.count)) {
+      continue;
     }
-    if (level && spans.level(span, region, tint, *m_levelColumns)) continue;
     // The columns whose samples stay inside the region go without clamping;
     // the few at the quad's edges are clamped.
     double insideLow = low, insideHigh = high;

@@ -130,12 +130,12 @@ using SpanFunction = void (*)(const Span&, const Region&, const Tint&);
 
 // How a quad's spans are drawn: where samples may fall outside the region,
 // where they cannot, and along texel rows (bilinear only, and null where the
-// processor's kernels have no such pass). False from level: drawn nothing,
-// the span goes the general way.
+// processor's kernels have no such pass), which draws the pixels from..to - 1
+// of the span. False from level: drawn nothing, the span goes the general way.
 struct SpanFunctions {
   SpanFunction clamped;
   SpanFunction inside;
-  bool (*level)(const Span&, const Region&, const Tint&, LevelColumns&);
+  bool (*level)(const Span&, const Region&, const Tint&, LevelColumns&, int from, int to);
 };
 
 // The span functions by sampling (nearest, bilinear) and tint kind, defined
@@ -171,7 +171,8 @@ inline void Put(std::uint32_t* out, std::uint32_t texel, const Tint& tint) {
 //   DrawInsideLinear<kTint>(span, region, tint): bilinear spans whose
 //     samples all lie inside the region;
 //   kLevelSpans, and where it is true DrawLevelSpan<kTint>(span, region,
-//     tint, columns): bilinear spans along texel rows, false when not drawn.
+//     tint, columns, from, to): pixels from..to - 1 of a bilinear span along
+//     texel rows, false when not drawn.
 //
 // DrawSpanOf draws any span one pixel at a time. kClamp: some samples fall
 // outside the region and are pulled back to its edge; spans known to stay
@@ -222,8 +223,8 @@ void DrawSpan(const Span& span, const Region& region, const Tint& tint) {
 }
 
 template <class Kernels, TintKind kTint>
-bool DrawLevel(const Span& span, const Region& region, const Tint& tint, LevelColumns& columns) {
-  return Kernels::template DrawLevelSpan<kTint>(span, region, tint, columns);
+bool DrawLevel(const Span& span, const Region& region, const Tint& tint, LevelColumns& columns, int from, int to) {
+  return Kernels::template DrawLevelSpan<kTint>(span, region, tint, columns, from, to);
 }
 
 template <class Kernels, bool kLinear, TintKind kTint>
