@@ -56,6 +56,7 @@ void CoverHull::Prepare(const RasterTexture& texture, int x0, int x1, int y0, in
     maxDifference = std::max(maxDifference, last - y);
   }
   m_trims = true;
+  m_x = m_y = {0.0, 0.0};
   m_rowsFrom = -std::numeric_limits<double>::infinity();
   m_rowsTo = std::numeric_limits<double>::infinity();
   if (minX == kNone) {
@@ -76,6 +77,8 @@ void CoverHull::Prepare(const RasterTexture& texture, int x0, int x1, int y0, in
       Bound{1, 0, minX - kReach, maxX + 1 + kReach}, Bound{0, 1, minY - kReach, maxY + 1 + kReach},
       Bound{1, 1, minSum - 2 * kReach, maxSum + 2 + 2 * kReach},
       Bound{1, -1, minDifference - 1 - 2 * kReach, maxDifference + 1 + 2 * kReach}};
+  m_x = {bounds[0].from, bounds[0].to};
+  m_y = {bounds[1].from, bounds[1].to};
   constexpr double kFar = 1e300;
   for (std::size_t i = 0; i < kSlabs; ++i) {
     const Bound& bound = bounds[i];

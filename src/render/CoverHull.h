@@ -25,6 +25,11 @@ public:
 
   bool Trims() const { return m_trims; }
 
+  // Whether the octagon's x and y bounds lie in [xLow, xHigh] x [yLow, yHigh].
+  bool Within(double xLow, double xHigh, double yLow, double yHigh) const {
+    return m_x[0] >= xLow && m_x[1] <= xHigh && m_y[0] >= yLow && m_y[1] <= yHigh;
+  }
+
   // Narrows [low, high], the pixel offsets along the row at offset py, to
   // those inside the octagon; empty (low > high) when there are none.
   void Trim(double py, double& low, double& high) const {
@@ -45,6 +50,7 @@ private:
   // not change along a row limit the rows instead, to [m_rowsFrom, m_rowsTo].
   std::array<double, kSlabs> m_near{}, m_far{}, m_shift{};
   double m_rowsFrom = 0.0, m_rowsTo = 0.0;
+  std::array<double, 2> m_x{}, m_y{};
   bool m_trims = false;
 };
 

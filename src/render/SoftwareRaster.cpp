@@ -338,6 +338,8 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   detail::CoverHull hull;
   if (m_skipTransparent) hull.Prepare(texture, region.x0, region.x1, region.y0, region.y1, {u0, v0, xdx, ydx, xdy, ydy});
   const bool trim = m_skipTransparent && hull.Trims();
+  const bool hullInside =
+      trim && hull.Within(region.x0 + sampleLow, region.x1 + sampleHigh, region.y0 + sampleLow, region.y1 + sampleHigh);
   ++m_quads;
   for (int row = rowBegin; row < rowEnd; ++row) {
     const double centreY = row + 0.5, py = centreY - oy;
@@ -386,6 +388,12 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
       span.count = to - from;
       begin = from;
       stop = to;
+      // Soft sprites with a transparent margin: the visible pixels sample
+      // inside the region.
+      if (hullInside && StaysInside(span, region, linear)) {
+        spans.inside(span, region, tint);
+        continue;
+      }
     } else if (level && spans.level(span, region, tint, *m_levelColumns, 0, span.count)) {
       continue;
     }
