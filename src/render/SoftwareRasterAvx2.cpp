@@ -1,8 +1,8 @@
 // The rasteriser's widest kernel, for processors with AVX2: turned bilinear
-// spans eight pixels at a time, positions, texel addresses and weights worked
-// out in vector lanes. (Texels are loaded pair by pair: gather instructions
-// were slower.) It does the arithmetic of the
-// SSE2 kernels (SoftwareRasterSse2.cpp) lane for lane, so it draws the same
+// spans eight pixels at a time, with positions, texel addresses and weights
+// worked out in vector lanes (texels are loaded pair by pair, which measured
+// faster than gather instructions). It does the arithmetic of the SSE2
+// kernels (SoftwareRasterSse2.cpp) lane for lane, so it draws the same
 // pixels; the rest of the span table is theirs. The functions that use AVX2
 // carry it as their target, so the file builds with the project's flags and
 // runs only where the processor is checked to have it.
@@ -173,7 +173,10 @@ SpanTable WideTable() {
 }  // namespace
 
 const SpanTable* WideSpanTable() {
-  static const bool supported = __builtin_cpu_supports("avx2") != 0;
+  static const bool supported = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
   static const SpanTable table = WideTable();
   return supported ? &table : nullptr;
 }
