@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/SoftwareRaster.h"
+#include "render/TurnedQuad.h"
 
 namespace coil {
 namespace {
@@ -63,86 +64,16 @@ RasterTexture KernelTexture(int width, int height, bool opaque, int margin = 0) 
   return texture;
 }
 
-std::array<SDL_FPoint, 4> TurnedBox(double cx, double cy, double halfWidth, double halfHeight, double degrees) {
-  const double r = degrees * 3.14159265358979 / 180.0, c = std::cos(r), s = std::sin(r);
-  const auto at = [&](double x, double y) {
-    return SDL_FPoint{static_cast<float>(cx + x * c - y * s), static_cast<float>(cy + x * s + y * c)};
-  };
-  return {at(-halfWidth, -halfHeight), at(halfWidth, -halfHeight), at(halfWidth, halfHeight), at(-halfWidth, halfHeight)};
-}
-
 constexpr std::array<SDL_FPoint, 4> kAll{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr std::array<SDL_FPoint, 4> kAtlasPart{SDL_FPoint{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 1.0f}, {0.25f, 1.0f}};
 constexpr SDL_Rect kWholeTarget{0, 0, kTargetSide, kTargetSide};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-struct KernelCase {
+struct PathCase {
   std::string name;
   int width, height;
-  bool opaque, linear;
-  std::array<SDL_FPoint, 4> corners;
-  std::array<SDL_FPoint, 4> uv;
-  SDL_Color color;
-  SDL_Rect clip;
-};
-
-// Every pixel of two targets alike, or the first that differs.
-void ExpectSamePicture(const NoisyTarget& got, const NoisyTarget& want, const std::string& name);
-
-std::string Hex(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%08X", value);
-  return text;
-}
-
-// The AVX2 kernels for turned bilinear spans draw exactly what the SSE2
-// kernels draw, whatever the turn, scale, tint, clip or texture.
-TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
-  if (!SoftwareRaster::WideKernelsAvailable()) GTEST_SKIP() << "this processor has no AVX2";
-  const std::vector<KernelCase> cases{
-      {"turned", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
-      {"turned a little, long spans", 64, 64, false, true, TurnedBox(60, 60, 55, 20, 3), kAll, kWhite, kWholeTarget},
-      {"turned, enlarged", 16, 16, false, true, TurnedBox(58.3, 61.7, 50, 45, 71), kAll, kWhite, kWholeTarget},
-      {"turned, shrunk", 128, 96, false, true, TurnedBox(60, 60, 20, 15, 200), kAll, kWhite, kWholeTarget},
-      {"sheared", 32, 32, false, true, {SDL_FPoint{10, 10}, {100, 30}, {110, 100}, {20, 80}}, kAll, kWhite,
-       kWholeTarget},
-      {"mirrored", 64, 64, false, true, TurnedBox(60, 60, -40, 40, 17), kAll, kWhite, kWholeTarget},
-      {"opaque", 64, 64, true, true, TurnedBox(60, 60, 40, 40, 45), kAll, kWhite, kWholeTarget},
-      {"opaque, faded", 64, 64, true, true, TurnedBox(60, 60, 40, 40, 45), kAll, {255, 255, 255, 140},
-       kWholeTarget},
-      {"uniform tint", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 123), kAll, {255, 255, 255, 90}, kWholeTarget},
-      {"coloured tint", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 250), kAll, {90, 255, 160, 200},
-       kWholeTarget},
-      {"part of an atlas", 64, 64, false, true, TurnedBox(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
-      {"clipped", 64, 64, false, true, TurnedBox(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
-      {"over the target's edges", 64, 64, false, true, TurnedBox(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
-      {"nearest", 24, 24, false, false, TurnedBox(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
-  };
-  for (const KernelCase& c : cases) {
-    RasterTexture texture = KernelTexture(c.width, c.height, c.opaque);
-    texture.linear = c.linear;
-    NoisyTarget wide, narrow;
-    SoftwareRaster wideRaster(wide.Get()), narrowRaster(narrow.Get());
-    narrowRaster.SetWideKernels(false);
-    wideRaster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
-    narrowRaster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
-    EXPECT_EQ(wideRaster.PixelCount(), narrowRaster.PixelCount()) << c.name;
-    EXPECT_GT(wideRaster.PixelCount(), 0u) << c.name;
-    ExpectSamePicture(wide, narrow, c.name);
-  }
-}
-
-void ExpectSamePicture(const NoisyTarget& got, const NoisyTarget& want, const std::string& name) {
-  for (int y = 0; y < kTargetSide; ++y) {
-    for (int x = 0; x < kTargetSide; ++x) {
-      ASSERT_EQ(Hex(got.Row(y)[x]), Hex(want.Row(y)[x])) << name << " at (" << x << ", " << y << ")";
-    }
-  }
-}
-
-struct SkipCase {
-  std::string name;
-  int width, height, margin;
+  bool opaque;
+  int margin;  // transparent texels around the disc
   bool linear;
   std::array<SDL_FPoint, 4> corners;
   std::array<SDL_FPoint, 4> uv;
@@ -150,48 +81,88 @@ struct SkipCase {
   SDL_Rect clip;
 };
 
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08X", value);
+  return text;
+}
+
+// Each case drawn by a rasteriser as it starts and by one that `reference`
+// sets up: the same pixels covered and every pixel alike.
+template <class SetUp>
+void ExpectReferencePicture(const std::vector<PathCase>& cases, SetUp reference) {
+  for (const PathCase& c : cases) {
+    RasterTexture texture = KernelTexture(c.width, c.height, c.opaque, c.margin);
+    texture.linear = c.linear;
+    NoisyTarget got, want;
+    SoftwareRaster raster(got.Get()), referenceRaster(want.Get());
+    reference(referenceRaster);
+    raster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
+    referenceRaster.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
+    EXPECT_EQ(raster.PixelCount(), referenceRaster.PixelCount()) << c.name;
+    EXPECT_GT(raster.PixelCount(), 0u) << c.name;
+    for (int y = 0; y < kTargetSide; ++y) {
+      for (int x = 0; x < kTargetSide; ++x) {
+        ASSERT_EQ(Hex(got.Row(y)[x]), Hex(want.Row(y)[x])) << c.name << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
+// The AVX2 kernels for turned bilinear spans draw exactly what the SSE2
+// kernels draw, whatever the turn, scale, tint, clip or texture.
+TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
+  if (!SoftwareRaster::WideKernelsAvailable()) GTEST_SKIP() << "this processor has no AVX2";
+  const std::vector<PathCase> cases{
+      {"turned", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
+      {"turned a little, long spans", 64, 64, false, 0, true, Turned(60, 60, 55, 20, 3), kAll, kWhite, kWholeTarget},
+      {"turned, enlarged", 16, 16, false, 0, true, Turned(58.3, 61.7, 50, 45, 71), kAll, kWhite, kWholeTarget},
+      {"turned, shrunk", 128, 96, false, 0, true, Turned(60, 60, 20, 15, 200), kAll, kWhite, kWholeTarget},
+      {"sheared", 32, 32, false, 0, true, {SDL_FPoint{10, 10}, {100, 30}, {110, 100}, {20, 80}}, kAll, kWhite,
+       kWholeTarget},
+      {"mirrored", 64, 64, false, 0, true, Turned(60, 60, -40, 40, 17), kAll, kWhite, kWholeTarget},
+      {"opaque", 64, 64, true, 0, true, Turned(60, 60, 40, 40, 45), kAll, kWhite, kWholeTarget},
+      {"opaque, faded", 64, 64, true, 0, true, Turned(60, 60, 40, 40, 45), kAll, {255, 255, 255, 140},
+       kWholeTarget},
+      {"uniform tint", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 123), kAll, {255, 255, 255, 90}, kWholeTarget},
+      {"coloured tint", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 250), kAll, {90, 255, 160, 200},
+       kWholeTarget},
+      {"part of an atlas", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
+      {"clipped", 64, 64, false, 0, true, Turned(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
+      {"over the target's edges", 64, 64, false, 0, true, Turned(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
+      {"nearest", 24, 24, false, 0, false, Turned(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
+  };
+  ExpectReferencePicture(cases, [](SoftwareRaster& raster) { raster.SetWideKernels(false); });
+}
+
 // Skipping the pixels that can only sample fully transparent texels leaves
 // the picture exactly as drawing every covered pixel does, and counts the
 // same pixels covered.
 TEST(RasterKernelsTest, SkippingTransparentPixelsKeepsThePicture) {
   const std::array<SDL_FPoint, 4> topRight{SDL_FPoint{0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}};
-  const std::vector<SkipCase> cases{
-      {"turned", 64, 64, 0, true, TurnedBox(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
-      {"turned, with a transparent margin", 64, 64, 2, true, TurnedBox(61.3, 58.8, 36, 36, 137), kAll, kWhite,
+  const std::vector<PathCase> cases{
+      {"turned", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
+      {"turned, with a transparent margin", 64, 64, false, 2, true, Turned(61.3, 58.8, 36, 36, 137), kAll, kWhite,
        kWholeTarget},
-      {"wide margin, enlarged", 16, 16, 4, true, TurnedBox(60, 60, 50, 50, 12), kAll, kWhite, kWholeTarget},
-      {"shrunk", 128, 128, 3, true, TurnedBox(60, 60, 18, 18, 250), kAll, kWhite, kWholeTarget},
-      {"stretched and sheared", 32, 32, 2, true, {SDL_FPoint{10, 10}, {100, 30}, {110, 100}, {20, 80}}, kAll, kWhite,
+      {"wide margin, enlarged", 16, 16, false, 4, true, Turned(60, 60, 50, 50, 12), kAll, kWhite, kWholeTarget},
+      {"shrunk", 128, 128, false, 3, true, Turned(60, 60, 18, 18, 250), kAll, kWhite, kWholeTarget},
+      {"stretched and sheared", 32, 32, false, 2, true, {SDL_FPoint{10, 10}, {100, 30}, {110, 100}, {20, 80}}, kAll, kWhite,
        kWholeTarget},
-      {"mirrored", 64, 64, 2, true, TurnedBox(60, 60, -40, 40, 75), kAll, kWhite, kWholeTarget},
-      {"unturned, along texel rows", 64, 64, 2, true, TurnedBox(60.4, 59.7, 37, 37, 0), kAll, kWhite, kWholeTarget},
-      {"quarter turned", 64, 32, 2, true, TurnedBox(60.5, 60.5, 40, 20, 90), kAll, kWhite, kWholeTarget},
-      {"uniform tint", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 123), kAll, {255, 255, 255, 90}, kWholeTarget},
-      {"coloured tint", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 250), kAll, {90, 255, 160, 200}, kWholeTarget},
-      {"part of an atlas", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
-      {"the atlas part at the disc's edge", 64, 64, 2, true, TurnedBox(60, 60, 40, 40, 20), topRight, kWhite,
+      {"mirrored", 64, 64, false, 2, true, Turned(60, 60, -40, 40, 75), kAll, kWhite, kWholeTarget},
+      {"unturned, along texel rows", 64, 64, false, 2, true, Turned(60.4, 59.7, 37, 37, 0), kAll, kWhite, kWholeTarget},
+      {"quarter turned", 64, 32, false, 2, true, Turned(60.5, 60.5, 40, 20, 90), kAll, kWhite, kWholeTarget},
+      {"uniform tint", 64, 64, false, 2, true, Turned(60, 60, 40, 40, 123), kAll, {255, 255, 255, 90}, kWholeTarget},
+      {"coloured tint", 64, 64, false, 2, true, Turned(60, 60, 40, 40, 250), kAll, {90, 255, 160, 200}, kWholeTarget},
+      {"part of an atlas", 64, 64, false, 2, true, Turned(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
+      {"the atlas part at the disc's edge", 64, 64, false, 2, true, Turned(60, 60, 40, 40, 20), topRight, kWhite,
        kWholeTarget},
-      {"a fully transparent part", 64, 64, 0, true, TurnedBox(60, 60, 40, 40, 33),
+      {"a fully transparent part", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 33),
        {SDL_FPoint{0, 0}, {0.1f, 0}, {0.1f, 0.1f}, {0, 0.1f}}, kWhite, kWholeTarget},
-      {"clipped", 64, 64, 2, true, TurnedBox(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
-      {"over the target's edges", 64, 64, 2, true, TurnedBox(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
-      {"nearest", 24, 24, 2, false, TurnedBox(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
+      {"clipped", 64, 64, false, 2, true, Turned(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
+      {"over the target's edges", 64, 64, false, 2, true, Turned(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
+      {"nearest", 24, 24, false, 2, false, Turned(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
   };
-  for (const SkipCase& c : cases) {
-    const RasterTexture texture = [&] {
-      RasterTexture made = KernelTexture(c.width, c.height, false, c.margin);
-      made.linear = c.linear;
-      return made;
-    }();
-    NoisyTarget skipping, everything;
-    SoftwareRaster skipper(skipping.Get()), drawer(everything.Get());
-    drawer.SetSkipTransparent(false);
-    skipper.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
-    drawer.DrawQuad(texture, c.corners, c.uv, c.color, c.clip);
-    EXPECT_EQ(skipper.PixelCount(), drawer.PixelCount()) << c.name;
-    EXPECT_GT(drawer.PixelCount(), 0u) << c.name;
-    ExpectSamePicture(skipping, everything, c.name);
-  }
+  ExpectReferencePicture(cases, [](SoftwareRaster& raster) { raster.SetSkipTransparent(false); });
 }
 
 }  // namespace
