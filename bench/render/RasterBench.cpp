@@ -12,7 +12,9 @@
 //                way (snake segments), with the widest kernels the processor
 //                runs, skipping the pixels that can only sample transparent
 //                texels; SpritesSse2 with the SSE2 kernels, SpritesEveryPixel
-//                without the skipping;
+//                without the skipping; MarginSprites the same discs inside
+//                a transparent margin of two texels, as the demo's art has
+//                them (EveryPixel without the skipping);
 //   Tinted       the same discs with a colour and alpha (glows, faded food);
 //   Text         a 160 x 20 text line copied texel for texel.
 #include <benchmark/benchmark.h>
@@ -39,12 +41,14 @@ struct Target {
   SDL_Surface* surface;
 };
 
-coil::RasterTexture MakeTexture(int size, bool disc) {
+// A disc fills the texture edge to edge, or inside a transparent margin of
+// `margin` texels (as the demo's snake and food art has it).
+coil::RasterTexture MakeTexture(int size, bool disc, int margin = 0) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-      const float d = std::hypot(x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f) / (size * 0.5f);
+      const float d = std::hypot(x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f) / (size * 0.5f - margin);
       p[0] = static_cast<std::uint8_t>(40 + x);
       p[1] = static_cast<std::uint8_t>(60 + y);
       p[2] = 200;
@@ -207,6 +211,16 @@ void BM_RasterSpritesEveryPixel(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, {.skipTransparent = false});
 }
 BENCHMARK(BM_RasterSpritesEveryPixel)->Unit(benchmark::kMillisecond);
+
+void BM_RasterMarginSprites(benchmark::State& state) {
+  Run(state, MakeTexture(64, true, 2), Discs(), {255, 255, 255, 255});
+}
+BENCHMARK(BM_RasterMarginSprites)->Unit(benchmark::kMillisecond);
+
+void BM_RasterMarginSpritesEveryPixel(benchmark::State& state) {
+  Run(state, MakeTexture(64, true, 2), Discs(), {255, 255, 255, 255}, {.skipTransparent = false});
+}
+BENCHMARK(BM_RasterMarginSpritesEveryPixel)->Unit(benchmark::kMillisecond);
 
 void BM_RasterTinted(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 180, 90, 160});
