@@ -112,7 +112,7 @@ void ExpectReferencePicture(const std::vector<PathCase>& cases, SetUp reference)
 // The AVX2 kernels for turned bilinear spans draw exactly what the SSE2
 // kernels draw, whatever the turn, scale, tint, clip or texture.
 TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
-  if (!SoftwareRaster::WideKernelsAvailable()) GTEST_SKIP() << "this processor has no AVX2";
+  if (!SoftwareRaster::WideKernelsAvailable()) GTEST_SKIP() << "no AVX2 kernels: not built, or the processor lacks AVX2";
   const std::vector<PathCase> cases{
       {"turned", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 30), kAll, kWhite, kWholeTarget},
       {"turned a little, long spans", 64, 64, false, 0, true, Turned(60, 60, 55, 20, 3), kAll, kWhite, kWholeTarget},
