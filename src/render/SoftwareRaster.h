@@ -104,8 +104,8 @@ public:
   // left as they are, so the picture is the same.
   void SetSkipTransparent(bool enabled) { m_skipTransparent = enabled; }
 
-  // Turned bilinear spans go through the AVX2 kernels where the processor
-  // has them (on by default); they draw exactly what the SSE2 kernels draw.
+  // Bilinear spans go through the AVX2 kernels where the processor has them
+  // (on by default); they draw exactly what the SSE2 kernels draw.
   void SetWideKernels(bool enabled);
   static bool WideKernelsAvailable();
 

@@ -1,7 +1,8 @@
-// The rasteriser's widest kernel, for processors with AVX2: turned bilinear
+// The rasteriser's widest kernels, for processors with AVX2: turned bilinear
 // spans eight pixels at a time, with positions, texel addresses and weights
 // worked out in vector lanes (texels are loaded pair by pair, which measured
-// faster than gather instructions). It does the arithmetic of the SSE2
+// faster than gather instructions), and the pixels of spans along texel rows
+// four at a time. It does the arithmetic of the SSE2
 // kernels (SoftwareRasterSse2.cpp) lane for lane, so it draws the same
 // pixels; the rest of the span table is theirs. The functions that use AVX2
 // carry it as their target, so the file builds with the project's flags and
@@ -144,6 +145,49 @@ COIL_AVX2 int DrawInsideLinearWide(const Span span, const Region region, const T
   return i;
 }
 
+// Pixels from..to - 1 of a span along texel rows, four at a time, from the
+// columns BlendLevelColumns blended; returns the first pixel not drawn.
+template <TintKind kTint>
+COIL_AVX2 int DrawLevelPixelsWide(const Span span, const Tint tint, const std::uint32_t* column,
+                                  const std::int32_t* at, const std::array<std::int16_t, 8>* weights, int from,
+                                  int to) {
+  const __m256i factors = _mm256_setr_epi16(
+      static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+      static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+      static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+      static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a));
+  int i = from;
+  for (; i + 4 <= to; i += 4) {
+    // Pixels i, i + 1 and i + 2, i + 3, each with its two columns weighted.
+    const __m256i first = _mm256_mullo_epi16(
+        _mm256_cvtepu8_epi16(TexelPairs(column, at[i], at[i + 1])),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights[i].data())));
+    const __m256i second = _mm256_mullo_epi16(
+        _mm256_cvtepu8_epi16(TexelPairs(column, at[i + 2], at[i + 3])),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights[i + 2].data())));
+    // Pixels i, i + 2 | i + 1, i + 3.
+    const __m256i pixels = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second)), 8);
+    auto* out = reinterpret_cast<__m128i*>(span.out + i);
+    const __m256i target = kTint == TintKind::Opaque
+                               ? _mm256_setzero_si256()
+                               : _mm256_cvtepu8_epi16(_mm_shuffle_epi32(_mm_loadu_si128(out), _MM_SHUFFLE(3, 1, 2, 0)));
+    const __m256i packed = _mm256_packus_epi16(Finish<kTint>(pixels, target, factors), _mm256_setzero_si256());
+    _mm_storeu_si128(out, _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1)));
+  }
+  _mm256_zeroupper();
+  return i;
+}
+
+template <TintKind kTint>
+bool DrawLevelWide(const Span& span, const Region& region, const Tint& tint, LevelColumns& columns, int from, int to) {
+  if (!BlendLevelColumns(span, region, columns, from, to)) return false;
+  const int drawn =
+      DrawLevelPixelsWide<kTint>(span, tint, region.scratch, columns.at.data(), columns.weights.data(), from, to);
+  // The last few through the SSE2 kernels, which blend their columns again.
+  return drawn == to || kSpanTable[1][static_cast<std::size_t>(kTint)].level(span, region, tint, columns, drawn, to);
+}
+
 template <TintKind kTint>
 void DrawInsideWide(const Span& span, const Region& region, const Tint& tint) {
   const SpanFunction narrow = kSpanTable[1][static_cast<std::size_t>(kTint)].inside;
@@ -165,6 +209,10 @@ SpanTable WideTable() {
   table[1][static_cast<std::size_t>(TintKind::None)].inside = &DrawInsideWide<TintKind::None>;
   table[1][static_cast<std::size_t>(TintKind::Uniform)].inside = &DrawInsideWide<TintKind::Uniform>;
   table[1][static_cast<std::size_t>(TintKind::General)].inside = &DrawInsideWide<TintKind::General>;
+  table[1][static_cast<std::size_t>(TintKind::Opaque)].level = &DrawLevelWide<TintKind::Opaque>;
+  table[1][static_cast<std::size_t>(TintKind::None)].level = &DrawLevelWide<TintKind::None>;
+  table[1][static_cast<std::size_t>(TintKind::Uniform)].level = &DrawLevelWide<TintKind::Uniform>;
+  table[1][static_cast<std::size_t>(TintKind::General)].level = &DrawLevelWide<TintKind::General>;
   return table;
 }
 

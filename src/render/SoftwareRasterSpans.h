@@ -138,6 +138,12 @@ struct SpanFunctions {
   bool (*level)(const Span&, const Region&, const Tint&, LevelColumns&, int from, int to);
 };
 
+// For spans along texel rows (SSE2 kernels): prepares the span's column pass
+// and blends its two texel rows into region.scratch for the columns that
+// pixels from..to - 1 read (at columns.at[i] and the one after it); false,
+// doing nothing, when they do not fit the scratch row.
+bool BlendLevelColumns(const Span& span, const Region& region, LevelColumns& columns, int from, int to);
+
 // The span functions by sampling (nearest, bilinear) and tint kind, defined
 // by the kernels that are built: a constant table, so a quad picks its
 // functions with a load rather than a call.

@@ -126,21 +126,47 @@ void Sse2Kernels::DrawInsideLinear(const Span span, const Region region, const T
 }
 
 // A bilinear span along a texel row (no rotation, the common case of floors,
-// backgrounds and UI): the two texel rows are blended once per column into
-// scratch, and each pixel then blends two neighbours of that. Which column
-// each pixel starts at and its weights are worked out for the whole span, so
-// that rows of one quad share them whichever part of the span they draw.
-// False, drawing nothing, when the columns do not fit the scratch row.
+// backgrounds and UI): BlendLevelColumns blends the two texel rows once per
+// column, and each pixel then blends two neighbours of that.
 template <TintKind kTint>
 bool Sse2Kernels::DrawLevelSpan(const Span span, const Region region, const Tint tint, LevelColumns& columns,
                                 const int from, const int to) {
+  if (!BlendLevelColumns(span, region, columns, from, to)) return false;
+  const std::uint32_t* column = region.scratch;
+  const std::int32_t* at = columns.at.data();
+  const auto* weights = columns.weights.data();
+  const __m128i zero = _mm_setzero_si128();
+  const auto blended = [&](int i) {
+    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + at[i])), zero);
+    return _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[i].data())));
+  };
+  const PairWriter<kTint> write(tint);
+  int i = from;
+  for (; i + 2 <= to; i += 2) {
+    const __m128i left = blended(i), right = blended(i + 1);
+    write(span.out + i,
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right)), 8));
+  }
+  if (i < to) {
+    __m128i mixed = blended(i);
+    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    Put<kTint>(span.out + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed))), tint);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Which column each pixel starts at and its weights are worked out for the
+// whole span, so that rows of one quad share them whichever part of the span
+// they draw; the columns blended are those the pixels from..to - 1 read.
+bool BlendLevelColumns(const Span& span, const Region& region, LevelColumns& columns, int from, int to) {
   const std::int64_t x = span.x - kHalfTexel, y = span.y - kHalfTexel;
   const std::int64_t last = x + span.dx * (span.count - 1);
   const std::int64_t first = std::min(x, last) >> kFixedShift, end = (std::max(x, last) >> kFixedShift) + 2;
   if (end - first > region.scratchSize) return false;
   columns.Prepare(x, span.dx, span.count, first);
   const std::int32_t* at = columns.at.data();
-  const auto* weights = columns.weights.data();
   const std::uint32_t wy = WeightOf(y);
   const std::uint32_t* row0 =
       region.texels + static_cast<std::ptrdiff_t>(Clamp(y >> kFixedShift, region.y0, region.y1)) * region.pitch;
@@ -176,26 +202,8 @@ bool Sse2Kernels::DrawLevelSpan(const Span span, const Region region, const Tint
                                 _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[texel])), zero));
     column[c - first] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
   }
-  const auto blended = [&](int i) {
-    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + at[i])), zero);
-    return _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[i].data())));
-  };
-  const PairWriter<kTint> write(tint);
-  int i = from;
-  for (; i + 2 <= to; i += 2) {
-    const __m128i left = blended(i), right = blended(i + 1);
-    write(span.out + i,
-          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right)), 8));
-  }
-  if (i < to) {
-    __m128i mixed = blended(i);
-    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
-    Put<kTint>(span.out + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed))), tint);
-  }
   return true;
 }
-
-}  // namespace
 
 constinit const SpanTable kSpanTable = SpanTableOf<Sse2Kernels>();
 

@@ -109,8 +109,8 @@ void ExpectReferencePicture(const std::vector<PathCase>& cases, SetUp reference)
   }
 }
 
-// The AVX2 kernels for turned bilinear spans draw exactly what the SSE2
-// kernels draw, whatever the turn, scale, tint, clip or texture.
+// The AVX2 kernels draw exactly what the SSE2 kernels draw, whatever the
+// turn, scale, tint, clip or texture.
 TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
   if (!SoftwareRaster::WideKernelsAvailable()) GTEST_SKIP() << "no AVX2 kernels: not built, or the processor lacks AVX2";
   const std::vector<PathCase> cases{
@@ -131,6 +131,17 @@ TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
       {"clipped", 64, 64, false, 0, true, Turned(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
       {"over the target's edges", 64, 64, false, 0, true, Turned(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
       {"nearest", 24, 24, false, 0, false, Turned(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
+      {"along texel rows", 64, 64, false, 0, true, Turned(60.4, 59.7, 37, 37, 0), kAll, kWhite, kWholeTarget},
+      {"along texel rows, enlarged", 16, 16, false, 0, true, Turned(59.6, 60.3, 55, 50, 0), kAll, kWhite,
+       kWholeTarget},
+      {"along texel rows, mirrored", 64, 64, false, 0, true, Turned(60.4, 59.7, -37, 37, 0), kAll, kWhite,
+       kWholeTarget},
+      {"along texel rows, tinted", 64, 64, false, 0, true, Turned(60.4, 59.7, 41, 30, 0), kAll, {90, 255, 160, 200},
+       kWholeTarget},
+      {"along texel rows, opaque and faded", 64, 64, true, 0, true, Turned(60.4, 59.7, 41, 30, 0), kAll,
+       {255, 255, 255, 200}, kWholeTarget},
+      {"along texel rows, clipped", 64, 64, false, 0, true, Turned(60.4, 59.7, 50, 50, 0), kAll, kWhite,
+       {23, 31, 45, 33}},
   };
   ExpectReferencePicture(cases, [](SoftwareRaster& raster) { raster.SetWideKernels(false); });
 }
