@@ -9,7 +9,12 @@
 //                the same tiles, already scaled, in turns, with their ratio;
 //   FloorTurned  the same tiles turned by 30 degrees (a rotating camera);
 //   Sprites      soft 64 x 64 discs at 36 x 36 pixels, each turned its own
-//                way (snake segments);
+//                way (snake segments), with the widest kernels the processor
+//                runs, skipping the pixels that can only sample transparent
+//                texels; SpritesSse2 with the SSE2 kernels, SpritesEveryPixel
+//                without the skipping; MarginSprites the same discs inside
+//                a transparent margin of two texels, as the demo's art has
+//                them (EveryPixel without the skipping);
 //   Tinted       the same discs with a colour and alpha (glows, faded food);
 //   Text         a 160 x 20 text line copied texel for texel.
 #include <benchmark/benchmark.h>
@@ -36,12 +41,14 @@ struct Target {
   SDL_Surface* surface;
 };
 
-coil::RasterTexture MakeTexture(int size, bool disc) {
+// A disc fills the texture edge to edge, or inside a transparent margin of
+// `margin` texels (as the demo's snake and food art has it).
+coil::RasterTexture MakeTexture(int size, bool disc, int margin = 0) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-      const float d = std::hypot(x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f) / (size * 0.5f);
+      const float d = std::hypot(x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f) / (size * 0.5f - margin);
       p[0] = static_cast<std::uint8_t>(40 + x);
       p[1] = static_cast<std::uint8_t>(60 + y);
       p[2] = 200;
@@ -67,11 +74,19 @@ Quad Square(float cx, float cy, float side, float degrees) {
 constexpr std::array<SDL_FPoint, 4> kWholeTexture{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr SDL_Rect kWhole{0, 0, kWidth, kHeight};
 
+struct Paths {
+  bool rowCopies = true;
+  bool wideKernels = true;
+  bool skipTransparent = true;
+};
+
 void Run(benchmark::State& state, const coil::RasterTexture& texture, const std::vector<Quad>& quads, SDL_Color color,
-         bool rowCopies = true) {
+         Paths paths = {}) {
   Target target;
   coil::SoftwareRaster raster(target.surface);
-  raster.SetRowCopies(rowCopies);
+  raster.SetRowCopies(paths.rowCopies);
+  raster.SetWideKernels(paths.wideKernels);
+  raster.SetSkipTransparent(paths.skipTransparent);
   raster.Clear({20, 30, 40, 255});
   for (auto _ : state) {
     for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, color, kWhole);
@@ -125,7 +140,7 @@ void BM_RasterFloor(benchmark::State& state) {
 BENCHMARK(BM_RasterFloor)->Unit(benchmark::kMillisecond);
 
 void BM_RasterFloorSampled(benchmark::State& state) {
-  Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255}, false);
+  Run(state, MakeTexture(128, false), FloorTiles(0.0f), {255, 255, 255, 255}, {.rowCopies = false});
 }
 BENCHMARK(BM_RasterFloorSampled)->Unit(benchmark::kMillisecond);
 
@@ -186,6 +201,26 @@ void BM_RasterSprites(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255});
 }
 BENCHMARK(BM_RasterSprites)->Unit(benchmark::kMillisecond);
+
+void BM_RasterSpritesSse2(benchmark::State& state) {
+  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, {.wideKernels = false});
+}
+BENCHMARK(BM_RasterSpritesSse2)->Unit(benchmark::kMillisecond);
+
+void BM_RasterSpritesEveryPixel(benchmark::State& state) {
+  Run(state, MakeTexture(64, true), Discs(), {255, 255, 255, 255}, {.skipTransparent = false});
+}
+BENCHMARK(BM_RasterSpritesEveryPixel)->Unit(benchmark::kMillisecond);
+
+void BM_RasterMarginSprites(benchmark::State& state) {
+  Run(state, MakeTexture(64, true, 2), Discs(), {255, 255, 255, 255});
+}
+BENCHMARK(BM_RasterMarginSprites)->Unit(benchmark::kMillisecond);
+
+void BM_RasterMarginSpritesEveryPixel(benchmark::State& state) {
+  Run(state, MakeTexture(64, true, 2), Discs(), {255, 255, 255, 255}, {.skipTransparent = false});
+}
+BENCHMARK(BM_RasterMarginSpritesEveryPixel)->Unit(benchmark::kMillisecond);
 
 void BM_RasterTinted(benchmark::State& state) {
   Run(state, MakeTexture(64, true), Discs(), {255, 180, 90, 160});

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "render/CoverHull.h"
 #include "render/SoftwareRasterSpans.h"
 
 namespace coil {
@@ -14,6 +15,22 @@ namespace {
 constexpr double kFixedOne = static_cast<double>(std::int64_t{1} << detail::kFixedShift);
 
 inline std::int64_t Fixed(double value) { return static_cast<std::int64_t>(std::floor(value * kFixedOne + 0.5)); }
+
+// std::ceil and std::floor to an integer, for values that the caller has
+// bounded well inside its range (a library call and two conversions each
+// otherwise, several per row).
+template <class Integer>
+inline Integer CeilTo(double value) {
+  const auto truncated = static_cast<Integer>(value);
+  return truncated + static_cast<Integer>(static_cast<double>(truncated) < value);
+}
+template <class Integer>
+inline Integer FloorTo(double value) {
+  const auto truncated = static_cast<Integer>(value);
+  return truncated - static_cast<Integer>(static_cast<double>(truncated) > value);
+}
+// Fixed for a texel position bounded to a few texture sizes.
+inline std::int64_t FixedPosition(double value) { return FloorTo<std::int64_t>(value * kFixedOne + 0.5); }
 
 // Whether every sample of the span (and, bilinear, its right and upper
 // neighbour) lies inside the region: positions step linearly, so the first
@@ -47,6 +64,7 @@ void RasterTexture::AssignRgba(const std::uint8_t* rgba, int w, int h, int pitch
   height = std::max(h, 0);
   texels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   scaledCopies.clear();
+  coverRows.clear();
   opaque = true;
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
@@ -72,7 +90,13 @@ bool RasterTexture::AssignSurface(SDL_Surface* surface) {
 }
 
 SoftwareRaster::SoftwareRaster(SDL_Surface* target)
-    : m_target(target), m_levelColumns(std::make_unique<detail::LevelColumns>()) {}
+    : m_target(target),
+      m_wideKernels(WideKernelsAvailable()),
+      m_levelColumns(std::make_unique<detail::LevelColumns>()) {}
+
+void SoftwareRaster::SetWideKernels(bool enabled) { m_wideKernels = enabled && WideKernelsAvailable(); }
+
+bool SoftwareRaster::WideKernelsAvailable() { return detail::WideSpanTable() != nullptr; }
 
 SoftwareRaster::~SoftwareRaster() = default;
 
@@ -258,7 +282,8 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
                             : tint.IsUniform() ? TintKind::Uniform
                                                : TintKind::General;
   const bool linear = texture.linear && !IsPixelExact(xdx, ydx, xdy, ydy);
-  const detail::SpanFunctions& spans = detail::kSpanTable[linear ? 1 : 0][static_cast<std::size_t>(tintKind)];
+  const detail::SpanTable& table = m_wideKernels ? *detail::WideSpanTable() : detail::kSpanTable;
+  const detail::SpanFunctions& spans = table[linear ? 1 : 0][static_cast<std::size_t>(tintKind)];
 
   double minY = oy, maxY = oy;
   for (const SDL_FPoint& corner : corners) {
@@ -310,6 +335,11 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   // take the column pass, where the kernels have one.
   constexpr std::int64_t kLevelStepLimit = std::int64_t{4} << detail::kFixedShift;
   const bool level = spans.level != nullptr && stepY == 0 && stepX < kLevelStepLimit && stepX > -kLevelStepLimit;
+  detail::CoverHull hull;
+  if (m_skipTransparent) hull.Prepare(texture, region.x0, region.x1, region.y0, region.y1, {u0, v0, xdx, ydx, xdy, ydy});
+  const bool trim = m_skipTransparent && hull.Trims();
+  const bool hullInside =
+      trim && hull.Within(region.x0 + sampleLow, region.x1 + sampleHigh, region.y0 + sampleLow, region.y1 + sampleHigh);
   ++m_quads;
   for (int row = rowBegin; row < rowEnd; ++row) {
     const double centreY = row + 0.5, py = centreY - oy;
@@ -323,22 +353,50 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     if (!(left < right)) continue;
     const double low = left - ox, high = right - ox;
     // Pixel centres in [left, right), as pixel columns.
-    const double first = std::ceil(left - 0.5), end = std::ceil(right - 0.5);
-    const int begin = static_cast<int>(std::max<double>(clipX0, first));
-    const int stop = static_cast<int>(std::min<double>(clipX1, end));
+    // Bounded first: anything beyond the clip by a pixel comes to the same.
+    int begin = std::max(clipX0, CeilTo<int>(std::clamp(left - 0.5, clipX0 - 1.0, clipX1 + 1.0)));
+    int stop = std::min(clipX1, CeilTo<int>(std::clamp(right - 0.5, clipX0 - 1.0, clipX1 + 1.0)));
     if (begin >= stop) continue;
+    m_pixels += static_cast<std::uint64_t>(stop - begin);
 
-    const double px = begin + 0.5 - ox;
     const double rowX = u0 + xdy * py, rowY = v0 + ydy * py;
+    const double px = begin + 0.5 - ox;
     detail::Span span;
     span.out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * m_target->pitch) + begin;
     span.count = stop - begin;
-    span.x = Fixed(std::clamp(rowX + xdx * px, -w - 2.0, 2.0 * w + 2.0));
-    span.y = Fixed(std::clamp(rowY + ydx * px, -h - 2.0, 2.0 * h + 2.0));
+    span.x = FixedPosition(std::clamp(rowX + xdx * px, -w - 2.0, 2.0 * w + 2.0));
+    span.y = FixedPosition(std::clamp(rowY + ydx * px, -h - 2.0, 2.0 * h + 2.0));
     span.dx = stepX;
     span.dy = stepY;
-    m_pixels += static_cast<std::uint64_t>(span.count);
-    if (level && spans.level(span, region, tint, *m_levelColumns)) continue;
+    if (trim) {
+      // Only the pixels whose samples can reach a texel that is not
+      // transparent, stepped to from the row's first so that each keeps its
+      // position to the last bit.
+      double visibleLow = low, visibleHigh = high;
+      hull.Trim(py, visibleLow, visibleHigh);
+      if (!(visibleLow <= visibleHigh)) continue;
+      const auto bounded = [&](double at) { return std::clamp(at + ox - 0.5, begin - 1.0, stop + 1.0); };
+      const int from = std::max(begin, CeilTo<int>(bounded(visibleLow)));
+      const int to = std::min(stop, FloorTo<int>(bounded(visibleHigh)) + 1);
+      if (from >= to) continue;
+      // Spans along texel rows keep their whole row's column pass, worked
+      // out once for rows of one length, and draw the visible part of it.
+      if (level && spans.level(span, region, tint, *m_levelColumns, from - begin, to - begin)) continue;
+      span.out += from - begin;
+      span.x += span.dx * (from - begin);
+      span.y += span.dy * (from - begin);
+      span.count = to - from;
+      begin = from;
+      stop = to;
+      // Soft sprites with a transparent margin: the visible pixels sample
+      // inside the region.
+      if (hullInside && StaysInside(span, region, linear)) {
+        spans.inside(span, region, tint);
+        continue;
+      }
+    } else if (level && spans.level(span, region, tint, *m_levelColumns, 0, span.count)) {
+      continue;
+    }
     // The columns whose samples stay inside the region go without clamping;
     // the few at the quad's edges are clamped.
     double insideLow = low, insideHigh = high;
@@ -346,8 +404,9 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     narrow(rowY, inverseY, region.y0 + sampleLow, region.y1 + sampleHigh, insideLow, insideHigh);
     int insideBegin = stop, insideEnd = stop;
     if (insideLow < insideHigh) {
-      insideBegin = std::clamp(static_cast<int>(std::ceil(insideLow + ox - 0.5)), begin, stop);
-      insideEnd = std::clamp(static_cast<int>(std::ceil(insideHigh + ox - 0.5)), insideBegin, stop);
+      const auto column = [&](double at) { return CeilTo<int>(std::clamp(at, begin - 1.0, stop + 1.0)); };
+      insideBegin = std::clamp(column(insideLow + ox - 0.5), begin, stop);
+      insideEnd = std::clamp(column(insideHigh + ox - 0.5), insideBegin, stop);
     }
     const auto piece = [&](int from, int to, bool free) {
       if (from >= to) return;

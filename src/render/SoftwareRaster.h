@@ -39,6 +39,12 @@ struct RasterTexture {
   };
   mutable std::vector<ScaledCopy> scaledCopies;
 
+  // Per texel row, the first and one past the last texel that is not fully
+  // transparent (all zero), so that the rasteriser skips the transparent
+  // corners of soft sprites. Made on demand and dropped with the texels;
+  // whoever writes texels directly clears it.
+  mutable std::vector<std::array<int, 2>> coverRows;
+
   // From straight-alpha RGBA bytes (r, g, b, a in memory), as engine
   // textures hold them. pitch in bytes.
   void AssignRgba(const std::uint8_t* rgba, int width, int height, int pitch);
@@ -80,7 +86,8 @@ public:
   // pixels), inside clip.
   void FillRect(const SDL_FRect& rect, SDL_Color color, const SDL_Rect& clip);
 
-  // Quads drawn and pixels written since construction.
+  // Quads drawn and the pixels they cover since construction (transparent
+  // pixels that are skipped count too).
   std::uint64_t QuadCount() const { return m_quads; }
   std::uint64_t PixelCount() const { return m_pixels; }
   // Quads drawn as row copies of a texture or of a scaled copy of it.
@@ -91,6 +98,16 @@ public:
   // the same pixels as a sampled draw; their texels land at most half a pixel
   // from where sampling at the exact position would put them.
   void SetRowCopies(bool enabled) { m_rowCopies = enabled; }
+
+  // Pixels whose samples can only fall on fully transparent texels (the
+  // corners of a soft sprite) are skipped (on by default): they would be
+  // left as they are, so the picture is the same.
+  void SetSkipTransparent(bool enabled) { m_skipTransparent = enabled; }
+
+  // Bilinear spans go through the AVX2 kernels where the processor has them
+  // (on by default); they draw exactly what the SSE2 kernels draw.
+  void SetWideKernels(bool enabled);
+  static bool WideKernelsAvailable();
 
   // Scaled copies kept per texture, and the largest side made.
   static constexpr std::size_t kScaledCopiesPerTexture = 4;
@@ -105,6 +122,8 @@ private:
 
   SDL_Surface* m_target;
   bool m_rowCopies = true;
+  bool m_skipTransparent = true;
+  bool m_wideKernels;
   std::uint64_t m_copiedQuads = 0;
   std::uint64_t m_uses = 0;
   // A blended texel row for spans that run along the texture's rows.

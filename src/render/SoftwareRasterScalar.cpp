@@ -37,6 +37,8 @@ struct ScalarKernels {
 
 constinit const SpanTable kSpanTable = SpanTableOf<ScalarKernels>();
 
+const SpanTable* WideSpanTable() { return nullptr; }
+
 }  // namespace coil::detail
 
 #endif

@@ -3,8 +3,9 @@
 // What the software rasteriser's quad walk (SoftwareRaster.cpp) and its span
 // kernels share: the span and its texels, the tint, the blend, and the span
 // code that every processor runs. The kernels for a processor, SSE2
-// (SoftwareRasterSse2.cpp) or plain integer code (SoftwareRasterScalar.cpp),
-// plug into that code and draw the same pixels.
+// (SoftwareRasterSse2.cpp, with AVX2 for turned spans where the processor has
+// it) or plain integer code (SoftwareRasterScalar.cpp), plug into that code
+// and draw the same pixels.
 
 #include <algorithm>
 #include <array>
@@ -129,19 +130,29 @@ using SpanFunction = void (*)(const Span&, const Region&, const Tint&);
 
 // How a quad's spans are drawn: where samples may fall outside the region,
 // where they cannot, and along texel rows (bilinear only, and null where the
-// processor's kernels have no such pass). False from level: drawn nothing,
-// the span goes the general way.
+// processor's kernels have no such pass), which draws the pixels from..to - 1
+// of the span. False from level: drawn nothing, the span goes the general way.
 struct SpanFunctions {
   SpanFunction clamped;
   SpanFunction inside;
-  bool (*level)(const Span&, const Region&, const Tint&, LevelColumns&);
+  bool (*level)(const Span&, const Region&, const Tint&, LevelColumns&, int from, int to);
 };
+
+// For spans along texel rows (SSE2 kernels): prepares the span's column pass
+// and blends its two texel rows into region.scratch for the columns that
+// pixels from..to - 1 read (at columns.at[i] and the one after it); false,
+// doing nothing, when they do not fit the scratch row.
+bool BlendLevelColumns(const Span& span, const Region& region, LevelColumns& columns, int from, int to);
 
 // The span functions by sampling (nearest, bilinear) and tint kind, defined
 // by the kernels that are built: a constant table, so a quad picks its
 // functions with a load rather than a call.
 using SpanTable = std::array<std::array<SpanFunctions, kTintKinds>, 2>;
 extern const SpanTable kSpanTable;
+// The same with wider kernels in place where the processor runs them (AVX2,
+// SoftwareRasterAvx2.cpp), drawing the same pixels; null where it does not
+// or they are not built.
+const SpanTable* WideSpanTable();
 
 inline int Clamp(std::int64_t value, int low, int high) {
   return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
@@ -166,7 +177,8 @@ inline void Put(std::uint32_t* out, std::uint32_t texel, const Tint& tint) {
 //   DrawInsideLinear<kTint>(span, region, tint): bilinear spans whose
 //     samples all lie inside the region;
 //   kLevelSpans, and where it is true DrawLevelSpan<kTint>(span, region,
-//     tint, columns): bilinear spans along texel rows, false when not drawn.
+//     tint, columns, from, to): pixels from..to - 1 of a bilinear span along
+//     texel rows, false when not drawn.
 //
 // DrawSpanOf draws any span one pixel at a time. kClamp: some samples fall
 // outside the region and are pulled back to its edge; spans known to stay
@@ -217,8 +229,8 @@ void DrawSpan(const Span& span, const Region& region, const Tint& tint) {
 }
 
 template <class Kernels, TintKind kTint>
-bool DrawLevel(const Span& span, const Region& region, const Tint& tint, LevelColumns& columns) {
-  return Kernels::template DrawLevelSpan<kTint>(span, region, tint, columns);
+bool DrawLevel(const Span& span, const Region& region, const Tint& tint, LevelColumns& columns, int from, int to) {
+  return Kernels::template DrawLevelSpan<kTint>(span, region, tint, columns, from, to);
 }
 
 template <class Kernels, bool kLinear, TintKind kTint>

@@ -17,7 +17,7 @@ struct Sse2Kernels {
   static void DrawInsideLinear(Span span, Region region, Tint tint);
   static constexpr bool kLevelSpans = true;
   template <TintKind kTint>
-  static bool DrawLevelSpan(Span span, Region region, Tint tint, LevelColumns& columns);
+  static bool DrawLevelSpan(Span span, Region region, Tint tint, LevelColumns& columns, int from, int to);
 };
 
 // The sixteen bits of each lane hold channel x weight sums up to 255 x 256.
@@ -126,15 +126,47 @@ void Sse2Kernels::DrawInsideLinear(const Span span, const Region region, const T
 }
 
 // A bilinear span along a texel row (no rotation, the common case of floors,
-// backgrounds and UI): the two texel rows are blended once per column into
-// scratch, and each pixel then blends two neighbours of that. False, drawing
-// nothing, when the columns do not fit the scratch row.
+// backgrounds and UI): BlendLevelColumns blends the two texel rows once per
+// column, and each pixel then blends two neighbours of that.
 template <TintKind kTint>
-bool Sse2Kernels::DrawLevelSpan(const Span span, const Region region, const Tint tint, LevelColumns& columns) {
+bool Sse2Kernels::DrawLevelSpan(const Span span, const Region region, const Tint tint, LevelColumns& columns,
+                                const int from, const int to) {
+  if (!BlendLevelColumns(span, region, columns, from, to)) return false;
+  const std::uint32_t* column = region.scratch;
+  const std::int32_t* at = columns.at.data();
+  const auto* weights = columns.weights.data();
+  const __m128i zero = _mm_setzero_si128();
+  const auto blended = [&](int i) {
+    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + at[i])), zero);
+    return _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[i].data())));
+  };
+  const PairWriter<kTint> write(tint);
+  int i = from;
+  for (; i + 2 <= to; i += 2) {
+    const __m128i left = blended(i), right = blended(i + 1);
+    write(span.out + i,
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right)), 8));
+  }
+  if (i < to) {
+    __m128i mixed = blended(i);
+    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    Put<kTint>(span.out + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed))), tint);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Which column each pixel starts at and its weights are worked out for the
+// whole span, so that rows of one quad share them whichever part of the span
+// they draw; the columns blended are those the pixels from..to - 1 read.
+bool BlendLevelColumns(const Span& span, const Region& region, LevelColumns& columns, int from, int to) {
   const std::int64_t x = span.x - kHalfTexel, y = span.y - kHalfTexel;
   const std::int64_t last = x + span.dx * (span.count - 1);
   const std::int64_t first = std::min(x, last) >> kFixedShift, end = (std::max(x, last) >> kFixedShift) + 2;
   if (end - first > region.scratchSize) return false;
+  columns.Prepare(x, span.dx, span.count, first);
+  const std::int32_t* at = columns.at.data();
   const std::uint32_t wy = WeightOf(y);
   const std::uint32_t* row0 =
       region.texels + static_cast<std::ptrdiff_t>(Clamp(y >> kFixedShift, region.y0, region.y1)) * region.pitch;
@@ -147,50 +179,31 @@ bool Sse2Kernels::DrawLevelSpan(const Span span, const Region region, const Tint
   const auto blend = [&](__m128i top, __m128i bottom) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, up), _mm_mullo_epi16(bottom, down)), 8);
   };
-  std::int64_t c = first;
-  // Columns outside the region repeat its edge; those inside go four at a time.
-  for (; c < end && c < region.x0; ++c) {
-    const int at = Clamp(c, region.x0, region.x1);
-    const __m128i mixed = blend(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row0[at])), zero),
-                                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[at])), zero));
+  // The columns the pixels drawn read: those inside the region four at a
+  // time, those outside repeating its edge.
+  const std::int64_t columnsEnd = first + std::max(at[from], at[to - 1]) + 2;
+  std::int64_t c = first + std::min(at[from], at[to - 1]);
+  for (; c < columnsEnd && c < region.x0; ++c) {
+    const int texel = Clamp(c, region.x0, region.x1);
+    const __m128i mixed = blend(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row0[texel])), zero),
+                                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[texel])), zero));
     column[c - first] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
   }
-  for (; c + 4 <= end && c + 3 <= region.x1; c += 4) {
+  for (; c + 4 <= columnsEnd && c + 3 <= region.x1; c += 4) {
     const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + c));
     const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + c));
     const __m128i low = blend(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
     const __m128i high = blend(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(column + (c - first)), _mm_packus_epi16(low, high));
   }
-  for (; c < end; ++c) {
-    const int at = Clamp(c, region.x0, region.x1);
-    const __m128i mixed = blend(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row0[at])), zero),
-                                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[at])), zero));
+  for (; c < columnsEnd; ++c) {
+    const int texel = Clamp(c, region.x0, region.x1);
+    const __m128i mixed = blend(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row0[texel])), zero),
+                                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[texel])), zero));
     column[c - first] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
-  }
-  columns.Prepare(x, span.dx, span.count, first);
-  const std::int32_t* at = columns.at.data();
-  const auto* weights = columns.weights.data();
-  const auto blended = [&](int i) {
-    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + at[i])), zero);
-    return _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[i].data())));
-  };
-  const PairWriter<kTint> write(tint);
-  int i = 0;
-  for (; i + 2 <= span.count; i += 2) {
-    const __m128i first = blended(i), second = blended(i + 1);
-    write(span.out + i,
-          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8));
-  }
-  if (i < span.count) {
-    __m128i mixed = blended(i);
-    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
-    Put<kTint>(span.out + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed))), tint);
   }
   return true;
 }
-
-}  // namespace
 
 constinit const SpanTable kSpanTable = SpanTableOf<Sse2Kernels>();
 

@@ -1,4 +1,5 @@
 #include "render/SoftwareRaster.h"
+#include "render/TurnedQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,6 @@ void ReferenceQuad(const std::vector<std::uint8_t>& rgba, int width, int height,
       ++covered[static_cast<std::size_t>(y) * kSize + x];
     }
   }
-}
-
-std::array<SDL_FPoint, 4> Turned(double cx, double cy, double halfWidth, double halfHeight, double degrees) {
-  const double r = degrees * 3.14159265358979 / 180.0, c = std::cos(r), s = std::sin(r);
-  const auto at = [&](double x, double y) {
-    return SDL_FPoint{static_cast<float>(cx + x * c - y * s), static_cast<float>(cy + x * s + y * c)};
-  };
-  return {at(-halfWidth, -halfHeight), at(halfWidth, -halfHeight), at(halfWidth, halfHeight), at(-halfWidth, halfHeight)};
 }
 
 constexpr std::array<SDL_FPoint, 4> kWhole{SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}};
