@@ -17,19 +17,20 @@ namespace coil::Snake {
 // A run lives in a block of 4, 8, 16, ... slots. A run that outgrows its
 // block moves to one twice the size, taken from that size's free list or
 // from the end of the arrays; its old block goes to the free list of its
-// size. Blocks are never given back to the heap, so once the arrays and the
-// cells' blocks have grown to the match's size, adding and removing entries
-// allocates nothing. Erase closes the gap, so a run keeps insertion order and
-// every scan is repeatable. A cell that ever held an entry keeps its block
-// (Used stays true). Slots are plain indices into the arrays; a slot index
-// is only good until the next Append or Erase on its cell.
+// size, and so does the block of a run that empties. Blocks are never given
+// back to the heap, so once the arrays have grown to the most entries the
+// match holds at a time, adding and removing entries allocates nothing.
+// Erase closes the gap, so a run keeps insertion order and every scan is
+// repeatable. Used tells whether a cell ever held an entry. Slots are plain
+// indices into the arrays; a slot index is only good until the next Append
+// or Erase on its cell.
 template <class Hot, class Cold>
 class CellRuns {
 public:
   explicit CellRuns(std::size_t cells) : m_cells(cells) {}
 
   int Count(int cell) const { return m_cells[At(cell)].count; }
-  bool Used(int cell) const { return m_cells[At(cell)].capacity > 0; }
+  bool Used(int cell) const { return m_cells[At(cell)].used; }
   // The slot of the run's first entry; the run is First ... First + Count - 1.
   int First(int cell) const { return m_cells[At(cell)].offset; }
   // Whether slot holds one of the cell's entries now.
@@ -63,7 +64,7 @@ public:
       m_hot[At(i - 1)] = m_hot[At(i)];
       m_cold[At(i - 1)] = m_cold[At(i)];
     }
-    --c.count;
+    if (--c.count == 0) Release(c);
   }
 
   // Every cell empty and unused again; the arrays keep their capacity.
@@ -85,6 +86,7 @@ private:
     int offset = 0;
     int count = 0;
     int capacity = 0;
+    bool used = false;
   };
   static constexpr int kFirstBlock = 4;
   // Block sizes kFirstBlock << 0 ... << (kSizes - 1): more than an int's
@@ -119,13 +121,19 @@ private:
       m_hot[At(offset + i)] = m_hot[At(c.offset + i)];
       m_cold[At(offset + i)] = m_cold[At(c.offset + i)];
     }
-    if (c.capacity > 0) {
-      const int oldSize = SizeClass(c.capacity);
-      m_next[At(c.offset)] = m_freeBlocks[At(oldSize)];
-      m_freeBlocks[At(oldSize)] = c.offset;
-    }
+    if (c.capacity > 0) Release(c);
     c.offset = offset;
     c.capacity = capacity;
+    c.used = true;
+  }
+
+  // Puts the cell's block on its size's free list; the cell has none after.
+  void Release(Cell& c) {
+    const int size = SizeClass(c.capacity);
+    m_next[At(c.offset)] = m_freeBlocks[At(size)];
+    m_freeBlocks[At(size)] = c.offset;
+    c.offset = 0;
+    c.capacity = 0;
   }
 
   std::vector<Cell> m_cells;
