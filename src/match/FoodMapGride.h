@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "match/CellRuns.h"
+#include "match/RunArena.h"
 #include "match/GridCells.h"
 
 namespace coil::Snake {
@@ -12,7 +12,7 @@ namespace coil::Snake {
 // The food grid: cell -> food id -> position, cells row-major with the same
 // index rule as the snake grid (cx + cy x rowCount; an index outside the
 // cells has none). Each cell's food is one contiguous run in insertion order,
-// positions apart from ids (CellRuns), so a search reads a few lines per cell,
+// positions apart from ids (RunArena), so a search reads a few lines per cell,
 // adding and removing food allocates nothing once the runs have grown, and
 // scans are repeatable.
 class FoodMapGride {
@@ -63,14 +63,14 @@ private:
   Vector2 fpos;
   std::vector<int> retVal;
   // Per cell: food positions, and their ids.
-  CellRuns<Vector2, int> m_food;
+  RunArena<Vector2, int> m_food;
   std::size_t m_live = 0;
 };
 
 template <class F>
 void FoodMapGride::CellView::ForEach(F&& f) const {
   if (m_grid == nullptr) return;
-  const CellRuns<Vector2, int>& food = m_grid->m_food;
+  const RunArena<Vector2, int>& food = m_grid->m_food;
   const int first = food.First(m_index);
   for (int slot = first; slot < first + food.Count(m_index); ++slot) f(food.ColdAt(slot), food.HotAt(slot));
 }

@@ -32,7 +32,8 @@ SnakeMapGride::SnakeMapGride(int cellWidth, int cellHeight, const GridCells::Sha
       rowCount(shape.rowCount),
       columCount(shape.columCount),
       maxCellIndex(shape.maxCellIndex),
-      m_buckets(static_cast<std::size_t>(shape.maxCellIndex + 1)) {}
+      m_buckets(static_cast<std::size_t>(shape.maxCellIndex + 1)),
+      m_nodes(0) {}
 
 int SnakeMapGride::CellIndex(Vector2 pos) const {
   return GridCells::Index(pos, cellWidth, cellHeight, GridCells::Shape{rowCount, columCount, maxCellIndex});
@@ -51,7 +52,7 @@ int SnakeMapGride::CellView::SnakeCount() const {
 int SnakeMapGride::CellView::NodeCount(int id) const {
   if (m_grid == nullptr) return 0;
   const int b = m_grid->FindBucket(id, m_index);
-  return b >= 0 ? m_grid->m_buckets.ColdAt(b).count : 0;
+  return b >= 0 ? m_grid->m_buckets.HotAt(b).count : 0;
 }
 
 int SnakeMapGride::FindBucket(int id, int cell) const {
@@ -76,20 +77,6 @@ void SnakeMapGride::CacheBucket(int id, int bucket, bool added) {
   (added ? last.added : last.removed) = bucket;
 }
 
-int SnakeMapGride::NewChunk() {
-  int index = m_freeChunk;
-  if (index >= 0) {
-    m_freeChunk = m_chunks[static_cast<std::size_t>(index)].next;
-  } else {
-    index = static_cast<int>(m_chunks.size());
-    m_chunks.emplace_back();
-  }
-  Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
-  chunk.count = 0;
-  chunk.next = -1;
-  return index;
-}
-
 void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
   const int cell = CellIndex(pos);
   if (cell < 0) return;
@@ -97,30 +84,17 @@ void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
   if (found < 0) {
     found = FindBucket(id, cell);
     if (found < 0) {
+      const int run = m_nodes.AddRun();
       const Vector2 far(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
-      found = m_buckets.Append(cell, BucketKey{id, far, -far}, BucketNodes{-1, -1, 0});
+      found = m_buckets.Append(cell, Bucket{id, run, 0, 0, far, -far});
     }
     CacheBucket(id, found, true);
   }
-  // NewChunk may move the chunk pool; index it again afterwards.
-  int last = m_buckets.ColdAt(found).lastChunk;
-  if (last < 0 || m_chunks[static_cast<std::size_t>(last)].count == kChunkEntries) {
-    const int chunk = NewChunk();
-    BucketNodes& nodes = m_buckets.ColdAt(found);
-    if (last < 0) {
-      nodes.firstChunk = chunk;
-    } else {
-      m_chunks[static_cast<std::size_t>(last)].next = chunk;
-    }
-    nodes.lastChunk = chunk;
-    last = chunk;
-  }
-  Chunk& chunk = m_chunks[static_cast<std::size_t>(last)];
-  chunk.entries[chunk.count++] = Entry{pos.x, pos.y, r, ptr};
-  ++m_buckets.ColdAt(found).count;
-  BucketKey& key = m_buckets.HotAt(found);
-  key.min = Vector2::Min(key.min, pos);
-  key.max = Vector2::Max(key.max, pos);
+  Bucket& bucket = m_buckets.HotAt(found);
+  m_nodes.Append(bucket.run, NodePos{pos.x, pos.y}, NodeInfo{r, ptr});
+  SyncBucket(bucket);
+  bucket.min = Vector2::Min(bucket.min, pos);
+  bucket.max = Vector2::Max(bucket.max, pos);
   ++m_liveNodes;
 }
 
@@ -133,31 +107,18 @@ void SnakeMapGride::Remove(Vector2 pos, int id, int ptr) {
     if (found < 0) return;
     CacheBucket(id, found, false);
   }
-  BucketNodes& nodes = m_buckets.ColdAt(found);
-  int previousChunk = -1;
-  for (int c = nodes.firstChunk; c >= 0; previousChunk = c, c = m_chunks[static_cast<std::size_t>(c)].next) {
-    Chunk& chunk = m_chunks[static_cast<std::size_t>(c)];
-    int at = 0;
-    while (at < chunk.count && chunk.entries[at].ptr != ptr) ++at;
-    if (at == chunk.count) continue;
-    // Closing the gap keeps the insertion order.
-    for (int i = at + 1; i < chunk.count; ++i) chunk.entries[i - 1] = chunk.entries[i];
-    --chunk.count;
-    --nodes.count;
+  Bucket& bucket = m_buckets.HotAt(found);
+  for (int n = bucket.first; n < bucket.first + bucket.count; ++n) {
+    if (m_nodes.ColdAt(n).ptr != ptr) continue;
+    m_nodes.Erase(bucket.run, n);
+    SyncBucket(bucket);
     --m_liveNodes;
-    if (chunk.count == 0) {
-      if (previousChunk < 0) {
-        nodes.firstChunk = chunk.next;
-      } else {
-        m_chunks[static_cast<std::size_t>(previousChunk)].next = chunk.next;
-      }
-      if (nodes.lastChunk == c) nodes.lastChunk = previousChunk;
-      chunk.next = m_freeChunk;
-      m_freeChunk = c;
-    }
     break;
   }
-  if (nodes.count == 0) m_buckets.Erase(cell, found);
+  if (bucket.count == 0) {
+    m_nodes.FreeRun(bucket.run);
+    m_buckets.Erase(cell, found);
+  }
 }
 
 int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
@@ -193,12 +154,13 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   });
   int result = 0;
   ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
-    // The chunks of a cell lie all over the pool: the buckets to read are
-    // picked a batch at a time and their first chunks asked for up front, so
-    // that the loads overlap; then they are read in the cell's order.
+    // The node runs of a cell lie all over the arena: the buckets to read are
+    // picked a batch at a time and their runs asked for up front, so that the
+    // loads overlap; then they are read in the cell's order.
     struct Pick {
       int id;
-      int firstChunk;
+      int first;
+      int count;
       float u2;
       float reach;  // u and a little more: nodes farther from the box pass neither test
       bool contact;
@@ -208,7 +170,7 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
     for (int b = m_buckets.First(cell); b < end;) {
       int picked = 0;
       for (; b < end && picked < kPickBatch; ++b) {
-        const BucketKey& key = m_buckets.HotAt(b);
+        const Bucket& key = m_buckets.HotAt(b);
         if (key.id == selfId) continue;
         const SnakeTraits* other = registry.FindTraits(key.id);
         if (other == nullptr || other->groupID == selfGroup) continue;
@@ -218,29 +180,28 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
             key.min.y > high.y + near) {
           continue;
         }
-        const int firstChunk = m_buckets.ColdAt(b).firstChunk;
-        __builtin_prefetch(&m_chunks[static_cast<std::size_t>(firstChunk)]);
-        picks[picked++] = Pick{key.id, firstChunk, u * u, near, selfNormal && other->status == 1};
+        __builtin_prefetch(m_nodes.HotData(key.first));
+        picks[picked++] = Pick{key.id, key.first, key.count, u * u, near, selfNormal && other->status == 1};
       }
       for (int p = 0; p < picked; ++p) {
         const Pick& pick = picks[p];
         const float x0 = low.x - pick.reach, x1 = high.x + pick.reach;
         const float y0 = low.y - pick.reach, y1 = high.y + pick.reach;
-        const bool hit = ForEachEntry(m_chunks, pick.firstChunk, [&](const Entry& entry) {
-          if (entry.x < x0 || entry.x > x1 || entry.y < y0 || entry.y > y1) return false;
-          const float dx = entry.x - h.x;
-          const float dy = entry.y - h.y;
+        for (int n = pick.first; n < pick.first + pick.count; ++n) {
+          const NodePos& node = m_nodes.HotAt(n);
+          if (node.x < x0 || node.x > x1 || node.y < y0 || node.y > y1) continue;
+          const float dx = node.x - h.x;
+          const float dy = node.y - h.y;
           if (pick.contact && dx * dx + dy * dy < pick.u2) {
             result = pick.id;
-          } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probe.x, probe.y) < pick.u2) {
+          } else if (probing && PointToSegDist2(node.x, node.y, h.x, h.y, probe.x, probe.y) < pick.u2) {
             result = -pick.id;
           } else {
-            return false;
+            continue;
           }
-          collidePos = Vector2(entry.x, entry.y);
+          collidePos = Vector2(node.x, node.y);
           return true;
-        });
-        if (hit) return true;
+        }
       }
     }
     return false;
@@ -259,39 +220,44 @@ Vector3 SnakeMapGride::FindNode(Vector2 targetCenterPos, float r, int targetID, 
         // A snake has one bucket per cell.
         const int b = FindBucket(targetID, cell);
         if (b < 0) return false;
-        return ForEachEntry(m_chunks, m_buckets.ColdAt(b).firstChunk, [&](const Entry& entry) {
-          const float dx = entry.x - finderPos.x;
-          const float dy = entry.y - finderPos.y;
+        const Bucket& bucket = m_buckets.HotAt(b);
+        for (int n = bucket.first; n < bucket.first + bucket.count; ++n) {
+          const NodePos& node = m_nodes.HotAt(n);
+          const float dx = node.x - finderPos.x;
+          const float dy = node.y - finderPos.y;
           const float d2 = dx * dx + dy * dy;
-          if (!(d2 < dist2)) return false;
+          if (!(d2 < dist2)) continue;
+          const NodeInfo& info = m_nodes.ColdAt(n);
           if (type == 2) {
             if (d2 < bestD2) {
               bestD2 = d2;
-              best = Vector3(entry.x, entry.y, entry.angle);
+              best = Vector3(node.x, node.y, info.angle);
             }
-            return false;
+            continue;
           }
-          int apart = std::abs(targetHPtr - entry.ptr);
+          int apart = std::abs(targetHPtr - info.ptr);
           if (ringSize > 0 && apart > ringSize - apart) apart = ringSize - apart;
-          if (apart < 26) return false;
-          first = Vector3(entry.x, entry.y, entry.angle);
+          if (apart < 26) continue;
+          first = Vector3(node.x, node.y, info.angle);
           return true;
-        });
+        }
+        return false;
       });
   return found ? first : best;
 }
 
 void SnakeMapGride::Clear() {
   m_buckets.Clear();
-  m_chunks.clear();
+  m_nodes.Clear();
+  // Every node run is empty again, and no bucket holds one.
+  for (int run = static_cast<int>(m_nodes.RunCount()) - 1; run >= 0; --run) m_nodes.FreeRun(run);
   m_lastBuckets.clear();
-  m_freeChunk = -1;
   m_liveNodes = 0;
 }
 
 std::size_t SnakeMapGride::MemoryBytes() const {
-  return m_buckets.MemoryBytes() + m_lastBuckets.capacity() * sizeof(LastBuckets) +
-         m_chunks.capacity() * sizeof(Chunk);
+  return m_buckets.MemoryBytes() + m_nodes.MemoryBytes() +
+         m_lastBuckets.capacity() * sizeof(LastBuckets);
 }
 
 }  // namespace coil::Snake
