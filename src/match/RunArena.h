@@ -24,7 +24,10 @@ namespace coil::Snake {
 // size, and so does the block of a run that empties. Blocks are never given
 // back to the heap, so once the arrays have grown to the most entries held
 // at a time, adding and removing entries allocates nothing. Erase closes the
-// gap, so a run keeps insertion order and every scan is repeatable. Used
+// gap, so a run keeps insertion order and every scan is repeatable; erasing
+// a run's first entry only moves its start (a snake's oldest node goes
+// first), and the run slides back to its block's start when it reaches the
+// block's end. Used
 // tells whether a run ever held an entry. Slots are plain indices into the
 // arrays; a slot is only good until the next Append or Erase on its run.
 template <class Hot, class Cold>
@@ -34,7 +37,7 @@ class RunArena {
   using ColdEntry = std::conditional_t<kHasCold, Cold, NoCold>;
 
 public:
-  explicit RunArena(std::size_t runs) : m_runs(runs), m_capacity(runs, 0), m_used(runs, 0) {}
+  explicit RunArena(std::size_t runs) : m_runs(runs), m_block(runs, 0), m_capacity(runs, 0), m_used(runs, 0) {}
 
   // An empty run: the last one freed, else a new one at the end; its index.
   int AddRun() {
@@ -48,6 +51,7 @@ public:
       throw std::length_error("RunArena: more runs than an int can index");
     }
     m_runs.emplace_back();
+    m_block.push_back(0);
     m_capacity.push_back(0);
     m_used.push_back(0);
     return static_cast<int>(m_runs.size() - 1);
@@ -81,7 +85,13 @@ public:
   // Appends at the run's end; the new entry's slot.
   int Append(int run, const Hot& hot, const ColdEntry& cold = ColdEntry()) {
     Run& r = m_runs[At(run)];
-    if (r.count == m_capacity[At(run)]) Grow(run);
+    if (r.offset + r.count == m_block[At(run)] + m_capacity[At(run)]) {
+      if (r.count == m_capacity[At(run)]) {
+        Grow(run);
+      } else {
+        Slide(run);
+      }
+    }
     const int slot = r.offset + r.count++;
     m_hot[At(slot)] = hot;
     if constexpr (kHasCold) m_cold[At(slot)] = cold;
@@ -91,9 +101,13 @@ public:
   // Removes the entry at slot (one of the run's), closing the gap.
   void Erase(int run, int slot) {
     Run& r = m_runs[At(run)];
-    const int end = r.offset + r.count;
-    std::copy(m_hot.begin() + slot + 1, m_hot.begin() + end, m_hot.begin() + slot);
-    if constexpr (kHasCold) std::copy(m_cold.begin() + slot + 1, m_cold.begin() + end, m_cold.begin() + slot);
+    if (slot == r.offset) {
+      ++r.offset;
+    } else {
+      const int end = r.offset + r.count;
+      std::copy(m_hot.begin() + slot + 1, m_hot.begin() + end, m_hot.begin() + slot);
+      if constexpr (kHasCold) std::copy(m_cold.begin() + slot + 1, m_cold.begin() + end, m_cold.begin() + slot);
+    }
     if (--r.count == 0) Release(run);
   }
 
@@ -102,6 +116,7 @@ public:
   void Clear() {
     m_freeRun = kNoBlock;
     std::fill(m_runs.begin(), m_runs.end(), Run{});
+    std::fill(m_block.begin(), m_block.end(), 0);
     std::fill(m_capacity.begin(), m_capacity.end(), 0);
     std::fill(m_used.begin(), m_used.end(), 0);
     m_hot.clear();
@@ -111,14 +126,14 @@ public:
   }
 
   std::size_t MemoryBytes() const {
-    return m_runs.capacity() * sizeof(Run) + m_capacity.capacity() * sizeof(int) + m_used.capacity() +
+    return m_runs.capacity() * sizeof(Run) + (m_block.capacity() + m_capacity.capacity()) * sizeof(int) + m_used.capacity() +
            m_hot.capacity() * sizeof(Hot) + (kHasCold ? m_cold.capacity() * sizeof(ColdEntry) : 0) +
            m_next.capacity() * sizeof(int);
   }
 
 private:
-  // What a scan reads of a run; its block's size and whether it was ever
-  // used are kept apart.
+  // What a scan reads of a run; its block's start and size and whether it
+  // was ever used are kept apart.
   struct Run {
     int offset = 0;
     int count = 0;
@@ -165,21 +180,35 @@ private:
     }
     if (oldCapacity > 0) Release(run);
     r.offset = offset;
+    m_block[At(run)] = offset;
     m_capacity[At(run)] = capacity;
     m_used[At(run)] = 1;
+  }
+
+  // Moves the run back to its block's start.
+  void Slide(int run) {
+    Run& r = m_runs[At(run)];
+    const int to = m_block[At(run)];
+    std::copy(m_hot.begin() + r.offset, m_hot.begin() + r.offset + r.count, m_hot.begin() + to);
+    if constexpr (kHasCold) {
+      std::copy(m_cold.begin() + r.offset, m_cold.begin() + r.offset + r.count, m_cold.begin() + to);
+    }
+    r.offset = to;
   }
 
   // Puts the run's block on its size's free list; the run has none after.
   void Release(int run) {
     const int size = SizeClass(m_capacity[At(run)]);
-    const int offset = m_runs[At(run)].offset;
-    m_next[At(offset)] = m_freeBlocks[At(size)];
-    m_freeBlocks[At(size)] = offset;
+    const int block = m_block[At(run)];
+    m_next[At(block)] = m_freeBlocks[At(size)];
+    m_freeBlocks[At(size)] = block;
     m_runs[At(run)].offset = 0;
+    m_block[At(run)] = 0;
     m_capacity[At(run)] = 0;
   }
 
   std::vector<Run> m_runs;
+  std::vector<int> m_block;
   std::vector<int> m_capacity;
   std::vector<std::uint8_t> m_used;
   std::vector<Hot> m_hot;

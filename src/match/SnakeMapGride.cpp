@@ -176,8 +176,10 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
         if (other == nullptr || other->groupID == selfGroup) continue;
         const float u = (other->size + selfSize) * 0.5f;
         const float near = u * kNodeSlack + rounding;
-        if (key.max.x < low.x - near || key.min.x > high.x + near || key.max.y < low.y - near ||
-            key.min.y > high.y + near) {
+        // One branch for the four sides (whether a box is near is hard to
+        // foresee, and four branches mispredict more often than one).
+        if ((key.max.x < low.x - near) | (key.min.x > high.x + near) | (key.max.y < low.y - near) |
+            (key.min.y > high.y + near)) {
           continue;
         }
         __builtin_prefetch(m_nodes.HotData(key.first));
@@ -189,7 +191,7 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
         const float y0 = low.y - pick.reach, y1 = high.y + pick.reach;
         for (int n = pick.first; n < pick.first + pick.count; ++n) {
           const NodePos& node = m_nodes.HotAt(n);
-          if (node.x < x0 || node.x > x1 || node.y < y0 || node.y > y1) continue;
+          if ((node.x < x0) | (node.x > x1) | (node.y < y0) | (node.y > y1)) continue;
           const float dx = node.x - h.x;
           const float dy = node.y - h.y;
           if (pick.contact && dx * dx + dy * dy < pick.u2) {
