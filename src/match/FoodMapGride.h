@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "match/RunArena.h"
 #include "match/GridCells.h"
+#include "match/RunArena.h"
 
 namespace coil::Snake {
 

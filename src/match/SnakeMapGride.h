@@ -6,8 +6,8 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "match/RunArena.h"
 #include "match/GridCells.h"
+#include "match/RunArena.h"
 
 namespace coil::Snake {
 
