@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "match/GridCells.h"
+#include "match/RunArena.h"
 
 namespace coil::Snake {
 
 // The food grid: cell -> food id -> position, cells row-major with the same
 // index rule as the snake grid (cx + cy x rowCount; an index outside the
-// cells has none). Entries are pooled per cell in insertion order, so adding
-// and removing food allocates nothing once the pool has grown, and scans are
-// repeatable.
+// cells has none). Each cell's food is one contiguous run in insertion order,
+// positions apart from ids (RunArena), so a search reads a few lines per cell,
+// adding and removing food allocates nothing once the runs have grown, and
+// scans are repeatable.
 class FoodMapGride {
 public:
   class CellView {
@@ -51,11 +53,7 @@ public:
   std::size_t FoodTotal() const { return m_live; }
 
 private:
-  struct Entry {
-    int id;
-    Vector2 pos;
-    int next;
-  };
+  FoodMapGride(int cellWidth, int cellHeight, const GridCells::Shape& shape);
 
   int cellWidth;
   int cellHeight;
@@ -64,23 +62,17 @@ private:
   int maxCellIndex;
   Vector2 fpos;
   std::vector<int> retVal;
-  // First and last entry of each cell (-1: none), and whether it was ever used.
-  std::vector<int> m_cellFirst;
-  std::vector<int> m_cellLast;
-  std::vector<std::uint8_t> m_cellUsed;
-  std::vector<Entry> m_entries;
-  int m_free = -1;
+  // Per cell: food positions, and their ids.
+  RunArena<Vector2, int> m_food;
   std::size_t m_live = 0;
 };
 
 template <class F>
 void FoodMapGride::CellView::ForEach(F&& f) const {
   if (m_grid == nullptr) return;
-  for (int e = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; e >= 0;
-       e = m_grid->m_entries[static_cast<std::size_t>(e)].next) {
-    const Entry& entry = m_grid->m_entries[static_cast<std::size_t>(e)];
-    f(entry.id, entry.pos);
-  }
+  const RunArena<Vector2, int>& food = m_grid->m_food;
+  const int first = food.First(m_index);
+  for (int slot = first; slot < first + food.Count(m_index); ++slot) f(food.ColdAt(slot), food.HotAt(slot));
 }
 
 }  // namespace coil::Snake

@@ -214,6 +214,13 @@ private:
   CallbackSlot<int, int> OnEate2;
   CallbackSlot<int, int, int> OnEate3;
   CallbackSlot<int, int, int, int> OnEate4;
+  // The direction of the last MoveTo, bit for bit, and the heading made of
+  // it: a snake going straight on reuses the heading instead of computing
+  // atan2 again (bits, since atan2 tells -0 from +0).
+  std::uint32_t m_headingDirX = 0;
+  std::uint32_t m_headingDirY = 0;
+  float m_heading = 0.0f;
+  bool m_hasHeading = false;
 
 protected:
   void OnDestroy() override;

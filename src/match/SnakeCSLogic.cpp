@@ -1,5 +1,7 @@
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -172,12 +174,19 @@ void SnakeCS::RemoveLogicNode(int count) {
 
 void SnakeCS::MoveTo(float x, float y, float dirx, float diry) {
   hdir = Vector2(dirx, diry);
-  // atan2 and the scaling in double, then to float, then less 90 in float:
-  // exactly 0 for a move along +y.
-  const float angle = static_cast<float>(std::atan2(static_cast<double>(diry), static_cast<double>(dirx)) *
-                                         static_cast<double>(57.29578f)) -
-                      90.0f;
-  AddLogicNodeToHead(x, y, angle);
+  const auto bitsX = std::bit_cast<std::uint32_t>(dirx);
+  const auto bitsY = std::bit_cast<std::uint32_t>(diry);
+  if (!m_hasHeading || bitsX != m_headingDirX || bitsY != m_headingDirY) {
+    // atan2 and the scaling in double, then to float, then less 90 in float:
+    // exactly 0 for a move along +y.
+    m_heading = static_cast<float>(std::atan2(static_cast<double>(diry), static_cast<double>(dirx)) *
+                                   static_cast<double>(57.29578f)) -
+                90.0f;
+    m_headingDirX = bitsX;
+    m_headingDirY = bitsY;
+    m_hasHeading = true;
+  }
+  AddLogicNodeToHead(x, y, m_heading);
   RemoveLogicNode(1);
 }
 

@@ -87,6 +87,10 @@ SnakeCS* SnakeManagerCS::Add(int id, const std::vector<int>& skin, float size, i
     snake->Init(gride, id, keyStep, groupID, itemMask);
     snakeList.Set(id, static_cast<int>(m_order.size()));
     m_order.push_back(Entry{id, snake, &snake->Traits()});
+    if (id < kTraitsById) {
+      if (static_cast<std::size_t>(id) >= m_traitsById.size()) m_traitsById.resize(static_cast<std::size_t>(id) + 1);
+      m_traitsById[static_cast<std::size_t>(id)] = &snake->Traits();
+    }
   }
   try {
     snake->SetSkin(skin, vKeyStep);
@@ -116,11 +120,16 @@ void SnakeManagerCS::Remove(int id) {
   destoryList.push_back(id);
 }
 
+void SnakeManagerCS::ForgetTraits(int id) {
+  if (id > 0 && static_cast<std::size_t>(id) < m_traitsById.size()) m_traitsById[static_cast<std::size_t>(id)] = nullptr;
+}
+
 void SnakeManagerCS::Unregister(int id) {
   const int slot = snakeList.Get(id);
   if (slot == IdIndex::kNone) return;
   m_order[static_cast<std::size_t>(slot)] = Entry{0, nullptr, nullptr};
   snakeList.Erase(id);
+  ForgetTraits(id);
   m_holes = true;
   Compact();
 }
@@ -178,6 +187,7 @@ void SnakeManagerCS::Clear() {
     if (id == 0) continue;
     m_order[i] = Entry{0, nullptr, nullptr};
     snakeList.Erase(id);
+    ForgetTraits(id);
     m_holes = true;
     if (snake != nullptr) DestroySnake(*snake);
   }

@@ -55,6 +55,9 @@ public:
   // The status, size and group of the snake registered under id, or null:
   // what the collision scan reads, without touching the snake itself.
   const SnakeTraits* FindTraits(int id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < m_traitsById.size()) {
+      return m_traitsById[static_cast<std::size_t>(id)];
+    }
     const int slot = snakeList.Get(id);
     return slot != IdIndex::kNone ? m_order[static_cast<std::size_t>(slot)].traits : nullptr;
   }
@@ -88,6 +91,7 @@ private:
 
   SnakeManagerCS();
   void Unregister(int id);
+  void ForgetTraits(int id);
   void DestroySnake(SnakeCS& snake);
   void Compact();
 
@@ -105,6 +109,10 @@ private:
 
   // Registry order; unregistered entries are holes until the walk ends.
   std::vector<Entry> m_order;
+  // The traits of registered snakes by id, for ids below kTraitsById (null:
+  // none), so the collision scan finds them in one load.
+  static constexpr int kTraitsById = 1 << 16;
+  std::vector<const SnakeTraits*> m_traitsById;
   int m_walking = 0;
   bool m_holes = false;
 };

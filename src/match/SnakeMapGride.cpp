@@ -23,15 +23,17 @@ constexpr int kPickBatch = 16;
 }  // namespace
 
 SnakeMapGride::SnakeMapGride(float mapWidth, float mapHeight, int cellWidth, int cellHeight)
-    : cellWidth(cellWidth), cellHeight(cellHeight) {
-  const GridCells::Shape shape = GridCells::MakeShape(mapWidth, mapHeight, cellWidth, cellHeight, "SnakeMapGride");
-  rowCount = shape.rowCount;
-  columCount = shape.columCount;
-  maxCellIndex = shape.maxCellIndex;
-  const std::size_t cells = static_cast<std::size_t>(maxCellIndex + 1);
-  m_cellFirst.assign(cells, -1);
-  m_cellUsed.assign(cells, 0);
-}
+    : SnakeMapGride(cellWidth, cellHeight,
+                    GridCells::MakeShape(mapWidth, mapHeight, cellWidth, cellHeight, "SnakeMapGride")) {}
+
+SnakeMapGride::SnakeMapGride(int cellWidth, int cellHeight, const GridCells::Shape& shape)
+    : cellWidth(cellWidth),
+      cellHeight(cellHeight),
+      rowCount(shape.rowCount),
+      columCount(shape.columCount),
+      maxCellIndex(shape.maxCellIndex),
+      m_buckets(static_cast<std::size_t>(shape.maxCellIndex + 1)),
+      m_nodes(0) {}
 
 int SnakeMapGride::CellIndex(Vector2 pos) const {
   return GridCells::Index(pos, cellWidth, cellHeight, GridCells::Shape{rowCount, columCount, maxCellIndex});
@@ -39,50 +41,33 @@ int SnakeMapGride::CellIndex(Vector2 pos) const {
 
 SnakeMapGride::CellView SnakeMapGride::GetCell(Vector2 pos) const {
   const int index = CellIndex(pos);
-  if (index < 0 || m_cellUsed[static_cast<std::size_t>(index)] == 0) return CellView();
+  if (index < 0 || !m_buckets.Used(index)) return CellView();
   return CellView(this, index);
 }
 
 int SnakeMapGride::CellView::SnakeCount() const {
-  int count = 0;
-  if (m_grid == nullptr) return count;
-  for (int b = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; b >= 0;
-       b = m_grid->m_buckets[static_cast<std::size_t>(b)].next) {
-    ++count;
-  }
-  return count;
+  return m_grid != nullptr ? m_grid->m_buckets.Count(m_index) : 0;
 }
 
 int SnakeMapGride::CellView::NodeCount(int id) const {
   if (m_grid == nullptr) return 0;
-  for (int b = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; b >= 0;
-       b = m_grid->m_buckets[static_cast<std::size_t>(b)].next) {
-    const Bucket& bucket = m_grid->m_buckets[static_cast<std::size_t>(b)];
-    if (bucket.id == id) return bucket.count;
-  }
-  return 0;
+  const int b = m_grid->FindBucket(id, m_index);
+  return b >= 0 ? m_grid->m_buckets.HotAt(b).count : 0;
 }
 
-int SnakeMapGride::NewBucket(int id, int cell) {
-  int index = m_freeBucket;
-  if (index >= 0) {
-    m_freeBucket = m_buckets[static_cast<std::size_t>(index)].next;
-  } else {
-    index = static_cast<int>(m_buckets.size());
-    m_buckets.emplace_back();
+int SnakeMapGride::FindBucket(int id, int cell) const {
+  const int first = m_buckets.First(cell);
+  for (int b = first; b < first + m_buckets.Count(cell); ++b) {
+    if (m_buckets.HotAt(b).id == id) return b;
   }
-  const Vector2 far(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
-  m_buckets[static_cast<std::size_t>(index)] = Bucket{id, cell, -1, -1, 0, -1, far, -far};
-  return index;
+  return -1;
 }
 
 int SnakeMapGride::CachedBucket(int id, int cell, bool added) const {
   if (id <= 0 || id >= kCachedIds || static_cast<std::size_t>(id) >= m_lastBuckets.size()) return -1;
   const LastBuckets& last = m_lastBuckets[static_cast<std::size_t>(id)];
   const int b = added ? last.added : last.removed;
-  if (b < 0 || static_cast<std::size_t>(b) >= m_buckets.size()) return -1;
-  const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-  return bucket.id == id && bucket.cell == cell ? b : -1;
+  return b >= 0 && m_buckets.Holds(cell, b) && m_buckets.HotAt(b).id == id ? b : -1;
 }
 
 void SnakeMapGride::CacheBucket(int id, int bucket, bool added) {
@@ -92,62 +77,22 @@ void SnakeMapGride::CacheBucket(int id, int bucket, bool added) {
   (added ? last.added : last.removed) = bucket;
 }
 
-int SnakeMapGride::NewChunk() {
-  int index = m_freeChunk;
-  if (index >= 0) {
-    m_freeChunk = m_chunks[static_cast<std::size_t>(index)].next;
-  } else {
-    index = static_cast<int>(m_chunks.size());
-    m_chunks.emplace_back();
-  }
-  Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
-  chunk.count = 0;
-  chunk.next = -1;
-  return index;
-}
-
 void SnakeMapGride::Add(Vector2 pos, int id, float r, int ptr) {
   const int cell = CellIndex(pos);
   if (cell < 0) return;
-  m_cellUsed[static_cast<std::size_t>(cell)] = 1;
   int found = CachedBucket(id, cell, true);
   if (found < 0) {
-    int lastBucket = -1;
-    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;
-         b = m_buckets[static_cast<std::size_t>(b)].next) {
-      if (m_buckets[static_cast<std::size_t>(b)].id == id) {
-        found = b;
-        break;
-      }
-      lastBucket = b;
-    }
+    found = FindBucket(id, cell);
     if (found < 0) {
-      found = NewBucket(id, cell);
-      if (lastBucket < 0) {
-        m_cellFirst[static_cast<std::size_t>(cell)] = found;
-      } else {
-        m_buckets[static_cast<std::size_t>(lastBucket)].next = found;
-      }
+      const int run = m_nodes.AddRun();
+      const Vector2 far(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+      found = m_buckets.Append(cell, Bucket{id, run, 0, 0, far, -far});
     }
     CacheBucket(id, found, true);
   }
-  // NewChunk may move the pools; index again afterwards.
-  int last = m_buckets[static_cast<std::size_t>(found)].lastChunk;
-  if (last < 0 || m_chunks[static_cast<std::size_t>(last)].count == kChunkEntries) {
-    const int chunk = NewChunk();
-    Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
-    if (last < 0) {
-      bucket.firstChunk = chunk;
-    } else {
-      m_chunks[static_cast<std::size_t>(last)].next = chunk;
-    }
-    bucket.lastChunk = chunk;
-    last = chunk;
-  }
-  Chunk& chunk = m_chunks[static_cast<std::size_t>(last)];
-  chunk.entries[chunk.count++] = Entry{pos.x, pos.y, r, ptr};
-  Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
-  ++bucket.count;
+  Bucket& bucket = m_buckets.HotAt(found);
+  m_nodes.Append(bucket.run, NodePos{pos.x, pos.y}, NodeInfo{r, ptr});
+  SyncBucket(bucket);
   bucket.min = Vector2::Min(bucket.min, pos);
   bucket.max = Vector2::Max(bucket.max, pos);
   ++m_liveNodes;
@@ -158,56 +103,21 @@ void SnakeMapGride::Remove(Vector2 pos, int id, int ptr) {
   if (cell < 0) return;
   int found = CachedBucket(id, cell, false);
   if (found < 0) {
-    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;
-         b = m_buckets[static_cast<std::size_t>(b)].next) {
-      if (m_buckets[static_cast<std::size_t>(b)].id == id) {
-        found = b;
-        break;
-      }
-    }
+    found = FindBucket(id, cell);
     if (found < 0) return;
     CacheBucket(id, found, false);
   }
-  Bucket& bucket = m_buckets[static_cast<std::size_t>(found)];
-  int previousChunk = -1;
-  for (int c = bucket.firstChunk; c >= 0; previousChunk = c, c = m_chunks[static_cast<std::size_t>(c)].next) {
-    Chunk& chunk = m_chunks[static_cast<std::size_t>(c)];
-    int at = 0;
-    while (at < chunk.count && chunk.entries[at].ptr != ptr) ++at;
-    if (at == chunk.count) continue;
-    // Closing the gap keeps the insertion order.
-    for (int i = at + 1; i < chunk.count; ++i) chunk.entries[i - 1] = chunk.entries[i];
-    --chunk.count;
-    --bucket.count;
+  Bucket& bucket = m_buckets.HotAt(found);
+  for (int n = bucket.first; n < bucket.first + bucket.count; ++n) {
+    if (m_nodes.ColdAt(n).ptr != ptr) continue;
+    m_nodes.Erase(bucket.run, n);
+    SyncBucket(bucket);
     --m_liveNodes;
-    if (chunk.count == 0) {
-      if (previousChunk < 0) {
-        bucket.firstChunk = chunk.next;
-      } else {
-        m_chunks[static_cast<std::size_t>(previousChunk)].next = chunk.next;
-      }
-      if (bucket.lastChunk == c) bucket.lastChunk = previousChunk;
-      chunk.next = m_freeChunk;
-      m_freeChunk = c;
-    }
     break;
   }
   if (bucket.count == 0) {
-    // Unlinked from its cell (found again by walking it, which an emptied
-    // bucket rarely costs) and freed.
-    int previousBucket = -1;
-    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b != found;
-         b = m_buckets[static_cast<std::size_t>(b)].next) {
-      previousBucket = b;
-    }
-    if (previousBucket < 0) {
-      m_cellFirst[static_cast<std::size_t>(cell)] = bucket.next;
-    } else {
-      m_buckets[static_cast<std::size_t>(previousBucket)].next = bucket.next;
-    }
-    bucket.id = 0;
-    bucket.next = m_freeBucket;
-    m_freeBucket = found;
+    m_nodes.FreeRun(bucket.run);
+    m_buckets.Erase(cell, found);
   }
 }
 
@@ -236,60 +146,64 @@ int SnakeMapGride::TryCollideSnake(SnakeCS& self, Vector2& collidePos) {
   }
   // What rounding may move a node or the box by, at these coordinates.
   const float rounding = kCellSlack * (1.0f + std::abs(h.x) + std::abs(h.y) + std::abs(probe.x) + std::abs(probe.y));
-  // Every cell's first bucket is asked for before the walk, so that those
-  // loads overlap too.
+  // Every cell's run of buckets is asked for before the walk, so that those
+  // loads overlap.
   ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
-    __builtin_prefetch(&m_buckets[static_cast<std::size_t>(m_cellFirst[static_cast<std::size_t>(cell)])]);
+    __builtin_prefetch(m_buckets.HotData(m_buckets.First(cell)));
     return false;
   });
   int result = 0;
   ScanCells(h.x - reach, h.x + reach, h.y - reach, h.y + reach, [&](int cell) {
-    // The chunks of a cell lie all over the pool: the buckets to read are
-    // picked a batch at a time and their first chunks asked for up front, so
-    // that the loads overlap; then they are read in the cell's order.
+    // The node runs of a cell lie all over the arena: the buckets to read are
+    // picked a batch at a time and their runs asked for up front, so that the
+    // loads overlap; then they are read in the cell's order.
     struct Pick {
-      const Bucket* bucket;
+      int id;
+      int first;
+      int count;
       float u2;
       float reach;  // u and a little more: nodes farther from the box pass neither test
       bool contact;
     };
     Pick picks[kPickBatch];
-    for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;) {
+    const int end = m_buckets.First(cell) + m_buckets.Count(cell);
+    for (int b = m_buckets.First(cell); b < end;) {
       int picked = 0;
-      for (; b >= 0 && picked < kPickBatch; b = m_buckets[static_cast<std::size_t>(b)].next) {
-        const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-        if (bucket.id == selfId || bucket.count == 0) continue;
-        const SnakeTraits* other = registry.FindTraits(bucket.id);
+      for (; b < end && picked < kPickBatch; ++b) {
+        const Bucket& key = m_buckets.HotAt(b);
+        if (key.id == selfId) continue;
+        const SnakeTraits* other = registry.FindTraits(key.id);
         if (other == nullptr || other->groupID == selfGroup) continue;
         const float u = (other->size + selfSize) * 0.5f;
         const float near = u * kNodeSlack + rounding;
-        if (bucket.max.x < low.x - near || bucket.min.x > high.x + near || bucket.max.y < low.y - near ||
-            bucket.min.y > high.y + near) {
+        // One branch for the four sides (whether a box is near is hard to
+        // foresee, and four branches mispredict more often than one).
+        if ((key.max.x < low.x - near) | (key.min.x > high.x + near) | (key.max.y < low.y - near) |
+            (key.min.y > high.y + near)) {
           continue;
         }
-        __builtin_prefetch(&m_chunks[static_cast<std::size_t>(bucket.firstChunk)]);
-        picks[picked++] = Pick{&bucket, u * u, near, selfNormal && other->status == 1};
+        __builtin_prefetch(m_nodes.HotData(key.first));
+        picks[picked++] = Pick{key.id, key.first, key.count, u * u, near, selfNormal && other->status == 1};
       }
       for (int p = 0; p < picked; ++p) {
         const Pick& pick = picks[p];
-        const int id = pick.bucket->id;
         const float x0 = low.x - pick.reach, x1 = high.x + pick.reach;
         const float y0 = low.y - pick.reach, y1 = high.y + pick.reach;
-        const bool hit = ForEachEntry(m_chunks, *pick.bucket, [&](const Entry& entry) {
-          if (entry.x < x0 || entry.x > x1 || entry.y < y0 || entry.y > y1) return false;
-          const float dx = entry.x - h.x;
-          const float dy = entry.y - h.y;
+        for (int n = pick.first; n < pick.first + pick.count; ++n) {
+          const NodePos& node = m_nodes.HotAt(n);
+          if ((node.x < x0) | (node.x > x1) | (node.y < y0) | (node.y > y1)) continue;
+          const float dx = node.x - h.x;
+          const float dy = node.y - h.y;
           if (pick.contact && dx * dx + dy * dy < pick.u2) {
-            result = id;
-          } else if (probing && PointToSegDist2(entry.x, entry.y, h.x, h.y, probe.x, probe.y) < pick.u2) {
-            result = -id;
+            result = pick.id;
+          } else if (probing && PointToSegDist2(node.x, node.y, h.x, h.y, probe.x, probe.y) < pick.u2) {
+            result = -pick.id;
           } else {
-            return false;
+            continue;
           }
-          collidePos = Vector2(entry.x, entry.y);
+          collidePos = Vector2(node.x, node.y);
           return true;
-        });
-        if (hit) return true;
+        }
       }
     }
     return false;
@@ -305,29 +219,29 @@ Vector3 SnakeMapGride::FindNode(Vector2 targetCenterPos, float r, int targetID, 
   Vector3 first;
   const bool found = ScanCells(
       targetCenterPos.x - r, targetCenterPos.x + r, targetCenterPos.y - r, targetCenterPos.y + r, [&](int cell) {
-        for (int b = m_cellFirst[static_cast<std::size_t>(cell)]; b >= 0;
-             b = m_buckets[static_cast<std::size_t>(b)].next) {
-          const Bucket& bucket = m_buckets[static_cast<std::size_t>(b)];
-          if (bucket.id != targetID) continue;
-          // A snake has one bucket per cell.
-          return ForEachEntry(m_chunks, bucket, [&](const Entry& entry) {
-            const float dx = entry.x - finderPos.x;
-            const float dy = entry.y - finderPos.y;
-            const float d2 = dx * dx + dy * dy;
-            if (!(d2 < dist2)) return false;
-            if (type == 2) {
-              if (d2 < bestD2) {
-                bestD2 = d2;
-                best = Vector3(entry.x, entry.y, entry.angle);
-              }
-              return false;
+        // A snake has one bucket per cell.
+        const int b = FindBucket(targetID, cell);
+        if (b < 0) return false;
+        const Bucket& bucket = m_buckets.HotAt(b);
+        for (int n = bucket.first; n < bucket.first + bucket.count; ++n) {
+          const NodePos& node = m_nodes.HotAt(n);
+          const float dx = node.x - finderPos.x;
+          const float dy = node.y - finderPos.y;
+          const float d2 = dx * dx + dy * dy;
+          if (!(d2 < dist2)) continue;
+          const NodeInfo& info = m_nodes.ColdAt(n);
+          if (type == 2) {
+            if (d2 < bestD2) {
+              bestD2 = d2;
+              best = Vector3(node.x, node.y, info.angle);
             }
-            int apart = std::abs(targetHPtr - entry.ptr);
-            if (ringSize > 0 && apart > ringSize - apart) apart = ringSize - apart;
-            if (apart < 26) return false;
-            first = Vector3(entry.x, entry.y, entry.angle);
-            return true;
-          });
+            continue;
+          }
+          int apart = std::abs(targetHPtr - info.ptr);
+          if (ringSize > 0 && apart > ringSize - apart) apart = ringSize - apart;
+          if (apart < 26) continue;
+          first = Vector3(node.x, node.y, info.angle);
+          return true;
         }
         return false;
       });
@@ -335,20 +249,17 @@ Vector3 SnakeMapGride::FindNode(Vector2 targetCenterPos, float r, int targetID, 
 }
 
 void SnakeMapGride::Clear() {
-  m_cellFirst.assign(m_cellFirst.size(), -1);
-  m_cellUsed.assign(m_cellUsed.size(), 0);
-  m_buckets.clear();
-  m_chunks.clear();
+  m_buckets.Clear();
+  m_nodes.Clear();
+  // Every node run is empty again, and no bucket holds one.
+  for (int run = static_cast<int>(m_nodes.RunCount()) - 1; run >= 0; --run) m_nodes.FreeRun(run);
   m_lastBuckets.clear();
-  m_freeBucket = -1;
-  m_freeChunk = -1;
   m_liveNodes = 0;
 }
 
 std::size_t SnakeMapGride::MemoryBytes() const {
-  return m_cellFirst.capacity() * sizeof(int) + m_cellUsed.capacity() + m_buckets.capacity() * sizeof(Bucket) +
-         m_lastBuckets.capacity() * sizeof(LastBuckets) +
-         m_chunks.capacity() * sizeof(Chunk);
+  return m_buckets.MemoryBytes() + m_nodes.MemoryBytes() +
+         m_lastBuckets.capacity() * sizeof(LastBuckets);
 }
 
 }  // namespace coil::Snake

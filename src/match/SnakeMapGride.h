@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "match/GridCells.h"
+#include "match/RunArena.h"
 
 namespace coil::Snake {
 
@@ -17,13 +18,14 @@ class SnakeCS;
 // position whose index falls outside the cells has none, and cx is not checked
 // on its own, so a point just left of the map lands in the previous row.
 //
-// Storage is pooled: each cell heads a list of per-snake buckets and each
-// bucket a list of chunks of up to seven nodes (two cache lines), all drawn
-// from free lists, so adding and removing nodes allocates nothing once the
-// pools have grown to the match's size, and a scan reads a snake's nodes in
-// a cell from a few contiguous lines. Buckets and nodes are visited in
-// insertion order, which makes every scan repeatable. An emptied bucket or
-// chunk is returned to its pool at once.
+// Storage is pooled (RunArena): each cell keeps its per-snake buckets in one
+// contiguous run, and each bucket its nodes in another, positions apart from
+// headings and slots. Adding and removing nodes allocates nothing once the
+// arenas have grown to the match's size; a scan reads a cell's buckets from a
+// line or two and a snake's nodes in a cell from a few neighbouring lines.
+// Buckets and nodes are visited in insertion order, which makes every scan
+// repeatable. An emptied bucket leaves its cell's run at once, and its node
+// run is freed for the next new bucket.
 class SnakeMapGride {
 public:
   // Read-only view of one cell, as handed out by GetCell.
@@ -102,44 +104,47 @@ public:
   bool ScanCells(float x0, float x1, float y0, float y1, Visit&& visit) const;
 
 private:
+  SnakeMapGride(int cellWidth, int cellHeight, const GridCells::Shape& shape);
+
+  // A bucket: its snake, where its nodes lie in the node arena (a copy of
+  // its node run's place, kept up to date so a scan reads the nodes without
+  // looking the run up) and the box of its nodes (those removed may have
+  // widened it).
   struct Bucket {
-    int id;  // 0 once freed (snake ids are positive)
-    int cell;
-    int firstChunk;
-    int lastChunk;
+    int id;
+    int run;
+    int first;
     int count;
-    int next;
-    // Holds every node the bucket holds (those removed may have widened it).
     Vector2 min;
     Vector2 max;
   };
-  // The buckets a snake's last Add and last Remove went to: a snake's next
-  // node usually lands in the same cell, so its bucket is found without
-  // walking the cell's list. Checked before use (id and cell).
+  // The bucket slots a snake's last Add and last Remove went to: a snake's
+  // next node usually lands in the same cell, so its bucket is found without
+  // walking the cell's run. Checked before use (cell and id).
   struct LastBuckets {
     int added = -1;
     int removed = -1;
   };
-  struct Entry {
+  // What a scan reads of every node, and what only of the one it answers.
+  struct NodePos {
     float x;
     float y;
+  };
+  struct NodeInfo {
     float angle;
     int ptr;
   };
-  static constexpr int kChunkEntries = 7;
-  struct alignas(64) Chunk {
-    Entry entries[kChunkEntries];
-    int count;
-    int next;
-  };
 
-  int NewBucket(int id, int cell);
-  // The cached bucket of id in cell, or -1.
+  // The bucket slot of id in cell, or -1.
+  int FindBucket(int id, int cell) const;
+  // The cached bucket slot of id in cell, or -1.
   int CachedBucket(int id, int cell, bool added) const;
   void CacheBucket(int id, int bucket, bool added);
-  int NewChunk();
-  template <class F>
-  static bool ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f);
+  // The bucket's copy of its node run's place, after the run changed.
+  void SyncBucket(Bucket& bucket) const {
+    bucket.first = m_nodes.First(bucket.run);
+    bucket.count = m_nodes.Count(bucket.run);
+  }
 
   Vector2 probePoint;
   int cellWidth;
@@ -147,13 +152,9 @@ private:
   int rowCount;
   int columCount;
   int maxCellIndex;
-  // First bucket of each cell (-1: none), and whether the cell was ever used.
-  std::vector<int> m_cellFirst;
-  std::vector<std::uint8_t> m_cellUsed;
-  std::vector<Bucket> m_buckets;
-  std::vector<Chunk> m_chunks;
-  int m_freeBucket = -1;
-  int m_freeChunk = -1;
+  RunArena<Bucket, void> m_buckets;
+  // Runs by bucket; those of buckets that emptied are freed for the next.
+  RunArena<NodePos, NodeInfo> m_nodes;
   std::size_t m_liveNodes = 0;
   // By snake id, for ids below kCachedIds.
   static constexpr int kCachedIds = 1 << 16;
@@ -164,34 +165,22 @@ template <class Visit>
 bool SnakeMapGride::ScanCells(float x0, float x1, float y0, float y1, Visit&& visit) const {
   const GridCells::Shape shape{rowCount, columCount, maxCellIndex};
   return GridCells::Scan(x0, x1, y0, y1, cellWidth, cellHeight, shape, [&](int index) {
-    return m_cellFirst[static_cast<std::size_t>(index)] >= 0 && visit(index);
+    return m_buckets.Count(index) > 0 && visit(index);
   });
-}
-
-// f(entry) for the bucket's nodes in insertion order; stops when f returns true.
-template <class F>
-bool SnakeMapGride::ForEachEntry(const std::vector<Chunk>& chunks, const Bucket& bucket, F&& f) {
-  for (int c = bucket.firstChunk; c >= 0;) {
-    const Chunk& chunk = chunks[static_cast<std::size_t>(c)];
-    if (chunk.next >= 0) __builtin_prefetch(&chunks[static_cast<std::size_t>(chunk.next)]);
-    for (int i = 0; i < chunk.count; ++i) {
-      if (f(chunk.entries[i])) return true;
-    }
-    c = chunk.next;
-  }
-  return false;
 }
 
 template <class F>
 void SnakeMapGride::CellView::ForEach(F&& f) const {
   if (m_grid == nullptr) return;
-  for (int b = m_grid->m_cellFirst[static_cast<std::size_t>(m_index)]; b >= 0;
-       b = m_grid->m_buckets[static_cast<std::size_t>(b)].next) {
-    const Bucket& bucket = m_grid->m_buckets[static_cast<std::size_t>(b)];
-    ForEachEntry(m_grid->m_chunks, bucket, [&](const Entry& entry) {
-      f(bucket.id, entry.ptr, Vector3(entry.x, entry.y, entry.angle));
-      return false;
-    });
+  const auto& buckets = m_grid->m_buckets;
+  const int first = buckets.First(m_index);
+  for (int b = first; b < first + buckets.Count(m_index); ++b) {
+    const Bucket& bucket = buckets.HotAt(b);
+    for (int n = bucket.first; n < bucket.first + bucket.count; ++n) {
+      const NodePos& pos = m_grid->m_nodes.HotAt(n);
+      const NodeInfo& info = m_grid->m_nodes.ColdAt(n);
+      f(bucket.id, info.ptr, Vector3(pos.x, pos.y, info.angle));
+    }
   }
 }
 

@@ -255,5 +255,37 @@ TEST(FoodMapGrideTest, AddRemoveAndFindByPosition) {
   EXPECT_EQ(grid.GetCell({15, 15}).Count(), 0);
 }
 
+// Cells outgrow their storage and hand it on to others: each cell still
+// lists exactly its own food, in the order it came, after removals too.
+TEST(FoodMapGrideTest, CellsKeepTheirFoodInOrderAsTheyGrowAndShareStorage) {
+  FoodMapGride grid(100, 100, 10, 10);
+  const Vector2 a(5, 5), b(55, 5), c(5, 55);
+  auto ids = [&](Vector2 pos) {
+    std::vector<int> out;
+    grid.GetCell(pos).ForEach([&](int id, Vector2 at) {
+      EXPECT_EQ(grid.CellIndex(at), grid.CellIndex(pos));
+      out.push_back(id);
+    });
+    return out;
+  };
+  for (int id = 1; id <= 5; ++id) grid.Add(a + Vector2(0.1f * static_cast<float>(id), 0), id);
+  for (int id = 11; id <= 13; ++id) grid.Add(b, id);
+  for (int id = 6; id <= 20; ++id) grid.Add(a + Vector2(2, 2), id + 100);
+  for (int id = 21; id <= 29; ++id) grid.Add(c, id);
+  grid.Remove(a, 3);
+  grid.Remove(a, 110);
+  grid.Remove(b, 11);
+  std::vector<int> inA{1, 2, 4, 5};
+  for (int id = 106; id <= 120; ++id) {
+    if (id != 110) inA.push_back(id);
+  }
+  EXPECT_EQ(ids(a), inA);
+  EXPECT_EQ(ids(b), (std::vector<int>{12, 13}));
+  EXPECT_EQ(ids(c), (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29}));
+  EXPECT_EQ(grid.FoodTotal(), inA.size() + 2 + 9);
+  Vector2 bodyPos(-1000, 0);
+  EXPECT_EQ(grid.Find(a + Vector2(0.2f, 0), 0.25f, bodyPos), (std::vector<int>{1, 2, 4}));
+}
+
 }  // namespace
 }  // namespace coil::Snake::test

@@ -61,6 +61,25 @@ TEST_F(SnakeLogic, MoveToStoresTheHeadingFromPlusY) {
   }
 }
 
+// Moves one after another, the same direction again, then one that differs
+// only in the sign of a zero (atan2 tells them apart): each head node gets
+// the heading of its own move.
+TEST_F(SnakeLogic, EveryMoveGetsTheHeadingOfItsOwnDirection) {
+  struct Case {
+    Vector2 dir;
+    float angle;
+  };
+  SnakeCS* snake = AddSnake(1);
+  snake->AddLogicNodeToHeads(10.0f, 10.0f, 0.0f, 2);
+  for (const Case c : {Case{{0, 1}, 0.0f}, Case{{0, 1}, 0.0f}, Case{{-1, 0}, 90.0f}, Case{{-1, -0.0f}, -270.0f},
+                       Case{{-1, -0.0f}, -270.0f}, Case{{-1, 0}, 90.0f}, Case{{1, 1}, -45.0f}, Case{{1, 1}, -45.0f},
+                       Case{{0, 1}, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << "dir (" << c.dir.x << ", " << c.dir.y << ")");
+    snake->MoveTo(20.0f, 30.0f, c.dir.x, c.dir.y);
+    EXPECT_FLOAT_EQ(snake->LogicNodes().GetHead().angle, c.angle);
+  }
+}
+
 TEST_F(SnakeLogic, OnlyKeySlotsEnterTheGrid) {
   SnakeCS* snake = AddSnake(1, 1.0f, 3);
   // Slots 0 ... 6 at x = 0.5 ... 6.5: key slots 0, 3 and 6.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,38 @@ TEST(SnakeMapGride, PooledStorageIsReused) {
   }
   EXPECT_EQ(grid.NodeTotal(), 50u);
   EXPECT_EQ(grid.MemoryBytes(), bytes);
+}
+
+// A snake passing through a cell: its oldest node leaves as a new one comes,
+// over and over; the cell lists its latest nodes oldest first, and with
+// another snake's nodes removed from the middle too, storage stays put.
+TEST(SnakeMapGride, NodesComingAndGoingKeepTheirOrder) {
+  SnakeMapGride grid(100.0f, 100.0f, 10, 10);
+  // Node ptr of snake 1 lies at (1 + ptr / 10, 5) with heading ptr.
+  auto place = [](int ptr) { return Vector2(1.0f + 0.1f * static_cast<float>(ptr), 5.0f); };
+  const Vector2 other(5.0f, 5.0f);
+  constexpr int kHeld = 6;
+  for (int ptr = 0; ptr < kHeld; ++ptr) grid.Add(place(ptr), 1, static_cast<float>(ptr), ptr);
+  for (int ptr = 0; ptr < 3; ++ptr) grid.Add(other, 2, 0.0f, ptr);
+  std::size_t bytes = 0;
+  for (int next = kHeld; next < 60; ++next) {
+    grid.Remove(place(next - kHeld), 1, next - kHeld);
+    grid.Add(place(next), 1, static_cast<float>(next), next);
+    grid.Remove(other, 2, 1);
+    grid.Add(other, 2, 0.0f, 1);
+    std::vector<std::tuple<int, int, Vector3>> seen, expected;
+    grid.GetCell(other).ForEach([&](int id, int ptr, Vector3 node) { seen.emplace_back(id, ptr, node); });
+    for (int ptr = next - kHeld + 1; ptr <= next; ++ptr) {
+      expected.emplace_back(1, ptr, Vector3(place(ptr).x, place(ptr).y, static_cast<float>(ptr)));
+    }
+    for (const int ptr : {0, 2, 1}) expected.emplace_back(2, ptr, Vector3(other.x, other.y, 0.0f));
+    ASSERT_EQ(seen, expected) << "after node " << next;
+    if (next == 20) bytes = grid.MemoryBytes();
+    if (next > 20) {
+      EXPECT_EQ(grid.MemoryBytes(), bytes);
+    }
+  }
+  EXPECT_EQ(grid.NodeTotal(), static_cast<std::size_t>(kHeld + 3));
 }
 
 // Adds and removes find a snake's bucket in the cell they touch also when
