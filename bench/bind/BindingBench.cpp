@@ -150,6 +150,16 @@ void ProtectedHandCalls(lua_State* L, int ref) {
   }
 }
 
+// The least a protected call costs: lua_pcall without a message handler,
+// the floor under the bound calls, which must catch errors too.
+void BarePcallCalls(lua_State* L, int ref) {
+  for (int i = 0; i < kCalls; ++i) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    lua_pushinteger(L, i);
+    if (lua_pcall(L, 1, 0, 0) != LUA_OK) lua_pop(L, 1);
+  }
+}
+
 void BoundCalls(const LuaFunctionRef& callback) {
   for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
 }
@@ -162,6 +172,16 @@ void HeldCall_Hand(benchmark::State& state) {
   luaL_dostring(L, kCallback);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
   auto batch = [&] { HandCalls(L, ref); };
+  for (auto _ : state) batch();
+  Report(state, lua, batch);
+}
+
+void HeldCall_BarePcall(benchmark::State& state) {
+  State lua;
+  lua_State* L = lua.L();
+  luaL_dostring(L, kCallback);
+  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  auto batch = [&] { BarePcallCalls(L, ref); };
   for (auto _ : state) batch();
   Report(state, lua, batch);
 }
@@ -212,6 +232,25 @@ void Paired_HeldCall(benchmark::State& state) {
   Paired(state, [&] { HandCalls(L, ref); }, [&] { BoundCalls(callback); });
 }
 
+// What protection alone costs: a bare lua_pcall against a bare lua_call.
+void Paired_BarePcall(benchmark::State& state) {
+  State lua;
+  lua_State* L = lua.L();
+  luaL_dostring(L, kCallback);
+  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  Paired(state, [&] { HandCalls(L, ref); }, [&] { BarePcallCalls(L, ref); });
+}
+
+// The bound calls against a bare lua_pcall: what the binding adds to protection.
+void Paired_HeldCallBarePcall(benchmark::State& state) {
+  State lua;
+  lua_State* L = lua.L();
+  luaL_dostring(L, kCallback);
+  LuaFunctionRef callback(L, -1);
+  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  Paired(state, [&] { BarePcallCalls(L, ref); }, [&] { BoundCalls(callback); });
+}
+
 // The same against hand-written code that is as safe.
 void Paired_HeldCallProtected(benchmark::State& state) {
   State lua;
@@ -226,6 +265,8 @@ BENCHMARK(Paired_MethodCall);
 BENCHMARK(Paired_FieldRead);
 BENCHMARK(Paired_HeldCall);
 BENCHMARK(Paired_HeldCallProtected);
+BENCHMARK(Paired_BarePcall);
+BENCHMARK(Paired_HeldCallBarePcall);
 BENCHMARK(MethodCall_Hand);
 BENCHMARK(MethodCall_Bound);
 BENCHMARK(FieldRead_Hand);
@@ -234,6 +275,7 @@ BENCHMARK(ValueRead_Boxed);
 BENCHMARK(ValueRead_Kept);
 BENCHMARK(ValueRead_Scalar);
 BENCHMARK(HeldCall_Hand);
+BENCHMARK(HeldCall_BarePcall);
 BENCHMARK(HeldCall_Bound);
 BENCHMARK(HeldCall_BoundStdFunction);
 
@@ -257,6 +299,8 @@ public:
     Ratio("ValueRead_Kept", "ValueRead_Scalar");
     Ratio("HeldCall_Bound", "HeldCall_Hand");
     Ratio("HeldCall_BoundStdFunction", "HeldCall_Hand");
+    Ratio("HeldCall_BarePcall", "HeldCall_Hand");
+    Ratio("HeldCall_Bound", "HeldCall_BarePcall");
   }
 
 private:
