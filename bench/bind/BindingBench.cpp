@@ -164,27 +164,22 @@ void BoundCalls(const LuaFunctionRef& callback) {
   for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
 }
 
-// Each holds only the reference it calls: holding both, as the paired runs
-// do, shifts these runs' figures.
-void HeldCall_Hand(benchmark::State& state) {
+// Separate runs of hand-written calls of the held function. Each holds only
+// the reference it calls: holding both, as the paired runs do, shifts these
+// runs' figures.
+template <void (*Calls)(lua_State*, int)>
+void HandRun(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  auto batch = [&] { HandCalls(L, ref); };
+  auto batch = [&] { Calls(L, ref); };
   for (auto _ : state) batch();
   Report(state, lua, batch);
 }
 
-void HeldCall_BarePcall(benchmark::State& state) {
-  State lua;
-  lua_State* L = lua.L();
-  luaL_dostring(L, kCallback);
-  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  auto batch = [&] { BarePcallCalls(L, ref); };
-  for (auto _ : state) batch();
-  Report(state, lua, batch);
-}
+void HeldCall_Hand(benchmark::State& state) { HandRun<&HandCalls>(state); }
+void HeldCall_BarePcall(benchmark::State& state) { HandRun<&BarePcallCalls>(state); }
 
 void HeldCall_Bound(benchmark::State& state) {
   State lua;
@@ -223,14 +218,22 @@ void Paired_MethodCall(benchmark::State& state) {
 }
 void Paired_FieldRead(benchmark::State& state) { PairedLuaLoop(state, true, "s = s + hand.size", "s = s + bound.size"); }
 
-void Paired_HeldCall(benchmark::State& state) {
+// The bound calls against hand-written calls of the same held function.
+template <void (*Hand)(lua_State*, int)>
+void PairedHeldCall(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   LuaFunctionRef callback(L, -1);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(state, [&] { HandCalls(L, ref); }, [&] { BoundCalls(callback); });
+  Paired(state, [&] { Hand(L, ref); }, [&] { BoundCalls(callback); });
 }
+
+void Paired_HeldCall(benchmark::State& state) { PairedHeldCall<&HandCalls>(state); }
+// Against hand-written code that is as safe.
+void Paired_HeldCallProtected(benchmark::State& state) { PairedHeldCall<&ProtectedHandCalls>(state); }
+// Against a bare lua_pcall: what the binding adds to protection.
+void Paired_HeldCallBarePcall(benchmark::State& state) { PairedHeldCall<&BarePcallCalls>(state); }
 
 // What protection alone costs: a bare lua_pcall against a bare lua_call.
 void Paired_BarePcall(benchmark::State& state) {
@@ -239,26 +242,6 @@ void Paired_BarePcall(benchmark::State& state) {
   luaL_dostring(L, kCallback);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
   Paired(state, [&] { HandCalls(L, ref); }, [&] { BarePcallCalls(L, ref); });
-}
-
-// The bound calls against a bare lua_pcall: what the binding adds to protection.
-void Paired_HeldCallBarePcall(benchmark::State& state) {
-  State lua;
-  lua_State* L = lua.L();
-  luaL_dostring(L, kCallback);
-  LuaFunctionRef callback(L, -1);
-  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(state, [&] { BarePcallCalls(L, ref); }, [&] { BoundCalls(callback); });
-}
-
-// The same against hand-written code that is as safe.
-void Paired_HeldCallProtected(benchmark::State& state) {
-  State lua;
-  lua_State* L = lua.L();
-  luaL_dostring(L, kCallback);
-  LuaFunctionRef callback(L, -1);
-  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(state, [&] { ProtectedHandCalls(L, ref); }, [&] { BoundCalls(callback); });
 }
 
 BENCHMARK(Paired_MethodCall);
