@@ -150,21 +150,36 @@ void ProtectedHandCalls(lua_State* L, int ref) {
   }
 }
 
+// The least a protected call costs: lua_pcall without a message handler,
+// the floor under the bound calls, which must catch errors too.
+void BarePcallCalls(lua_State* L, int ref) {
+  for (int i = 0; i < kCalls; ++i) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    lua_pushinteger(L, i);
+    if (lua_pcall(L, 1, 0, 0) != LUA_OK) lua_pop(L, 1);
+  }
+}
+
 void BoundCalls(const LuaFunctionRef& callback) {
   for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(callback.Call(i));
 }
 
-// Each holds only the reference it calls: holding both, as the paired runs
-// do, shifts these runs' figures.
-void HeldCall_Hand(benchmark::State& state) {
+// Separate runs of hand-written calls of the held function. Each holds only
+// the reference it calls: holding both, as the paired runs do, shifts these
+// runs' figures.
+template <void (*Calls)(lua_State*, int)>
+void HandRun(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  auto batch = [&] { HandCalls(L, ref); };
+  auto batch = [&] { Calls(L, ref); };
   for (auto _ : state) batch();
   Report(state, lua, batch);
 }
+
+void HeldCall_Hand(benchmark::State& state) { HandRun<&HandCalls>(state); }
+void HeldCall_BarePcall(benchmark::State& state) { HandRun<&BarePcallCalls>(state); }
 
 void HeldCall_Bound(benchmark::State& state) {
   State lua;
@@ -203,29 +218,38 @@ void Paired_MethodCall(benchmark::State& state) {
 }
 void Paired_FieldRead(benchmark::State& state) { PairedLuaLoop(state, true, "s = s + hand.size", "s = s + bound.size"); }
 
-void Paired_HeldCall(benchmark::State& state) {
+// The bound calls against hand-written calls of the same held function.
+template <void (*Hand)(lua_State*, int)>
+void PairedHeldCall(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
   LuaFunctionRef callback(L, -1);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(state, [&] { HandCalls(L, ref); }, [&] { BoundCalls(callback); });
+  Paired(state, [&] { Hand(L, ref); }, [&] { BoundCalls(callback); });
 }
 
-// The same against hand-written code that is as safe.
-void Paired_HeldCallProtected(benchmark::State& state) {
+void Paired_HeldCall(benchmark::State& state) { PairedHeldCall<&HandCalls>(state); }
+// Against hand-written code that is as safe.
+void Paired_HeldCallProtected(benchmark::State& state) { PairedHeldCall<&ProtectedHandCalls>(state); }
+// Against a bare lua_pcall: what the binding adds to protection.
+void Paired_HeldCallBarePcall(benchmark::State& state) { PairedHeldCall<&BarePcallCalls>(state); }
+
+// What protection alone costs: a bare lua_pcall against a bare lua_call.
+void Paired_BarePcall(benchmark::State& state) {
   State lua;
   lua_State* L = lua.L();
   luaL_dostring(L, kCallback);
-  LuaFunctionRef callback(L, -1);
   int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-  Paired(state, [&] { ProtectedHandCalls(L, ref); }, [&] { BoundCalls(callback); });
+  Paired(state, [&] { HandCalls(L, ref); }, [&] { BarePcallCalls(L, ref); });
 }
 
 BENCHMARK(Paired_MethodCall);
 BENCHMARK(Paired_FieldRead);
 BENCHMARK(Paired_HeldCall);
 BENCHMARK(Paired_HeldCallProtected);
+BENCHMARK(Paired_BarePcall);
+BENCHMARK(Paired_HeldCallBarePcall);
 BENCHMARK(MethodCall_Hand);
 BENCHMARK(MethodCall_Bound);
 BENCHMARK(FieldRead_Hand);
@@ -234,6 +258,7 @@ BENCHMARK(ValueRead_Boxed);
 BENCHMARK(ValueRead_Kept);
 BENCHMARK(ValueRead_Scalar);
 BENCHMARK(HeldCall_Hand);
+BENCHMARK(HeldCall_BarePcall);
 BENCHMARK(HeldCall_Bound);
 BENCHMARK(HeldCall_BoundStdFunction);
 
@@ -257,6 +282,8 @@ public:
     Ratio("ValueRead_Kept", "ValueRead_Scalar");
     Ratio("HeldCall_Bound", "HeldCall_Hand");
     Ratio("HeldCall_BoundStdFunction", "HeldCall_Hand");
+    Ratio("HeldCall_BarePcall", "HeldCall_Hand");
+    Ratio("HeldCall_Bound", "HeldCall_BarePcall");
   }
 
 private:

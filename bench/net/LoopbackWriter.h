@@ -9,7 +9,9 @@
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,13 @@
 #include <vector>
 
 namespace coil::bench {
+
+// CPU seconds of a clock such as CLOCK_THREAD_CPUTIME_ID.
+inline double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Bytes per iteration: enough for a steady rate at either write size.
 inline std::size_t BytesPerIteration(std::size_t writeSize) {
@@ -60,6 +69,9 @@ public:
     m_wake.notify_all();
   }
 
+  // The writing thread's CPU time so far, up to its last finished request.
+  double CpuSeconds() const { return m_cpu.load(std::memory_order_relaxed); }
+
   // True once every requested byte has been written.
   bool Idle() {
     std::lock_guard lock(m_mutex);
@@ -84,6 +96,7 @@ private:
         boost::asio::write(*m_peer, boost::asio::buffer(chunk.data(), now), error);
         toSend -= now;
       }
+      m_cpu.store(coil::bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID), std::memory_order_relaxed);
       std::lock_guard lock(m_mutex);
       m_writing = false;
       if (error) return;
@@ -100,6 +113,7 @@ private:
   std::size_t m_pending = 0;
   bool m_writing = false;
   bool m_stop = false;
+  std::atomic<double> m_cpu{0};
 };
 
 // Bytes per second, records per second and bytes per record of a run that

@@ -5,31 +5,23 @@
 // receiver's ceiling on this machine.
 #include <benchmark/benchmark.h>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
-
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include "LoopbackWriter.h"
+#include "PlainAsioReader.h"
 #include "net/tcp/PackageExample.h"
 #include "net/tcp/TcpConnection.h"
 
 namespace {
 
-using boost::asio::ip::tcp;
 using coil::bench::BytesPerIteration;
 using coil::bench::LoopbackWriter;
+using coil::bench::PlainAsioReader;
 using coil::bench::ReportThroughput;
 using coil::Zephcore::SharedBytes;
-
-constexpr std::size_t ReadSize = 65536;
 
 // What a socket component does on the completion threads: queue each message,
 // sharing its array.
@@ -85,41 +77,9 @@ void BM_TcpConnectionReceive(benchmark::State& state) {
 void BM_PlainAsioReadLoop(benchmark::State& state) {
   const auto writeSize = static_cast<std::size_t>(state.range(0));
   const std::size_t perIteration = BytesPerIteration(writeSize);
-  LoopbackWriter sender(writeSize);
-  boost::asio::io_context context;
-  tcp::socket socket(context);
-  socket.connect(sender.Endpoint());
-  sender.Accept();
-
-  std::vector<std::uint8_t> buffer(ReadSize);
-  std::mutex mutex;
-  std::condition_variable reached;
-  std::size_t received = 0;
-  std::size_t target = 0;
-  std::size_t records = 0;
-  std::function<void(const boost::system::error_code&, std::size_t)> onRead =
-      [&](const boost::system::error_code& error, std::size_t n) {
-        if (error) return;
-        {
-          std::lock_guard lock(mutex);
-          received += n;
-          ++records;
-          if (received >= target) reached.notify_one();
-        }
-        socket.async_read_some(boost::asio::buffer(buffer), onRead);
-      };
-  socket.async_read_some(boost::asio::buffer(buffer), onRead);
-  std::thread io([&] { context.run(); });
-
-  for (auto _ : state) {
-    std::unique_lock lock(mutex);
-    target += perIteration;
-    sender.Request(perIteration);
-    reached.wait(lock, [&] { return received >= target; });
-  }
-  ReportThroughput(state, perIteration, records);
-  boost::asio::post(context, [&] { socket.close(); });
-  io.join();
+  PlainAsioReader reader(writeSize);
+  for (auto _ : state) reader.Read(perIteration);
+  ReportThroughput(state, perIteration, reader.Records());
 }
 
 BENCHMARK(BM_PlainAsioReadLoop)->Arg(100)->Arg(16384)->Arg(1 << 20)->UseRealTime()->Unit(benchmark::kMillisecond);

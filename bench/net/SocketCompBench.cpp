@@ -7,6 +7,12 @@
 // queue allocates (expected: nothing). With writes of 1 MiB the writer
 // outruns any reader: BM_PlainAsioReadLoop/1048576 is the receiver's ceiling.
 //
+// SocketCompPairedWithCeiling times the same amount through both in turn,
+// each iteration one batch of each, so that load drifting on a busy machine
+// weighs on both alike; its ratio is the component's throughput over the
+// ceiling's. It also reports the CPU time per MiB of each receiving side:
+// the process's, less the main thread's and the writer's.
+//
 // SocketCompPacedFrames runs frames at 60 per second, as a game does, rather
 // than as fast as they go, and reports the main thread's CPU time per
 // delivered MiB.
@@ -18,6 +24,7 @@
 #include <thread>
 
 #include "LoopbackWriter.h"
+#include "PlainAsioReader.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Node.h"
@@ -30,6 +37,7 @@ namespace {
 
 using coil::bench::BytesPerIteration;
 using coil::bench::LoopbackWriter;
+using coil::bench::PlainAsioReader;
 using coil::bench::ReportThroughput;
 using coil::Zephcore::Bytes;
 
@@ -61,6 +69,19 @@ struct ConnectedScene {
   std::size_t records = 0;
 };
 
+// Frames until `target` bytes in all have been delivered; the main thread
+// stays busy, as a game's does between frames. Answers the frames run.
+std::size_t FramesUntil(ConnectedScene& scene, std::size_t target) {
+  std::size_t frames = 0;
+  while (scene.received < target) {
+    const std::size_t before = scene.received;
+    scene.Frame();
+    ++frames;
+    if (scene.received == before) std::this_thread::yield();
+  }
+  return frames;
+}
+
 void BM_SocketCompReceive(benchmark::State& state) {
   const auto writeSize = static_cast<std::size_t>(state.range(0));
   const std::size_t perIteration = BytesPerIteration(writeSize);
@@ -74,13 +95,7 @@ void BM_SocketCompReceive(benchmark::State& state) {
   for (auto _ : state) {
     target += perIteration;
     scene.writer.Request(perIteration);
-    // The main thread stays busy, as a game's does between frames.
-    while (scene.received < target) {
-      const std::size_t before = scene.received;
-      scene.Frame();
-      ++frames;
-      if (scene.received == before) std::this_thread::yield();
-    }
+    frames += FramesUntil(scene, target);
   }
   const double allocationCount = static_cast<double>(allocations.Count());
   ReportThroughput(state, perIteration, scene.records);
@@ -88,6 +103,51 @@ void BM_SocketCompReceive(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(scene.records) / static_cast<double>(frames));
   state.counters["allocs/record"] =
       benchmark::Counter(allocationCount / static_cast<double>(scene.records - recordsBefore));
+}
+
+void BM_SocketCompPairedWithCeiling(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t kWriteSize = 1 << 20;
+  const std::size_t perIteration = BytesPerIteration(kWriteSize);
+  PlainAsioReader ceiling(kWriteSize);
+  ConnectedScene scene(kWriteSize);
+  Clock::duration ceilingTime{}, componentTime{};
+  // CPU of the process less the main thread's, in each side's turns.
+  double ceilingCpu = 0, componentCpu = 0;
+  const auto othersCpu = [] {
+    return coil::bench::CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - coil::bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  };
+  const double ceilingWriterBefore = ceiling.Writer().CpuSeconds();
+  const double componentWriterBefore = scene.writer.CpuSeconds();
+  std::size_t target = 0;
+  for (auto _ : state) {
+    const double cpuStart = othersCpu();
+    const auto start = Clock::now();
+    ceiling.Read(perIteration);
+    const auto middle = Clock::now();
+    const double cpuMiddle = othersCpu();
+    target += perIteration;
+    scene.writer.Request(perIteration);
+    FramesUntil(scene, target);
+    const auto end = Clock::now();
+    ceilingTime += middle - start;
+    componentTime += end - middle;
+    ceilingCpu += cpuMiddle - cpuStart;
+    componentCpu += othersCpu() - cpuMiddle;
+  }
+  while (!ceiling.Writer().Idle() || !scene.writer.Idle()) std::this_thread::yield();
+  const double bytes = static_cast<double>(state.iterations() * perIteration);
+  const double mebibytes = bytes / (1 << 20);
+  state.counters["ceiling_cpu_us/MiB"] =
+      (ceilingCpu - (ceiling.Writer().CpuSeconds() - ceilingWriterBefore)) * 1e6 / mebibytes;
+  state.counters["component_cpu_us/MiB"] =
+      (componentCpu - (scene.writer.CpuSeconds() - componentWriterBefore)) * 1e6 / mebibytes;
+  const auto gigabytesPerSecond = [bytes](Clock::duration time) {
+    return bytes / std::chrono::duration<double>(time).count() / 1e9;
+  };
+  state.counters["ceiling_GB/s"] = gigabytesPerSecond(ceilingTime);
+  state.counters["component_GB/s"] = gigabytesPerSecond(componentTime);
+  state.counters["ratio"] = static_cast<double>(ceilingTime.count()) / static_cast<double>(componentTime.count());
 }
 
 // One frame delivering a paused backlog of records: the allocations of the
@@ -138,11 +198,7 @@ void BM_SocketCompPacedFrames(benchmark::State& state) {
   ConnectedScene scene(kWriteSize);
   std::size_t target = 0;
   std::size_t frames = 0;
-  const auto threadCpu = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  };
+  const auto threadCpu = [] { return coil::bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID); };
   const double cpuBefore = threadCpu();
   auto next = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -164,6 +220,7 @@ void BM_SocketCompPacedFrames(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SocketCompReceive)->Arg(100)->Arg(16384)->Arg(1 << 20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SocketCompPairedWithCeiling)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SocketCompPacedFrames)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SocketCompDeliverBacklog)->Iterations(20)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,11 @@ namespace coil::Zephly::Tcp {
 // process exit; tests may stop it earlier and start it again.
 class IoService {
 public:
-  static constexpr int DefaultThreadCount = 2;
+  // One thread by default. The client keeps a single receive outstanding per
+  // connection, so a second thread adds no parallelism, only hand-offs: with
+  // two, each completion wakes the idle thread to take over the reactor, which
+  // doubles the wake-ups per MiB received and costs about 60% more CPU.
+  static constexpr int DefaultThreadCount = 1;
 
   // The shared context; starts the pool with the default size when it is not running.
   static boost::asio::io_context& Context();

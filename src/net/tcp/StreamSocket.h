@@ -55,15 +55,17 @@ public:
   // boost::asio::error::eof and no bytes. The handler, called as
   // handler(error, transferred), travels inside the operation, whose memory
   // Asio recycles, so a receive in steady state allocates nothing.
+  //
+  // Receives are started from completions (the connect's, then each
+  // receive's own), so the next one is marked as their continuation: when
+  // bytes are already waiting, its completion runs on the same I/O thread
+  // right after the current one instead of being handed to another thread,
+  // which would cost a wake-up and a task switch per chunk.
   template <class Handler>
   void AsyncReceive(std::uint8_t* data, std::size_t size, Handler handler) {
     std::lock_guard lock(m_mutex);
     m_socket.async_read_some(boost::asio::buffer(data, size),
-                             [self = shared_from_this(), handler = std::move(handler)](
-                                 const boost::system::error_code& error, std::size_t transferred) mutable {
-                               handler(error, transferred);
-                               if (IsFailure(error)) self->m_connected.store(false, std::memory_order_release);
-                             });
+                             ReceiveCompletion<Handler>{shared_from_this(), std::move(handler)});
   }
 
   // Queues data[offset, offset + length) behind earlier sends; the handler gets
@@ -85,6 +87,17 @@ public:
   const ConnectionEnd& End() const { return m_end; }
 
 private:
+  template <class Handler>
+  struct ReceiveCompletion {
+    std::shared_ptr<StreamSocket> self;
+    Handler handler;
+    void operator()(const boost::system::error_code& error, std::size_t transferred) {
+      handler(error, transferred);
+      if (IsFailure(error)) self->m_connected.store(false, std::memory_order_release);
+    }
+    friend bool asio_handler_is_continuation(ReceiveCompletion*) { return true; }
+  };
+
   struct PendingSend {
     std::shared_ptr<const Zephcore::Bytes> data;
     std::size_t offset;

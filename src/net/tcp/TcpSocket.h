@@ -128,7 +128,10 @@ protected:
 
 private:
   // The most landing arrays kept for reuse; one returned beyond that is freed.
-  static constexpr std::size_t kSpareReceiveArrays = 8;
+  // Enough to cover the chunks a main thread held up on a loaded machine lets
+  // pile up between two frames (4 MiB of 64 KiB arrays), so that it is not
+  // then that every receive allocates and zero-fills a fresh array.
+  static constexpr std::size_t kSpareReceiveArrays = 64;
 
   void StartReceive();
   // The unread bytes of the receive buffer as one chunk, leaving the buffer empty.
