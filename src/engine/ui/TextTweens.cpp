@@ -19,6 +19,9 @@ namespace coil::UI::TextTweens {
 namespace {
 
 constexpr std::string_view kNumberMark = "{}";
+// A character shows once the typed count reaches it give or take the
+// rounding of the eased count (n x k / n may come out just under k).
+constexpr float kTypedSlack = 1e-3f;
 
 TweenManager* ManagerOf(const Text& text) { return TweenManager::Of(text.GetEngine()); }
 
@@ -118,7 +121,7 @@ Tween TypeText(Text& text, std::string_view content, float duration) {
         if (live == nullptr) return;
         const std::size_t last = typing->ends.size() - 1;
         const std::size_t count =
-            typed <= 0.0f || !std::isfinite(typed) ? 0 : std::min(static_cast<std::size_t>(typed), last);
+            typed <= 0.0f || !std::isfinite(typed) ? 0 : std::min(static_cast<std::size_t>(typed + kTypedSlack), last);
         const std::string_view shown(typing->content.data(), typing->ends[count]);
         if (live->GetText() != shown) live->SetText(std::string(shown));
       },
