@@ -46,3 +46,18 @@ assert(source.volume == 0 and done and not source.isPlaying)
 -- Control by target: the paused fade and a new colour tween of the image.
 local late = Manual(Native.GraphicTweens.ColorTo(image, Native.Color(1, 0, 0, 1), 1))
 assert(Tweens.KillAll(image) == 2 and not late.isAlive and not fade.isAlive)
+
+-- The graphic helpers play on the same shortcuts: blendable colours add up,
+-- each calling its completion once.
+local tinted = Native.Node.Create("tinted", nil):AddComponent("UI.Image")
+local completions = 0
+local function Completed() completions = completions + 1 end
+Manual(tinted:PlayBlendableColor(Native.Color(1, 0, 1, 1), 1, 0, Native.Ease.Linear, 1, Completed))
+Manual(Native.Halden.GraphicExt.PlayBlendableColor(tinted, Native.Color(1, 1, 0, 1), 1, 0, Native.Ease.Linear, 1,
+  Completed))
+Step(0)
+Step(0.5)
+local tint = tinted.color
+assert(tint.r == 1 and math.abs(tint.g - 0.5) < 1e-6 and math.abs(tint.b - 0.5) < 1e-6, "half way on both")
+Step(0.5)
+assert(completions == 2 and tinted.color.g == 0 and tinted.color.b == 0)
