@@ -274,6 +274,35 @@ function AudioSource:UnPause() end
 ---Stops the clip and the one-shots.
 function AudioSource:Stop() end
 
+---Shortcuts that tween sound volumes; a source's or listener's tween dies with it.
+---@class AudioTweens : Std.Object
+local AudioTweens = {}
+Native.AudioTweens = AudioTweens
+
+---Changes the source's volume (kept in 0 .. 1).
+---@param arg1 AudioSource
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function AudioTweens.VolumeTo(arg1, arg2, arg3) end
+
+---Fades the source's volume to 0 and stops it when the tween completes.
+---@param arg1 AudioSource
+---@param arg2 number
+---@return Tween
+---Fades the source's volume to 0; with true it stops when the tween completes.
+---@overload fun(arg1: AudioSource, arg2: number, arg3: boolean): Tween
+function AudioTweens.FadeOut(arg1, arg2) end
+
+---Changes the master volume that scales every source.
+---@param arg1 AudioListener
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+---Changes the master volume; the tween has no target.
+---@overload fun(arg1: number, arg2: number): Tween
+function AudioTweens.MasterVolumeTo(arg1, arg2, arg3) end
+
 ---The axis a look-at tween may turn about.
 ---@enum AxisConstraint
 local AxisConstraint = {
@@ -985,6 +1014,66 @@ function GameObjectLuaCompExt.GetAnimationState(arg1, arg2) end
 ---@param arg4 integer
 ---@return boolean
 function GameObjectLuaCompExt.PlayFullScreenMovie(arg1, arg2, arg3, arg4) end
+
+---Shortcuts that tween a UI graphic or rectangle; each tween dies with it.
+---@class GraphicTweens : Std.Object
+local GraphicTweens = {}
+Native.GraphicTweens = GraphicTweens
+
+---Changes the graphic's colour, alpha included.
+---@param arg1 UI.Graphic
+---@param arg2 Color
+---@param arg3 number
+---@return Tween
+function GraphicTweens.ColorTo(arg1, arg2, arg3) end
+
+---Changes the graphic's alpha alone.
+---@param arg1 UI.Graphic
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function GraphicTweens.FadeTo(arg1, arg2, arg3) end
+
+---Adds its change to the graphic's colour each frame, so that several such tweens add up.
+---@param arg1 UI.Graphic
+---@param arg2 Color
+---@param arg3 number
+---@return Tween
+function GraphicTweens.BlendableColorTo(arg1, arg2, arg3) end
+
+---Moves the rectangle's anchored position.
+---@param arg1 UI.RectTransform
+---@param arg2 Vector2
+---@param arg3 number
+---@return Tween
+function GraphicTweens.AnchoredPositionTo(arg1, arg2, arg3) end
+
+---Changes the rectangle's size delta.
+---@param arg1 UI.RectTransform
+---@param arg2 Vector2
+---@param arg3 number
+---@return Tween
+function GraphicTweens.SizeDeltaTo(arg1, arg2, arg3) end
+
+---Knocks the anchored position by punch and swings back to it, 10 half swings.
+---@param arg1 UI.RectTransform
+---@param arg2 Vector2
+---@param arg3 number
+---@return Tween
+---Knocks the anchored position by punch and swings back to it, vibrato half swings.
+---@overload fun(arg1: UI.RectTransform, arg2: Vector2, arg3: number, arg4: integer): Tween
+function GraphicTweens.PunchAnchoredPosition(arg1, arg2, arg3) end
+
+---Shakes the anchored position about where it is, 10 swings a second, fading out.
+---@param arg1 UI.RectTransform
+---@param arg2 number
+---@param arg3 Vector2
+---@return Tween
+---Shakes the anchored position: vibrato swings a second, each off half a turn by up to randomness degrees.
+---@overload fun(arg1: UI.RectTransform, arg2: number, arg3: Vector2, arg4: integer, arg5: number, arg6: boolean): Tween
+---Shakes the anchored position with a ShakeRandomness and a seed (0: the next of the engine's own).
+---@overload fun(arg1: UI.RectTransform, arg2: number, arg3: Vector2, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
+function GraphicTweens.ShakeAnchoredPosition(arg1, arg2, arg3) end
 
 ---Packs its children's graphics in a row at their natural sizes.
 ---@class HorizontalGraphicTable : Component
@@ -3144,6 +3233,32 @@ function SceneManager.HasScene(arg1) end
 local Screen = {}
 Native.Screen = Screen
 
+---Shortcuts that scroll a UI scroll view; each tween dies with it.
+---@class ScrollTweens : Std.Object
+local ScrollTweens = {}
+Native.ScrollTweens = ScrollTweens
+
+---Scrolls to the normalized position (0 .. 1 on each axis, 0 at the left and the bottom).
+---@param arg1 UI.ScrollRect
+---@param arg2 Vector2
+---@param arg3 number
+---@return Tween
+function ScrollTweens.NormalizedPositionTo(arg1, arg2, arg3) end
+
+---Scrolls the horizontal axis alone (0: the left end).
+---@param arg1 UI.ScrollRect
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function ScrollTweens.HorizontalNormalizedPositionTo(arg1, arg2, arg3) end
+
+---Scrolls the vertical axis alone (0: the bottom end).
+---@param arg1 UI.ScrollRect
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function ScrollTweens.VerticalNormalizedPositionTo(arg1, arg2, arg3) end
+
 ---Marks a scene's server console node; no behaviour.
 ---@class ServerConsole : Component
 local ServerConsole = {}
@@ -3277,6 +3392,42 @@ Native.SystemInfo = SystemInfo
 ---@field bytes string (read-only) The bytes as stored.
 local TextAsset = {}
 Native.TextAsset = TextAsset
+
+---Shortcuts that tween a UI text; each tween dies with it.
+---@class TextTweens : Std.Object
+local TextTweens = {}
+Native.TextTweens = TextTweens
+
+---Changes the text's colour, alpha included.
+---@param arg1 UI.Text
+---@param arg2 Color
+---@param arg3 number
+---@return Tween
+function TextTweens.ColorTo(arg1, arg2, arg3) end
+
+---Changes the text's alpha alone.
+---@param arg1 UI.Text
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function TextTweens.FadeTo(arg1, arg2, arg3) end
+
+---Counts from one whole number to another in the text.
+---@param arg1 UI.Text
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return Tween
+---Counts with so many decimals (0 to 9), the number put in place of every "{}" of format.
+---@overload fun(arg1: UI.Text, arg2: number, arg3: number, arg4: number, arg5: integer, arg6: string): Tween
+function TextTweens.CountTo(arg1, arg2, arg3, arg4) end
+
+---Types the content out one UTF-8 character at a time; a rich text's tags appear whole.
+---@param arg1 UI.Text
+---@param arg2 string
+---@param arg3 number
+---@return Tween
+function TextTweens.TypeText(arg1, arg2, arg3) end
 
 ---A 2-D texture of RGBA8 pixels, rows from the bottom up.
 ---@class Texture : Asset

@@ -1,9 +1,8 @@
 #include "ui/GraphicExt.h"
 
-#include "engine/Handle.h"
 #include "engine/Node.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicTweens.h"
 
 namespace coil::Halden {
 namespace {
@@ -15,19 +14,6 @@ Tween Configure(Tween tween, const GraphicExt::Settings& settings) {
   if (settings.loops != 1) tween.SetLoops(settings.loops);
   if (settings.onComplete) tween.OnComplete(settings.onComplete);
   return tween;
-}
-
-ColorGetter GetColorOf(UI::Graphic& graphic) {
-  return [target = Handle<UI::Graphic>(&graphic)] {
-    const UI::Graphic* g = target.Get();
-    return g != nullptr ? g->GetColor() : Color{};
-  };
-}
-
-ColorSetter SetColorOf(UI::Graphic& graphic) {
-  return [target = Handle<UI::Graphic>(&graphic)](const Color& color) {
-    if (UI::Graphic* g = target.Get()) g->SetColor(color);
-  };
 }
 
 template <class Play>
@@ -44,27 +30,16 @@ std::vector<Tween> ForEveryActiveGraphic(UI::Graphic& target, Play play) {
 }  // namespace
 
 Tween GraphicExt::PlayFade(UI::Graphic& target, float endValue, float duration, const Settings& settings) {
-  const Handle<UI::Graphic> handle(&target);
-  return Configure(Tweens::FloatTo(
-                       [handle] {
-                         const UI::Graphic* g = handle.Get();
-                         return g != nullptr ? g->Alpha() : 0.0f;
-                       },
-                       [handle](float alpha) {
-                         if (UI::Graphic* g = handle.Get()) g->SetAlpha(alpha);
-                       },
-                       endValue, duration, &target),
-                   settings);
+  return Configure(UI::GraphicTweens::FadeTo(target, endValue, duration), settings);
 }
 
 Tween GraphicExt::PlayColor(UI::Graphic& target, const Color& endColor, float duration, const Settings& settings) {
-  return Configure(Tweens::ColorTo(GetColorOf(target), SetColorOf(target), endColor, duration, &target), settings);
+  return Configure(UI::GraphicTweens::ColorTo(target, endColor, duration), settings);
 }
 
 Tween GraphicExt::PlayBlendableColor(UI::Graphic& target, const Color& endColor, float duration,
                                      const Settings& settings) {
-  return Configure(Tweens::BlendableColorTo(GetColorOf(target), SetColorOf(target), endColor, duration, &target),
-                   settings);
+  return Configure(UI::GraphicTweens::BlendableColorTo(target, endColor, duration), settings);
 }
 
 std::vector<Tween> GraphicExt::PlayFadeAll(UI::Graphic& target, float endValue, float duration,

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollTweens.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace coil::test {
@@ -230,6 +232,25 @@ TEST_F(HorizontalScrollRectTest, DragsAlongXOnlyAndClampsAtBothEnds) {
   MoveTo(Screen(2000, 60));
   EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0.0f);
   Up(Screen(2000, 60));
+}
+
+TEST_F(ScrollRectTest, ATweenScrollsTheNormalizedPositionFromWhereItIs) {
+  struct Case {
+    float seconds;
+    float y;  // 800 x (1 - normalized)
+  };
+  const Case cases[] = {{0.0f, 0.0f}, {0.25f, 200.0f}, {0.5f, 400.0f}, {1.0f, 800.0f}};
+  Tween tween = UI::ScrollTweens::VerticalNormalizedPositionTo(*scroll, 0.0f, 1.0f).SetUpdate(UpdateType::Manual);
+  TweenManager& manager = *TweenManager::Of(engine);
+  float played = 0.0f;
+  for (const Case& c : cases) {
+    manager.ManualUpdate(c.seconds - played, c.seconds - played);
+    played = c.seconds;
+    EXPECT_NEAR(Y(), c.y, 1e-3f) << c.seconds << " s";
+  }
+  EXPECT_FALSE(tween.IsAlive());
+  UI::ScrollTweens::NormalizedPositionTo(*scroll, {0, 1}, 1.0f).Complete();
+  EXPECT_NEAR(Y(), 0.0f, 1e-3f);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void BindEngineBasics(Script::Binder& b) {
   BindSceneLoading(b);
   BindEngineLog(b);
   BindTween(b);
+  BindUiAndAudioTweens(b);
   BindWebView(b);
   BindWebRequest(b);
 }

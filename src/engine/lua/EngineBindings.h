@@ -53,6 +53,9 @@ void BindTime(Script::Binder& b);
 void BindInput(Script::Binder& b);
 void BindEngineLog(Script::Binder& b);
 void BindTween(Script::Binder& b);
+// The tween shortcuts of the UI (graphics, texts, scroll views) and of audio.
+void BindUiAndAudioTweens(Script::Binder& b);
+void BindAudioTweens(Script::Binder& b);
 void BindWebView(Script::Binder& b);
 void BindWebRequest(Script::Binder& b);
 

@@ -184,7 +184,12 @@ Tween TweenManager::Shake(Node& node, float duration, const Vector3& strength, i
                           bool fadeOut, ShakeRandomness mode, std::uint32_t seed, TweenKind kind) {
   const std::uint32_t index = Acquire(&node, duration);
   if (index == kNoRecord) return {};
-  TweenRecord& record = RecordAt(index);
+  SetShake(RecordAt(index), kind, strength, vibrato, randomness, fadeOut, mode, seed);
+  return MakeHandle(index);
+}
+
+void TweenManager::SetShake(TweenRecord& record, TweenKind kind, const Vector3& strength, int vibrato,
+                            float randomness, bool fadeOut, ShakeRandomness mode, std::uint32_t seed) {
   record.kind = kind;
   record.toVector = strength;
   record.fromFloat = static_cast<float>(std::max(vibrato, 0));
@@ -196,7 +201,27 @@ Tween TweenManager::Shake(Node& node, float duration, const Vector3& strength, i
     if (m_nextSeed == 0) m_nextSeed = 1;
   }
   record.seed = seed;
-  return MakeHandle(index);
+}
+
+Tween TweenManager::PunchVector2(Vector2Getter getter, Vector2Setter setter, const Vector2& punch, float duration,
+                                 int vibrato, const Object* target) {
+  Tween tween = Vector2To(std::move(getter), std::move(setter), punch, duration, target);
+  if (TweenRecord* record = tween.Record()) {
+    record->kind = TweenKind::PunchVector2;
+    record->toFloat = static_cast<float>(vibrato < 1 ? 1 : vibrato);
+  }
+  return tween;
+}
+
+Tween TweenManager::ShakeVector2(Vector2Getter getter, Vector2Setter setter, float duration, const Vector2& strength,
+                                 int vibrato, float randomness, bool fadeOut, ShakeRandomness mode,
+                                 std::uint32_t seed, const Object* target) {
+  Tween tween = Vector2To(std::move(getter), std::move(setter), strength, duration, target);
+  if (TweenRecord* record = tween.Record()) {
+    SetShake(*record, TweenKind::ShakeVector2, {strength.x, strength.y, 0.0f}, vibrato, randomness, fadeOut, mode,
+             seed);
+  }
+  return tween;
 }
 
 Tween TweenManager::ShakePosition(Node& node, float duration, const Vector3& strength, int vibrato, float randomness,

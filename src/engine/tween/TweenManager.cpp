@@ -69,6 +69,8 @@ bool IsLinearKind(TweenKind kind) {
     case TweenKind::RotateEuler:
     case TweenKind::PunchPosition:
     case TweenKind::PunchScale:
+    case TweenKind::PunchVector2:
+    case TweenKind::ShakeVector2:
       return false;
   }
   return false;
@@ -275,7 +277,9 @@ void TweenManager::Start(TweenRecord& record, Object* target) {
     case TweenKind::ShakeRotation:
       if (Node* node = NodeOf(target)) record.fromRotation = node->LocalRotation();
       break;
-    case TweenKind::Vector2: {
+    case TweenKind::Vector2:
+    case TweenKind::PunchVector2:
+    case TweenKind::ShakeVector2: {
       UserCall call(*this);
       const Vector2 value = record.getVector2();
       record.fromVector = {value.x, value.y, 0.0f};
@@ -381,6 +385,15 @@ void TweenManager::Apply(TweenRecord& record, float eased, Object* target) {
     case TweenKind::Vector3: {
       UserCall call(*this);
       record.setVector3(Interpolate(record.fromVector, record.toVector, eased));
+      return;
+    }
+    case TweenKind::PunchVector2:
+    case TweenKind::ShakeVector2: {
+      UserCall call(*this);
+      const Vector3 value = record.fromVector + (record.kind == TweenKind::PunchVector2
+                                                     ? record.toVector * PunchShare(eased, record.toFloat)
+                                                     : ShakeOffset(record, eased));
+      record.setVector2({value.x, value.y});
       return;
     }
     case TweenKind::Sequence:
@@ -532,13 +545,17 @@ void TweenManager::Finish(std::uint32_t index, bool complete) {
   for (const detail::SequenceItem& item : record.items) {
     if (item.index != kNoRecord && Find(item.index, item.generation) != nullptr) Finish(item.index, false);
   }
+  TweenCallback end = complete ? std::move(record.onEnd) : nullptr;
   TweenCallback done = complete ? std::move(record.onComplete) : nullptr;
   // A getter, setter or callback of this tween may be the code that killed it.
   if (m_callDepth == 0) record.ReleaseCallables();
-  if (done) {
-    UserCall call(*this);
-    done();
-  }
+  UserCall call(*this);
+  if (end) end();
+  if (done) done();
+}
+
+void TweenManager::SetEndAction(const Tween& tween, TweenCallback action) {
+  if (TweenRecord* record = tween.Record()) record->onEnd = std::move(action);
 }
 
 void TweenManager::Kill(std::uint32_t index, std::uint32_t generation, bool complete) {

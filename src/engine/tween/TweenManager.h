@@ -120,6 +120,19 @@ public:
                    float randomness = kDefaultRandomness, bool fadeOut = true,
                    ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0);
   static constexpr float kDefaultRandomness = 90.0f;
+  // A punch or a shake of any 2-D vector (a rectangle's anchored position),
+  // as PunchPosition and ShakePosition do to a node's: the start read
+  // through getter when the delay is over, the value given to setter.
+  Tween PunchVector2(Vector2Getter getter, Vector2Setter setter, const Vector2& punch, float duration,
+                     int vibrato = kDefaultVibrato, const Object* target = nullptr);
+  Tween ShakeVector2(Vector2Getter getter, Vector2Setter setter, float duration, const Vector2& strength,
+                     int vibrato = kDefaultVibrato, float randomness = kDefaultRandomness, bool fadeOut = true,
+                     ShakeRandomness mode = ShakeRandomness::Full, std::uint32_t seed = 0,
+                     const Object* target = nullptr);
+  // An action of the code that made the tween, called when it completes
+  // (each time its sequence reaches its end), before and besides its
+  // OnComplete callback, which a caller may replace.
+  void SetEndAction(const Tween& tween, TweenCallback action);
   // An empty sequence (see TweenSequence); a null tween while the manager
   // cannot make tweens.
   Tween Sequence();
@@ -190,6 +203,8 @@ private:
   Tween Punch(Node& node, const Vector3& punch, float duration, int vibrato, bool scale);
   Tween Shake(Node& node, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
               ShakeRandomness mode, std::uint32_t seed, detail::TweenKind kind);
+  void SetShake(detail::TweenRecord& record, detail::TweenKind kind, const Vector3& strength, int vibrato,
+                float randomness, bool fadeOut, ShakeRandomness mode, std::uint32_t seed);
   // Every top-level tween that select accepts, passed to each (copied first:
   // callbacks may make tweens); how many.
   int ForEach(const std::function<bool(const detail::TweenRecord&)>& select,

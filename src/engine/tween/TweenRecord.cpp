@@ -60,6 +60,7 @@ void TweenRecord::ReleaseCallables() {
   setVector3 = nullptr;
   for (SequenceItem& item : items) item.callback = nullptr;
   onComplete = nullptr;
+  onEnd = nullptr;
   onUpdate = nullptr;
   hasOnUpdate = false;
 }

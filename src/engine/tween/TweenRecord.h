@@ -35,6 +35,8 @@ enum class TweenKind : std::uint8_t {
   ShakeScale,
   Vector2,
   Vector3,
+  PunchVector2,
+  ShakeVector2,
   Sequence,
 };
 
@@ -136,6 +138,9 @@ struct TweenRecord {
   Vector3Getter getVector3;
   Vector3Setter setVector3;
   TweenCallback onComplete;
+  // The shortcut's own action at the end (stopping a faded source), called
+  // before onComplete, which scripts may replace.
+  TweenCallback onEnd;
   TweenCallback onUpdate;
 
   // Back to the defaults, keeping the path's storage for the next use.

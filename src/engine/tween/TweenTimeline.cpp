@@ -268,7 +268,14 @@ void TweenManager::PlayChild(std::uint32_t index, std::uint32_t generation, doub
     if (Find(index, generation) == nullptr) return;
     if (child->onUpdateVersion == version) child->onUpdate = std::move(callback);
   }
-  if (!fire || !(before < length && t >= length) || Find(index, generation) == nullptr || !child->onComplete) return;
+  if (!fire || !(before < length && t >= length) || Find(index, generation) == nullptr) return;
+  if (child->onEnd) {
+    TweenCallback end = child->onEnd;
+    UserCall call(*this);
+    end();
+    if (Find(index, generation) == nullptr) return;
+  }
+  if (!child->onComplete) return;
   TweenCallback callback = child->onComplete;
   UserCall call(*this);
   callback();

@@ -109,11 +109,10 @@ private:
   std::vector<Line> m_lines{Line{}};
 };
 
-}  // namespace
-
-std::vector<RichTextMarkup::Line> RichTextMarkup::Parse(std::string_view markup, const Color& baseColor,
-                                                        int baseSize) {
-  markup = markup.substr(0, kMaxLength);
+// Reads markup; tags, when given, gets the byte range of every tag understood.
+std::vector<RichTextMarkup::Line> Read(std::string_view markup, const Color& baseColor, int baseSize,
+                                       std::vector<RichTextMarkup::Span>* tags) {
+  markup = markup.substr(0, RichTextMarkup::kMaxLength);
   Reader reader(baseColor, baseSize);
   std::size_t pos = 0;
   while (pos < markup.size()) {
@@ -132,6 +131,7 @@ std::vector<RichTextMarkup::Line> RichTextMarkup::Parse(std::string_view markup,
     const std::size_t nextOpen = markup.find('<', special + 1);
     if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen) &&
         reader.Tag(markup.substr(special + 1, close - special - 1))) {
+      if (tags != nullptr) tags->push_back({special, close + 1});
       pos = close + 1;
     } else {
       reader.Text("<");
@@ -139,6 +139,19 @@ std::vector<RichTextMarkup::Line> RichTextMarkup::Parse(std::string_view markup,
     }
   }
   return reader.Take();
+}
+
+}  // namespace
+
+std::vector<RichTextMarkup::Line> RichTextMarkup::Parse(std::string_view markup, const Color& baseColor,
+                                                        int baseSize) {
+  return Read(markup, baseColor, baseSize, nullptr);
+}
+
+std::vector<RichTextMarkup::Span> RichTextMarkup::Tags(std::string_view markup) {
+  std::vector<Span> tags;
+  Read(markup, Color::White(), 1, &tags);
+  return tags;
 }
 
 std::string RichTextMarkup::PlainText(std::string_view markup) {

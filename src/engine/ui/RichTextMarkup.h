@@ -41,6 +41,14 @@ public:
   static std::vector<Line> Parse(std::string_view markup, const Color& baseColor, int baseSize);
   // The text without its tags (images left out).
   static std::string PlainText(std::string_view markup);
+  // Bytes [begin, end) of the markup.
+  struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+  // Where the tags that Parse understands lie, in order (not those it leaves
+  // in the text as written).
+  static std::vector<Span> Tags(std::string_view markup);
 };
 
 }  // namespace coil::UI
