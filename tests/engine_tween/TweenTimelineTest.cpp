@@ -189,5 +189,20 @@ TEST_F(TweenTest, SequenceGotoRewindRestartCompleteAndTimeScale) {
   EXPECT_FALSE(sequence.IsAlive());
 }
 
+// Loops so short that a jump lands past 2^53 of them, where adding one loop
+// to the count no longer moves it on.
+TEST_F(TweenTest, AGotoOnAnEndlessSequenceOfTinyLoopsEnds) {
+  for (const float seconds : {0.11f, 0.22f, 0.37f, 2.0f}) {
+    SCOPED_TRACE(seconds);
+    int calls = 0;
+    TweenSequence sequence;
+    sequence.AppendInterval(1e-30f).AppendCallback([&] { ++calls; }).SetLoops(-1);
+    sequence.Goto(seconds);
+    EXPECT_TRUE(sequence.IsAlive());
+    EXPECT_LE(calls, 2) << "the jump plays the last loop it reaches only";
+    sequence.Kill();
+  }
+}
+
 }  // namespace
 }  // namespace coil::test

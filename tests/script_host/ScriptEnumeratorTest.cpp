@@ -154,6 +154,18 @@ TEST_F(ScriptEnumeratorTest, ABodyThatYieldsItselfNestsOnlySoDeep) {
   EXPECT_FALSE(Eval<bool>("comp:IsCoroutineRunning(co)"));
 }
 
+TEST_F(ScriptEnumeratorTest, BodiesThatStartBodiesAtOnceNestOnlySoDeep) {
+  // Each body starts the next before it yields, so each start resumes a body
+  // inside the one before it; without a bound the native stack runs out.
+  ASSERT_TRUE(Run("starts = 0\n"
+                  "function Again() starts = starts + 1 comp:StartCoroutine(Again) end\n"
+                  "comp:StartCoroutine(Again)"));
+  EXPECT_EQ(Eval<int>("starts"), YieldInstruction::kMaxNesting);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("resumed inside one another more than 64 deep"));
+  EXPECT_EQ(component->RunningTaskCount(), 0u);
+}
+
 TEST_F(ScriptEnumeratorTest, OnlyFunctionsAndCoroutinesAreTaskBodies) {
   for (const char* body : {"'soon'", "nil", "Native.WaitForSeconds(1)"}) {
     EXPECT_FALSE(CSLuaBridge::luaEnv()->DoString(std::string("comp:StartCoroutine(") + body + ")", "test"));

@@ -194,7 +194,8 @@ bool TweenManager::PlaySequence(std::uint32_t index, double to, bool fire, doubl
     const bool ok = backwards ? PlaySpan(index, duration - from, duration - end, fire, played)
                               : PlaySpan(index, from, end, fire, played);
     if (!ok || !alive()) return false;
-    if (stop >= to) {
+    // Past 2^53 loops the count no longer moves on: the loop played is the last.
+    if (stop >= to || loop + 1.0 == loop) {
       sequence.playedTo = to;
       return true;
     }

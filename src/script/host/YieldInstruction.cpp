@@ -88,6 +88,18 @@ Script::LuaRef NewCoroutine(const Script::LuaRef& function) {
   return held;
 }
 
+// Resumes in progress, each inside the one before: a body that starts
+// another at once resumes it from within its own resume, on the native stack.
+int g_resumeDepth = 0;
+
+class ResumeDepth {
+public:
+  ResumeDepth() { ++g_resumeDepth; }
+  ~ResumeDepth() { --g_resumeDepth; }
+  ResumeDepth(const ResumeDepth&) = delete;
+  ResumeDepth& operator=(const ResumeDepth&) = delete;
+};
+
 std::string CannotWaitFor(const std::string& typeName) {
   return "cannot wait for a " + typeName +
          " (expected nil, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame, a WebRequest, a coroutine or a "
@@ -171,8 +183,17 @@ bool YieldInstruction::Resume(const Script::LuaRef& coroutine, Script::LuaRef& y
   if (thread == nullptr) return false;
   const int status = lua_status(thread);
   if (status != LUA_YIELD && !(status == LUA_OK && lua_gettop(thread) > 0)) return false;  // dead
+  if (g_resumeDepth >= kMaxNesting) {
+    Script::ReportScriptError("a task body: task bodies resumed inside one another more than " +
+                              std::to_string(kMaxNesting) + " deep; the innermost is not run");
+    return false;
+  }
   int results = 0;
-  const int resumed = lua_resume(thread, L, 0, &results);
+  int resumed = LUA_OK;
+  {
+    const ResumeDepth nested;
+    resumed = lua_resume(thread, L, 0, &results);
+  }
   if (resumed == LUA_YIELD) {
     if (results > 0) yielded = Script::LuaRef(thread, -results, kWaitOwner);
     lua_pop(thread, results);

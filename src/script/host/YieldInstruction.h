@@ -48,7 +48,9 @@ public:
 
   // Enumerators waiting on enumerators, at most: a deeper one is reported
   // and not run, and its yielder goes on a frame later, so that a body
-  // yielding itself cannot nest without end.
+  // yielding itself cannot nest without end. Likewise bodies resumed inside
+  // one another (each starting the next at once): a deeper one is reported
+  // and ends unrun.
   static constexpr int kMaxNesting = 64;
 
 private:
