@@ -341,11 +341,30 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   const bool hullInside =
       trim && hull.Within(region.x0 + sampleLow, region.x1 + sampleHigh, region.y0 + sampleLow, region.y1 + sampleHigh);
   ++m_quads;
+  // The edges a row's centre line crosses change only at corners: rows up to
+  // bandEnd cross the same ones, found once for the band.
+  std::array<const Edge*, 4> crossed{};
+  std::size_t crossedCount = 0;
+  int bandEnd = rowBegin;
   for (int row = rowBegin; row < rowEnd; ++row) {
     const double centreY = row + 0.5, py = centreY - oy;
+    if (row >= bandEnd) {
+      crossedCount = 0;
+      double next = rowEnd;
+      for (const Edge& edge : edges) {
+        if (centreY >= edge.lowY && centreY < edge.highY) {
+          crossed[crossedCount++] = &edge;
+          next = std::min(next, edge.highY);
+        } else if (edge.lowY > centreY) {
+          next = std::min(next, edge.lowY);
+        }
+      }
+      // The first row whose centre reaches next.
+      bandEnd = std::max(row + 1, CeilTo<int>(next - 0.5));
+    }
     double left = std::numeric_limits<double>::infinity(), right = -left;
-    for (const Edge& edge : edges) {
-      if (!(centreY >= edge.lowY && centreY < edge.highY)) continue;
+    for (std::size_t i = 0; i < crossedCount; ++i) {
+      const Edge& edge = *crossed[i];
       const double crossing = edge.lowX + (centreY - edge.lowY) * edge.slope;
       left = std::min(left, crossing);
       right = std::max(right, crossing);
