@@ -52,6 +52,17 @@ bool IsPixelExact(double dxdx, double dydx, double dxdy, double dydy) {
          std::fabs(dydx) < kTolerance && std::fabs(dxdy) < kTolerance;
 }
 
+// count pixels of a tinted texel, as the span kernels put it pixel by pixel:
+// stored when opaque, blended over otherwise, none when transparent.
+void FillSpan(std::uint32_t* out, int count, std::uint32_t texel) {
+  const std::uint32_t alpha = texel >> 24;
+  if (alpha == 255u) {
+    std::fill(out, out + count, texel);
+  } else if (alpha != 0u) {
+    for (int i = 0; i < count; ++i) out[i] = detail::Over(texel, out[i]);
+  }
+}
+
 std::uint32_t Premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   const auto scale = [a](std::uint32_t c) { return (c * a + 127u) / 255u; };
   return static_cast<std::uint32_t>(a) << 24 | scale(r) << 16 | scale(g) << 8 | scale(b);
@@ -66,12 +77,14 @@ void RasterTexture::AssignRgba(const std::uint8_t* rgba, int w, int h, int pitch
   scaledCopies.clear();
   coverRows.clear();
   opaque = true;
+  uniform = !texels.empty();
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
     std::uint32_t* out = texels.data() + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x, in += 4) {
       out[x] = Premultiply(in[0], in[1], in[2], in[3]);
       opaque = opaque && in[3] == 255;
+      uniform = uniform && out[x] == texels[0];
     }
   }
 }
@@ -281,6 +294,11 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   const TintKind tintKind = tint.IsWhite()     ? (texture.opaque ? TintKind::Opaque : TintKind::None)
                             : tint.IsUniform() ? TintKind::Uniform
                                                : TintKind::General;
+  // A uniform texture samples to its one texel wherever it is read.
+  const bool fill = m_uniformFills && texture.uniform;
+  const std::uint32_t fillTexel = tintKind == TintKind::Uniform   ? detail::ApplyUniformTint(texture.texels[0], tint.a)
+                                  : tintKind == TintKind::General ? detail::ApplyTint(texture.texels[0], tint)
+                                                                  : texture.texels[0];
   const bool linear = texture.linear && !IsPixelExact(xdx, ydx, xdy, ydy);
   const detail::SpanTable& table = m_wideKernels ? *detail::WideSpanTable() : detail::kSpanTable;
   const detail::SpanFunctions& spans = table[linear ? 1 : 0][static_cast<std::size_t>(tintKind)];
@@ -336,7 +354,7 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   constexpr std::int64_t kLevelStepLimit = std::int64_t{4} << detail::kFixedShift;
   const bool level = spans.level != nullptr && stepY == 0 && stepX < kLevelStepLimit && stepX > -kLevelStepLimit;
   detail::CoverHull hull;
-  if (m_skipTransparent) hull.Prepare(texture, region.x0, region.x1, region.y0, region.y1, {u0, v0, xdx, ydx, xdy, ydy});
+  if (m_skipTransparent && !fill) hull.Prepare(texture, region.x0, region.x1, region.y0, region.y1, {u0, v0, xdx, ydx, xdy, ydy});
   const bool trim = m_skipTransparent && hull.Trims();
   const bool hullInside =
       trim && hull.Within(region.x0 + sampleLow, region.x1 + sampleHigh, region.y0 + sampleLow, region.y1 + sampleHigh);
@@ -377,11 +395,16 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     int stop = std::min(clipX1, CeilTo<int>(std::clamp(right - 0.5, clipX0 - 1.0, clipX1 + 1.0)));
     if (begin >= stop) continue;
     m_pixels += static_cast<std::uint64_t>(stop - begin);
+    auto* rowPixels = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * m_target->pitch);
+    if (fill) {
+      FillSpan(rowPixels + begin, stop - begin, fillTexel);
+      continue;
+    }
 
     const double rowX = u0 + xdy * py, rowY = v0 + ydy * py;
     const double px = begin + 0.5 - ox;
     detail::Span span;
-    span.out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * m_target->pitch) + begin;
+    span.out = rowPixels + begin;
     span.count = stop - begin;
     span.x = FixedPosition(std::clamp(rowX + xdx * px, -w - 2.0, 2.0 * w + 2.0));
     span.y = FixedPosition(std::clamp(rowY + ydx * px, -h - 2.0, 2.0 * h + 2.0));
