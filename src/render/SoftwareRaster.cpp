@@ -9,6 +9,10 @@
 #include "render/CoverHull.h"
 #include "render/SoftwareRasterSpans.h"
 
+#ifdef COIL_RASTER_SSE2
+#include <emmintrin.h>
+#endif
+
 namespace coil {
 namespace {
 
@@ -58,9 +62,27 @@ void FillSpan(std::uint32_t* out, int count, std::uint32_t texel) {
   const std::uint32_t alpha = texel >> 24;
   if (alpha == 255u) {
     std::fill(out, out + count, texel);
-  } else if (alpha != 0u) {
-    for (int i = 0; i < count; ++i) out[i] = detail::Over(texel, out[i]);
+    return;
   }
+  if (alpha == 0u) return;
+  int i = 0;
+#ifdef COIL_RASTER_SSE2
+  // Over, four pixels at a time, with the same rounding.
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(255u - alpha));
+  const __m128i source = _mm_set1_epi32(static_cast<int>(texel));
+  const auto keep = [&](__m128i dst) {
+    const __m128i kept = _mm_add_epi16(_mm_mullo_epi16(dst, inverse), half);
+    return _mm_srli_epi16(_mm_add_epi16(kept, _mm_srli_epi16(kept, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    const __m128i dst = _mm_loadu_si128(at);
+    const __m128i kept = _mm_packus_epi16(keep(_mm_unpacklo_epi8(dst, zero)), keep(_mm_unpackhi_epi8(dst, zero)));
+    _mm_storeu_si128(at, _mm_add_epi8(kept, source));
+  }
+#endif
+  for (; i < count; ++i) out[i] = detail::Over(texel, out[i]);
 }
 
 std::uint32_t Premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
