@@ -15,6 +15,11 @@
 //                without the skipping; MarginSprites the same discs inside
 //                a transparent margin of two texels, as the demo's art has
 //                them (EveryPixel without the skipping);
+//                SpritesAgainstSdlBlit times the margin discs and
+//                SDL_BlitSurface blending the same disc, scaled beforehand
+//                and not turned, to the same whole-pixel places, in turns,
+//                with their ratio: what turning and bilinear sampling cost
+//                against SDL's unturned blend;
 //   Tinted       the same discs with a colour and alpha (glows, faded food);
 //   Text         a 160 x 20 text line copied texel for texel.
 #include <benchmark/benchmark.h>
@@ -216,6 +221,54 @@ void BM_RasterMarginSprites(benchmark::State& state) {
   Run(state, MakeTexture(64, true, 2), Discs(), {255, 255, 255, 255});
 }
 BENCHMARK(BM_RasterMarginSprites)->Unit(benchmark::kMillisecond);
+
+void BM_SpritesAgainstSdlBlit(benchmark::State& state) {
+  constexpr int kSide = 36;
+  const coil::RasterTexture texture = MakeTexture(64, true, 2);
+  const std::vector<Quad> quads = Discs();
+  Target target;
+  coil::SoftwareRaster raster(target.surface);
+  raster.Clear({20, 30, 40, 255});
+  SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  {
+    coil::SoftwareRaster scaler(disc);
+    scaler.DrawQuad(texture, {SDL_FPoint{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}, kWholeTexture,
+                    {255, 255, 255, 255}, {0, 0, kSide, kSide});
+  }
+  // SDL blends straight alpha: undo the premultiplication.
+  auto* texels = static_cast<std::uint32_t*>(disc->pixels);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const std::uint32_t p = texels[i], a = p >> 24;
+    const auto straight = [&](int shift) { return a == 0 ? 0u : std::min(255u, ((p >> shift) & 0xFFu) * 255u / a); };
+    texels[i] = a << 24 | straight(16) << 16 | straight(8) << 8 | straight(0);
+  }
+  SDL_SetSurfaceBlendMode(disc, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Rect> places;
+  for (const Quad& quad : quads) {
+    const float cx = (quad.corners[0].x + quad.corners[2].x) * 0.5f, cy = (quad.corners[0].y + quad.corners[2].y) * 0.5f;
+    places.push_back({static_cast<int>(std::lround(cx - kSide * 0.5f)), static_cast<int>(std::lround(cy - kSide * 0.5f)),
+                      kSide, kSide});
+  }
+  std::vector<double> ours, sdl;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, {255, 255, 255, 255}, kWhole);
+    benchmark::DoNotOptimize(target.surface->pixels);
+    const Clock::time_point middle = Clock::now();
+    for (SDL_Rect place : places) SDL_BlitSurface(disc, nullptr, target.surface, &place);
+    benchmark::DoNotOptimize(target.surface->pixels);
+    const Clock::time_point end = Clock::now();
+    ours.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+    sdl.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+  }
+  SDL_FreeSurface(disc);
+  const double oursMedian = Median(ours), sdlMedian = Median(sdl);
+  state.counters["sprites_ms"] = oursMedian;
+  state.counters["sdl_blit_ms"] = sdlMedian;
+  state.counters["ratio"] = sdlMedian > 0.0 ? oursMedian / sdlMedian : 0.0;
+}
+BENCHMARK(BM_SpritesAgainstSdlBlit)->Unit(benchmark::kMillisecond);
 
 void BM_RasterMarginSpritesEveryPixel(benchmark::State& state) {
   Run(state, MakeTexture(64, true, 2), Discs(), {255, 255, 255, 255}, {.skipTransparent = false});

@@ -186,6 +186,8 @@ bool DrawText(const UI::Text& text, const UI::RectTransform* rect, const Affine2
       if (highlighted) {
         DrawHighlight(text, quad, rest.substr(0, end), first, line.width, face->font, bounds, caches, sink);
       }
+      quad.pixelWidth = line.width;
+      quad.pixelHeight = line.height;
       drawn = sink.AddLine(quad, {line.texture, line.raster}, color, bounds, face->font, rest.substr(0, end),
                            line.width) ||
               drawn;

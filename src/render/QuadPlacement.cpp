@@ -33,8 +33,20 @@ bool QuadPlacement::AddTo(QuadBatch& batch, const QuadTexture& texture, const Co
       maxY < static_cast<float>(bounds.y) || minY > static_cast<float>(bounds.y + bounds.h)) {
     return false;
   }
-  const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
   const Affine2D& m = localToTarget;
+  if (pixelWidth > 0 && pixelHeight > 0 && m.b == 0.0f && m.c == 0.0f) {
+    const float width = static_cast<float>(pixelWidth), height = static_cast<float>(pixelHeight);
+    const auto near = [](float shown, float size) { return std::fabs(shown / size - 1.0f) <= kPixelSnap; };
+    if (near(maxX - minX, width) && near(maxY - minY, height)) {
+      const float centreX = (minX + maxX) * 0.5f, centreY = (minY + maxY) * 0.5f;
+      const float left = std::round(centreX - width * 0.5f), top = std::round(centreY - height * 0.5f);
+      for (SDL_FPoint& corner : target) {
+        corner.x = corner.x < centreX ? left : left + width;
+        corner.y = corner.y < centreY ? top : top + height;
+      }
+    }
+  }
+  const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
   const bool quarterTurned = std::fabs(m.a) + std::fabs(m.d) < std::fabs(m.b) + std::fabs(m.c);
   batch.Add(texture, target, uv, ToSdlColor(color), quarterTurned, bounds);
   return true;

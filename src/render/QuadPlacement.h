@@ -18,6 +18,14 @@ struct QuadPlacement {
   bool flipX = false;
   bool flipY = false;
   Affine2D localToTarget;
+  // The size in target pixels the texture part was made for (a line of text
+  // rendered at the size it shows); 0 for none. An unturned quad shown within
+  // kPixelSnap of that size is placed at exactly that size on whole pixels,
+  // centred where it would be, so its texels are copied rather than
+  // resampled.
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  static constexpr float kPixelSnap = 0.04f;
 
   // Adds the quad to batch unless it has no area or lies wholly outside
   // bounds (target pixels, also the clip rectangle). True when added.

@@ -9,6 +9,10 @@
 #include "render/CoverHull.h"
 #include "render/SoftwareRasterSpans.h"
 
+#ifdef COIL_RASTER_SSE2
+#include <emmintrin.h>
+#endif
+
 namespace coil {
 namespace {
 
@@ -52,6 +56,35 @@ bool IsPixelExact(double dxdx, double dydx, double dxdy, double dydy) {
          std::fabs(dydx) < kTolerance && std::fabs(dxdy) < kTolerance;
 }
 
+// count pixels of a tinted texel, as the span kernels put it pixel by pixel:
+// stored when opaque, blended over otherwise, none when transparent.
+void FillSpan(std::uint32_t* out, int count, std::uint32_t texel) {
+  const std::uint32_t alpha = texel >> 24;
+  if (alpha == 255u) {
+    std::fill(out, out + count, texel);
+    return;
+  }
+  if (alpha == 0u) return;
+  int i = 0;
+#ifdef COIL_RASTER_SSE2
+  // Over, four pixels at a time, with the same rounding.
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(255u - alpha));
+  const __m128i source = _mm_set1_epi32(static_cast<int>(texel));
+  const auto keep = [&](__m128i dst) {
+    const __m128i kept = _mm_add_epi16(_mm_mullo_epi16(dst, inverse), half);
+    return _mm_srli_epi16(_mm_add_epi16(kept, _mm_srli_epi16(kept, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    const __m128i dst = _mm_loadu_si128(at);
+    const __m128i kept = _mm_packus_epi16(keep(_mm_unpacklo_epi8(dst, zero)), keep(_mm_unpackhi_epi8(dst, zero)));
+    _mm_storeu_si128(at, _mm_add_epi8(kept, source));
+  }
+#endif
+  for (; i < count; ++i) out[i] = detail::Over(texel, out[i]);
+}
+
 std::uint32_t Premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   const auto scale = [a](std::uint32_t c) { return (c * a + 127u) / 255u; };
   return static_cast<std::uint32_t>(a) << 24 | scale(r) << 16 | scale(g) << 8 | scale(b);
@@ -66,12 +99,14 @@ void RasterTexture::AssignRgba(const std::uint8_t* rgba, int w, int h, int pitch
   scaledCopies.clear();
   coverRows.clear();
   opaque = true;
+  uniform = !texels.empty();
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
     std::uint32_t* out = texels.data() + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x, in += 4) {
       out[x] = Premultiply(in[0], in[1], in[2], in[3]);
       opaque = opaque && in[3] == 255;
+      uniform = uniform && out[x] == texels[0];
     }
   }
 }
@@ -281,6 +316,11 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   const TintKind tintKind = tint.IsWhite()     ? (texture.opaque ? TintKind::Opaque : TintKind::None)
                             : tint.IsUniform() ? TintKind::Uniform
                                                : TintKind::General;
+  // A uniform texture samples to its one texel wherever it is read.
+  const bool fill = m_uniformFills && texture.uniform;
+  const std::uint32_t fillTexel = tintKind == TintKind::Uniform   ? detail::ApplyUniformTint(texture.texels[0], tint.a)
+                                  : tintKind == TintKind::General ? detail::ApplyTint(texture.texels[0], tint)
+                                                                  : texture.texels[0];
   const bool linear = texture.linear && !IsPixelExact(xdx, ydx, xdy, ydy);
   const detail::SpanTable& table = m_wideKernels ? *detail::WideSpanTable() : detail::kSpanTable;
   const detail::SpanFunctions& spans = table[linear ? 1 : 0][static_cast<std::size_t>(tintKind)];
@@ -336,16 +376,35 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
   constexpr std::int64_t kLevelStepLimit = std::int64_t{4} << detail::kFixedShift;
   const bool level = spans.level != nullptr && stepY == 0 && stepX < kLevelStepLimit && stepX > -kLevelStepLimit;
   detail::CoverHull hull;
-  if (m_skipTransparent) hull.Prepare(texture, region.x0, region.x1, region.y0, region.y1, {u0, v0, xdx, ydx, xdy, ydy});
+  if (m_skipTransparent && !fill) hull.Prepare(texture, region.x0, region.x1, region.y0, region.y1, {u0, v0, xdx, ydx, xdy, ydy});
   const bool trim = m_skipTransparent && hull.Trims();
   const bool hullInside =
       trim && hull.Within(region.x0 + sampleLow, region.x1 + sampleHigh, region.y0 + sampleLow, region.y1 + sampleHigh);
   ++m_quads;
+  // The edges a row's centre line crosses change only at corners: rows up to
+  // bandEnd cross the same ones, found once for the band.
+  std::array<const Edge*, 4> crossed{};
+  std::size_t crossedCount = 0;
+  int bandEnd = rowBegin;
   for (int row = rowBegin; row < rowEnd; ++row) {
     const double centreY = row + 0.5, py = centreY - oy;
+    if (row >= bandEnd) {
+      crossedCount = 0;
+      double next = rowEnd;
+      for (const Edge& edge : edges) {
+        if (centreY >= edge.lowY && centreY < edge.highY) {
+          crossed[crossedCount++] = &edge;
+          next = std::min(next, edge.highY);
+        } else if (edge.lowY > centreY) {
+          next = std::min(next, edge.lowY);
+        }
+      }
+      // The first row whose centre reaches next.
+      bandEnd = std::max(row + 1, CeilTo<int>(next - 0.5));
+    }
     double left = std::numeric_limits<double>::infinity(), right = -left;
-    for (const Edge& edge : edges) {
-      if (!(centreY >= edge.lowY && centreY < edge.highY)) continue;
+    for (std::size_t i = 0; i < crossedCount; ++i) {
+      const Edge& edge = *crossed[i];
       const double crossing = edge.lowX + (centreY - edge.lowY) * edge.slope;
       left = std::min(left, crossing);
       right = std::max(right, crossing);
@@ -358,11 +417,16 @@ void SoftwareRaster::DrawQuad(const RasterTexture& texture, const std::array<SDL
     int stop = std::min(clipX1, CeilTo<int>(std::clamp(right - 0.5, clipX0 - 1.0, clipX1 + 1.0)));
     if (begin >= stop) continue;
     m_pixels += static_cast<std::uint64_t>(stop - begin);
+    auto* rowPixels = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * m_target->pitch);
+    if (fill) {
+      FillSpan(rowPixels + begin, stop - begin, fillTexel);
+      continue;
+    }
 
     const double rowX = u0 + xdy * py, rowY = v0 + ydy * py;
     const double px = begin + 0.5 - ox;
     detail::Span span;
-    span.out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * m_target->pitch) + begin;
+    span.out = rowPixels + begin;
     span.count = stop - begin;
     span.x = FixedPosition(std::clamp(rowX + xdx * px, -w - 2.0, 2.0 * w + 2.0));
     span.y = FixedPosition(std::clamp(rowY + ydx * px, -h - 2.0, 2.0 * h + 2.0));

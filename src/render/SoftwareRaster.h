@@ -25,6 +25,10 @@ struct RasterTexture {
   bool linear = true;
   // Every texel fully opaque: draws without tint alpha need no blending.
   bool opaque = false;
+  // Every texel alike (a plain fill stretched): any sample of it is that
+  // texel, so quads of it are drawn as fills. Whoever writes texels directly
+  // sets it or leaves it false.
+  bool uniform = false;
 
   // Copies of a part of this texture resampled to a size in pixels, so that
   // an opaque, untinted, unturned quad shown at that size is drawn as a row
@@ -104,6 +108,11 @@ public:
   // left as they are, so the picture is the same.
   void SetSkipTransparent(bool enabled) { m_skipTransparent = enabled; }
 
+  // Quads of a uniform texture are filled with its tinted texel (on by
+  // default): sampling it anywhere gives that texel, so the picture is the
+  // same.
+  void SetUniformFills(bool enabled) { m_uniformFills = enabled; }
+
   // Bilinear spans go through the AVX2 kernels where the processor has them
   // (on by default); they draw exactly what the SSE2 kernels draw.
   void SetWideKernels(bool enabled);
@@ -123,6 +132,7 @@ private:
   SDL_Surface* m_target;
   bool m_rowCopies = true;
   bool m_skipTransparent = true;
+  bool m_uniformFills = true;
   bool m_wideKernels;
   std::uint64_t m_copiedQuads = 0;
   std::uint64_t m_uses = 0;

@@ -82,12 +82,13 @@ COIL_AVX2 inline __m256i Positions(std::int64_t at, std::int64_t step) {
       _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(static_cast<int>(step))));
 }
 
-// Draws the span's pixels eight at a time and returns how many it drew: a
-// multiple of eight, the rest left to the SSE2 kernels. The upper halves of
-// the vector registers are cleared on the way out, or the SSE2 code that
-// follows would run at a fraction of its speed.
+// Draws the span's pixels eight at a time. The last few go as eight too: the
+// lanes past the span's end repeat its last pixel's position, so they read
+// texels the span reads anyway, and only the span's own pixels are loaded and
+// stored (masked). The upper halves of the vector registers are cleared on
+// the way out, or SSE2 code that follows would run at a fraction of its speed.
 template <TintKind kTint>
-COIL_AVX2 int DrawInsideLinearWide(const Span span, const Region region, const Tint tint) {
+COIL_AVX2 void DrawInsideLinearWide(const Span span, const Region region, const Tint tint) {
   __m256i x = Positions(span.x, span.dx), y = Positions(span.y, span.dy);
   const __m256i stepX = _mm256_set1_epi32(static_cast<int>(span.dx * kWidePixels));
   const __m256i stepY = _mm256_set1_epi32(static_cast<int>(span.dy * kWidePixels));
@@ -108,12 +109,22 @@ COIL_AVX2 int DrawInsideLinearWide(const Span span, const Region region, const T
   const std::uint32_t* bottom = region.texels + region.pitch;
   const __m256i zero = _mm256_setzero_si256();
 
-  int i = 0;
-  for (; i + kWidePixels <= span.count; i += kWidePixels) {
-    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, kFixedShift), pitch),
-                                           _mm256_srai_epi32(x, kFixedShift));
-    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(x, 8), bytes);
-    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(y, 8), bytes);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i pixelX = _mm256_set1_epi32(static_cast<int>(span.dx)), pixelY = _mm256_set1_epi32(static_cast<int>(span.dy));
+  for (int i = 0; i < span.count; i += kWidePixels) {
+    const int left = span.count - i;
+    __m256i sx = x, sy = y, mask = _mm256_set1_epi32(-1);
+    if (left < kWidePixels) {
+      // Lanes from left on step back to the last pixel's position.
+      const __m256i beyond = _mm256_sub_epi32(lanes, _mm256_min_epi32(lanes, _mm256_set1_epi32(left - 1)));
+      sx = _mm256_sub_epi32(x, _mm256_mullo_epi32(beyond, pixelX));
+      sy = _mm256_sub_epi32(y, _mm256_mullo_epi32(beyond, pixelY));
+      mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
+    }
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(sy, kFixedShift), pitch),
+                                           _mm256_srai_epi32(sx, kFixedShift));
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(sx, 8), bytes);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(sy, 8), bytes);
     // [256 - wx, wx] and [wy, wy] per pixel in 16-bit halves.
     const __m256i across = _mm256_or_si256(_mm256_sub_epi32(one, wx), _mm256_slli_epi32(wx, 16));
     const __m256i down = wy;
@@ -132,17 +143,25 @@ COIL_AVX2 int DrawInsideLinearWide(const Span span, const Region region, const T
         _mm256_add_epi16(_mm256_unpacklo_epi64(mixed0, mixed1), _mm256_unpackhi_epi64(mixed0, mixed1)), 8);
     const __m256i high = _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_unpacklo_epi64(mixed2, mixed3), _mm256_unpackhi_epi64(mixed2, mixed3)), 8);
-    auto* out = reinterpret_cast<__m256i*>(span.out + i);
-    const __m256i target = kTint == TintKind::Opaque ? zero : _mm256_loadu_si256(out);
+    std::uint32_t* pixels = span.out + i;
+    auto* out = reinterpret_cast<__m256i*>(pixels);
+    auto* masked = reinterpret_cast<int*>(pixels);
+    const bool whole = left >= kWidePixels;
+    const __m256i target = kTint == TintKind::Opaque ? zero
+                           : whole                   ? _mm256_loadu_si256(out)
+                                                     : _mm256_maskload_epi32(masked, mask);
     const __m256i result =
         _mm256_packus_epi16(Finish<kTint>(low, _mm256_unpacklo_epi8(target, zero), factors),
                             Finish<kTint>(high, _mm256_unpackhi_epi8(target, zero), factors));
-    _mm256_storeu_si256(out, result);
+    if (whole) {
+      _mm256_storeu_si256(out, result);
+    } else {
+      _mm256_maskstore_epi32(masked, mask, result);
+    }
     x = _mm256_add_epi32(x, stepX);
     y = _mm256_add_epi32(y, stepY);
   }
   _mm256_zeroupper();
-  return i;
 }
 
 // Pixels from..to - 1 of a span along texel rows, four at a time, from the
@@ -190,17 +209,13 @@ bool DrawLevelWide(const Span& span, const Region& region, const Tint& tint, Lev
 
 template <TintKind kTint>
 void DrawInsideWide(const Span& span, const Region& region, const Tint& tint) {
-  const SpanFunction narrow = kSpanTable[1][static_cast<std::size_t>(kTint)].inside;
   const bool fits = region.pitch <= kWideMaxSide && region.y1 < kWideMaxSide && span.dx < kWideMaxStep &&
                     span.dx > -kWideMaxStep && span.dy < kWideMaxStep && span.dy > -kWideMaxStep;
-  const int drawn = fits && span.count >= kWidePixels ? DrawInsideLinearWide<kTint>(span, region, tint) : 0;
-  if (drawn == span.count) return;
-  Span rest = span;
-  rest.out = span.out + drawn;
-  rest.count = span.count - drawn;
-  rest.x = span.x + span.dx * drawn;
-  rest.y = span.y + span.dy * drawn;
-  narrow(rest, region, tint);
+  if (fits) {
+    DrawInsideLinearWide<kTint>(span, region, tint);
+  } else {
+    kSpanTable[1][static_cast<std::size_t>(kTint)].inside(span, region, tint);
+  }
 }
 
 SpanTable WideTable() {

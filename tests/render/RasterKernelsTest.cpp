@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,17 @@ struct PathCase {
   std::array<SDL_FPoint, 4> uv;
   SDL_Color color;
   SDL_Rect clip;
+  // Every texel this colour (straight alpha) instead of the kernel texture.
+  std::optional<SDL_Color> plain = std::nullopt;
 };
+
+RasterTexture PlainTexture(int width, int height, SDL_Color color) {
+  std::vector<std::uint8_t> rgba;
+  for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+  RasterTexture texture;
+  texture.AssignRgba(rgba.data(), width, height, width * 4);
+  return texture;
+}
 
 std::string Hex(std::uint32_t value) {
   char text[16];
@@ -92,7 +103,8 @@ std::string Hex(std::uint32_t value) {
 template <class SetUp>
 void ExpectReferencePicture(const std::vector<PathCase>& cases, SetUp reference) {
   for (const PathCase& c : cases) {
-    RasterTexture texture = KernelTexture(c.width, c.height, c.opaque, c.margin);
+    RasterTexture texture =
+        c.plain ? PlainTexture(c.width, c.height, *c.plain) : KernelTexture(c.width, c.height, c.opaque, c.margin);
     texture.linear = c.linear;
     NoisyTarget got, want;
     SoftwareRaster raster(got.Get()), referenceRaster(want.Get());
@@ -130,6 +142,10 @@ TEST(RasterKernelsTest, WideKernelsDrawWhatTheSse2KernelsDraw) {
       {"part of an atlas", 64, 64, false, 0, true, Turned(60, 60, 40, 40, 40), kAtlasPart, kWhite, kWholeTarget},
       {"clipped", 64, 64, false, 0, true, Turned(60, 60, 50, 50, 10), kAll, kWhite, {21, 25, 37, 61}},
       {"over the target's edges", 64, 64, false, 0, true, Turned(110, 8, 45, 45, 60), kAll, kWhite, kWholeTarget},
+      {"over the target's last pixel", 64, 64, false, 0, true, Turned(115, 115, 30, 30, 20), kAll, kWhite,
+       kWholeTarget},
+      {"small, every span shorter than eight", 16, 16, false, 0, true, Turned(40.3, 70.6, 7, 6, 35), kAll,
+       {90, 255, 160, 200}, kWholeTarget},
       {"nearest", 24, 24, false, 0, false, Turned(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
       {"along texel rows", 64, 64, false, 0, true, Turned(60.4, 59.7, 37, 37, 0), kAll, kWhite, kWholeTarget},
       {"along texel rows, enlarged", 16, 16, false, 0, true, Turned(59.6, 60.3, 55, 50, 0), kAll, kWhite,
@@ -174,6 +190,31 @@ TEST(RasterKernelsTest, SkippingTransparentPixelsKeepsThePicture) {
       {"nearest", 24, 24, false, 2, false, Turned(60, 60, 40, 40, 17), kAll, kWhite, kWholeTarget},
   };
   ExpectReferencePicture(cases, [](SoftwareRaster& raster) { raster.SetSkipTransparent(false); });
+}
+
+// A texture whose texels are all alike (a plain fill stretched) is filled
+// with its tinted texel: the same pixels as sampling it, whatever the
+// sampling, turn, tint, clip or alpha.
+TEST(RasterKernelsTest, UniformTexturesFillAsTheyWouldSample) {
+  const SDL_Color white{255, 255, 255, 255}, soft{200, 120, 40, 150}, clear{0, 0, 0, 0};
+  const std::vector<PathCase> cases{
+      {"stretched, opaque, untinted", 8, 8, true, 0, true, Turned(60.3, 59.6, 45, 40, 0), kAll, kWhite, kWholeTarget,
+       white},
+      {"stretched, tinted", 8, 8, true, 0, true, Turned(60.3, 59.6, 45, 40, 0), kAll, {90, 255, 160, 200},
+       kWholeTarget, white},
+      {"stretched, faded", 8, 8, true, 0, true, Turned(60.3, 59.6, 45, 40, 0), kAll, {255, 255, 255, 90},
+       kWholeTarget, white},
+      {"turned, translucent texels", 8, 8, false, 0, true, Turned(60, 60, 40, 30, 33), kAll, kWhite, kWholeTarget,
+       soft},
+      {"turned, translucent and tinted", 8, 8, false, 0, true, Turned(60, 60, 40, 30, 33), kAll, {30, 200, 255, 180},
+       kWholeTarget, soft},
+      {"nearest, part, clipped", 16, 8, false, 0, false, Turned(60, 60, 50, 50, 10), kAtlasPart, kWhite,
+       {21, 25, 37, 61}, soft},
+      {"one texel per pixel", 20, 20, false, 0, true, {SDL_FPoint{30, 30}, {50, 30}, {50, 50}, {30, 50}}, kAll,
+       kWhite, kWholeTarget, soft},
+      {"fully transparent", 8, 8, false, 0, true, Turned(60, 60, 40, 30, 0), kAll, kWhite, kWholeTarget, clear},
+  };
+  ExpectReferencePicture(cases, [](SoftwareRaster& raster) { raster.SetUniformFills(false); });
 }
 
 }  // namespace
