@@ -252,6 +252,7 @@ Native.AudioListener = AudioListener
 ---@field volume number 0 .. 1, for the clip and the one-shots.
 ---@field loop boolean Whether the clip starts over at its end.
 ---@field mute boolean Silences the source without stopping it.
+---@field pitch number Playback rate, 0.1 .. 3 (2: an octave up, half the time); the clip follows at once, one-shots as they start.
 ---@field isPlaying boolean (read-only) The clip or a one-shot plays and the source is not paused.
 local AudioSource = {}
 Native.AudioSource = AudioSource
@@ -285,6 +286,13 @@ Native.AudioTweens = AudioTweens
 ---@param arg3 number
 ---@return Tween
 function AudioTweens.VolumeTo(arg1, arg2, arg3) end
+
+---Changes the source's pitch (kept in 0.1 .. 3).
+---@param arg1 AudioSource
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function AudioTweens.PitchTo(arg1, arg2, arg3) end
 
 ---Fades the source's volume to 0 and stops it when the tween completes.
 ---@param arg1 AudioSource

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -145,6 +147,76 @@ TEST_F(AudioSourceTest, AClipThatDoesNotDecodePlaysNothing) {
   EXPECT_FALSE(source->IsPlaying());
   source->PlayOneShot(source->Clip());
   EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, PitchesAreClampedAndNaNIsRefusedLeavingThePitchAsItWas) {
+  struct Case {
+    float pitch, kept;
+  } cases[] = {{1.5f, 1.5f},
+               {10.0f, 3.0f},
+               {0.0f, 0.1f},
+               {-2.0f, 0.1f},
+               {std::numeric_limits<float>::infinity(), 3.0f},
+               {-std::numeric_limits<float>::infinity(), 0.1f}};
+  EXPECT_EQ(source->Pitch(), 1.0f);
+  for (const Case& c : cases) {
+    source->SetPitch(c.pitch);
+    EXPECT_EQ(source->Pitch(), c.kept) << c.pitch;
+  }
+  source->SetPitch(2.0f);
+  EXPECT_THROW(source->SetPitch(std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
+  EXPECT_EQ(source->Pitch(), 2.0f);
+}
+
+// SDL's disk driver: the mix follows the game clock, so a sound ends after a
+// known amount of mixed time.
+class AudioSourceGameClockTest : public AudioSourceTest {
+protected:
+  AudioSourceGameClockTest() {
+    AudioDevice::Instance().Close();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder.Path() / "mix.raw").string().c_str(), 1);
+  }
+  ~AudioSourceGameClockTest() override {
+    source->Stop();
+    AudioDevice::Instance().Close();
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  test::TempFolder folder;
+};
+
+TEST_F(AudioSourceGameClockTest, AClipAtPitchTwoEndsInHalfItsLengthAndAOneShotKeepsItsStartingPitch) {
+  struct Case {
+    bool oneShot;
+    float pitch;       // when the sound starts
+    float pitchAfter;  // set once it plays
+    double ends;       // seconds of mix after which it no longer plays
+  } cases[] = {{false, 1.0f, 1.0f, 0.2}, {false, 2.0f, 2.0f, 0.1}, {false, 1.0f, 2.0f, 0.1},
+               {true, 2.0f, 2.0f, 0.1},  {true, 2.0f, 0.5f, 0.1}, {true, 0.5f, 2.0f, 0.4}};
+  const auto clip = WaveClip("blip", 0.2);
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.oneShot ? "one-shot" : "clip") + " at " + std::to_string(c.pitch) +
+                              " then " + std::to_string(c.pitchAfter);
+    source->SetPitch(c.pitch);
+    if (c.oneShot) {
+      source->PlayOneShot(clip);
+    } else {
+      source->SetClip(clip);
+      source->Play();
+    }
+    ASSERT_TRUE(AudioDevice::Instance().FollowsGameClock());
+    source->SetPitch(c.pitchAfter);
+    AudioDevice& device = AudioDevice::Instance();
+    // Mixed in frames of 10 ms, as a game would.
+    double mixed = 0.0;
+    for (; mixed < c.ends - 0.015; mixed += 0.01) device.AdvanceGameClock(0.01);
+    EXPECT_TRUE(source->IsPlaying()) << label << " after " << mixed << " s";
+    device.AdvanceGameClock(0.03);
+    EXPECT_FALSE(source->IsPlaying()) << label << " after " << mixed + 0.03 << " s";
+    source->Stop();
+  }
 }
 
 TEST(AudioDeviceTest, FallsBackToTheDummyDriverWhenNoOtherOpens) {

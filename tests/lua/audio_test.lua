@@ -42,4 +42,23 @@ assert(not am.Mute and Native.AudioListener.volume == 1, "unmuted")
 
 local clip = own.clip
 assert(clip == nil, "a one-shot leaves the clip unset")
+
+-- Pitch: clamped to 0.1 .. 3, NaN refused, tweened like the volume.
+assert(own.pitch == 1, "default pitch " .. own.pitch)
+for _, case in ipairs({{2, 2}, {7, 3}, {0, 0.1}, {-1, 0.1}}) do
+  own.pitch = case[1]
+  assert(math.abs(own.pitch - case[2]) < 1e-6, case[1] .. " gives pitch " .. own.pitch)
+end
+own.pitch = 1.5
+local ok, err = pcall(function() own.pitch = 0 / 0 end)
+assert(not ok and tostring(err):find("NaN is not a pitch", 1, true), "NaN: " .. tostring(err))
+assert(own.pitch == 1.5, "a refused pitch leaves it")
+local revs = Native.AudioTweens.PitchTo(own, 2.5, 1):SetUpdate(Native.UpdateType.Manual)
+Native.Tweens.ManualUpdate(0)
+Native.Tweens.ManualUpdate(0.5)
+assert(math.abs(own.pitch - 2) < 1e-6, "half way to 2.5: " .. own.pitch)
+revs:Complete()
+assert(math.abs(own.pitch - 2.5) < 1e-6, "at 2.5: " .. own.pitch)
+ok = pcall(Native.AudioTweens.PitchTo, own, 0 / 0, 1)
+assert(not ok, "a NaN target is refused")
 print("audio test: the manager and its sources answered")

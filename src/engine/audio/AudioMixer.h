@@ -28,7 +28,9 @@ struct VoiceId {
 };
 
 // The sum of the playing voices, each scaled by its gain and by the master
-// gain, clipped to 16 bits. The main thread starts, changes and stops voices;
+// gain, clipped to 16 bits. Each voice reads its samples at its own pitch
+// (a playback-rate factor): at 1 frame for frame, otherwise from a fractional
+// position, interpolating linearly between neighbouring frames. The main thread starts, changes and stops voices;
 // Mix runs on the audio thread (or on the main thread when the mix follows the
 // game clock). Both take the mixer's lock. A voice that reaches its end on the
 // audio thread is handed back through a locked list of ended voices, which
@@ -38,17 +40,22 @@ struct VoiceId {
 class AudioMixer {
 public:
   static constexpr std::size_t kMaxVoices = 64;
+  // The pitch range voices play at; pitches outside it are clamped to it.
+  static constexpr float kMinPitch = 0.1f;
+  static constexpr float kMaxPitch = 3.0f;
 
   explicit AudioMixer(int channels = 2);
 
   int Channels() const { return m_channels; }
 
   // Main thread. A null id when every voice is taken (or the buffer is empty).
-  VoiceId Start(std::shared_ptr<const PcmBuffer> pcm, float gain, bool loop);
+  VoiceId Start(std::shared_ptr<const PcmBuffer> pcm, float gain, bool loop, float pitch = 1.0f);
   void Stop(VoiceId id);
   void SetGain(VoiceId id, float gain);
   void SetPaused(VoiceId id, bool paused);
   void SetLoop(VoiceId id, bool loop);
+  // Takes effect from the next mixed frame, keeping the voice's position.
+  void SetPitch(VoiceId id, float pitch);
   // True while the voice has not ended or been stopped (paused voices too).
   bool IsActive(VoiceId id);
   void SetMasterGain(float gain);
@@ -67,6 +74,8 @@ private:
     const std::int16_t* samples = nullptr;   // what the mix reads
     std::size_t frames = 0;
     std::size_t position = 0;
+    std::uint32_t phase = 0;  // the fraction of a frame beyond position, in 2^-32
+    std::uint64_t step = 0;   // clip frames per mixed frame, 32.32 fixed point
     std::uint32_t generation = 0;
     float gain = 1.0f;
     bool loop = false;
@@ -77,6 +86,10 @@ private:
   Voice* Find(VoiceId id);
   void ReleaseEnded();
   void MixBlock(std::int16_t* out, std::size_t frames);
+  // Adds the voice's next frames to sum: at pitch 1, and at any other pitch.
+  void MixExact(Voice& voice, std::uint32_t index, float gain, float* sum, std::size_t frames);
+  void MixPitched(Voice& voice, std::uint32_t index, float gain, float* sum, std::size_t frames);
+  void EndOrWrap(Voice& voice, std::uint32_t index);
 
   const int m_channels;
   mutable std::mutex m_mutex;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/EngineLog.h"
 #include "engine/assets/AudioClip.h"
@@ -48,11 +49,17 @@ void AudioSource::SetMute(bool mute) {
   ApplyGains();
 }
 
+void AudioSource::SetPitch(float pitch) {
+  if (std::isnan(pitch)) throw std::invalid_argument("AudioSource.pitch: NaN is not a pitch");
+  m_pitch = std::clamp(pitch, AudioMixer::kMinPitch, AudioMixer::kMaxPitch);
+  AudioDevice::Instance().Mixer().SetPitch(m_voice, m_pitch);
+}
+
 void AudioSource::StartClip() {
   StopClip();
   if (!m_clip) return;
   auto pcm = Decoded(m_clip);
-  if (pcm) m_voice = AudioDevice::Instance().Mixer().Start(std::move(pcm), Gain(1.0f), m_loop);
+  if (pcm) m_voice = AudioDevice::Instance().Mixer().Start(std::move(pcm), Gain(1.0f), m_loop, m_pitch);
 }
 
 void AudioSource::StopClip() {
@@ -79,7 +86,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
   OneShot& shot = m_oneShots[m_nextOneShot];
   m_nextOneShot = (m_nextOneShot + 1) % kMaxOneShots;
   mixer.Stop(shot.voice);
-  shot.voice = mixer.Start(std::move(pcm), Gain(scale), false);
+  shot.voice = mixer.Start(std::move(pcm), Gain(scale), false, m_pitch);
   shot.scale = scale;
   if (m_paused) mixer.SetPaused(shot.voice, true);
 }

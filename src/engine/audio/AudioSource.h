@@ -13,7 +13,8 @@ class AudioClip;
 
 // Plays clips on its node: one clip of its own (Play, with loop, pause and
 // stop) and any number of overlapping one-shots (PlayOneShot). Volume and
-// mute apply to all of them at once; the master volume (AudioListener)
+// mute apply to all of them at once; the pitch applies to the clip at once
+// and to each one-shot as it starts; the master volume (AudioListener)
 // scales everything. State changes happen whether or not a device plays the
 // sound. Main thread only.
 class AudioSource : public Component {
@@ -32,11 +33,16 @@ public:
   void SetLoop(bool loop);
   bool Mute() const { return m_mute; }
   void SetMute(bool mute);
+  // The playback rate: 2 plays an octave higher in half the time. Clamped to
+  // AudioMixer::kMinPitch .. kMaxPitch; NaN throws std::invalid_argument.
+  float Pitch() const { return m_pitch; }
+  void SetPitch(float pitch);
 
   // Starts the clip from its beginning; on a paused source it resumes what
   // was paused instead, and starts a clip set while paused.
   void Play();
-  // Plays the clip once at Volume() x volumeScale beside whatever plays.
+  // Plays the clip once at Volume() x volumeScale beside whatever plays, at
+  // the pitch the source has now.
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
   void Pause();
   // Resumes a paused source (as Play does on one); nothing otherwise.
@@ -64,6 +70,7 @@ private:
 
   std::shared_ptr<AudioClip> m_clip;
   float m_volume = 1.0f;
+  float m_pitch = 1.0f;
   bool m_loop = false;
   bool m_mute = false;
   bool m_paused = false;

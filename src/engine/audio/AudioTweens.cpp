@@ -1,5 +1,8 @@
 #include "engine/audio/AudioTweens.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/Handle.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -16,21 +19,32 @@ Tween MasterVolume(TweenManager* manager, float to, float duration, const Object
                           to, duration, target);
 }
 
-}  // namespace
-
-Tween VolumeTo(AudioSource& source, float to, float duration) {
+// A tween of one of the source's floats through its getter and setter.
+template <float (AudioSource::*Get)() const, void (AudioSource::*Set)(float)>
+Tween SourceFloatTo(AudioSource& source, float to, float duration) {
   TweenManager* manager = ManagerOf(source);
   if (manager == nullptr) return {};
   const Handle<AudioSource> handle(&source);
   return manager->FloatTo(
       [handle] {
         const AudioSource* live = handle.Get();
-        return live != nullptr ? live->Volume() : 0.0f;
+        return live != nullptr ? (live->*Get)() : 0.0f;
       },
-      [handle](float volume) {
-        if (AudioSource* live = handle.Get()) live->SetVolume(volume);
+      [handle](float value) {
+        if (AudioSource* live = handle.Get()) (live->*Set)(value);
       },
       to, duration, &source);
+}
+
+}  // namespace
+
+Tween VolumeTo(AudioSource& source, float to, float duration) {
+  return SourceFloatTo<&AudioSource::Volume, &AudioSource::SetVolume>(source, to, duration);
+}
+
+Tween PitchTo(AudioSource& source, float to, float duration) {
+  if (std::isnan(to)) throw std::invalid_argument("AudioTweens.PitchTo: NaN is not a pitch");
+  return SourceFloatTo<&AudioSource::Pitch, &AudioSource::SetPitch>(source, to, duration);
 }
 
 Tween FadeOut(AudioSource& source, float duration, bool stop) {

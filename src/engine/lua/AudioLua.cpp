@@ -14,6 +14,8 @@ void BindAudio(Script::Binder& b) {
       .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume, "0 .. 1, for the clip and the one-shots.")
       .Property("loop", &AudioSource::Loop, &AudioSource::SetLoop, "Whether the clip starts over at its end.")
       .Property("mute", &AudioSource::Mute, &AudioSource::SetMute, "Silences the source without stopping it.")
+      .Property("pitch", &AudioSource::Pitch, &AudioSource::SetPitch,
+                "Playback rate, 0.1 .. 3 (2: an octave up, half the time); the clip follows at once, one-shots as they start.")
       .Property("isPlaying", &AudioSource::IsPlaying, "The clip or a one-shot plays and the source is not paused.")
       .Method("Play", &AudioSource::Play, "Starts the clip from its beginning; resumes a paused source.")
       .Method(

@@ -17,6 +17,7 @@ void BindAudioTweens(Script::Binder& b) {
   b.Class<AudioTweensClass>("AudioTweens",
                             "Shortcuts that tween sound volumes; a source's or listener's tween dies with it.")
       .Static("VolumeTo", &AudioTweens::VolumeTo, "Changes the source's volume (kept in 0 .. 1).")
+      .Static("PitchTo", &AudioTweens::PitchTo, "Changes the source's pitch (kept in 0.1 .. 3).")
       .Static(
           "FadeOut", [](AudioSource& source, float duration) { return AudioTweens::FadeOut(source, duration); },
           "Fades the source's volume to 0 and stops it when the tween completes.")
