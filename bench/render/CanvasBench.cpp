@@ -10,6 +10,9 @@
 //                     rasteriser alone costs). Medians and their ratio.
 //   CanvasOneText     frames in which one label (a clock) changes its text
 //                     every frame, cycling through 60 values.
+//   CanvasCooldown    the lobby with a sliced frame, a tiled strip and a
+//                     cooldown ring whose radial fill changes every frame,
+//                     cycling through 60 amounts.
 //   CanvasFollowing   a match's name tips: 30 world-space canvases with a
 //                     name each over moving heads, under a main camera that
 //                     follows and slowly zooms out, as the demo's does.
@@ -248,6 +251,45 @@ void BM_CanvasOneText(benchmark::State& state) {
   state.counters["pass_median_us"] = Median(pass) * 1e6;
 }
 BENCHMARK(BM_CanvasOneText)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasCooldown(benchmark::State& state) {
+  using Type = coil::UI::Image::Type;
+  coil::Engine engine;
+  BuildLobby(engine);
+  coil::Node* root = engine.Find("UIRoot");
+  const auto panel = PanelSprite("framed", {0.4f, 0.2f, 0.2f, 0.9f});
+  const auto framed = std::make_shared<coil::Sprite>("framed", panel->GetTexture(), panel->TextureRect(),
+                                                     coil::Vector2{0.5f, 0.5f}, 100.0f, coil::SpriteBorder{4, 4, 4, 4});
+  auto* frame = AddRect(engine, root, "frame", {-300, -300}, {300, 80})->AddComponent<coil::UI::Image>();
+  frame->SetSprite(framed);
+  frame->SetType(Type::Sliced);
+  auto* strip = AddRect(engine, root, "strip", {100, -300}, {400, 40})->AddComponent<coil::UI::Image>();
+  strip->SetSprite(framed);
+  strip->SetType(Type::Tiled);
+  auto* ring = AddRect(engine, root, "ring", {400, -300}, {96, 96})->AddComponent<coil::UI::Image>();
+  ring->SetSprite(panel);
+  ring->SetType(Type::Filled);
+  CanvasRig rig;
+  int tick = 0;
+  const auto next = [&] {
+    ring->SetFillAmount(static_cast<float>(tick++ % kClockValues) / static_cast<float>(kClockValues));
+  };
+  for (int i = 0; i < kClockValues + kWarmUpFrames; ++i) {
+    next();
+    rig.Frame(engine);
+  }
+  std::vector<double> pass;
+  pass.reserve(1 << 16);
+  const coil::bench::AllocationScope allocations;
+  for (auto _ : state) {
+    next();
+    const double drawn = rig.Frame(engine);
+    if (pass.size() < pass.capacity()) pass.push_back(drawn);
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
+  state.counters["pass_median_us"] = Median(pass) * 1e6;
+}
+BENCHMARK(BM_CanvasCooldown)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasFollowing(benchmark::State& state) {
   constexpr int kTips = 30;

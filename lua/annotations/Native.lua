@@ -1042,6 +1042,13 @@ function GraphicTweens.ColorTo(arg1, arg2, arg3) end
 ---@return Tween
 function GraphicTweens.FadeTo(arg1, arg2, arg3) end
 
+---Changes a filled image's fill amount.
+---@param arg1 UI.Image
+---@param arg2 number
+---@param arg3 number
+---@return Tween
+function GraphicTweens.FillAmountTo(arg1, arg2, arg3) end
+
 ---Adds its change to the graphic's colour each frame, so that several such tweens add up.
 ---@param arg1 UI.Graphic
 ---@param arg2 Color
@@ -3329,6 +3336,7 @@ Native.SleepTimeout = SleepTimeout
 ---@field pivot Vector2 (read-only) The pivot within the rectangle, (0.5, 0.5) at the centre.
 ---@field pixelsPerUnit number (read-only) Texture pixels per world unit.
 ---@field size Vector2 (read-only) The size in world units.
+---@field border SpriteBorder (read-only) The border in texture pixels (SpriteBorder).
 local Sprite = {}
 Native.Sprite = Sprite
 
@@ -3338,6 +3346,8 @@ Native.Sprite = Sprite
 ---@param arg3 Vector2?
 ---@param arg4 number?
 ---@return Sprite?
+---A sprite with a border for sliced and tiled images, each side clamped to the rect.
+---@overload fun(arg1: Texture?, arg2: Rect, arg3: Vector2, arg4: number, arg5: SpriteBorder): Sprite?
 function Sprite.Create(arg1, arg2, arg3, arg4) end
 
 ---Plays a list of sprites on its node's image at a fixed frame rate.
@@ -3371,6 +3381,23 @@ function SpriteAnimation:Resume() end
 
 ---Back to sprite 0, not playing.
 function SpriteAnimation:Stop() end
+
+---The widths of a sprite's edges in texture pixels, for sliced images.
+---@class SpriteBorder : Std.Object
+---@field left number The left edge's width.
+---@field bottom number The bottom edge's height.
+---@field right number The right edge's width.
+---@field top number The top edge's height.
+---@overload fun(): SpriteBorder
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): SpriteBorder
+local SpriteBorder = {}
+Native.SpriteBorder = SpriteBorder
+
+---No border.
+---@return SpriteBorder
+---(left, bottom, right, top).
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): SpriteBorder
+function SpriteBorder.new() end
 
 ---Draws a sprite at its node, tinted and optionally mirrored.
 ---@class SpriteRenderer : Component

@@ -108,6 +108,22 @@ function UI_EventSystem:Raycast(arg1) end
 ---@return boolean
 function UI_EventSystem:IsPointerOver(arg1) end
 
+---How a filled image grows.
+---@enum UI.FillMethod
+local UI_FillMethod = {
+  ---Across, from the left or right.
+  Horizontal = 0,
+  ---Up or down, from the bottom or top.
+  Vertical = 1,
+  ---A quarter turn about a corner.
+  Radial90 = 2,
+  ---A half turn about the middle of an edge.
+  Radial180 = 3,
+  ---A whole turn about the centre.
+  Radial360 = 4,
+}
+Native.UI.FillMethod = UI_FillMethod
+
 ---Base of what canvases draw: a tint, a hit-test flag and a material.
 ---@class UI.Graphic : Component
 ---@field color Color The tint; its alpha is the opacity.
@@ -232,8 +248,29 @@ Native.UI.GridLayout.Constraint = UI_GridLayout_Constraint
 ---A user-interface picture: a sprite tinted by a colour.
 ---@class UI.Image : UI.Graphic
 ---@field sprite Sprite? The sprite, or nil.
+---@field type UI.ImageType How the sprite covers the rectangle (UI.ImageType).
+---@field fillCenter boolean Whether a sliced or tiled image draws its centre.
+---@field fillMethod UI.FillMethod How a filled image grows (UI.FillMethod).
+---@field fillOrigin integer Where a fill starts, 0 to 3: Left/Right, Bottom/Top, the corner from bottom left clockwise, or the edge Bottom, Left, Top, Right.
+---@field fillAmount number How much of a filled image shows, clamped to 0 .. 1; NaN is refused.
+---@field fillClockwise boolean Whether a radial fill runs clockwise.
+---@field preserveAspect boolean Whether a simple or filled image keeps the sprite's proportions, centred.
 local UI_Image = {}
 Native.UI.Image = UI_Image
+
+---How an image's sprite covers its rectangle.
+---@enum UI.ImageType
+local UI_ImageType = {
+  ---Stretched over it.
+  Simple = 0,
+  ---Nine-slice by the sprite's border.
+  Sliced = 1,
+  ---Repeated at its own size, cut at the edges.
+  Tiled = 2,
+  ---The part fillAmount says, grown along fillMethod.
+  Filled = 3,
+}
+Native.UI.ImageType = UI_ImageType
 
 ---A one-line text entry: typed text goes in at the caret while focused.
 ---@class UI.InputField : UI.Selectable

@@ -16,6 +16,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "render/FontCache.h"
+#include "render/ImageGeometry.h"
 #include "render/QuadPlacement.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
@@ -65,22 +66,32 @@ bool DrawImage(const UI::Image& image, const UI::RectTransform* rect, const Affi
   const auto& texture = sprite.GetTexture();
   const QuadTexture drawable = UseTexture(caches, texture);
   if (!drawable) return false;
-  const Rect& pixels = sprite.TextureRect();
-  const float textureWidth = static_cast<float>(texture->Width());
-  const float textureHeight = static_cast<float>(texture->Height());
-  QuadPlacement quad;
+  Rect area;
   if (rect != nullptr) {
-    quad.local = rect->GetRect();
+    area = rect->GetRect();
   } else {
     const Vector2 size = image.NaturalSize();
-    quad.local = {-sprite.Pivot().x * size.x, -sprite.Pivot().y * size.y, size.x, size.y};
+    area = {-sprite.Pivot().x * size.x, -sprite.Pivot().y * size.y, size.x, size.y};
   }
-  quad.u0 = pixels.XMin() / textureWidth;
-  quad.u1 = pixels.XMax() / textureWidth;
-  quad.v0 = pixels.YMin() / textureHeight;
-  quad.v1 = pixels.YMax() / textureHeight;
+  const ImageSource source{sprite.TextureRect(), sprite.Border(), static_cast<float>(texture->Width()),
+                           static_cast<float>(texture->Height()),
+                           UI::Image::kReferencePixelsPerUnit / sprite.PixelsPerUnit()};
+  // Reused between calls so that steady frames allocate nothing.
+  thread_local std::vector<ImageQuad> pieces;
+  pieces.clear();
+  BuildImageGeometry(image, source, area, pieces);
+  bool drawn = false;
+  QuadPlacement quad;
   quad.localToTarget = localToTarget;
-  return sink.Add(quad, drawable, color, bounds);
+  for (const ImageQuad& piece : pieces) {
+    quad.local = piece.local;
+    quad.u0 = piece.u0;
+    quad.u1 = piece.u1;
+    quad.v0 = piece.v0;
+    quad.v1 = piece.v1;
+    drawn = sink.Add(quad, drawable, color, bounds) || drawn;
+  }
+  return drawn;
 }
 
 bool DrawRawImage(const UI::RawImage& image, const UI::RectTransform* rect, const Affine2D& localToTarget,

@@ -116,6 +116,10 @@ TEST_F(UiTemplateTest, BadUiFieldsFailWithAMessage) {
       {R"({"components": [{"class": "UI.Slider", "direction": "Sideways"}]})",
        "the field \"direction\" of UI.Slider is one of"},
       {R"({"components": [{"class": "UI.Dropdown", "options": "red"}]})", "the field \"options\" of UI.Dropdown"},
+      {R"({"components": [{"class": "UI.Image", "type": "Stretched"}]})",
+       "the field \"type\" of UI.Image is one of \"Simple\", \"Sliced\", \"Tiled\", \"Filled\""},
+      {R"({"components": [{"class": "UI.Image", "fillOrigin": 4}]})",
+       "the field \"fillOrigin\" of UI.Image is a whole number 0 to 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -124,6 +128,32 @@ TEST_F(UiTemplateTest, BadUiFieldsFailWithAMessage) {
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_NE(log.Errors().back().find(c.message), std::string::npos) << log.Errors().back();
   }
+}
+
+// A progress ring over a framed sprite whose file gives its border.
+TEST_F(UiTemplateTest, ImagesTakeTheirTypeFillAndTheSpritesBorder) {
+  folders.WriteBuiltinPng("Frames/panel.png", 12, 8);
+  folders.WriteBuiltin("Frames/panel.png.json", R"({"border": [2, 1, 3, 20]})");
+  auto ring = Write("Ring", R"({"components": [{"class": "UI.Image", "sprite": "Frames/panel", "type": "Filled",
+    "fillMethod": "Radial180", "fillOrigin": 2, "fillAmount": 1.5, "fillClockwise": false, "fillCenter": false,
+    "preserveAspect": true}]})");
+  ASSERT_NE(ring, nullptr);
+  const auto* image = ring->Instantiate(engine, nullptr)->GetComponent<UI::Image>();
+  ASSERT_NE(image->GetSprite(), nullptr);
+  EXPECT_EQ(image->GetSprite()->Border(), (SpriteBorder{2, 1, 3, 8})) << "the top clamped to the sprite";
+  EXPECT_EQ(image->GetType(), UI::Image::Type::Filled);
+  EXPECT_EQ(image->GetFillMethod(), UI::Image::FillMethod::Radial180);
+  EXPECT_EQ(image->FillOrigin(), 2);
+  EXPECT_EQ(image->FillAmount(), 1.0f);
+  EXPECT_FALSE(image->FillClockwise());
+  EXPECT_FALSE(image->FillCenter());
+  EXPECT_TRUE(image->PreserveAspect());
+
+  folders.WriteBuiltinPng("Frames/bad.png", 4, 4);
+  folders.WriteBuiltin("Frames/bad.png.json", R"({"border": [1, -1, 0, 0]})");
+  EXPECT_EQ(BuiltinResources::Instance().Load(AssetKind::Sprite, "Frames/bad"), nullptr);
+  ASSERT_FALSE(log.Errors().empty());
+  EXPECT_NE(log.Errors().back().find("\"border\" is [left, bottom, right, top]"), std::string::npos);
 }
 
 TEST_F(UiTemplateTest, ParticleSystemsTakeTheirSettings) {

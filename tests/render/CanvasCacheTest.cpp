@@ -177,6 +177,50 @@ TEST_P(CanvasCacheTest, EveryChangeShowsInTheNextFrameAsAFreshRendererDrawsIt) {
   }
 }
 
+// Each image setting alone, from a start where it shows: a radial fill part
+// way round, or a hollow nine-slice.
+TEST_P(CanvasCacheTest, EveryImageSettingShowsInTheNextFrame) {
+  using Type = UI::Image::Type;
+  using Method = UI::Image::FillMethod;
+  const auto radial = [](CacheScene& s) {
+    s.image->SetType(Type::Filled);
+    s.image->SetFillAmount(0.3f);
+  };
+  const auto hollow = [](CacheScene& s) {
+    s.image->SetSprite(std::make_shared<Sprite>("framed", SolidTexture(kRed), coil::Rect{0, 0, 10, 10},
+                                                Vector2{0.5f, 0.5f}, 100.0f, SpriteBorder{3, 3, 3, 3}));
+    s.image->SetType(Type::Sliced);
+    s.image->SetFillCenter(false);
+  };
+  struct ImageChange {
+    const char* what;
+    std::function<void(CacheScene&)> start;
+    std::function<void(UI::Image&)> apply;
+  };
+  const ImageChange changes[] = {
+      {"type", radial, [](UI::Image& i) { i.SetType(Type::Simple); }},
+      {"fill amount", radial, [](UI::Image& i) { i.SetFillAmount(0.6f); }},
+      {"fill method", radial, [](UI::Image& i) { i.SetFillMethod(Method::Horizontal); }},
+      {"fill origin", radial, [](UI::Image& i) { i.SetFillOrigin(2); }},
+      {"fill direction", radial, [](UI::Image& i) { i.SetFillClockwise(false); }},
+      {"preserve aspect", radial, [](UI::Image& i) { i.SetPreserveAspect(true); }},
+      {"fill centre", hollow, [](UI::Image& i) { i.SetFillCenter(true); }},
+  };
+  for (const ImageChange& change : changes) {
+    SCOPED_TRACE(change.what);
+    CacheScene scene;
+    change.start(scene);
+    const auto cached = Target();
+    const std::string before = Picture(*cached, scene.engine);
+    Picture(*cached, scene.engine);
+    EXPECT_EQ(cached->Renderer().Stats().uiElementsRebuilt, 0u);
+    change.apply(*scene.image);
+    const std::string after = Picture(*cached, scene.engine);
+    EXPECT_TRUE(after != before);
+    EXPECT_TRUE(AsAFreshRendererDrawsIt(scene, after));
+  }
+}
+
 TEST_P(CanvasCacheTest, ChangesWhileHiddenShowWhenShownAgain) {
   CacheScene scene;
   const auto cached = Target();

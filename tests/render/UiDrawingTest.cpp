@@ -390,6 +390,55 @@ TEST_P(UiDrawingTest, RichTextDrawsItsRunsInTheirColoursSizesAndImages) {
   EXPECT_NEAR(redBottom, blueBottom, 6) << "runs share their bottom edge";
 }
 
+// One image of each kind; pixel (x, y) is local (x - 80, y - 60).
+TEST_P(UiDrawingTest, ImagesDrawSlicedTiledAndFilled) {
+  using Type = UI::Image::Type;
+  // A red frame three pixels wide round a green centre.
+  auto framed = SolidTexture(kGreen);
+  // The left half red, the right half blue.
+  auto halves = SolidTexture(kBlue);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      if (x < 3 || x > 6 || y < 3 || y > 6) framed->SetPixel(x, y, Color::FromColor32(kRed));
+      if (x < 5) halves->SetPixel(x, y, Color::FromColor32(kRed));
+    }
+  }
+  framed->Apply();
+  halves->Apply();
+  UI::Image* sliced = AddImage("sliced", {-50, 30}, {40, 20}, kWhite);
+  sliced->SetSprite(std::make_shared<Sprite>("framed", framed, coil::Rect{0, 0, 10, 10}, Vector2{0.5f, 0.5f}, 100.0f,
+                                             SpriteBorder{3, 3, 3, 3}));
+  sliced->SetType(Type::Sliced);
+  UI::Image* tiled = AddImage("tiled", {12.5f, 30}, {25, 10}, kWhite);
+  tiled->SetSprite(Sprite::Whole(halves));
+  tiled->SetType(Type::Tiled);
+  UI::Image* bar = AddImage("bar", {-50, -20}, {40, 10}, kRed);
+  bar->SetType(Type::Filled);
+  bar->SetFillMethod(UI::Image::FillMethod::Horizontal);
+  bar->SetFillAmount(0.25f);
+  UI::Image* ring = AddImage("ring", {20, -20}, {20, 20}, kRed);
+  ring->SetType(Type::Filled);
+  ring->SetFillAmount(0.25f);
+  Frame();
+  struct Probe {
+    const char* what;
+    int x, y;
+    Color32 color;
+  };
+  const Probe probes[] = {
+      {"sliced left edge", 11, 90, kRed},      {"sliced centre", 30, 90, kGreen},
+      {"sliced centre by the corner", 18, 90, kGreen},
+      {"sliced top edge", 30, 99, kRed},       {"sliced corner", 48, 82, kRed},
+      {"first tile", 82, 90, kRed},            {"first tile's right", 87, 90, kBlue},
+      {"second tile", 92, 90, kRed},           {"second tile's right", 97, 90, kBlue},
+      {"cut tile", 102, 90, kRed},             {"past the tiles", 106, 90, kBlack},
+      {"bar's filled quarter", 19, 40, kRed},  {"bar's empty rest", 21, 40, kBlack},
+      {"ring's filled quarter", 95, 35, kRed}, {"ring after the quarter", 95, 45, kBlack},
+      {"ring before the start", 105, 35, kBlack},
+  };
+  for (const Probe& probe : probes) EXPECT_EQ(Pixel(probe.x, probe.y), probe.color) << probe.what;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, UiDrawingTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? std::string("Raster") : std::string("Sdl");

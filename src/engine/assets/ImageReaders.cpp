@@ -109,6 +109,15 @@ std::shared_ptr<Asset> ReadSprite(const AssetSource& source, std::string& error)
     }
     pixelsPerUnit = *parsed;
   }
+  SpriteBorder border;
+  if (const auto* value = json::Member(settings, "border")) {
+    const auto parsed = json::ToRect(*value);
+    if (!parsed || parsed->x < 0 || parsed->y < 0 || parsed->width < 0 || parsed->height < 0) {
+      error = "\"border\" is [left, bottom, right, top], pixels of at least 0";
+      return nullptr;
+    }
+    border = {parsed->x, parsed->y, parsed->width, parsed->height};
+  }
   std::string name = source.name;
   if (const auto* value = json::Member(settings, "name")) {
     if (!value->IsString()) {
@@ -117,7 +126,7 @@ std::shared_ptr<Asset> ReadSprite(const AssetSource& source, std::string& error)
     }
     name = std::string(json::ToStringView(*value));
   }
-  return std::make_shared<Sprite>(std::move(name), std::move(texture), rect, pivot, pixelsPerUnit);
+  return std::make_shared<Sprite>(std::move(name), std::move(texture), rect, pivot, pixelsPerUnit, border);
 }
 
 }  // namespace coil::detail

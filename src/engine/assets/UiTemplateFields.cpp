@@ -1,3 +1,4 @@
+#include <cmath>
 #include "engine/assets/UiTemplateFields.h"
 
 #include <initializer_list>
@@ -131,9 +132,34 @@ void RegisterRectAndGraphics(TemplateFields& fields) {
   fields.RegisterFor<UI::Image>("UI.Image", [readGraphic](TemplateFieldReader& f) -> Setter<UI::Image> {
     const GraphicFields graphic = readGraphic(f);
     auto sprite = f.AssetRefAs<Sprite>("sprite", AssetKind::Sprite);
+    using Type = UI::Image::Type;
+    using Method = UI::Image::FillMethod;
+    const auto type = Choice<Type>(f, "type", {{"Simple", Type::Simple},
+                                               {"Sliced", Type::Sliced},
+                                               {"Tiled", Type::Tiled},
+                                               {"Filled", Type::Filled}});
+    const auto method = Choice<Method>(f, "fillMethod", {{"Horizontal", Method::Horizontal},
+                                                         {"Vertical", Method::Vertical},
+                                                         {"Radial90", Method::Radial90},
+                                                         {"Radial180", Method::Radial180},
+                                                         {"Radial360", Method::Radial360}});
+    const auto origin = f.Int("fillOrigin");
+    if (origin && (*origin < 0 || *origin >= UI::Image::kFillOrigins)) f.Fail("fillOrigin", "a whole number 0 to 3");
+    const auto amount = f.Float("fillAmount");
+    if (amount && std::isnan(*amount)) f.Fail("fillAmount", "a number");
+    const auto clockwise = f.Bool("fillClockwise");
+    const auto center = f.Bool("fillCenter");
+    const auto aspect = f.Bool("preserveAspect");
     return [=](UI::Image& image) {
       graphic.Apply(image);
       if (sprite) image.SetSprite(sprite);
+      if (type) image.SetType(*type);
+      if (method) image.SetFillMethod(*method);
+      if (origin) image.SetFillOrigin(*origin);
+      if (amount) image.SetFillAmount(*amount);
+      if (clockwise) image.SetFillClockwise(*clockwise);
+      if (center) image.SetFillCenter(*center);
+      if (aspect) image.SetPreserveAspect(*aspect);
     };
   });
 

@@ -71,6 +71,14 @@ void BindAssets(Script::Binder& b) {
       .Method("Resize", &Texture::Resize, "New storage (cleared); false for sizes outside 1 .. 16384.")
       .Method("Apply", &Texture::Apply, "Publishes the pixel writes to the renderer.");
 
+  b.Value<SpriteBorder>("SpriteBorder", "The widths of a sprite's edges in texture pixels, for sliced images.")
+      .Constructor<>("No border.")
+      .Constructor<float, float, float, float>("(left, bottom, right, top).")
+      .Field("left", &SpriteBorder::left, "The left edge's width.")
+      .Field("bottom", &SpriteBorder::bottom, "The bottom edge's height.")
+      .Field("right", &SpriteBorder::right, "The right edge's width.")
+      .Field("top", &SpriteBorder::top, "The top edge's height.");
+
   b.Class<Sprite>("Sprite", "A rectangle of a texture drawn as a quad.")
       .Base<Asset>()
       .Static(
@@ -82,11 +90,20 @@ void BindAssets(Script::Binder& b) {
                                             pivot.value_or(Vector2{0.5f, 0.5f}), pixelsPerUnit.value_or(100.0f));
           },
           "A sprite over rect (texture pixels) of texture; pivot (0.5, 0.5) and 100 pixels per unit by default.")
+      .Static(
+          "Create",
+          [](std::shared_ptr<Texture> texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
+             const SpriteBorder& border) {
+            if (!texture) throw std::invalid_argument("needs a texture");
+            return std::make_shared<Sprite>(texture->Name(), std::move(texture), rect, pivot, pixelsPerUnit, border);
+          },
+          "A sprite with a border for sliced and tiled images, each side clamped to the rect.")
       .Property("texture", &Sprite::GetTexture, "The texture.")
       .Property("rect", &Sprite::TextureRect, "The rectangle in texture pixels.")
       .Property("pivot", &Sprite::Pivot, "The pivot within the rectangle, (0.5, 0.5) at the centre.")
       .Property("pixelsPerUnit", &Sprite::PixelsPerUnit, "Texture pixels per world unit.")
-      .Property("size", &Sprite::Size, "The size in world units.");
+      .Property("size", &Sprite::Size, "The size in world units.")
+      .Property("border", &Sprite::Border, "The border in texture pixels (SpriteBorder).");
 
   b.Class<TextAsset>("TextAsset", "A text or binary file as an asset.")
       .Base<Asset>()

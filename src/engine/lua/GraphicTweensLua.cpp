@@ -8,6 +8,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollTweens.h"
@@ -30,6 +31,7 @@ void BindGraphicTweens(Script::Binder& b) {
                               "Shortcuts that tween a UI graphic or rectangle; each tween dies with it.")
       .Static("ColorTo", &G::ColorTo, "Changes the graphic's colour, alpha included.")
       .Static("FadeTo", &G::FadeTo, "Changes the graphic's alpha alone.")
+      .Static("FillAmountTo", &G::FillAmountTo, "Changes a filled image's fill amount.")
       .Static("BlendableColorTo", &G::BlendableColorTo,
               "Adds its change to the graphic's colour each frame, so that several such tweens add up.")
       .Static("AnchoredPositionTo", &G::AnchoredPositionTo, "Moves the rectangle's anchored position.")

@@ -79,7 +79,32 @@ void BindGraphics(Script::Binder& b) {
 
   b.Class<UI::Image>("UI.Image", "A user-interface picture: a sprite tinted by a colour.")
       .Base<Graphic>()
-      .Property("sprite", &UI::Image::GetSprite, &UI::Image::SetSprite, "The sprite, or nil.");
+      .Property("sprite", &UI::Image::GetSprite, &UI::Image::SetSprite, "The sprite, or nil.")
+      .Property("type", &UI::Image::GetType, &UI::Image::SetType, "How the sprite covers the rectangle (UI.ImageType).")
+      .Property("fillCenter", &UI::Image::FillCenter, &UI::Image::SetFillCenter,
+                "Whether a sliced or tiled image draws its centre.")
+      .Property("fillMethod", &UI::Image::GetFillMethod, &UI::Image::SetFillMethod,
+                "How a filled image grows (UI.FillMethod).")
+      .Property("fillOrigin", &UI::Image::FillOrigin, &UI::Image::SetFillOrigin,
+                "Where a fill starts, 0 to 3: Left/Right, Bottom/Top, the corner from bottom left clockwise, or "
+                "the edge Bottom, Left, Top, Right.")
+      .Property("fillAmount", &UI::Image::FillAmount, &UI::Image::SetFillAmount,
+                "How much of a filled image shows, clamped to 0 .. 1; NaN is refused.")
+      .Property("fillClockwise", &UI::Image::FillClockwise, &UI::Image::SetFillClockwise,
+                "Whether a radial fill runs clockwise.")
+      .Property("preserveAspect", &UI::Image::PreserveAspect, &UI::Image::SetPreserveAspect,
+                "Whether a simple or filled image keeps the sprite's proportions, centred.");
+  b.Enum<UI::Image::Type>("UI.ImageType", "How an image's sprite covers its rectangle.")
+      .Value("Simple", UI::Image::Type::Simple, "Stretched over it.")
+      .Value("Sliced", UI::Image::Type::Sliced, "Nine-slice by the sprite's border.")
+      .Value("Tiled", UI::Image::Type::Tiled, "Repeated at its own size, cut at the edges.")
+      .Value("Filled", UI::Image::Type::Filled, "The part fillAmount says, grown along fillMethod.");
+  b.Enum<UI::Image::FillMethod>("UI.FillMethod", "How a filled image grows.")
+      .Value("Horizontal", UI::Image::FillMethod::Horizontal, "Across, from the left or right.")
+      .Value("Vertical", UI::Image::FillMethod::Vertical, "Up or down, from the bottom or top.")
+      .Value("Radial90", UI::Image::FillMethod::Radial90, "A quarter turn about a corner.")
+      .Value("Radial180", UI::Image::FillMethod::Radial180, "A half turn about the middle of an edge.")
+      .Value("Radial360", UI::Image::FillMethod::Radial360, "A whole turn about the centre.");
 
   b.Class<UI::RawImage>("UI.RawImage", "A texture drawn over the node's rectangle.")
       .Base<Graphic>()

@@ -1,7 +1,11 @@
 #include "engine/ui/GraphicTweens.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace coil::UI::GraphicTweens {
@@ -43,6 +47,22 @@ Tween ColorTo(Graphic& graphic, const Color& to, float duration) {
   TweenManager* manager = ManagerOf(graphic);
   return manager != nullptr ? manager->ColorTo(ColorOf(graphic), SetColorOf(graphic), to, duration, &graphic)
                             : Tween{};
+}
+
+Tween FillAmountTo(Image& image, float to, float duration) {
+  if (std::isnan(to)) throw std::invalid_argument("fill amount must be a number");
+  TweenManager* manager = ManagerOf(image);
+  if (manager == nullptr) return {};
+  const Handle<Image> handle(&image);
+  return manager->FloatTo(
+      [handle] {
+        const Image* live = handle.Get();
+        return live != nullptr ? live->FillAmount() : 0.0f;
+      },
+      [handle](float value) {
+        if (Image* live = handle.Get()) live->SetFillAmount(value);
+      },
+      to, duration, &image);
 }
 
 Tween FadeTo(Graphic& graphic, float alpha, float duration) {

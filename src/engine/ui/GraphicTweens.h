@@ -10,6 +10,7 @@
 
 namespace coil::UI {
 class Graphic;
+class Image;
 class RectTransform;
 }  // namespace coil::UI
 
@@ -25,6 +26,9 @@ Tween FadeTo(Graphic& graphic, float alpha, float duration);
 // Adds its change to whatever the colour is each frame, so several such
 // tweens on one graphic add up (see TweenManager::BlendableColorTo).
 Tween BlendableColorTo(Graphic& graphic, const Color& to, float duration);
+// A filled image's fill amount (see Image::SetFillAmount); throws
+// std::invalid_argument for a NaN target.
+Tween FillAmountTo(Image& image, float to, float duration);
 // The rectangle's anchored position, or its size delta.
 Tween AnchoredPositionTo(RectTransform& rect, const Vector2& to, float duration);
 Tween SizeDeltaTo(RectTransform& rect, const Vector2& to, float duration);
