@@ -18,7 +18,7 @@ void BindAudio(Script::Binder& b) {
       .Method("Play", &AudioSource::Play, "Starts the clip from its beginning; resumes a paused source.")
       .Method(
           "PlayOneShot", [](AudioSource& s, const std::shared_ptr<AudioClip>& clip) { s.PlayOneShot(clip); },
-          "Plays a clip once beside whatever plays.")
+          "Plays a clip once beside whatever plays.", Script::Params{"clip"})
       .Method("PlayOneShot", &AudioSource::PlayOneShot, "Plays a clip once at volume x volumeScale.")
       .Method("Pause", &AudioSource::Pause, "Pauses the clip and the one-shots.")
       .Method("UnPause", &AudioSource::UnPause, "Resumes a paused source.")
