@@ -80,7 +80,7 @@ void BindMessages(Script::Binder& b) {
       .Constructor<>("A message named \"Tarnvik.MessageObject\".")
       .Constructor(
           [](std::string msgName, MessageValue ev) { return MessageObject(std::move(msgName), std::move(ev.value)); },
-          "A message of that name and value.")
+          "A message of that name and value.", Script::Params{"msgName", "ev"})
       .Field("MsgName", &MessageObject::MsgName, "The message name.")
       .Property(
           "MsgValue", [](const MessageObject& message) { return MessageValue{message.MsgValue}; },
