@@ -28,7 +28,8 @@ void BindVFactor(Script::Binder& b) {
       .Property("Inverse", &VFactor::Inverse, "den / nom.")
       .Method("strip", &VFactor::strip, "Shifts both terms right until each magnitude fits in 24 bits.")
       .Method("ToString", &VFactor::ToString, "The value as float text.")
-      .Method("Equals", &VFactor::Equals, "Whether the fractions are equal (by cross products).")
+      .Method("Equals", &VFactor::Equals, "Whether the fractions are equal (by cross products).",
+              Script::Params{"other"})
       .Method("GetHashCode", &VFactor::GetHashCode, "The hash of nom and den.")
       .Operator(Op::Add, [](const VFactor& a, const VFactor& f) { return a + f; }, "The sum over den * den.")
       .Operator(Op::Add, [](const VFactor& a, Long n) { return a + n; }, "Adds an integer, keeping den.")
