@@ -19,15 +19,17 @@ void BindNetWebSocket(Script::Binder& b) {
       .Method("SendBytes", static_cast<SendData>(&W::Send),
               "Sends the bytes as one binary message; nothing without a connection.")
       .Property("Pause", &W::Pause, &W::SetPause, "While true, received events wait in the queue.")
-      .Method("OnOpen", &W::OnOpen, "fn(\"\") when the connection has opened.")
-      .Method("OnClose", &W::OnClose, "fn(message) when the connection has closed, with the peer's close message.")
+      .Method("OnOpen", &W::OnOpen, "fn(\"\") when the connection has opened.", Script::Params{"cb"})
+      .Method("OnClose", &W::OnClose, "fn(message) when the connection has closed, with the peer's close message.",
+              Script::Params{"cb"})
       .Method("OnError", &W::OnError, "fn(text) when the connection has failed.")
-      .Method("OnMessage", &W::OnMessage, "fn(text) for every text message received.")
+      .Method("OnMessage", &W::OnMessage, "fn(text) for every text message received.", Script::Params{"cb"})
       .Method("OnData", &W::OnData, "fn(bytes) for every binary message received.")
       .StaticProperty("MaxMessageSize", &C::MaxMessageSize, &C::SetMaxMessageSize,
                       "The largest message received, in bytes (64 MiB); a larger one fails the connection.")
       .Static("AddTrustedRoot", &C::AddTrustedRoot,
-              "Trusts a PEM certificate for wss:// besides the system's, for connections opened from now on.")
+              "Trusts a PEM certificate for wss:// besides the system's, for connections opened from now on.",
+              Script::Params{"pem"})
       .Static("ClearTrustedRoots", &C::ClearTrustedRoots, "Forgets the certificates added by AddTrustedRoot.");
 }
 
