@@ -14,7 +14,8 @@ void BindPlatformManager(Script::Binder& b) {
               "Sets sdktype from a member name (exact case) or a number; logs a text that is neither.")
       .Property("CurPlatform", &M::CurPlatform,
                 "The binding, made on first use; later sdktype changes do not change it.")
-      .Method("UpdatePackage", &M::UpdatePackage, "UpdatePackage(url, version, shareurl): asks the host to update.")
+      .Method("UpdatePackage", &M::UpdatePackage, "UpdatePackage(url, version, shareurl): asks the host to update.",
+              Script::Params{"url", "version", "shareurl"})
       .Method("IsRecrodPermission", &M::IsRecrodPermission, "Whether the host permits voice recording.")
       .Method("CreateWebView", &M::CreateWebView,
               "A new web view on the node \"WebView\", with insets 5, that hides when the user closes it.")
