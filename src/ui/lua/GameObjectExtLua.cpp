@@ -39,7 +39,8 @@ void BindGameObjectExt(Script::Binder& b) {
   DeclareOperations(
       [&ext](const char* name, auto function, const char* summary) { ext.Static(name, function, summary); });
   ext.Static("SetParent", &GameObjectExt::SetParent,
-             "Makes go a child of parent (nil: a root node), keeping its world position.");
+             "Makes go a child of parent (nil: a root node), keeping its world position.",
+             Script::Params{"go", "parent"});
 
   // Node has its own SetParent with the same meaning.
   Script::ClassBuilder<Node> node(b.L(), Script::RequireClass<Node>(b.L()));

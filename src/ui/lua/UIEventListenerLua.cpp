@@ -64,7 +64,7 @@ void BindUIEventListener(Script::Binder& b) {
       .StaticField("clickSound", &UIEventListener::clickSound, "The sound every click plays; none when empty.")
       .StaticField("soundVolume", &UIEventListener::soundVolume, "Volume of the click sound.")
       .Static("Get", static_cast<UIEventListener* (*)(Node&)>(&UIEventListener::Get),
-              "The node's listener, added when it has none.")
+              "The node's listener, added when it has none.", Script::Params{"node"})
       .Static("Get", static_cast<UIEventListener* (*)(Node&, int)>(&UIEventListener::Get),
               "The same, with the index onIntClick reports.")
       .Static("Get", static_cast<UIEventListener* (*)(Node&, std::string_view)>(&UIEventListener::Get),
@@ -89,23 +89,23 @@ void BindUIEventListener(Script::Binder& b) {
       .Static("GetUIComponent", component, "The component of that class on the node at path.");
   Script::ClassBuilder<Node> node(b.L(), Script::RequireClass<Node>(b.L()));
   node.Method("GetUIListener", [listenerAt](Node& go, const std::string& path) { return listenerAt(&go, path); },
-              "The listener of the node at path (UIExtent).")
+              "The listener of the node at path (UIExtent).", Script::Params{"path"})
       .Method(
           "GetUIListener",
           [listenerIndexed](Node& go, const std::string& path, int index) { return listenerIndexed(&go, path, index); },
-          "The same, with the index set unless it is -1 (UIExtent).")
+          "The same, with the index set unless it is -1 (UIExtent).", Script::Params{"path", "index"})
       .Method(
           "GetUIListener",
           [listenerNamed](Node& go, const std::string& path, const std::string& name) {
             return listenerNamed(&go, path, name);
           },
-          "The same, with the name set unless it is empty (UIExtent).")
+          "The same, with the name set unless it is empty (UIExtent).", Script::Params{"path", "name"})
       .Method(
           "GetUIComponent",
           [component](Node& go, const std::string& path, const std::string& className) {
             return component(&go, path, className);
           },
-          "The component of that class on the node at path (UIExtent).");
+          "The component of that class on the node at path (UIExtent).", Script::Params{"path", "className"});
 }
 
 }  // namespace coil::Lua
