@@ -9,14 +9,14 @@ local UI_Button = {}
 Native.UI.Button = UI_Button
 
 ---Calls the function on every click; returns an id for RemoveClickListener.
----@param arg1 fun()
+---@param listener fun()
 ---@return integer
-function UI_Button:AddClickListener(arg1) end
+function UI_Button:AddClickListener(listener) end
 
 ---Removes a click listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Button:RemoveClickListener(arg1) end
+function UI_Button:RemoveClickListener(id) end
 
 ---Removes every click listener.
 function UI_Button:RemoveAllClickListeners() end
@@ -57,15 +57,15 @@ local UI_Dropdown = {}
 Native.UI.Dropdown = UI_Dropdown
 
 ---Appends option texts.
----@param arg1 string[]
-function UI_Dropdown:AddOptions(arg1) end
+---@param options string[]
+function UI_Dropdown:AddOptions(options) end
 
 ---Removes every option.
 function UI_Dropdown:ClearOptions() end
 
 ---Sets the value without the listeners.
----@param arg1 integer
-function UI_Dropdown:SetValueWithoutNotify(arg1) end
+---@param value integer
+function UI_Dropdown:SetValueWithoutNotify(value) end
 
 ---Opens the list.
 function UI_Dropdown:Show() end
@@ -78,14 +78,14 @@ function UI_Dropdown:Hide() end
 function UI_Dropdown:GetItems() end
 
 ---Calls the function with the new index on every change; returns an id.
----@param arg1 fun(arg1: integer)
+---@param listener fun(arg1: integer)
 ---@return integer
-function UI_Dropdown:AddValueChangedListener(arg1) end
+function UI_Dropdown:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Dropdown:RemoveValueChangedListener(arg1) end
+function UI_Dropdown:RemoveValueChangedListener(id) end
 
 ---Turns touches into pointer events for the user interface.
 ---@class UI.EventSystem : Component
@@ -95,18 +95,18 @@ local UI_EventSystem = {}
 Native.UI.EventSystem = UI_EventSystem
 
 ---Selects a node (nil: none).
----@param arg1 Node?
-function UI_EventSystem:SetSelectedGameObject(arg1) end
+---@param node Node?
+function UI_EventSystem:SetSelectedGameObject(node) end
 
 ---The node of the topmost hit-testable graphic at a screen point.
----@param arg1 Vector2
+---@param screen Vector2
 ---@return Node?
-function UI_EventSystem:Raycast(arg1) end
+function UI_EventSystem:Raycast(screen) end
 
 ---Whether a finger is down on the node or below it.
----@param arg1 Node
+---@param node Node
 ---@return boolean
-function UI_EventSystem:IsPointerOver(arg1) end
+function UI_EventSystem:IsPointerOver(node) end
 
 ---Base of what canvases draw: a tint, a hit-test flag and a material.
 ---@class UI.Graphic : Component
@@ -198,11 +198,11 @@ local UI_GridLayout = {}
 Native.UI.GridLayout = UI_GridLayout
 
 ---Insets from the rectangle's edges: left, right, top, bottom.
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function UI_GridLayout:SetPadding(arg1, arg2, arg3, arg4) end
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+function UI_GridLayout:SetPadding(left, right, top, bottom) end
 
 ---Places the children now.
 function UI_GridLayout:SetLayout() end
@@ -253,8 +253,8 @@ local UI_InputField = {}
 Native.UI.InputField = UI_InputField
 
 ---Sets the text without the listeners.
----@param arg1 string
-function UI_InputField:SetTextWithoutNotify(arg1) end
+---@param text string
+function UI_InputField:SetTextWithoutNotify(text) end
 
 ---Focuses it and selects the whole text.
 function UI_InputField:ActivateInputField() end
@@ -323,18 +323,18 @@ Native.UI.RectTransform = UI_RectTransform
 function UI_RectTransform:GetWorldCorners() end
 
 ---Sets the size along an axis (UI.RectTransform.Axis), keeping the anchors.
----@param arg1 UI.RectTransform.Axis
----@param arg2 number
-function UI_RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+---@param axis UI.RectTransform.Axis
+---@param size number
+function UI_RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
 ---Whether a world point lies inside the rectangle.
----@param arg1 Vector3
+---@param world Vector3
 ---@return boolean
-function UI_RectTransform:ContainsWorldPoint(arg1) end
+function UI_RectTransform:ContainsWorldPoint(world) end
 
 ---Refreshes every rectangle under the node from its parent's now.
----@param arg1 Node
-function UI_RectTransform.ForceUpdate(arg1) end
+---@param root Node
+function UI_RectTransform.ForceUpdate(root) end
 
 ---An axis of a rectangle.
 ---@enum UI.RectTransform.Axis
@@ -353,14 +353,14 @@ local UI_RichText = {}
 Native.UI.RichText = UI_RichText
 
 ---The sprite an <img=name> tag shows (nil: none).
----@param arg1 string
----@param arg2 Sprite?
-function UI_RichText:SetImage(arg1, arg2) end
+---@param name string
+---@param sprite Sprite?
+function UI_RichText:SetImage(name, sprite) end
 
 ---The sprite of an image name, or nil.
----@param arg1 string
+---@param name string
 ---@return Sprite?
-function UI_RichText:GetImage(arg1) end
+function UI_RichText:GetImage(name) end
 
 ---Forgets every image.
 function UI_RichText:ClearImages() end
@@ -370,11 +370,11 @@ function UI_RichText:ClearImages() end
 function UI_RichText:GetLines() end
 
 ---Reads markup with a base colour and size into lines of UI.RichTextRun.
----@param arg1 string
----@param arg2 Color
----@param arg3 integer
+---@param markup string
+---@param color Color
+---@param size integer
 ---@return UI.RichTextRun[][]
-function UI_RichText.Parse(arg1, arg2, arg3) end
+function UI_RichText.Parse(markup, color, size) end
 
 ---The reader of rich-text markup: <color=#RRGGBB[AA]>, <size=N> and <img=name> tags, nested; a tag that is not well formed stays in the text as written.
 ---@class UI.RichTextMarkup : Std.Object
@@ -385,16 +385,16 @@ local UI_RichTextMarkup = {}
 Native.UI.RichTextMarkup = UI_RichTextMarkup
 
 ---Reads markup with a base colour and size into lines of UI.RichTextRun.
----@param arg1 string
----@param arg2 Color
----@param arg3 integer
+---@param markup string
+---@param baseColor Color
+---@param baseSize integer
 ---@return UI.RichTextRun[][]
-function UI_RichTextMarkup.Parse(arg1, arg2, arg3) end
+function UI_RichTextMarkup.Parse(markup, baseColor, baseSize) end
 
 ---The markup's text without its tags (images left out).
----@param arg1 string
+---@param markup string
 ---@return string
-function UI_RichTextMarkup.PlainText(arg1) end
+function UI_RichTextMarkup.PlainText(markup) end
 
 ---One piece of a rich-text line.
 ---@class UI.RichTextRun : Std.Object
@@ -439,14 +439,14 @@ Native.UI.ScrollRect = UI_ScrollRect
 function UI_ScrollRect:StopMovement() end
 
 ---Calls the function with the normalised position whenever the content moved or resized; returns an id.
----@param arg1 fun(arg1: Vector2)
+---@param listener fun(arg1: Vector2)
 ---@return integer
-function UI_ScrollRect:AddValueChangedListener(arg1) end
+function UI_ScrollRect:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_ScrollRect:RemoveValueChangedListener(arg1) end
+function UI_ScrollRect:RemoveValueChangedListener(id) end
 
 ---How far scrolled content may leave its bounds.
 ---@enum UI.ScrollRect.MovementType
@@ -470,18 +470,18 @@ local UI_Scrollbar = {}
 Native.UI.Scrollbar = UI_Scrollbar
 
 ---Sets the value without the listeners.
----@param arg1 number
-function UI_Scrollbar:SetValueWithoutNotify(arg1) end
+---@param value number
+function UI_Scrollbar:SetValueWithoutNotify(value) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 fun(arg1: number)
+---@param listener fun(arg1: number)
 ---@return integer
-function UI_Scrollbar:AddValueChangedListener(arg1) end
+function UI_Scrollbar:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Scrollbar:RemoveValueChangedListener(arg1) end
+function UI_Scrollbar:RemoveValueChangedListener(id) end
 
 ---Which way a scroll bar's value grows.
 ---@enum UI.Scrollbar.Direction
@@ -534,18 +534,18 @@ local UI_Slider = {}
 Native.UI.Slider = UI_Slider
 
 ---Sets the value without the listeners.
----@param arg1 number
-function UI_Slider:SetValueWithoutNotify(arg1) end
+---@param value number
+function UI_Slider:SetValueWithoutNotify(value) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 fun(arg1: number)
+---@param listener fun(arg1: number)
 ---@return integer
-function UI_Slider:AddValueChangedListener(arg1) end
+function UI_Slider:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Slider:RemoveValueChangedListener(arg1) end
+function UI_Slider:RemoveValueChangedListener(id) end
 
 ---Which way a slider's value grows.
 ---@enum UI.Slider.Direction
@@ -591,18 +591,18 @@ local UI_Toggle = {}
 Native.UI.Toggle = UI_Toggle
 
 ---Sets the value without raising the listeners.
----@param arg1 boolean
-function UI_Toggle:SetIsOnWithoutNotify(arg1) end
+---@param on boolean
+function UI_Toggle:SetIsOnWithoutNotify(on) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 fun(arg1: boolean)
+---@param listener fun(arg1: boolean)
 ---@return integer
-function UI_Toggle:AddValueChangedListener(arg1) end
+function UI_Toggle:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Toggle:RemoveValueChangedListener(arg1) end
+function UI_Toggle:RemoveValueChangedListener(id) end
 
 ---Toggles of which at most one is on.
 ---@class UI.ToggleGroup : Component
