@@ -4148,14 +4148,14 @@ Native.UpdateType = UpdateType
 ---@operator div(integer): VFactor
 ---@operator unm: VFactor
 ---@overload fun(): VFactor
----@overload fun(arg1: integer, arg2: integer): VFactor
+---@overload fun(nom: integer, den: integer): VFactor
 local VFactor = {}
 Native.VFactor = VFactor
 
 ---0 / 1.
 ---@return VFactor
 ---nom / den.
----@overload fun(arg1: integer, arg2: integer): VFactor
+---@overload fun(nom: integer, den: integer): VFactor
 function VFactor.new() end
 
 ---Shifts both terms right until each magnitude fits in 24 bits.
@@ -4184,7 +4184,7 @@ function VFactor:GetHashCode() end
 ---@operator sub(integer): VInt
 ---@overload fun(): VInt
 ---@overload fun(f: number): VInt
----@overload fun(arg1: integer): VInt
+---@overload fun(value: integer): VInt
 local VInt = {}
 Native.VInt = VInt
 
@@ -4193,7 +4193,7 @@ Native.VInt = VInt
 ---From world units: round(f * 1000), ties to even.
 ---@overload fun(f: number): VInt
 ---From thousandths.
----@overload fun(arg1: integer): VInt
+---@overload fun(value: integer): VInt
 function VInt.new() end
 
 ---The smaller.
@@ -4407,11 +4407,11 @@ function VInt3:NormalizeTo(m) end
 function VInt3:Normalize() end
 
 ---Turned by radians about the y axis, in the XZ plane, at length 1000.
----@param arg1 VFactor
+---@param radians VFactor
 ---@return VInt3
 ---Turned by whole degrees about the y axis, in the XZ plane, at length 1000.
----@overload fun(self: VInt3, arg1: integer): VInt3
-function VInt3:RotateY(arg1) end
+---@overload fun(self: VInt3, degree: integer): VInt3
+function VInt3:RotateY(radians) end
 
 ---The dot product in 32 bits.
 ---@param a VInt3
@@ -4525,7 +4525,7 @@ function VLine.new() end
 ---@field center VInt2 (x + width / 2, y + height / 2), halves by shifts.
 ---@overload fun(): VRect
 ---@overload fun(left: integer, top: integer, width: integer, height: integer): VRect
----@overload fun(arg1: VRect): VRect
+---@overload fun(source: VRect): VRect
 local VRect = {}
 Native.VRect = VRect
 
@@ -4534,7 +4534,7 @@ Native.VRect = VRect
 ---(left, top, width, height).
 ---@overload fun(left: integer, top: integer, width: integer, height: integer): VRect
 ---A copy of source.
----@overload fun(arg1: VRect): VRect
+---@overload fun(source: VRect): VRect
 function VRect.new() end
 
 ---(left, top, right - left, bottom - top).

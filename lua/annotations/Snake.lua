@@ -140,12 +140,12 @@ local Snake_ItemCS = {}
 Native.Snake.ItemCS = Snake_ItemCS
 
 ---Resets the item (staticID is not used).
----@param arg1 integer
----@param arg2 integer
----@param arg3 number
----@param arg4 integer
----@param arg5 integer
-function Snake_ItemCS:Init(arg1, arg2, arg3, arg4, arg5) end
+---@param id integer
+---@param staticID integer
+---@param size number
+---@param inMask integer
+---@param animType integer
+function Snake_ItemCS:Init(id, staticID, size, inMask, animType) end
 
 ---size and the node's scale.
 ---@param size number
@@ -274,9 +274,9 @@ function Snake_PrefabCache.new(parent) end
 function Snake_PrefabCache:Reg(staticID, resName, count) end
 
 ---A parked instance (still under the holder), else a new one without a parent; an error for a template that cannot be made.
----@param arg1 integer
+---@param staticID integer
 ---@return Node?
-function Snake_PrefabCache:Get(arg1) end
+function Snake_PrefabCache:Get(staticID) end
 
 ---Parks the node on the stack its name names, else destroys it.
 ---@param go Node?
@@ -337,12 +337,12 @@ local Snake_SnakeCS = {}
 Native.Snake.SnakeCS = Snake_SnakeCS
 
 ---Called once by SnakeManagerCS.Add.
----@param arg1 Snake.SnakeMapGride?
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
----@param arg5 integer
-function Snake_SnakeCS:Init(arg1, arg2, arg3, arg4, arg5) end
+---@param gride Snake.SnakeMapGride?
+---@param id integer
+---@param keyStep integer
+---@param groupID integer
+---@param inItemMask integer
+function Snake_SnakeCS:Init(gride, id, keyStep, groupID, inItemMask) end
 
 ---1 normal, 0 protected (cover shown), -1 dead.
 ---@param status integer
@@ -630,9 +630,9 @@ Native.Snake.VNodeCS = Snake_VNodeCS
 function Snake_VNodeCS:SetSortingOrder(order) end
 
 ---Plays the state name at time seconds into its clip (wrapped).
----@param arg1 string
----@param arg2 number
-function Snake_VNodeCS:Play(arg1, arg2) end
+---@param name string
+---@param time number
+function Snake_VNodeCS:Play(name, time) end
 
 ---Plays the state and calls the function when its clip has played once (at once without such a state).
 ---@param name string

@@ -25,16 +25,16 @@ local Tarnvik_NotificationManager = {}
 Native.Tarnvik.NotificationManager = Tarnvik_NotificationManager
 
 ---Adds function(message) (or function(target, message)) to the name's subscribers, unless it is there.
----@param arg1 string
----@param arg2 function
----@param arg3 table
-function Tarnvik_NotificationManager:Subscribe(arg1, arg2, arg3) end
+---@param msgName string
+---@param msgCallback function
+---@param target table
+function Tarnvik_NotificationManager:Subscribe(msgName, msgCallback, target) end
 
 ---Removes the subscriber of that function and target.
----@param arg1 string
----@param arg2 function
----@param arg3 table
-function Tarnvik_NotificationManager:UnSubscribe(arg1, arg2, arg3) end
+---@param msgName string
+---@param msgCallback function
+---@param target table
+function Tarnvik_NotificationManager:UnSubscribe(msgName, msgCallback, target) end
 
 ---Queues a message: its value is the one value given, or a table of the values.
 ---Takes (name, values...).

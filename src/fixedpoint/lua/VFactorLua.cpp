@@ -11,7 +11,7 @@ void BindVFactor(Script::Binder& b) {
   using Long = std::int64_t;
   b.Value<VFactor>("VFactor", "A fraction nom / den of two 64-bit integers, never reduced; angles are radians.")
       .Constructor<>("0 / 1.")
-      .Constructor<Long, Long>("nom / den.")
+      .Constructor<Long, Long>("nom / den.", Script::Params{"nom", "den"})
       .Field("nom", &VFactor::nom, "The numerator.")
       .Field("den", &VFactor::den, "The denominator.")
       .StaticField("zero", &VFactor::zero, "0 / 1.")

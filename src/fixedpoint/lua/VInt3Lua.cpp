@@ -55,9 +55,9 @@ void BindVInt3(Script::Binder& b) {
               Script::Params{"m"})
       .Method("Normalize", &VInt3::Normalize, "Brings the vector to length 1000 in place; returns the old length.")
       .Method("RotateY", static_cast<VInt3 (VInt3::*)(const VFactor&) const>(&VInt3::RotateY),
-              "Turned by radians about the y axis, in the XZ plane, at length 1000.")
+              "Turned by radians about the y axis, in the XZ plane, at length 1000.", Script::Params{"radians"})
       .Method("RotateY", static_cast<VInt3 (VInt3::*)(Int) const>(&VInt3::RotateY),
-              "Turned by whole degrees about the y axis, in the XZ plane, at length 1000.")
+              "Turned by whole degrees about the y axis, in the XZ plane, at length 1000.", Script::Params{"degree"})
       .Static("Dot", &VInt3::Dot, "The dot product in 32 bits.", Script::Params{"a", "b"})
       .Static("DotLong", &VInt3::DotLong, "The dot product in 64 bits.", Script::Params{"a", "b"})
       .Static("DotXZLong", &VInt3::DotXZLong, "a.x * b.x + a.z * b.z in 64 bits.", Script::Params{"a", "b"})

@@ -14,7 +14,7 @@ void BindVInt(Script::Binder& b) {
       // Floats before integers: an integer never takes the float constructor.
       .Constructor([](LuaFloat f) { return VInt(static_cast<float>(f.value)); },
                    "From world units: round(f * 1000), ties to even.", Script::Params{"f"})
-      .Constructor<std::int32_t>("From thousandths.")
+      .Constructor<std::int32_t>("From thousandths.", Script::Params{"value"})
       .Field("i", &VInt::i, "The value in thousandths.")
       .Property("scalar", &VInt::scalar, "The value in world units (i * 0.001).")
       .Static("Min", &VInt::Min, "The smaller.", Script::Params{"a", "b"})

@@ -11,7 +11,7 @@ void BindVRect(Script::Binder& b) {
   b.Value<VRect>("VRect", "An integer rectangle with its corner at (x, y) and a half-open extent.")
       .Constructor<>("(0, 0, 0, 0).")
       .Constructor<Int, Int, Int, Int>("(left, top, width, height).", Script::Params{"left", "top", "width", "height"})
-      .Constructor<const VRect&>("A copy of source.")
+      .Constructor<const VRect&>("A copy of source.", Script::Params{"source"})
       .Static("MinMaxRect", &VRect::MinMaxRect, "(left, top, right - left, bottom - top).",
               Script::Params{"left", "top", "right", "bottom"})
       .Static("OrderMinMax", &VRect::OrderMinMax, "The same area with the corner at the smaller edges.",

@@ -19,7 +19,8 @@ void BindItemCS(Script::Binder& b) {
       .Property("mask", &ItemCS::Mask, &ItemCS::SetMask, "Bit mask of the item's kind.")
       .Field("animType", &ItemCS::animType, "Pick-up animation: 0 \"die\", 1 fly to the target, 2 head then target.")
       .Field("isDie", &ItemCS::isDie, "Taken or released: the node is no longer driven.")
-      .Method("Init", &ItemCS::Init, "Resets the item (staticID is not used).")
+      .Method("Init", &ItemCS::Init, "Resets the item (staticID is not used).",
+              Script::Params{"id", "staticID", "size", "inMask", "animType"})
       .Method("SetSize", &ItemCS::SetSize, "size and the node's scale.", Script::Params{"size"})
       .Method("SetMask", &ItemCS::SetMask, "mask = mask.", Script::Params{"mask"})
       .Method("SetOnDie", &ItemCS::SetOnDie, "Stores function(id); nothing calls it.", Script::Params{"callback"})

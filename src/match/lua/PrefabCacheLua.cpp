@@ -47,7 +47,8 @@ void BindPrefabCache(Script::Binder& b) {
               "(an error when the template does not load).", Script::Params{"staticID", "resName", "count"})
       .Method("Get", &PrefabCache::Get,
               "A parked instance (still under the holder), else a new one without a parent; an error for a template "
-              "that cannot be made.")
+              "that cannot be made.",
+              Script::Params{"staticID"})
       .Method("Back", &PrefabCache::Back, "Parks the node on the stack its name names, else destroys it.",
               Script::Params{"go"})
       .Method("Arrange", &PrefabCache::Arrange, "Destroys parked instances until no stack holds more than maxCount.",

@@ -53,7 +53,8 @@ void BindSnakeState(Script::ClassBuilder<SnakeCS>& snake) {
 }
 
 void BindSnakeLogic(Script::ClassBuilder<SnakeCS>& snake) {
-  snake.Method("Init", &SnakeCS::Init, "Called once by SnakeManagerCS.Add.")
+  snake.Method("Init", &SnakeCS::Init, "Called once by SnakeManagerCS.Add.",
+               Script::Params{"gride", "id", "keyStep", "groupID", "inItemMask"})
       .Method("SetStatus", &SnakeCS::SetStatus, "1 normal, 0 protected (cover shown), -1 dead.",
               Script::Params{"status"})
       .Method("SetPCoverEnable", &SnakeCS::SetPCoverEnable, "Shows or hides the protection cover.",

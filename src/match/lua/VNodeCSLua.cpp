@@ -29,7 +29,8 @@ void BindVNodeCS(Script::Binder& b) {
           },
           "The attachment points by slot id.")
       .Method("SetSortingOrder", &VNodeCS::SetSortingOrder, "The renderer's sorting order.", Script::Params{"order"})
-      .Method("Play", &VNodeCS::Play, "Plays the state name at time seconds into its clip (wrapped).")
+      .Method("Play", &VNodeCS::Play, "Plays the state name at time seconds into its clip (wrapped).",
+              Script::Params{"name", "time"})
       .Method("PlayAndCB", &VNodeCS::PlayAndCB,
               "Plays the state and calls the function when its clip has played once (at once without such a state).",
               Script::Params{"name", "cb"})

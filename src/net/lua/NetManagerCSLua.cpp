@@ -18,7 +18,8 @@ void BindNetManagerCS(Script::Binder& b) {
               Script::Params{"cb"})
       .Method("Connect", &Client::Connect, "Connects to a numeric address or host name and port unless connected.")
       .Method("Request", &Client::Request,
-              "Sends a request with route and data (JSON object text); fn(json) gets the response's data. Returns its id.",
+              "Sends a request with route and data (JSON object text); fn(json) gets the response's data. "
+              "Returns its id.",
               Script::Params{"route", "data", "reply"})
       .Method("Notify", &Client::Notify, "Sends a notify with route and data (JSON object text).",
               Script::Params{"MsgName", "MsgParam"})

@@ -11,9 +11,11 @@ void BindNetManagerZephlyCS(Script::Binder& b) {
       .Method("RegConnectingCallback", &M::RegConnectingCallback, "fn() when a connect starts.", Script::Params{"cb"})
       .Method("RegConnectedCallback", &M::RegConnectedCallback, "fn() when the connection is established.",
               Script::Params{"cb"})
-      .Method("RegDisconnectedCallback", &M::RegDisconnectedCallback, "fn() when the peer closes or resets the connection, or the client disconnects.",
+      .Method("RegDisconnectedCallback", &M::RegDisconnectedCallback,
+              "fn() when the peer closes or resets the connection, or the client disconnects.",
               Script::Params{"cb"})
-      .Method("RegOnErrorallback", &M::RegOnErrorallback, "fn(message) when connecting fails, or a send is refused because too much waits to be sent.",
+      .Method("RegOnErrorallback", &M::RegOnErrorallback,
+              "fn(message) when connecting fails, or a send is refused because too much waits to be sent.",
               Script::Params{"cb"})
       .Method("RegOnSendMessageMessage", &M::RegOnSendMessageMessage, "fn(bytes) for every message sent.",
               Script::Params{"cb"})

@@ -87,7 +87,8 @@ void BindDataFolder(Script::Binder& b) {
           "AppendAllText", [](std::string_view path, std::string_view text) { Folder().AppendAllText(path, text); },
           "Adds the text at the file's end, making the file if needed.", Script::Params{"path", "text"})
       .Static(
-          "Delete", [](std::string_view path) { Folder().DeleteFile(path); }, "Deletes the file; none there is no error.",
+          "Delete", [](std::string_view path) { Folder().DeleteFile(path); },
+          "Deletes the file; none there is no error.",
           Script::Params{"path"})
       .Static(
           "Copy",

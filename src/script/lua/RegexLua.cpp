@@ -28,7 +28,8 @@ void BindRegex(Script::Binder& b) {
   b.Class<Regex>("Std.Regex",
                  "A compiled PCRE2 pattern (UTF-8). Patterns up to 4 KiB, subjects up to 4 MiB; a match that does "
                  "too much work fails with an error instead of running on.")
-      .Constructor([](std::string_view pattern) { return Regex(pattern); }, "Compiles a pattern; an error names the offset.",
+      .Constructor([](std::string_view pattern) { return Regex(pattern); },
+                   "Compiles a pattern; an error names the offset.",
                    Script::Params{"pattern"})
       .Constructor([](std::string_view pattern, int options) { return Regex(pattern, options); },
                    "Compiles a pattern with RegexOptions added together.", Script::Params{"pattern", "options"})

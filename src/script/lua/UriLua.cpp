@@ -8,7 +8,8 @@ void BindUri(Script::Binder& b) {
   using Stdlib::Uri;
   b.Value<Uri>("Std.Uri", "An absolute URI taken apart: scheme, user information, host, port, path, query, fragment.")
       .Static(
-          "Parse", [](std::string_view text) { return Uri(text); }, "Parses an absolute URI; an error if it is not one.",
+          "Parse", [](std::string_view text) { return Uri(text); },
+          "Parses an absolute URI; an error if it is not one.",
           Script::Params{"text"})
       .Static(
           "Combine", [](const Uri& base, std::string_view relative) { return Uri(base, relative); },
