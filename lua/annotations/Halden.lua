@@ -20,13 +20,13 @@ Native.Halden.AudioManager = Halden_AudioManager
 function Halden_AudioManager.GetInstance() end
 
 ---Play(name, volume): a one-shot on the effect source when Sound is on.
----@param arg1 string
----@param arg2 number
+---@param name string
+---@param volume number
 ---Play(name, count, volume): Play of RandomAudioClip(name, count).
----@overload fun(self: Halden.AudioManager, arg1: string, arg2: integer, arg3: number)
+---@overload fun(self: Halden.AudioManager, name: string, count: integer, volume: number)
 ---Play(name, count, source, volume): a one-shot on the source, Sound on or off.
 ---@overload fun(self: Halden.AudioManager, name: string, count: integer, source: AudioSource?, volume: number)
-function Halden_AudioManager:Play(arg1, arg2) end
+function Halden_AudioManager:Play(name, volume) end
 
 ---The same as Play(name, volume).
 ---@param name string
@@ -41,9 +41,9 @@ function Halden_AudioManager:Play2(name, volume) end
 function Halden_AudioManager:PlayInSlot(name, isLoop, volume) end
 
 ---Plays once on a free slot, freed again after the clip's length.
----@param arg1 string
----@param arg2 number
-function Halden_AudioManager:PlayOneShot(arg1, arg2) end
+---@param name string
+---@param volume number
+function Halden_AudioManager:PlayOneShot(name, volume) end
 
 ---Music at MusicVolume x volume, cross-fading when fadeLength > 0.
 ---@param name string

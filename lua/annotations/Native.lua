@@ -393,14 +393,14 @@ function BasePlatform:NativeDeviceVibrate(duration) end
 ---@field min Vector3 (read-only) center - extents.
 ---@field max Vector3 (read-only) center + extents.
 ---@overload fun(): Bounds
----@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+---@overload fun(center: Vector3, size: Vector3): Bounds
 local Bounds = {}
 Native.Bounds = Bounds
 
 ---An empty box at the origin.
 ---@return Bounds
 ---The box of a centre and a size.
----@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+---@overload fun(center: Vector3, size: Vector3): Bounds
 function Bounds.new() end
 
 ---Makes the box span from min to max.
@@ -419,10 +419,10 @@ function Bounds:Contains(p) end
 function Bounds:Intersects(o) end
 
 ---Grows the box to take the point in.
----@param arg1 Vector3
+---@param p Vector3
 ---Grows the box to take the other box in.
----@overload fun(self: Bounds, arg1: Bounds)
-function Bounds:Encapsulate(arg1) end
+---@overload fun(self: Bounds, o: Bounds)
+function Bounds:Encapsulate(p) end
 
 ---Grows the size by an amount on every axis.
 ---@param amount number
@@ -2178,9 +2178,9 @@ function NetManagerCS:RegProcessMessage(cb) end
 function NetManagerCS:RegDisconnect(cb) end
 
 ---Connects to a numeric address or host name and port unless connected.
----@param arg1 string
----@param arg2 integer
-function NetManagerCS:Connect(arg1, arg2) end
+---@param ip string
+---@param port integer
+function NetManagerCS:Connect(ip, port) end
 
 ---Sends a request with route and data (JSON object text); fn(json) gets the response's data. Returns its id.
 ---@param route string
@@ -2325,8 +2325,8 @@ Native.NetWebSocket = NetWebSocket
 function NetWebSocket.new() end
 
 ---Opens a ws:// or wss:// address unless open; a malformed address is an error and changes nothing.
----@param arg1 string
-function NetWebSocket:Open(arg1) end
+---@param url string
+function NetWebSocket:Open(url) end
 
 ---Closes the connection; the close callback follows.
 function NetWebSocket:Close() end
@@ -2760,14 +2760,14 @@ function Quaternion:Inverse() end
 ---@field origin Vector3 Where the ray starts.
 ---@field direction Vector3 The direction; set values are normalised.
 ---@overload fun(): Ray
----@overload fun(arg1: Vector3, arg2: Vector3): Ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
 local Ray = {}
 Native.Ray = Ray
 
 ---From (0, 0, 0) along +z.
 ---@return Ray
 ---From origin along direction (normalised).
----@overload fun(arg1: Vector3, arg2: Vector3): Ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
 function Ray.new() end
 
 ---The point at a distance along the ray.
@@ -4642,7 +4642,7 @@ function Vector2.Lerp(a, b, t) end
 ---@operator mul(number): Vector3
 ---@operator div(number): Vector3
 ---@overload fun(): Vector3
----@overload fun(arg1: number, arg2: number): Vector3
+---@overload fun(x: number, y: number): Vector3
 ---@overload fun(x: number, y: number, z: number): Vector3
 local Vector3 = {}
 Native.Vector3 = Vector3
@@ -4650,7 +4650,7 @@ Native.Vector3 = Vector3
 ---(0, 0, 0).
 ---@return Vector3
 ---(x, y, 0).
----@overload fun(arg1: number, arg2: number): Vector3
+---@overload fun(x: number, y: number): Vector3
 ---(x, y, z).
 ---@overload fun(x: number, y: number, z: number): Vector3
 function Vector3.new() end

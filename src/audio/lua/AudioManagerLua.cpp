@@ -19,9 +19,10 @@ void BindAudioManager(Script::Binder& b) {
       .Property("SoundVolume", &M::GetSoundVolume, &M::SetSoundVolume, "Effect volume, for later effect requests.")
       .Property("Mute", &M::GetMute, &M::SetMute, "Whether the master volume is 0.")
       .Method("Play", static_cast<void (M::*)(const std::string&, float)>(&M::Play),
-              "Play(name, volume): a one-shot on the effect source when Sound is on.")
+              "Play(name, volume): a one-shot on the effect source when Sound is on.", Script::Params{"name", "volume"})
       .Method("Play", static_cast<void (M::*)(const std::string&, int, float)>(&M::Play),
-              "Play(name, count, volume): Play of RandomAudioClip(name, count).")
+              "Play(name, count, volume): Play of RandomAudioClip(name, count).",
+              Script::Params{"name", "count", "volume"})
       .Method("Play", static_cast<void (M::*)(const std::string&, int, AudioSource*, float)>(&M::Play),
               "Play(name, count, source, volume): a one-shot on the source, Sound on or off.",
               Script::Params{"name", "count", "source", "volume"})
@@ -29,7 +30,8 @@ void BindAudioManager(Script::Binder& b) {
       .Method("PlayInSlot", &M::PlayInSlot,
               "Plays on the first free slot and returns its source; nil when Sound is off.",
               Script::Params{"name", "isLoop", "volume"})
-      .Method("PlayOneShot", &M::PlayOneShot, "Plays once on a free slot, freed again after the clip's length.")
+      .Method("PlayOneShot", &M::PlayOneShot, "Plays once on a free slot, freed again after the clip's length.",
+              Script::Params{"name", "volume"})
       .Method("PlayBackground", &M::PlayBackground, "Music at MusicVolume x volume, cross-fading when fadeLength > 0.",
               Script::Params{"name", "volume", "fadeLength"})
       .Method("PauseBackground", &M::PauseBackground, "Pauses the music.")

@@ -60,7 +60,7 @@ void BindVectors(Script::Binder& b) {
 
   b.Value<Vector3>("Vector3", "Three floats: a position, direction, rotation or scale in 3-D.")
       .Constructor<>("(0, 0, 0).")
-      .Constructor<float, float>("(x, y, 0).")
+      .Constructor<float, float>("(x, y, 0).", Script::Params{"x", "y"})
       .Constructor<float, float, float>("(x, y, z).", Script::Params{"x", "y", "z"})
       .Field("x", &Vector3::x, "The x component.")
       .Field("y", &Vector3::y, "The y component.")
@@ -154,7 +154,8 @@ void BindEngineValueTypes(Script::Binder& b) {
       .ToString([](const Quaternion& q) { return Text("(%g, %g, %g, %g)", q.x, q.y, q.z, q.w); }, "\"(x, y, z, w)\".");
   b.Value<Ray>("Ray", "A half-line: an origin and a direction of length 1.")
       .Constructor<>("From (0, 0, 0) along +z.")
-      .Constructor<const Vector3&, const Vector3&>("From origin along direction (normalised).")
+      .Constructor<const Vector3&, const Vector3&>("From origin along direction (normalised).",
+                                                   Script::Params{"origin", "direction"})
       .Property("origin", &Ray::Origin, &Ray::SetOrigin, "Where the ray starts.")
       .Property("direction", &Ray::Direction, &Ray::SetDirection, "The direction; set values are normalised.")
       .Method("GetPoint", &Ray::GetPoint, "The point at a distance along the ray.", Script::Params{"distance"})
@@ -167,7 +168,7 @@ void BindEngineValueTypes(Script::Binder& b) {
 
   b.Value<Bounds>("Bounds", "An axis-aligned box: its centre and its extents (half its size).")
       .Constructor<>("An empty box at the origin.")
-      .Constructor<const Vector3&, const Vector3&>("The box of a centre and a size.")
+      .Constructor<const Vector3&, const Vector3&>("The box of a centre and a size.", Script::Params{"center", "size"})
       .Field("center", &Bounds::center, "The centre.")
       .Field("extents", &Bounds::extents, "Half the size.")
       .Property("size", &Bounds::Size, &Bounds::SetSize, "The size on each axis.")
@@ -177,9 +178,9 @@ void BindEngineValueTypes(Script::Binder& b) {
       .Method("Contains", &Bounds::Contains, "Whether the point lies inside, faces included.", Script::Params{"p"})
       .Method("Intersects", &Bounds::Intersects, "Whether the boxes overlap or touch.", Script::Params{"o"})
       .Method("Encapsulate", static_cast<void (Bounds::*)(const Vector3&)>(&Bounds::Encapsulate),
-              "Grows the box to take the point in.")
+              "Grows the box to take the point in.", Script::Params{"p"})
       .Method("Encapsulate", static_cast<void (Bounds::*)(const Bounds&)>(&Bounds::Encapsulate),
-              "Grows the box to take the other box in.")
+              "Grows the box to take the other box in.", Script::Params{"o"})
       .Method("Expand", &Bounds::Expand, "Grows the size by an amount on every axis.", Script::Params{"amount"})
       .Method("ClosestPoint", &Bounds::ClosestPoint, "The point of the box nearest the point given.",
               Script::Params{"p"})

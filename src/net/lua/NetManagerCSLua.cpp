@@ -16,7 +16,8 @@ void BindNetManagerCS(Script::Binder& b) {
               Script::Params{"cb"})
       .Method("RegDisconnect", &M::RegDisconnect, "fn(err) when the connection ends; err names the cause.",
               Script::Params{"cb"})
-      .Method("Connect", &Client::Connect, "Connects to a numeric address or host name and port unless connected.")
+      .Method("Connect", &Client::Connect, "Connects to a numeric address or host name and port unless connected.",
+              Script::Params{"ip", "port"})
       .Method("Request", &Client::Request,
               "Sends a request with route and data (JSON object text); fn(json) gets the response's data. "
               "Returns its id.",

@@ -13,7 +13,8 @@ void BindNetWebSocket(Script::Binder& b) {
   b.Class<W>("NetWebSocket", "The game's WebSocket connection; its callbacks run on the main thread, once per frame.")
       .Constructor<>("Replaces the WebSocket component (closing any older object's connection) with a new one.")
       .Method("Open", &W::Open,
-              "Opens a ws:// or wss:// address unless open; a malformed address is an error and changes nothing.")
+              "Opens a ws:// or wss:// address unless open; a malformed address is an error and changes nothing.",
+              Script::Params{"url"})
       .Method("Close", &W::Close, "Closes the connection; the close callback follows.")
       .Method("Send", static_cast<SendText>(&W::Send), "Sends the string as one text message; nothing without a connection.")
       .Method("SendBytes", static_cast<SendData>(&W::Send),
