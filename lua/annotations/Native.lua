@@ -295,9 +295,9 @@ local BasePlatform = {}
 Native.BasePlatform = BasePlatform
 
 ---Register(msgId, fn(body)): keeps the first callback of an id.
----@param arg1 string
----@param arg2 fun(arg1: string)
-function BasePlatform:Register(arg1, arg2) end
+---@param msgId string
+---@param callback fun(arg1: string)
+function BasePlatform:Register(msgId, callback) end
 
 ---Removes the callback of an id.
 ---@param msgId string
@@ -2201,8 +2201,8 @@ function NetManagerCS:Close() end
 function NetManagerCS:Reset() end
 
 ---Calls the disconnect callback with err.
----@param arg1 integer
-function NetManagerCS:Disconnect(arg1) end
+---@param err integer
+function NetManagerCS:Disconnect(err) end
 
 ---GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a response of any status, else error("Error" | "Aborted" | "ConnectionTimedOut" | "TimedOut").
 ---@param url string
@@ -2281,16 +2281,16 @@ function NetManagerZephlyCS:Reset() end
 function NetManagerZephlyCS:ConnectIPPort(ip, port) end
 
 ---Resolves a host name (blocking) and connects unless connected.
----@param arg1 string
----@param arg2 integer
-function NetManagerZephlyCS:ConnectWWW(arg1, arg2) end
+---@param ip string
+---@param port integer
+function NetManagerZephlyCS:ConnectWWW(ip, port) end
 
 ---Disconnects and drops the connection.
 function NetManagerZephlyCS:Disconnect() end
 
 ---Sends the bytes; dropped when there is no connection.
----@param arg1 string
-function NetManagerZephlyCS:Send(arg1) end
+---@param bytes string
+function NetManagerZephlyCS:Send(bytes) end
 
 ---GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a response of any status, else error("Error" | "Aborted" | "ConnectionTimedOut" | "TimedOut").
 ---@param url string
@@ -2348,16 +2348,16 @@ function NetWebSocket:OnOpen(cb) end
 function NetWebSocket:OnClose(cb) end
 
 ---fn(text) when the connection has failed.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnError(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnError(cb) end
 
 ---fn(text) for every text message received.
 ---@param cb fun(arg1: string)
 function NetWebSocket:OnMessage(cb) end
 
 ---fn(bytes) for every binary message received.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnData(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnData(cb) end
 
 ---Trusts a PEM certificate for wss:// besides the system's, for connections opened from now on.
 ---@param pem string
@@ -2666,8 +2666,8 @@ Native.PlatformManager = PlatformManager
 function PlatformManager.GetInstance() end
 
 ---Sets sdktype from a member name (exact case) or a number; logs a text that is neither.
----@param arg1 string
-function PlatformManager:Init(arg1) end
+---@param type string
+function PlatformManager:Init(type) end
 
 ---UpdatePackage(url, version, shareurl): asks the host to update.
 ---@param url string
@@ -3578,14 +3578,14 @@ Native.TweenParams = TweenParams
 function TweenParams.new() end
 
 ---The easing curve.
----@param arg1 Ease
+---@param ease Ease
 ---@return TweenParams
-function TweenParams:SetEase(arg1) end
+function TweenParams:SetEase(ease) end
 
 ---Seconds before the tween starts.
----@param arg1 number
+---@param seconds number
 ---@return TweenParams
-function TweenParams:SetDelay(arg1) end
+function TweenParams:SetDelay(seconds) end
 
 ---Plays and their LoopType.
 ---@param arg1 integer
@@ -3596,14 +3596,14 @@ function TweenParams:SetDelay(arg1) end
 function TweenParams:SetLoops(arg1, arg2) end
 
 ---The end value counts from the start value.
----@param arg1 boolean
+---@param relative boolean
 ---@return TweenParams
-function TweenParams:SetRelative(arg1) end
+function TweenParams:SetRelative(relative) end
 
 ---The duration is a speed in units per second.
----@param arg1 boolean
+---@param speedBased boolean
 ---@return TweenParams
-function TweenParams:SetSpeedBased(arg1) end
+function TweenParams:SetSpeedBased(speedBased) end
 
 ---The UpdateType, and whether with real time.
 ---@param arg1 UpdateType
@@ -3614,9 +3614,9 @@ function TweenParams:SetSpeedBased(arg1) end
 function TweenParams:SetUpdate(arg1, arg2) end
 
 ---Multiplies the time the tween advances by.
----@param arg1 number
+---@param scale number
 ---@return TweenParams
-function TweenParams:SetTimeScale(arg1) end
+function TweenParams:SetTimeScale(scale) end
 
 ---The id.
 ---@param id string
@@ -3624,14 +3624,14 @@ function TweenParams:SetTimeScale(arg1) end
 function TweenParams:SetId(id) end
 
 ---The completion callback.
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenParams
-function TweenParams:OnComplete(arg1) end
+function TweenParams:OnComplete(callback) end
 
 ---The update callback.
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenParams
-function TweenParams:OnUpdate(arg1) end
+function TweenParams:OnUpdate(callback) end
 
 ---Forgets everything set.
 ---@return TweenParams
@@ -3709,14 +3709,14 @@ function TweenSequence:PrependCallback(callback) end
 function TweenSequence:InsertCallback(seconds, callback) end
 
 ---Calls the function once at the end of the time line (nil: none).
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:OnComplete(arg1) end
+function TweenSequence:OnComplete(callback) end
 
 ---Calls the function after every frame it played (nil: none).
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:OnUpdate(arg1) end
+function TweenSequence:OnUpdate(callback) end
 
 ---Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.
 ---@param loops integer
@@ -3727,14 +3727,14 @@ function TweenSequence:OnUpdate(arg1) end
 function TweenSequence:SetLoops(loops, type) end
 
 ---Seconds before it starts.
----@param arg1 number
+---@param seconds number
 ---@return TweenSequence
-function TweenSequence:SetDelay(arg1) end
+function TweenSequence:SetDelay(seconds) end
 
 ---Multiplies the time it advances by.
----@param arg1 number
+---@param scale number
 ---@return TweenSequence
-function TweenSequence:SetTimeScale(arg1) end
+function TweenSequence:SetTimeScale(scale) end
 
 ---Which pass of the frame advances it (UpdateType).
 ---@param type UpdateType

@@ -47,16 +47,18 @@ void BindTweenSequence(Script::Binder& b) {
       .Method("PrependCallback", &S::PrependCallback, "Calls the function at the start.", Script::Params{"callback"})
       .Method("InsertCallback", &S::InsertCallback, "Calls the function at so many seconds from the start.",
               Script::Params{"seconds", "callback"})
-      .Method("OnComplete", &S::OnComplete, "Calls the function once at the end of the time line (nil: none).")
-      .Method("OnUpdate", &S::OnUpdate, "Calls the function after every frame it played (nil: none).")
+      .Method("OnComplete", &S::OnComplete, "Calls the function once at the end of the time line (nil: none).",
+              Script::Params{"callback"})
+      .Method("OnUpdate", &S::OnUpdate, "Calls the function after every frame it played (nil: none).",
+              Script::Params{"callback"})
       .Method(
           "SetLoops", [](S& s, int loops, LoopType type) -> S& { return s.SetLoops(loops, type); },
           "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.", Script::Params{"loops", "type"})
       .Method(
           "SetLoops", [](S& s, int loops) -> S& { return s.SetLoops(loops); }, "Plays, each from the start.",
           Script::Params{"loops"})
-      .Method("SetDelay", &S::SetDelay, "Seconds before it starts.")
-      .Method("SetTimeScale", &S::SetTimeScale, "Multiplies the time it advances by.")
+      .Method("SetDelay", &S::SetDelay, "Seconds before it starts.", Script::Params{"seconds"})
+      .Method("SetTimeScale", &S::SetTimeScale, "Multiplies the time it advances by.", Script::Params{"scale"})
       .Method(
           "SetUpdate", [](S& s, UpdateType type) -> S& { return s.SetUpdate(type); },
           "Which pass of the frame advances it (UpdateType).", Script::Params{"type"})
@@ -90,23 +92,24 @@ void BindTweenParams(Script::Binder& b) {
   b.Class<P>("TweenParams",
              "Settings to give many tweens at once with Tween.SetAs; only those set are applied. Setters chain.")
       .Constructor<>("An empty record.")
-      .Method("SetEase", &P::SetEase, "The easing curve.")
-      .Method("SetDelay", &P::SetDelay, "Seconds before the tween starts.")
+      .Method("SetEase", &P::SetEase, "The easing curve.", Script::Params{"ease"})
+      .Method("SetDelay", &P::SetDelay, "Seconds before the tween starts.", Script::Params{"seconds"})
       .Method("SetLoops", &P::SetLoops, "Plays and their LoopType.")
       .Method(
           "SetLoops", [](P& p, int loops) -> P& { return p.SetLoops(loops); }, "Plays, each from the start.",
           Script::Params{"loops"})
-      .Method("SetRelative", &P::SetRelative, "The end value counts from the start value.")
-      .Method("SetSpeedBased", &P::SetSpeedBased, "The duration is a speed in units per second.")
+      .Method("SetRelative", &P::SetRelative, "The end value counts from the start value.", Script::Params{"relative"})
+      .Method("SetSpeedBased", &P::SetSpeedBased, "The duration is a speed in units per second.",
+              Script::Params{"speedBased"})
       .Method("SetUpdate", &P::SetUpdate, "The UpdateType, and whether with real time.")
       .Method(
           "SetUpdate", [](P& p, UpdateType type) -> P& { return p.SetUpdate(type); }, "The UpdateType.",
           Script::Params{"type"})
-      .Method("SetTimeScale", &P::SetTimeScale, "Multiplies the time the tween advances by.")
+      .Method("SetTimeScale", &P::SetTimeScale, "Multiplies the time the tween advances by.", Script::Params{"scale"})
       .Method(
           "SetId", [](P& p, const std::string& id) -> P& { return p.SetId(id); }, "The id.", Script::Params{"id"})
-      .Method("OnComplete", &P::OnComplete, "The completion callback.")
-      .Method("OnUpdate", &P::OnUpdate, "The update callback.")
+      .Method("OnComplete", &P::OnComplete, "The completion callback.", Script::Params{"callback"})
+      .Method("OnUpdate", &P::OnUpdate, "The update callback.", Script::Params{"callback"})
       .Method("Clear", &P::Clear, "Forgets everything set.");
 }
 

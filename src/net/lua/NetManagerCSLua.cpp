@@ -26,7 +26,7 @@ void BindNetManagerCS(Script::Binder& b) {
               Script::Params{"MsgName", "MsgParam"})
       .Method("Close", &Client::Close, "Ends the connection; the disconnect callback follows with 0.")
       .Method("Reset", &M::Reset, "Calls the reset callback.")
-      .Method("Disconnect", &M::Disconnect, "Calls the disconnect callback with err.")
+      .Method("Disconnect", &M::Disconnect, "Calls the disconnect callback with err.", Script::Params{"err"})
       .Property("IsConnected", &Client::IsConnected, "True from the server's Welcome until the connection ends.")
       .Property("EncodingMode", &Client::EncodingMode, &Client::SetEncodingMode,
                 "0 JSON, 1 binary: how messages are written from the next Connect on.")

@@ -30,9 +30,10 @@ void BindNetManagerZephlyCS(Script::Binder& b) {
       .Method("Reset", &M::Reset, "Calls the reset callback; the connection is untouched.")
       .Method("ConnectIPPort", &M::ConnectIPPort, "Connects to a numeric address and port unless connected.",
               Script::Params{"ip", "port"})
-      .Method("ConnectWWW", &M::ConnectWWW, "Resolves a host name (blocking) and connects unless connected.")
+      .Method("ConnectWWW", &M::ConnectWWW, "Resolves a host name (blocking) and connects unless connected.",
+              Script::Params{"ip", "port"})
       .Method("Disconnect", &M::Disconnect, "Disconnects and drops the connection.")
-      .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.")
+      .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.", Script::Params{"bytes"})
       .Method("TesselGetRequest", &M::TesselGetRequest,
               "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
               "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").",

@@ -23,9 +23,9 @@ void BindNetWebSocket(Script::Binder& b) {
       .Method("OnOpen", &W::OnOpen, "fn(\"\") when the connection has opened.", Script::Params{"cb"})
       .Method("OnClose", &W::OnClose, "fn(message) when the connection has closed, with the peer's close message.",
               Script::Params{"cb"})
-      .Method("OnError", &W::OnError, "fn(text) when the connection has failed.")
+      .Method("OnError", &W::OnError, "fn(text) when the connection has failed.", Script::Params{"cb"})
       .Method("OnMessage", &W::OnMessage, "fn(text) for every text message received.", Script::Params{"cb"})
-      .Method("OnData", &W::OnData, "fn(bytes) for every binary message received.")
+      .Method("OnData", &W::OnData, "fn(bytes) for every binary message received.", Script::Params{"cb"})
       .StaticProperty("MaxMessageSize", &C::MaxMessageSize, &C::SetMaxMessageSize,
                       "The largest message received, in bytes (64 MiB); a larger one fails the connection.")
       .Static("AddTrustedRoot", &C::AddTrustedRoot,

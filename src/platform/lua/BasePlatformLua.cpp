@@ -9,7 +9,8 @@ namespace coil::Lua {
 void BindBasePlatform(Script::Binder& b) {
   using P = BasePlatform;
   b.Class<P>("BasePlatform", "The host app's operations, and the callbacks its messages reach by message id.")
-      .Method("Register", &P::Register, "Register(msgId, fn(body)): keeps the first callback of an id.")
+      .Method("Register", &P::Register, "Register(msgId, fn(body)): keeps the first callback of an id.",
+              Script::Params{"msgId", "callback"})
       .Method("UnRegister", &P::UnRegister, "Removes the callback of an id.", Script::Params{"msgId"})
       .Method("InvokeCallback", &P::InvokeCallback, "Calls the callback of an id with a body, as a host message does.",
               Script::Params{"msgId", "msgBody"})
