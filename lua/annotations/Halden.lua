@@ -390,9 +390,9 @@ Native.Halden.UIEventListener = Halden_UIEventListener
 ---@param node Node
 ---@return Halden.UIEventListener?
 ---The same, with the index onIntClick reports.
----@overload fun(arg1: Node, arg2: integer): Halden.UIEventListener?
+---@overload fun(node: Node, index: integer): Halden.UIEventListener?
 ---The same, with the name onStringClick reports.
----@overload fun(arg1: Node, arg2: string): Halden.UIEventListener?
+---@overload fun(node: Node, name: string): Halden.UIEventListener?
 function Halden_UIEventListener.Get(node) end
 
 ---Finds listeners and UI components by relative path; nil for a path that names no node. Also methods of Node.
@@ -401,19 +401,19 @@ local Halden_UIExtent = {}
 Native.Halden.UIExtent = Halden_UIExtent
 
 ---The listener of the node at path (added when it has none).
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param path string
 ---@return Halden.UIEventListener?
 ---The same, with the index set unless it is -1.
----@overload fun(arg1: Node?, arg2: string, arg3: integer): Halden.UIEventListener?
+---@overload fun(go: Node?, path: string, index: integer): Halden.UIEventListener?
 ---The same, with the name set unless it is empty.
----@overload fun(arg1: Node?, arg2: string, arg3: string): Halden.UIEventListener?
-function Halden_UIExtent.GetUIListener(arg1, arg2) end
+---@overload fun(go: Node?, path: string, name: string): Halden.UIEventListener?
+function Halden_UIExtent.GetUIListener(go, path) end
 
 ---The component of that class on the node at path.
----@param arg1 Node?
----@param arg2 string
----@param arg3 string
+---@param go Node?
+---@param path string
+---@param className string
 ---@return Component?
-function Halden_UIExtent.GetUIComponent(arg1, arg2, arg3) end
+function Halden_UIExtent.GetUIComponent(go, path, className) end
 

@@ -2968,11 +2968,11 @@ function ResManager:DoInstantiate(type, object, parent) end
 function ResManager:LoadAssetBundle(name) end
 
 ---The registered package of that name, else opened and registered; nil if none.
----@param arg1 string
+---@param name string
 ---@return ResourcePackage?
 ---LoadAB of each name in order.
----@overload fun(self: ResManager, arg1: string[])
-function ResManager:LoadAB(arg1) end
+---@overload fun(self: ResManager, names: string[])
+function ResManager:LoadAB(name) end
 
 ---Unloads a registered package (true also destroys its assets).
 ---@param bundleName string
@@ -3430,10 +3430,10 @@ local Tween = {}
 Native.Tween = Tween
 
 ---Stops the tween; with true it first jumps to its end and completes.
----@param arg1 boolean
+---@param complete boolean
 ---Stops the tween where it is.
 ---@overload fun(self: Tween)
-function Tween:Kill(arg1) end
+function Tween:Kill(complete) end
 
 ---Jumps to the end and completes.
 function Tween:Complete() end
@@ -3445,8 +3445,8 @@ function Tween:Pause() end
 function Tween:Play() end
 
 ---Jumps to so many seconds played (all loops, delay skipped); at the end it completes.
----@param arg1 number
-function Tween:Goto(arg1) end
+---@param seconds number
+function Tween:Goto(seconds) end
 
 ---Back to its start value, paused.
 function Tween:Rewind() end
@@ -3588,12 +3588,12 @@ function TweenParams:SetEase(ease) end
 function TweenParams:SetDelay(seconds) end
 
 ---Plays and their LoopType.
----@param arg1 integer
----@param arg2 LoopType
+---@param loops integer
+---@param loopType LoopType
 ---@return TweenParams
 ---Plays, each from the start.
 ---@overload fun(self: TweenParams, loops: integer): TweenParams
-function TweenParams:SetLoops(arg1, arg2) end
+function TweenParams:SetLoops(loops, loopType) end
 
 ---The end value counts from the start value.
 ---@param relative boolean
@@ -3606,12 +3606,12 @@ function TweenParams:SetRelative(relative) end
 function TweenParams:SetSpeedBased(speedBased) end
 
 ---The UpdateType, and whether with real time.
----@param arg1 UpdateType
----@param arg2 boolean
+---@param updateType UpdateType
+---@param ignoreTimeScale boolean
 ---@return TweenParams
 ---The UpdateType.
 ---@overload fun(self: TweenParams, type: UpdateType): TweenParams
-function TweenParams:SetUpdate(arg1, arg2) end
+function TweenParams:SetUpdate(updateType, ignoreTimeScale) end
 
 ---Multiplies the time the tween advances by.
 ---@param scale number

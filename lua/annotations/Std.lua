@@ -281,11 +281,11 @@ function Std_DateTime:AddMonths(months) end
 function Std_DateTime:AddYears(years) end
 
 ---The time from another date to this one.
----@param arg1 Std.DateTime
+---@param other Std.DateTime
 ---@return Std.TimeSpan
 ---Earlier by a TimeSpan.
----@overload fun(self: Std.DateTime, arg1: Std.TimeSpan): Std.DateTime
-function Std_DateTime:Subtract(arg1) end
+---@overload fun(self: Std.DateTime, span: Std.TimeSpan): Std.DateTime
+function Std_DateTime:Subtract(other) end
 
 ---Formatted: yyyy yy MM M dd d HH H mm m ss s fff ffffff, 'quoted text' as it is.
 ---@param format string

@@ -40,7 +40,7 @@ function Zephly_Tcp_TcpConnection.new(package) end
 ---Packs the message and sends the packed bytes.
 ---@param bytes string
 ---Sends length raw bytes from index (0-based), without the package.
----@overload fun(self: Zephly.Tcp.TcpConnection, arg1: string, arg2: integer, arg3: integer)
+---@overload fun(self: Zephly.Tcp.TcpConnection, bytes: string, index: integer, length: integer)
 function Zephly_Tcp_TcpConnection:Send(bytes) end
 
 ---Attaches a plugin under its name; a taken name is an error.
@@ -75,9 +75,9 @@ Native.Zephly.Tcp.TcpSocket = Zephly_Tcp_TcpSocket
 function Zephly_Tcp_TcpSocket.new(bufferSize) end
 
 ---Starts connecting to a numeric IPv4 or IPv6 address and a port.
----@param arg1 string
----@param arg2 integer
-function Zephly_Tcp_TcpSocket:Connect(arg1, arg2) end
+---@param ip string
+---@param port integer
+function Zephly_Tcp_TcpSocket:Connect(ip, port) end
 
 ---Resolves a host name (blocking) and starts connecting to its first address.
 ---@param www string
@@ -87,7 +87,7 @@ function Zephly_Tcp_TcpSocket:ConnectWWW(www, port) end
 ---Starts sending the bytes.
 ---@param arg1 string
 ---Starts sending length bytes from index (0-based).
----@overload fun(self: Zephly.Tcp.TcpSocket, arg1: string, arg2: integer, arg3: integer)
+---@overload fun(self: Zephly.Tcp.TcpSocket, bytes: string, index: integer, length: integer)
 function Zephly_Tcp_TcpSocket:Send(arg1) end
 
 ---Shuts the connection down and closes it.

@@ -92,14 +92,16 @@ void BindTween(Script::Binder& b) {
       .Property("isInSequence", &Tween::IsInSequence,
                 "Placed in a sequence, which plays it; its own controls are then ignored.")
       .Property("isSequence", &Tween::IsSequence, "The handle of a sequence.")
-      .Method("Kill", &Tween::Kill, "Stops the tween; with true it first jumps to its end and completes.")
+      .Method("Kill", &Tween::Kill, "Stops the tween; with true it first jumps to its end and completes.",
+              Script::Params{"complete"})
       .Method(
           "Kill", [](Tween& tween) { tween.Kill(); }, "Stops the tween where it is.")
       .Method("Complete", &Tween::Complete, "Jumps to the end and completes.")
       .Method("Pause", &Tween::Pause, "Pauses the tween.")
       .Method("Play", &Tween::Play, "Resumes a paused tween.")
       .Method("Goto", &Tween::Goto,
-              "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.")
+              "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.",
+              Script::Params{"seconds"})
       .Method("Rewind", &Tween::Rewind, "Back to its start value, paused.")
       .Method("Restart", &Tween::Restart, "Back to its start value and playing (the delay is not waited again).")
       .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).", Script::Params{"ease"})

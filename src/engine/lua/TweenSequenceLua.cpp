@@ -94,14 +94,15 @@ void BindTweenParams(Script::Binder& b) {
       .Constructor<>("An empty record.")
       .Method("SetEase", &P::SetEase, "The easing curve.", Script::Params{"ease"})
       .Method("SetDelay", &P::SetDelay, "Seconds before the tween starts.", Script::Params{"seconds"})
-      .Method("SetLoops", &P::SetLoops, "Plays and their LoopType.")
+      .Method("SetLoops", &P::SetLoops, "Plays and their LoopType.", Script::Params{"loops", "loopType"})
       .Method(
           "SetLoops", [](P& p, int loops) -> P& { return p.SetLoops(loops); }, "Plays, each from the start.",
           Script::Params{"loops"})
       .Method("SetRelative", &P::SetRelative, "The end value counts from the start value.", Script::Params{"relative"})
       .Method("SetSpeedBased", &P::SetSpeedBased, "The duration is a speed in units per second.",
               Script::Params{"speedBased"})
-      .Method("SetUpdate", &P::SetUpdate, "The UpdateType, and whether with real time.")
+      .Method("SetUpdate", &P::SetUpdate, "The UpdateType, and whether with real time.",
+              Script::Params{"updateType", "ignoreTimeScale"})
       .Method(
           "SetUpdate", [](P& p, UpdateType type) -> P& { return p.SetUpdate(type); }, "The UpdateType.",
           Script::Params{"type"})

@@ -43,12 +43,13 @@ void BindSockets(Script::Binder& b) {
       .Property("SendBacklogLimit", &TcpSocket::SendBacklogLimit, &TcpSocket::SetSendBacklogLimit,
                 "The most bytes that may wait to be sent (16 MiB); a send past it is refused, sending nothing.")
       .Method("Connect", static_cast<ConnectNumeric>(&TcpSocket::Connect),
-              "Starts connecting to a numeric IPv4 or IPv6 address and a port.")
+              "Starts connecting to a numeric IPv4 or IPv6 address and a port.", Script::Params{"ip", "port"})
       .Method("ConnectWWW", &TcpSocket::ConnectWWW,
               "Resolves a host name (blocking) and starts connecting to its first address.",
               Script::Params{"www", "port"})
       .Method("Send", static_cast<SendAll>(&TcpSocket::Send), "Starts sending the bytes.")
-      .Method("Send", static_cast<SendRange>(&TcpSocket::Send), "Starts sending length bytes from index (0-based).")
+      .Method("Send", static_cast<SendRange>(&TcpSocket::Send), "Starts sending length bytes from index (0-based).",
+              Script::Params{"bytes", "index", "length"})
       .Method("Disconnect", &TcpSocket::Disconnect, "Shuts the connection down and closes it.")
       .Method("Dispose", &TcpSocket::Dispose, "Disconnects and releases the socket; it cannot connect again.");
 
@@ -67,7 +68,8 @@ void BindSockets(Script::Binder& b) {
       .Method("Send", static_cast<void (TcpConnection::*)(const Bytes&)>(&TcpConnection::Send),
               "Packs the message and sends the packed bytes.", Script::Params{"bytes"})
       .Method("Send", static_cast<SendRange>(&TcpSocket::Send),
-              "Sends length raw bytes from index (0-based), without the package.")
+              "Sends length raw bytes from index (0-based), without the package.",
+              Script::Params{"bytes", "index", "length"})
       .Method("AddPlugin", &TcpConnection::AddPlugin, "Attaches a plugin under its name; a taken name is an error.",
               Script::Params{"plugin"})
       .Method("RemovePlugin", &TcpConnection::RemovePlugin, "Removes the plugin of that name, if any.",

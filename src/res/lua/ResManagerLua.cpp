@@ -182,9 +182,9 @@ void BindResManager(Script::Binder& b) {
               "Opens a package file without registering it; nil if none.", Script::Params{"name"})
       .Method("LoadAB",
               static_cast<std::shared_ptr<ResourcePackage> (ResManager::*)(const std::string&)>(&ResManager::LoadAB),
-              "The registered package of that name, else opened and registered; nil if none.")
+              "The registered package of that name, else opened and registered; nil if none.", Script::Params{"name"})
       .Method("LoadAB", static_cast<void (ResManager::*)(const Names&)>(&ResManager::LoadAB),
-              "LoadAB of each name in order.")
+              "LoadAB of each name in order.", Script::Params{"names"})
       .Method("_UnLoadAB", &ResManager::_UnLoadAB, "Unloads a registered package (true also destroys its assets).",
               Script::Params{"bundleName", "unloadAllLoadedObjects"})
       .Method("UnLoadAB", static_cast<void (ResManager::*)(const std::string&, bool)>(&ResManager::UnLoadAB),

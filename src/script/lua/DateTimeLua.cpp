@@ -120,9 +120,9 @@ void BindDateTime(Script::Binder& b) {
       .Method("AddYears", &DateTime::AddYears, "Calendar years later; February 29th becomes the 28th.",
               Script::Params{"years"})
       .Method("Subtract", static_cast<Stdlib::TimeSpan (DateTime::*)(const DateTime&) const>(&DateTime::Subtract),
-              "The time from another date to this one.")
+              "The time from another date to this one.", Script::Params{"other"})
       .Method("Subtract", static_cast<DateTime (DateTime::*)(const TimeSpan&) const>(&DateTime::Subtract),
-              "Earlier by a TimeSpan.")
+              "Earlier by a TimeSpan.", Script::Params{"span"})
       .Method("ToString", static_cast<std::string (DateTime::*)(std::string_view) const>(&DateTime::ToString),
               "Formatted: yyyy yy MM M dd d HH H mm m ss s fff ffffff, 'quoted text' as it is.",
               Script::Params{"format"})
