@@ -173,67 +173,67 @@ local Halden_GameObjectExt = {}
 Native.Halden.GameObjectExt = Halden_GameObjectExt
 
 ---go itself when path is empty or its name; else the node at path, or nil.
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param path string
 ---@return Node?
-function Halden_GameObjectExt.FindGO(arg1, arg2) end
+function Halden_GameObjectExt.FindGO(go, path) end
 
 ---go itself when name is empty or its name; else the first node of that name below it, depth first.
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param name string
 ---@return Node?
-function Halden_GameObjectExt.FindGOInChild(arg1, arg2) end
+function Halden_GameObjectExt.FindGOInChild(go, name) end
 
 ---Detaches every child and destroys it at the end of the frame.
----@param arg1 Node?
-function Halden_GameObjectExt.DestroyAllChild(arg1) end
+---@param parent Node?
+function Halden_GameObjectExt.DestroyAllChild(parent) end
 
 ---Calls the function with each direct child, first to last.
----@param arg1 Node?
----@param arg2 fun(arg1: Node)
-function Halden_GameObjectExt.ForeachChild(arg1, arg2) end
+---@param go Node?
+---@param callback fun(arg1: Node)
+function Halden_GameObjectExt.ForeachChild(go, callback) end
 
 ---Local position (x, y, 0).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetLocalPosition2D(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetLocalPosition2D(go, x, y) end
 
 ---World position (x, y, -200).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetPosition2D(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetPosition2D(go, x, y) end
 
 ---Local rotation (0, 0, z) in degrees.
----@param arg1 Node?
----@param arg2 number
-function Halden_GameObjectExt.SetLocalEulerAngles2DZ(arg1, arg2) end
+---@param go Node?
+---@param z number
+function Halden_GameObjectExt.SetLocalEulerAngles2DZ(go, z) end
 
 ---World rotation (0, 0, z) in degrees.
----@param arg1 Node?
----@param arg2 number
-function Halden_GameObjectExt.SetEulerAngles2DZ(arg1, arg2) end
+---@param go Node?
+---@param z number
+function Halden_GameObjectExt.SetEulerAngles2DZ(go, z) end
 
 ---Local scale (x, y, x).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetLocalScale2DX(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetLocalScale2DX(go, x, y) end
 
 ---Local scale (x, y, 1).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetLocalScale2D(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetLocalScale2D(go, x, y) end
 
 ---Local position (x, y, 0), rotation (0, 0, r) in degrees and scale (s, s, s).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
-function Halden_GameObjectExt.SetSnakeTRS(arg1, arg2, arg3, arg4, arg5) end
+---@param go Node?
+---@param x number
+---@param y number
+---@param r number
+---@param s number
+function Halden_GameObjectExt.SetSnakeTRS(go, x, y, r, s) end
 
 ---Makes go a child of parent (nil: a root node), keeping its world position.
 ---@param go Node?

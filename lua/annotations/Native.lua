@@ -2451,56 +2451,56 @@ function Node:TransformPoint(arg1) end
 function Node:InverseTransformPoint(world) end
 
 ---go itself when path is empty or its name; else the node at path, or nil. (GameObjectExt)
----@param arg1 string
+---@param path string
 ---@return Node?
-function Node:FindGO(arg1) end
+function Node:FindGO(path) end
 
 ---go itself when name is empty or its name; else the first node of that name below it, depth first. (GameObjectExt)
----@param arg1 string
+---@param name string
 ---@return Node?
-function Node:FindGOInChild(arg1) end
+function Node:FindGOInChild(name) end
 
 ---Detaches every child and destroys it at the end of the frame. (GameObjectExt)
 function Node:DestroyAllChild() end
 
 ---Calls the function with each direct child, first to last. (GameObjectExt)
----@param arg1 fun(arg1: Node)
-function Node:ForeachChild(arg1) end
+---@param callback fun(arg1: Node)
+function Node:ForeachChild(callback) end
 
 ---Local position (x, y, 0). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetLocalPosition2D(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetLocalPosition2D(x, y) end
 
 ---World position (x, y, -200). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetPosition2D(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetPosition2D(x, y) end
 
 ---Local rotation (0, 0, z) in degrees. (GameObjectExt)
----@param arg1 number
-function Node:SetLocalEulerAngles2DZ(arg1) end
+---@param z number
+function Node:SetLocalEulerAngles2DZ(z) end
 
 ---World rotation (0, 0, z) in degrees. (GameObjectExt)
----@param arg1 number
-function Node:SetEulerAngles2DZ(arg1) end
+---@param z number
+function Node:SetEulerAngles2DZ(z) end
 
 ---Local scale (x, y, x). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetLocalScale2DX(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetLocalScale2DX(x, y) end
 
 ---Local scale (x, y, 1). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetLocalScale2D(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetLocalScale2D(x, y) end
 
 ---Local position (x, y, 0), rotation (0, 0, r) in degrees and scale (s, s, s). (GameObjectExt)
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function Node:SetSnakeTRS(arg1, arg2, arg3, arg4) end
+---@param x number
+---@param y number
+---@param r number
+---@param s number
+function Node:SetSnakeTRS(x, y, r, s) end
 
 ---The listener of the node at path (UIExtent).
 ---@param path string
@@ -3815,68 +3815,68 @@ local Tweens = {}
 Native.Tweens = Tweens
 
 ---Pauses every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Pauses every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Pauses every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Pause(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Pause(target) end
 
 ---Resumes every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Resumes every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Resumes every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Play(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Play(target) end
 
 ---Restarts every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Restarts every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Restarts every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Restart(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Restart(target) end
 
 ---Rewinds every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Rewinds every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Rewinds every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Rewind(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Rewind(target) end
 
 ---Completes every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Completes every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Completes every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Complete(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Complete(target) end
 
 ---Kills every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Kills every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Kills every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Kill(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Kill(target) end
 
 ---Sends to so many seconds played every tween of the node; how many.
----@param arg1 Node
----@param arg2 number
+---@param target Node
+---@param seconds number
 ---@return integer
 ---Sends to so many seconds played every tween of the component; how many.
----@overload fun(arg1: Component, arg2: number): integer
+---@overload fun(target: Component, seconds: number): integer
 ---Sends to so many seconds played every tween with the id; how many.
----@overload fun(arg1: string, arg2: number): integer
-function Tweens.Goto(arg1, arg2) end
+---@overload fun(id: string, seconds: number): integer
+function Tweens.Goto(target, seconds) end
 
 ---Does the TweenControl to every tween of the node (seconds: for Goto); how many.
 ---@param control TweenControl

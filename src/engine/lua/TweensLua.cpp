@@ -89,18 +89,24 @@ TweenManager* Current() { return TweenManager::Current(); }
 template <class Extra, class... Arg>
 void BindControl(Script::ClassBuilder<TweensClass>& tweens, const std::string& name, TweenControl control,
                  const std::string& summary) {
+  Script::Params byTarget{"target"};
+  Script::Params byId{"id"};
+  if constexpr (sizeof...(Arg) > 0) {
+    byTarget.names.emplace_back("seconds");
+    byId.names.emplace_back("seconds");
+  }
   tweens
       .Static(
           name, [control](Node& target, Arg... arg) { return Tweens::Control(control, target, Extra{}(arg...)); },
-          summary + " every tween of the node; how many.")
+          summary + " every tween of the node; how many.", byTarget)
       .Static(
           name,
           [control](Component& target, Arg... arg) { return Tweens::Control(control, target, Extra{}(arg...)); },
-          summary + " every tween of the component; how many.")
+          summary + " every tween of the component; how many.", byTarget)
       .Static(
           name,
           [control](const std::string& id, Arg... arg) { return Tweens::Control(control, id, Extra{}(arg...)); },
-          summary + " every tween with the id; how many.");
+          summary + " every tween with the id; how many.", byId);
 }
 
 struct NoSeconds {
