@@ -257,77 +257,77 @@ function Halden_GameObjectExt.FindCompInChild(...) end
 local Halden_GraphicExt = {}
 Native.Halden.GraphicExt = Halden_GraphicExt
 
----Tweens the alpha to end over duration seconds (delay, ease, loops, onComplete).
----@param arg1 UI.Graphic
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---Tweens the alpha to endValue over duration seconds (delay, ease, loops, onComplete).
+---@param target UI.Graphic
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function Halden_GraphicExt.PlayFade(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayFade(target, endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---Tweens the colour to endValue.
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function Halden_GraphicExt.PlayColor(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayColor(target, endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end; several such tweens add up.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---Tweens the colour to endValue; several such tweens add up.
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function Halden_GraphicExt.PlayBlendableColor(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayBlendableColor(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayFade on every active graphic at and below the target's node; onComplete once per graphic.
----@param arg1 UI.Graphic
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---@param target UI.Graphic
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function Halden_GraphicExt.PlayFadeAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayFadeAll(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayColor on every active graphic at and below the target's node.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function Halden_GraphicExt.PlayColorAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayColorAll(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayBlendableColor on every active graphic at and below the target's node.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function Halden_GraphicExt.PlayBlendableColorAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayBlendableColorAll(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---Sets the colour; with cantianChild every graphic below the node first (inactive ones too).
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 boolean
-function Halden_GraphicExt.SetColor(arg1, arg2, arg3) end
+---@param target UI.Graphic
+---@param color Color
+---@param cantianChild boolean
+function Halden_GraphicExt.SetColor(target, color, cantianChild) end
 
 ---The logging front end: a line is the local time "yy/MM/dd HH:mm:ss", "[" module "]", then the message; levels below logLevel are dropped. Each level writes (message, module?, component?) or (module, format, values...) with {0}, {1}, ... replaced by the values (or by the elements of one table; {} for none).
 ---@class Halden.Log : Std.Object

@@ -93,69 +93,69 @@ function Std_Convert.GetUtf8String(bytes) end
 function Std_Convert.IsValidUtf8(bytes) end
 
 ---4 bytes of a signed 32-bit integer.
----@param arg1 integer
----@param arg2 Std.ByteOrder?
+---@param value integer
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.Int32ToBytes(arg1, arg2) end
+function Std_Convert.Int32ToBytes(value, byteOrder) end
 
 ---4 bytes of an unsigned 32-bit integer.
----@param arg1 integer
----@param arg2 Std.ByteOrder?
+---@param value integer
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.UInt32ToBytes(arg1, arg2) end
+function Std_Convert.UInt32ToBytes(value, byteOrder) end
 
 ---8 bytes of a 64-bit integer.
----@param arg1 integer
----@param arg2 Std.ByteOrder?
+---@param value integer
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.Int64ToBytes(arg1, arg2) end
+function Std_Convert.Int64ToBytes(value, byteOrder) end
 
 ---4 bytes of a 32-bit float; a finite value beyond its range is an error.
----@param arg1 number
----@param arg2 Std.ByteOrder?
+---@param value number
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.FloatToBytes(arg1, arg2) end
+function Std_Convert.FloatToBytes(value, byteOrder) end
 
 ---8 bytes of a 64-bit float.
----@param arg1 number
----@param arg2 Std.ByteOrder?
+---@param value number
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.DoubleToBytes(arg1, arg2) end
+function Std_Convert.DoubleToBytes(value, byteOrder) end
 
 ---The signed 32-bit integer at a position (from 1, the default).
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return integer
-function Std_Convert.BytesToInt32(arg1, arg2, arg3) end
+function Std_Convert.BytesToInt32(bytes, position, byteOrder) end
 
 ---The unsigned 32-bit integer at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return integer
-function Std_Convert.BytesToUInt32(arg1, arg2, arg3) end
+function Std_Convert.BytesToUInt32(bytes, position, byteOrder) end
 
 ---The 64-bit integer at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return integer
-function Std_Convert.BytesToInt64(arg1, arg2, arg3) end
+function Std_Convert.BytesToInt64(bytes, position, byteOrder) end
 
 ---The 32-bit float at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return number
-function Std_Convert.BytesToFloat(arg1, arg2, arg3) end
+function Std_Convert.BytesToFloat(bytes, position, byteOrder) end
 
 ---The 64-bit float at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return number
-function Std_Convert.BytesToDouble(arg1, arg2, arg3) end
+function Std_Convert.BytesToDouble(bytes, position, byteOrder) end
 
 ---A date and time from year 1 to 9999, to the microsecond, on the local or the UTC clock. Comparisons take the readings as they stand.
 ---@class Std.DateTime : Std.Object

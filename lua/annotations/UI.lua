@@ -122,70 +122,70 @@ Native.UI.Graphic = UI_Graphic
 ---Gives the rectangle the natural size.
 function UI_Graphic:SetNativeSize() end
 
----Tweens the alpha to end over duration seconds (delay, ease, loops, onComplete). (GraphicExt)
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---Tweens the alpha to endValue over duration seconds (delay, ease, loops, onComplete). (GraphicExt)
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function UI_Graphic:PlayFade(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayFade(endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---Tweens the colour to endValue. (GraphicExt)
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function UI_Graphic:PlayColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayColor(endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end; several such tweens add up. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---Tweens the colour to endValue; several such tweens add up. (GraphicExt)
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function UI_Graphic:PlayBlendableColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayBlendableColor(endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayFade on every active graphic at and below the target's node; onComplete once per graphic. (GraphicExt)
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function UI_Graphic:PlayFadeAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayFadeAll(endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayColor on every active graphic at and below the target's node. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function UI_Graphic:PlayColorAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayColorAll(endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayBlendableColor on every active graphic at and below the target's node. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function UI_Graphic:PlayBlendableColorAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayBlendableColorAll(endValue, duration, delay, ease, loops, onComplete) end
 
 ---Sets the colour; with cantianChild every graphic below the node first (inactive ones too). (GraphicExt)
----@param arg1 Color
----@param arg2 boolean
-function UI_Graphic:SetColor(arg1, arg2) end
+---@param color Color
+---@param cantianChild boolean
+function UI_Graphic:SetColor(color, cantianChild) end
 
 ---Places the active children in a grid of equal cells.
 ---@class UI.GridLayout : Component

@@ -77,19 +77,28 @@ void BindConvert(Script::Binder& b) {
               "The bytes as text; malformed UTF-8 (overlong forms and surrogates too) is an error naming the byte.",
               Script::Params{"bytes"})
       .Static("IsValidUtf8", &Convert::IsValidUtf8, "Whether the bytes are well-formed UTF-8.", Script::Params{"bytes"})
-      .Static("Int32ToBytes", Packer<&Convert::Int32ToBytes, std::int64_t>(), "4 bytes of a signed 32-bit integer.")
+      .Static("Int32ToBytes", Packer<&Convert::Int32ToBytes, std::int64_t>(), "4 bytes of a signed 32-bit integer.",
+              Script::Params{"value", "byteOrder"})
       .Static("UInt32ToBytes", Packer<&Convert::UInt32ToBytes, std::int64_t>(),
-              "4 bytes of an unsigned 32-bit integer.")
-      .Static("Int64ToBytes", Packer<&Convert::Int64ToBytes, std::int64_t>(), "8 bytes of a 64-bit integer.")
+              "4 bytes of an unsigned 32-bit integer.", Script::Params{"value", "byteOrder"})
+      .Static("Int64ToBytes", Packer<&Convert::Int64ToBytes, std::int64_t>(), "8 bytes of a 64-bit integer.",
+              Script::Params{"value", "byteOrder"})
       .Static("FloatToBytes", Packer<&Convert::FloatToBytes, double>(),
-              "4 bytes of a 32-bit float; a finite value beyond its range is an error.")
-      .Static("DoubleToBytes", Packer<&Convert::DoubleToBytes, double>(), "8 bytes of a 64-bit float.")
+              "4 bytes of a 32-bit float; a finite value beyond its range is an error.",
+              Script::Params{"value", "byteOrder"})
+      .Static("DoubleToBytes", Packer<&Convert::DoubleToBytes, double>(), "8 bytes of a 64-bit float.",
+              Script::Params{"value", "byteOrder"})
       .Static("BytesToInt32", Reader<&Convert::BytesToInt32>(),
-              "The signed 32-bit integer at a position (from 1, the default).")
-      .Static("BytesToUInt32", Reader<&Convert::BytesToUInt32>(), "The unsigned 32-bit integer at a position.")
-      .Static("BytesToInt64", Reader<&Convert::BytesToInt64>(), "The 64-bit integer at a position.")
-      .Static("BytesToFloat", Reader<&Convert::BytesToFloat>(), "The 32-bit float at a position.")
-      .Static("BytesToDouble", Reader<&Convert::BytesToDouble>(), "The 64-bit float at a position.");
+              "The signed 32-bit integer at a position (from 1, the default).",
+              Script::Params{"bytes", "position", "byteOrder"})
+      .Static("BytesToUInt32", Reader<&Convert::BytesToUInt32>(), "The unsigned 32-bit integer at a position.",
+              Script::Params{"bytes", "position", "byteOrder"})
+      .Static("BytesToInt64", Reader<&Convert::BytesToInt64>(), "The 64-bit integer at a position.",
+              Script::Params{"bytes", "position", "byteOrder"})
+      .Static("BytesToFloat", Reader<&Convert::BytesToFloat>(), "The 32-bit float at a position.",
+              Script::Params{"bytes", "position", "byteOrder"})
+      .Static("BytesToDouble", Reader<&Convert::BytesToDouble>(), "The 64-bit float at a position.",
+              Script::Params{"bytes", "position", "byteOrder"});
 }
 
 }  // namespace coil::Lua
