@@ -262,7 +262,7 @@ function AudioSource:Play() end
 ---Plays a clip once beside whatever plays.
 ---@param clip AudioClip?
 ---Plays a clip once at volume x volumeScale.
----@overload fun(self: AudioSource, arg1: AudioClip?, arg2: number)
+---@overload fun(self: AudioSource, clip: AudioClip?, volumeScale: number)
 function AudioSource:PlayOneShot(clip) end
 
 ---Pauses the clip and the one-shots.
@@ -2332,12 +2332,12 @@ function NetWebSocket:Open(url) end
 function NetWebSocket:Close() end
 
 ---Sends the string as one text message; nothing without a connection.
----@param arg1 string
-function NetWebSocket:Send(arg1) end
+---@param text string
+function NetWebSocket:Send(text) end
 
 ---Sends the bytes as one binary message; nothing without a connection.
----@param arg1 string
-function NetWebSocket:SendBytes(arg1) end
+---@param bytes string
+function NetWebSocket:SendBytes(bytes) end
 
 ---fn("") when the connection has opened.
 ---@param cb fun(arg1: string)
@@ -2415,9 +2415,9 @@ function Node:SetActive(active) end
 function Node:SetParent(parent) end
 
 ---The child at a 0-based index, or nil.
----@param arg1 integer
+---@param index integer
 ---@return Node?
-function Node:GetChild(arg1) end
+function Node:GetChild(index) end
 
 ---The descendant at a relative path ("a/b"), inactive ones included; nil when none.
 ---@param path string
@@ -2441,9 +2441,9 @@ function Node:SetPersistent() end
 function Node:Destroy() end
 
 ---A local point in world space.
----@param arg1 Vector3
+---@param localPoint Vector3
 ---@return Vector3
-function Node:TransformPoint(arg1) end
+function Node:TransformPoint(localPoint) end
 
 ---A world point in local space.
 ---@param world Vector3
@@ -2980,11 +2980,11 @@ function ResManager:LoadAB(name) end
 function ResManager:_UnLoadAB(bundleName, unloadAllLoadedObjects) end
 
 ---Unloads a package and its dependencies, keeping the assets loaded from them.
----@param arg1 string
----@param arg2 boolean
+---@param bundleName string
+---@param unloadAllLoadedObjects boolean
 ---UnLoadAB of each name in order.
----@overload fun(self: ResManager, arg1: string[], arg2: boolean)
-function ResManager:UnLoadAB(arg1, arg2) end
+---@overload fun(self: ResManager, abList: string[], unloadAllLoadedObjects: boolean)
+function ResManager:UnLoadAB(bundleName, unloadAllLoadedObjects) end
 
 ---Unloads every registered package (true also destroys assets).
 ---@param unloadAllLoadedObjects boolean
@@ -3749,10 +3749,10 @@ function TweenSequence:SetUpdate(type) end
 function TweenSequence:SetId(id) end
 
 ---Stops it and its tweens; with true it first plays to its end.
----@param arg1 boolean
+---@param complete boolean
 ---Stops it and its tweens where they are.
 ---@overload fun(self: TweenSequence)
-function TweenSequence:Kill(arg1) end
+function TweenSequence:Kill(complete) end
 
 ---Plays to its end, calling the callbacks passed, and completes.
 function TweenSequence:Complete() end
@@ -3764,8 +3764,8 @@ function TweenSequence:Pause() end
 function TweenSequence:Play() end
 
 ---Jumps to so many seconds played (all loops); forward it calls the callbacks passed, back it calls none.
----@param arg1 number
-function TweenSequence:Goto(arg1) end
+---@param seconds number
+function TweenSequence:Goto(seconds) end
 
 ---Back to the start, paused.
 function TweenSequence:Rewind() end
@@ -4055,11 +4055,11 @@ function Tweens.PunchScale(node, punch, duration, vibrato) end
 function Tweens.ColorTo(renderer, to, duration) end
 
 ---Changes a sprite renderer's alpha alone.
----@param arg1 SpriteRenderer
----@param arg2 number
----@param arg3 number
+---@param renderer SpriteRenderer
+---@param alpha number
+---@param duration number
 ---@return Tween
-function Tweens.FadeTo(arg1, arg2, arg3) end
+function Tweens.FadeTo(renderer, alpha, duration) end
 
 ---Drives any number through getter() -> number and setter(number).
 ---@param getter fun(): number
@@ -4820,18 +4820,18 @@ function WebView:SetShouldClose(answer) end
 function WebView:RequestClose() end
 
 ---Show(fade, edge, duration, completion): shows the view with an animation.
----@param arg1 boolean
----@param arg2 WebView.Edge
----@param arg3 number
----@param arg4 fun()
-function WebView:Show(arg1, arg2, arg3, arg4) end
+---@param fade boolean
+---@param edge WebView.Edge
+---@param duration number
+---@param completion fun()
+function WebView:Show(fade, edge, duration, completion) end
 
 ---Hide(fade, edge, duration, completion): hides the view with an animation.
----@param arg1 boolean
----@param arg2 WebView.Edge
----@param arg3 number
----@param arg4 fun()
-function WebView:Hide(arg1, arg2, arg3, arg4) end
+---@param fade boolean
+---@param edge WebView.Edge
+---@param duration number
+---@param completion fun()
+function WebView:Hide(fade, edge, duration, completion) end
 
 ---Shows the toolbar, animated or not.
 ---@param animated boolean

@@ -545,9 +545,9 @@ function Std_MemoryStream:Write(bytes) end
 function Std_MemoryStream:WriteByte(value) end
 
 ---Up to so many bytes from the position; fewer at the end.
----@param arg1 integer
+---@param count integer
 ---@return string
-function Std_MemoryStream:Read(arg1) end
+function Std_MemoryStream:Read(count) end
 
 ---The next byte, or -1 at the end.
 ---@return integer

@@ -85,10 +85,10 @@ function Zephly_Tcp_TcpSocket:Connect(ip, port) end
 function Zephly_Tcp_TcpSocket:ConnectWWW(www, port) end
 
 ---Starts sending the bytes.
----@param arg1 string
+---@param bytes string
 ---Starts sending length bytes from index (0-based).
 ---@overload fun(self: Zephly.Tcp.TcpSocket, bytes: string, index: integer, length: integer)
-function Zephly_Tcp_TcpSocket:Send(arg1) end
+function Zephly_Tcp_TcpSocket:Send(bytes) end
 
 ---Shuts the connection down and closes it.
 function Zephly_Tcp_TcpSocket:Disconnect() end

@@ -19,7 +19,8 @@ void BindAudio(Script::Binder& b) {
       .Method(
           "PlayOneShot", [](AudioSource& s, const std::shared_ptr<AudioClip>& clip) { s.PlayOneShot(clip); },
           "Plays a clip once beside whatever plays.", Script::Params{"clip"})
-      .Method("PlayOneShot", &AudioSource::PlayOneShot, "Plays a clip once at volume x volumeScale.")
+      .Method("PlayOneShot", &AudioSource::PlayOneShot, "Plays a clip once at volume x volumeScale.",
+              Script::Params{"clip", "volumeScale"})
       .Method("Pause", &AudioSource::Pause, "Pauses the clip and the one-shots.")
       .Method("UnPause", &AudioSource::UnPause, "Resumes a paused source.")
       .Method("Stop", &AudioSource::Stop, "Stops the clip and the one-shots.");

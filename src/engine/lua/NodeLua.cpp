@@ -43,7 +43,7 @@ void BindNode(Script::Binder& b) {
       .Method(
           "GetChild",
           [](const Node& node, int index) { return index < 0 ? nullptr : node.Child(static_cast<std::size_t>(index)); },
-          "The child at a 0-based index, or nil.")
+          "The child at a 0-based index, or nil.", Script::Params{"index"})
       .Method(
           "Find", [](const Node& node, const std::string& path) { return node.Find(path); },
           "The descendant at a relative path (\"a/b\"), inactive ones included; nil when none.", Script::Params{"path"})
@@ -62,7 +62,7 @@ void BindNode(Script::Binder& b) {
       .Property("eulerAngles", &Node::EulerAngles, &Node::SetEulerAngles, "Rotation in world space, in degrees.")
       .Property("localScale", &Node::LocalScale, &Node::SetLocalScale, "Scale in the parent's space.")
       .Property("lossyScale", &Node::LossyScale, "The world scale.")
-      .Method("TransformPoint", &Node::TransformPoint, "A local point in world space.")
+      .Method("TransformPoint", &Node::TransformPoint, "A local point in world space.", Script::Params{"localPoint"})
       .Method("InverseTransformPoint", &Node::InverseTransformPoint, "A world point in local space.",
               Script::Params{"world"});
 }

@@ -68,14 +68,16 @@ void BindTweenSequence(Script::Binder& b) {
       .Method(
           "SetId", [](S& s, const std::string& id) -> S& { return s.SetId(id); },
           "A name that the Tweens controls find it by.", Script::Params{"id"})
-      .Method("Kill", &S::Kill, "Stops it and its tweens; with true it first plays to its end.")
+      .Method("Kill", &S::Kill, "Stops it and its tweens; with true it first plays to its end.",
+              Script::Params{"complete"})
       .Method(
           "Kill", [](S& s) { s.Kill(); }, "Stops it and its tweens where they are.")
       .Method("Complete", &S::Complete, "Plays to its end, calling the callbacks passed, and completes.")
       .Method("Pause", &S::Pause, "Pauses it.")
       .Method("Play", &S::Play, "Resumes it.")
       .Method("Goto", &S::Goto,
-              "Jumps to so many seconds played (all loops); forward it calls the callbacks passed, back it calls none.")
+              "Jumps to so many seconds played (all loops); forward it calls the callbacks passed, back it calls none.",
+              Script::Params{"seconds"})
       .Method("Rewind", &S::Rewind, "Back to the start, paused.")
       .Method("Restart", &S::Restart, "Back to the start and playing.")
       .Property("isAlive", &S::IsAlive, "Not at its end and not killed.")

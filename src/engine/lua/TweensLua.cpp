@@ -321,7 +321,8 @@ void BindTweenShortcuts(Script::Binder& b) {
           },
           "Drives any colour through getter() -> Color and setter(Color).",
           Script::Params{"getter", "setter", "to", "duration"})
-      .Static("FadeTo", &Tweens::FadeTo, "Changes a sprite renderer's alpha alone.")
+      .Static("FadeTo", &Tweens::FadeTo, "Changes a sprite renderer's alpha alone.",
+              Script::Params{"renderer", "alpha", "duration"})
       .Static(
           "FloatTo",
           [](FloatGetter getter, FloatSetter setter, float to, float duration) {

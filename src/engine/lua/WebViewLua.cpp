@@ -24,8 +24,10 @@ void BindWebView(Script::Binder& b) {
               "fn() -> bool, asked when the user wants the view closed; true closes (destroys) it.",
               Script::Params{"answer"})
       .Method("RequestClose", &WebView::RequestClose, "Does what the user's close does; returns whether it closed.")
-      .Method("Show", &WebView::Show, "Show(fade, edge, duration, completion): shows the view with an animation.")
-      .Method("Hide", &WebView::Hide, "Hide(fade, edge, duration, completion): hides the view with an animation.")
+      .Method("Show", &WebView::Show, "Show(fade, edge, duration, completion): shows the view with an animation.",
+              Script::Params{"fade", "edge", "duration", "completion"})
+      .Method("Hide", &WebView::Hide, "Hide(fade, edge, duration, completion): hides the view with an animation.",
+              Script::Params{"fade", "edge", "duration", "completion"})
       .Property("visible", &WebView::Visible, "The view is shown (until a hide has finished).")
       .Property("alpha", &WebView::Alpha, "0 hidden, 1 shown, in between while a fade runs.")
       .Method("ShowToolBar", &WebView::ShowToolBar, "Shows the toolbar, animated or not.", Script::Params{"animated"})

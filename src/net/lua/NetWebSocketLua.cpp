@@ -16,9 +16,10 @@ void BindNetWebSocket(Script::Binder& b) {
               "Opens a ws:// or wss:// address unless open; a malformed address is an error and changes nothing.",
               Script::Params{"url"})
       .Method("Close", &W::Close, "Closes the connection; the close callback follows.")
-      .Method("Send", static_cast<SendText>(&W::Send), "Sends the string as one text message; nothing without a connection.")
+      .Method("Send", static_cast<SendText>(&W::Send),
+              "Sends the string as one text message; nothing without a connection.", Script::Params{"text"})
       .Method("SendBytes", static_cast<SendData>(&W::Send),
-              "Sends the bytes as one binary message; nothing without a connection.")
+              "Sends the bytes as one binary message; nothing without a connection.", Script::Params{"bytes"})
       .Property("Pause", &W::Pause, &W::SetPause, "While true, received events wait in the queue.")
       .Method("OnOpen", &W::OnOpen, "fn(\"\") when the connection has opened.", Script::Params{"cb"})
       .Method("OnClose", &W::OnClose, "fn(message) when the connection has closed, with the peer's close message.",

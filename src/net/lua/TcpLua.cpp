@@ -47,7 +47,7 @@ void BindSockets(Script::Binder& b) {
       .Method("ConnectWWW", &TcpSocket::ConnectWWW,
               "Resolves a host name (blocking) and starts connecting to its first address.",
               Script::Params{"www", "port"})
-      .Method("Send", static_cast<SendAll>(&TcpSocket::Send), "Starts sending the bytes.")
+      .Method("Send", static_cast<SendAll>(&TcpSocket::Send), "Starts sending the bytes.", Script::Params{"bytes"})
       .Method("Send", static_cast<SendRange>(&TcpSocket::Send), "Starts sending length bytes from index (0-based).",
               Script::Params{"bytes", "index", "length"})
       .Method("Disconnect", &TcpSocket::Disconnect, "Shuts the connection down and closes it.")

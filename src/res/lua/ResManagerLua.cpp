@@ -188,9 +188,10 @@ void BindResManager(Script::Binder& b) {
       .Method("_UnLoadAB", &ResManager::_UnLoadAB, "Unloads a registered package (true also destroys its assets).",
               Script::Params{"bundleName", "unloadAllLoadedObjects"})
       .Method("UnLoadAB", static_cast<void (ResManager::*)(const std::string&, bool)>(&ResManager::UnLoadAB),
-              "Unloads a package and its dependencies, keeping the assets loaded from them.")
+              "Unloads a package and its dependencies, keeping the assets loaded from them.",
+              Script::Params{"bundleName", "unloadAllLoadedObjects"})
       .Method("UnLoadAB", static_cast<void (ResManager::*)(const Names&, bool)>(&ResManager::UnLoadAB),
-              "UnLoadAB of each name in order.")
+              "UnLoadAB of each name in order.", Script::Params{"abList", "unloadAllLoadedObjects"})
       .Method("UnLoadAllAB", &ResManager::UnLoadAllAB, "Unloads every registered package (true also destroys assets).",
               Script::Params{"unloadAllLoadedObjects"})
       .Method("GetAllABList", &ResManager::GetAllABList, "The names of the registered packages.")

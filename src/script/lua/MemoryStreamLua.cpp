@@ -23,7 +23,8 @@ void BindMemoryStream(Script::Binder& b) {
       .Method("Write", &MemoryStream::Write, "Writes the bytes at the position and moves past them.",
               Script::Params{"bytes"})
       .Method("WriteByte", &MemoryStream::WriteByte, "Writes one byte (0..255).", Script::Params{"value"})
-      .Method("Read", &MemoryStream::Read, "Up to so many bytes from the position; fewer at the end.")
+      .Method("Read", &MemoryStream::Read, "Up to so many bytes from the position; fewer at the end.",
+              Script::Params{"count"})
       .Method("ReadByte", &MemoryStream::ReadByte, "The next byte, or -1 at the end.")
       .Method("ToArray", &MemoryStream::ToArray, "Every byte, whatever the position.")
       .Method("Clear", &MemoryStream::Clear, "Empties the stream.");
