@@ -67,13 +67,13 @@ function Components_ScrollList:SetSelectIndex(index) end
 ---@param index integer
 function Components_ScrollList:StartGoToIndex(index) end
 
----Calls fn (on self when given) on every change of selection: fn(index).
----@param arg1 function
----@param arg2 any
-function Components_ScrollList:AddOnChange(arg1, arg2) end
+---Calls fn (on target when given) on every change of selection: fn(index).
+---@param fn function
+---@param target any
+function Components_ScrollList:AddOnChange(fn, target) end
 
----Stops the latest AddOnChange of fn on self.
----@param arg1 function
----@param arg2 any
-function Components_ScrollList:RemoveOnChange(arg1, arg2) end
+---Stops the latest AddOnChange of fn on target.
+---@param fn function
+---@param target any
+function Components_ScrollList:RemoveOnChange(fn, target) end
 

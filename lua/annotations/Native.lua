@@ -1461,45 +1461,45 @@ function JButton:Reset() end
 ---The same as Reset.
 function JButton:OnDisable() end
 
----Calls fn (on self when given) on every press: fn().
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchDown(arg1, arg2) end
+---Calls fn (on target when given) on every press: fn().
+---@param fn function
+---@param target any
+function JButton:AddOnTouchDown(fn, target) end
 
----Stops the latest AddOnTouchDown of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchDown(arg1, arg2) end
+---Stops the latest AddOnTouchDown of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchDown(fn, target) end
 
----Calls fn (on self when given) on every move of the pressing finger: fn(position).
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchMove(arg1, arg2) end
+---Calls fn (on target when given) on every move of the pressing finger: fn(position).
+---@param fn function
+---@param target any
+function JButton:AddOnTouchMove(fn, target) end
 
----Stops the latest AddOnTouchMove of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchMove(arg1, arg2) end
+---Stops the latest AddOnTouchMove of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchMove(fn, target) end
 
----Calls fn (on self when given) on every release: fn().
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchUp(arg1, arg2) end
+---Calls fn (on target when given) on every release: fn().
+---@param fn function
+---@param target any
+function JButton:AddOnTouchUp(fn, target) end
 
----Stops the latest AddOnTouchUp of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchUp(arg1, arg2) end
+---Stops the latest AddOnTouchUp of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchUp(fn, target) end
 
----Calls fn (on self when given) on every cancel: fn().
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchCancel(arg1, arg2) end
+---Calls fn (on target when given) on every cancel: fn().
+---@param fn function
+---@param target any
+function JButton:AddOnTouchCancel(fn, target) end
 
----Stops the latest AddOnTouchCancel of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchCancel(arg1, arg2) end
+---Stops the latest AddOnTouchCancel of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchCancel(fn, target) end
 
 ---An on-screen stick: one finger in the touch area moves the knob and reports the direction.
 ---@class Joystick : Component
@@ -1543,45 +1543,45 @@ function Joystick:ReplaceImmediate() end
 ---The same as Reset.
 function Joystick:OnDisable() end
 
----Calls fn (on self when given) on every touch-down outside the dead zone: fn().
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchDown(arg1, arg2) end
+---Calls fn (on target when given) on every touch-down outside the dead zone: fn().
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchDown(fn, target) end
 
----Stops the latest AddOnTouchDown of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchDown(arg1, arg2) end
+---Stops the latest AddOnTouchDown of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchDown(fn, target) end
 
----Calls fn (on self when given) on every accepted move, twice: fn(11, cosine) then fn(12, sine).
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchMove(arg1, arg2) end
+---Calls fn (on target when given) on every accepted move, twice: fn(11, cosine) then fn(12, sine).
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchMove(fn, target) end
 
----Stops the latest AddOnTouchMove of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchMove(arg1, arg2) end
+---Stops the latest AddOnTouchMove of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchMove(fn, target) end
 
----Calls fn (on self when given) on every release: fn().
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchUp(arg1, arg2) end
+---Calls fn (on target when given) on every release: fn().
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchUp(fn, target) end
 
----Stops the latest AddOnTouchUp of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchUp(arg1, arg2) end
+---Stops the latest AddOnTouchUp of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchUp(fn, target) end
 
----Calls fn (on self when given) on every cancel: fn().
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchCancel(arg1, arg2) end
+---Calls fn (on target when given) on every cancel: fn().
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchCancel(fn, target) end
 
----Stops the latest AddOnTouchCancel of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchCancel(arg1, arg2) end
+---Stops the latest AddOnTouchCancel of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchCancel(fn, target) end
 
 ---Keyboard keys; printable ones carry their ASCII code.
 ---@enum KeyCode

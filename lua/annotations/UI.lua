@@ -263,34 +263,34 @@ function UI_InputField:ActivateInputField() end
 function UI_InputField:DeactivateInputField() end
 
 ---Calls the function with the text on every change; returns an id.
----@param arg1 fun(arg1: string)
+---@param listener fun(arg1: string)
 ---@return integer
-function UI_InputField:AddValueChangedListener(arg1) end
+function UI_InputField:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_InputField:RemoveValueChangedListener(arg1) end
+function UI_InputField:RemoveValueChangedListener(id) end
 
 ---Calls the function with the text when an edit ends; returns an id.
----@param arg1 fun(arg1: string)
+---@param listener fun(arg1: string)
 ---@return integer
-function UI_InputField:AddEndEditListener(arg1) end
+function UI_InputField:AddEndEditListener(listener) end
 
 ---Removes an end-edit listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_InputField:RemoveEndEditListener(arg1) end
+function UI_InputField:RemoveEndEditListener(id) end
 
 ---Calls the function with the text when Return ends the edit; returns an id.
----@param arg1 fun(arg1: string)
+---@param listener fun(arg1: string)
 ---@return integer
-function UI_InputField:AddSubmitListener(arg1) end
+function UI_InputField:AddSubmitListener(listener) end
 
 ---Removes a submit listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_InputField:RemoveSubmitListener(arg1) end
+function UI_InputField:RemoveSubmitListener(id) end
 
 ---Clips the node's subtree to its rectangle, in drawing and hit tests.
 ---@class UI.Mask : Component

@@ -87,15 +87,17 @@ void BindInputField(Script::Binder& b) {
       .Method("ActivateInputField", &InputField::ActivateInputField, "Focuses it and selects the whole text.")
       .Method("DeactivateInputField", &InputField::DeactivateInputField, "Ends the edit (the end-edit listeners run).")
       .Method("AddValueChangedListener", AddTextListener(&InputField::OnValueChanged),
-              "Calls the function with the text on every change; returns an id.")
+              "Calls the function with the text on every change; returns an id.", Script::Params{"listener"})
       .Method("RemoveValueChangedListener", RemoveTextListener(&InputField::OnValueChanged),
-              "Removes a value-changed listener by id.")
+              "Removes a value-changed listener by id.", Script::Params{"id"})
       .Method("AddEndEditListener", AddTextListener(&InputField::OnEndEdit),
-              "Calls the function with the text when an edit ends; returns an id.")
-      .Method("RemoveEndEditListener", RemoveTextListener(&InputField::OnEndEdit), "Removes an end-edit listener by id.")
+              "Calls the function with the text when an edit ends; returns an id.", Script::Params{"listener"})
+      .Method("RemoveEndEditListener", RemoveTextListener(&InputField::OnEndEdit), "Removes an end-edit listener by id.",
+              Script::Params{"id"})
       .Method("AddSubmitListener", AddTextListener(&InputField::OnSubmit),
-              "Calls the function with the text when Return ends the edit; returns an id.")
-      .Method("RemoveSubmitListener", RemoveTextListener(&InputField::OnSubmit), "Removes a submit listener by id.");
+              "Calls the function with the text when Return ends the edit; returns an id.", Script::Params{"listener"})
+      .Method("RemoveSubmitListener", RemoveTextListener(&InputField::OnSubmit), "Removes a submit listener by id.",
+              Script::Params{"id"});
 }
 
 void BindDropdown(Script::Binder& b) {
