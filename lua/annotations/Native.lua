@@ -979,12 +979,12 @@ function GameObjectLuaCompExt.isNull(...) end
 function GameObjectLuaCompExt.GetAnimationState(ani, name) end
 
 ---Plays a movie full screen: Coil has no movie player, so this logs and answers false.
----@param arg1 string
----@param arg2 any
----@param arg3 integer
----@param arg4 integer
+---@param path string
+---@param bgColor any
+---@param controlModeLua integer
+---@param scalingModeLua integer
 ---@return boolean
-function GameObjectLuaCompExt.PlayFullScreenMovie(arg1, arg2, arg3, arg4) end
+function GameObjectLuaCompExt.PlayFullScreenMovie(path, bgColor, controlModeLua, scalingModeLua) end
 
 ---Packs its children's graphics in a row at their natural sizes.
 ---@class HorizontalGraphicTable : Component

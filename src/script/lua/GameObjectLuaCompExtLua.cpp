@@ -35,7 +35,8 @@ void BindGameObjectLuaCompExt(Script::Binder& b) {
           [](const std::string& path, const Script::LuaRef&, int controlModeLua, int scalingModeLua) {
             return GameObjectLuaCompExt::PlayFullScreenMovie(path, Color{}, controlModeLua, scalingModeLua);
           },
-          "Plays a movie full screen: Coil has no movie player, so this logs and answers false.");
+          "Plays a movie full screen: Coil has no movie player, so this logs and answers false.",
+          Script::Params{"path", "bgColor", "controlModeLua", "scalingModeLua"});
 }
 
 }  // namespace coil::Lua
