@@ -25,6 +25,6 @@ function Assets_Scripts_Components_ScrollListItem:IsKindOf(arg1, arg2) end
 
 ---Takes (or adds) the node's toggle into the group; a toggle turning on calls onChange(index). Then calls the script's OnInit.
 ---@param group UI.ToggleGroup?
----@param callback fun(arg1: integer)
-function Assets_Scripts_Components_ScrollListItem:Initialize(group, callback) end
+---@param onChange fun(arg1: integer)
+function Assets_Scripts_Components_ScrollListItem:Initialize(group, onChange) end
 

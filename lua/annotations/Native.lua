@@ -2190,9 +2190,9 @@ function NetManagerCS:Connect(ip, port) end
 function NetManagerCS:Request(route, data, reply) end
 
 ---Sends a notify with route and data (JSON object text).
----@param MsgName string
----@param MsgParam string
-function NetManagerCS:Notify(MsgName, MsgParam) end
+---@param route string
+---@param data string
+function NetManagerCS:Notify(route, data) end
 
 ---Ends the connection; the disconnect callback follows with 0.
 function NetManagerCS:Close() end
@@ -2587,8 +2587,8 @@ function ParticleSystem:Stop() end
 function ParticleSystem:Clear() end
 
 ---Emits that many particles now.
----@param args integer
-function ParticleSystem:Emit(args) end
+---@param count integer
+function ParticleSystem:Emit(count) end
 
 ---How a path tween with look-ahead turns its node.
 ---@enum PathMode
@@ -3043,9 +3043,9 @@ Native.ResourcePackage = ResourcePackage
 function ResourcePackage:GetAllAssetNames() end
 
 ---Whether an asset has that name (any case).
----@param p string
+---@param assetName string
 ---@return boolean
-function ResourcePackage:Contains(p) end
+function ResourcePackage:Contains(assetName) end
 
 ---The asset of that name, or nil.
 ---@param assetName string
@@ -3227,8 +3227,8 @@ local SpriteAnimation = {}
 Native.SpriteAnimation = SpriteAnimation
 
 ---Takes the sprites and the node's image; current index 0.
----@param type (Sprite?)[]
-function SpriteAnimation:Init(type) end
+---@param sprites (Sprite?)[]
+function SpriteAnimation:Init(sprites) end
 
 ---Shows the sprite at index (from 0).
 ---@param index integer
@@ -4464,7 +4464,7 @@ function VInt3.MoveTowards(from, to, dt) end
 ---round(a * (1 - f)) + round(b * f), in floats.
 ---@overload fun(a: VInt3, b: VInt3, f: number): VInt3
 ---a + (b - a) * nom / den.
----@overload fun(src: VInt3, dest: VInt3, nom: integer, den: integer): VInt3
+---@overload fun(a: VInt3, b: VInt3, nom: integer, den: integer): VInt3
 function VInt3.Lerp(a, b, f) end
 
 ---v turned clockwise by whole degrees in the XY plane, at length 1000.
@@ -4558,13 +4558,13 @@ function VRect.OrderMinMax(rect) end
 function VRect:Set(left, top, width, height) end
 
 ---Whether the point lies inside (the far edges excluded).
----@param p VInt2
+---@param point VInt2
 ---@return boolean
 ---Whether the point's x and y lie inside.
----@overload fun(self: VRect, p: VInt3): boolean
+---@overload fun(self: VRect, point: VInt3): boolean
 ---As Contains; with allowInverse an axis of negative size counts from its far edge.
----@overload fun(self: VRect, p: VInt3, allowInverse: boolean): boolean
-function VRect:Contains(p) end
+---@overload fun(self: VRect, point: VInt3, allowInverse: boolean): boolean
+function VRect:Contains(point) end
 
 ---Whether the rectangles share an area.
 ---@param other VRect
@@ -4799,8 +4799,8 @@ local WebView = {}
 Native.WebView = WebView
 
 ---Loads a page; the load-complete listeners hear of it on a later frame.
----@param name string
-function WebView:Load(name) end
+---@param url string
+function WebView:Load(url) end
 
 ---fn(success, errorMessage) after every load; returns an id for RemoveLoadCompleteListener.
 ---@param listener fun(arg1: boolean, arg2: string)

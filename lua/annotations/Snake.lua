@@ -66,9 +66,9 @@ function Snake_FoodManagerCS:SetAniMiddlePostion(x, y) end
 
 ---Unregisters the food and flies its node to toPos (and on to the target).
 ---@param id integer
----@param x Vector2
----@param y boolean
-function Snake_FoodManagerCS:RemoveAndPlayAnimation(id, x, y) end
+---@param toPos Vector2
+---@param isMoveToUI boolean
+function Snake_FoodManagerCS:RemoveAndPlayAnimation(id, toPos, isMoveToUI) end
 
 ---Removes and animates the food within r of pos: local ids, bodyPos = foods:FindAndRemove(pos, r, bodyPos, isMoveToUI).
 ---@param pos Vector2

@@ -484,17 +484,17 @@ function Std_IntList:Insert(position, value) end
 function Std_IntList:RemoveAt(position) end
 
 ---Removes the first equal value; whether there was one.
----@param id integer
+---@param value integer
 ---@return boolean
-function Std_IntList:Remove(id) end
+function Std_IntList:Remove(value) end
 
 ---Removes every value.
 function Std_IntList:Clear() end
 
 ---Whether an equal value is held.
----@param p integer
+---@param value integer
 ---@return boolean
-function Std_IntList:Contains(p) end
+function Std_IntList:Contains(value) end
 
 ---The position of the first equal value; nil when none.
 ---@param value integer

@@ -10,14 +10,14 @@ local Zephly_Tcp_IPackage = {}
 Native.Zephly.Tcp.IPackage = Zephly_Tcp_IPackage
 
 ---Calls onUnpacked(message) for each message in the bytes.
----@param bytes string
+---@param source string
 ---@param onUnpacked fun(arg1: string)
-function Zephly_Tcp_IPackage:Unpack(bytes, onUnpacked) end
+function Zephly_Tcp_IPackage:Unpack(source, onUnpacked) end
 
 ---Calls onPacked(wireBytes) with the bytes to send for the message.
----@param bytes string
+---@param source string
 ---@param onPacked fun(arg1: string)
-function Zephly_Tcp_IPackage:Pack(bytes, onPacked) end
+function Zephly_Tcp_IPackage:Pack(source, onPacked) end
 
 ---A named watcher attached to a connection.
 ---@class Zephly.Tcp.IPlugin : Std.Object

@@ -12,7 +12,7 @@ void BindWebView(Script::Binder& b) {
                    "of local files and loopback addresses only.")
       .Base<Component>()
       .Method("Load", &WebView::Load, "Loads a page; the load-complete listeners hear of it on a later frame.",
-              Script::Params{"name"})
+              Script::Params{"url"})
       .Property("url", &WebView::Url, "The address last loaded.")
       .Property("isLoading", &WebView::IsLoading, "A load has started and not yet completed.")
       .Method("AddLoadCompleteListener", &WebView::AddLoadCompleteListener,

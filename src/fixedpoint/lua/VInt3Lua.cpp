@@ -73,7 +73,7 @@ void BindVInt3(Script::Binder& b) {
       .Static("Lerp", static_cast<VInt3 (*)(const VInt3&, const VInt3&, float)>(&VInt3::Lerp),
               "round(a * (1 - f)) + round(b * f), in floats.", Script::Params{"a", "b", "f"})
       .Static("Lerp", static_cast<VInt3 (*)(const VInt3&, const VInt3&, Int, Int)>(&VInt3::Lerp),
-              "a + (b - a) * nom / den.", Script::Params{"src", "dest", "nom", "den"})
+              "a + (b - a) * nom / den.", Script::Params{"a", "b", "nom", "den"})
       .Static("VecRotationMatrix", &VInt3::VecRotationMatrix,
               "v turned clockwise by whole degrees in the XY plane, at length 1000.", Script::Params{"v", "degree"})
       .Static("GetNewDirInXYByLimitDegree", &VInt3::GetNewDirInXYByLimitDegree,

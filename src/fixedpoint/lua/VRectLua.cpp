@@ -31,12 +31,12 @@ void BindVRect(Script::Binder& b) {
       .Property("max", &VRect::max, &VRect::setMax, "(xMax, yMax).")
       .Property("center", &VRect::center, &VRect::setCenter, "(x + width / 2, y + height / 2), halves by shifts.")
       .Method("Contains", static_cast<bool (VRect::*)(const VInt2&) const>(&VRect::Contains),
-              "Whether the point lies inside (the far edges excluded).", Script::Params{"p"})
+              "Whether the point lies inside (the far edges excluded).", Script::Params{"point"})
       .Method("Contains", static_cast<bool (VRect::*)(const VInt3&) const>(&VRect::Contains),
-              "Whether the point's x and y lie inside.", Script::Params{"p"})
+              "Whether the point's x and y lie inside.", Script::Params{"point"})
       .Method("Contains", static_cast<bool (VRect::*)(const VInt3&, bool) const>(&VRect::Contains),
               "As Contains; with allowInverse an axis of negative size counts from its far edge.",
-              Script::Params{"p", "allowInverse"})
+              Script::Params{"point", "allowInverse"})
       .Method("Overlaps", static_cast<bool (VRect::*)(const VRect&) const>(&VRect::Overlaps),
               "Whether the rectangles share an area.", Script::Params{"other"})
       .Method("Overlaps", static_cast<bool (VRect::*)(const VRect&, bool) const>(&VRect::Overlaps),

@@ -37,7 +37,7 @@ void BindFoodManagerCS(Script::Binder& b) {
               Script::Params{"x", "y"})
       .Method("RemoveAndPlayAnimation", &FoodManagerCS::RemoveAndPlayAnimation,
               "Unregisters the food and flies its node to toPos (and on to the target).",
-              Script::Params{"id", "x", "y"})
+              Script::Params{"id", "toPos", "isMoveToUI"})
       .Method("FindAndRemove", &FoodManagerCS::FindAndRemove,
               "Removes and animates the food within r of pos: local ids, bodyPos = foods:FindAndRemove(pos, r, "
               "bodyPos, isMoveToUI).",

@@ -23,7 +23,7 @@ void BindNetManagerCS(Script::Binder& b) {
               "Returns its id.",
               Script::Params{"route", "data", "reply"})
       .Method("Notify", &Client::Notify, "Sends a notify with route and data (JSON object text).",
-              Script::Params{"MsgName", "MsgParam"})
+              Script::Params{"route", "data"})
       .Method("Close", &Client::Close, "Ends the connection; the disconnect callback follows with 0.")
       .Method("Reset", &M::Reset, "Calls the reset callback.")
       .Method("Disconnect", &M::Disconnect, "Calls the disconnect callback with err.", Script::Params{"err"})

@@ -27,9 +27,9 @@ using ConnectNumeric = void (TcpSocket::*)(const std::string&, int);
 void BindPackages(Script::Binder& b) {
   b.Class<IPackage>("Zephly.Tcp.IPackage", "Turns outgoing messages into wire bytes and received bytes into messages.")
       .Method("Unpack", &IPackage::Unpack, "Calls onUnpacked(message) for each message in the bytes.",
-              Script::Params{"bytes", "onUnpacked"})
+              Script::Params{"source", "onUnpacked"})
       .Method("Pack", &IPackage::Pack, "Calls onPacked(wireBytes) with the bytes to send for the message.",
-              Script::Params{"bytes", "onPacked"});
+              Script::Params{"source", "onPacked"});
   b.Class<PackageExample>("PackageExample", "The pass-through package: one message per chunk, sent unchanged.")
       .Base<IPackage>()
       .Constructor([] { return std::make_shared<PackageExample>(); }, "A new pass-through package.");

@@ -110,7 +110,8 @@ void BindResourcePackage(Script::Binder& b) {
       .Property("name", &ResourcePackage::Name, "The package name (lower case).")
       .Property("isUnloaded", &ResourcePackage::IsUnloaded, "Unloaded: later loads answer nil.")
       .Method("GetAllAssetNames", &ResourcePackage::GetAllAssetNames, "The asset names in listing order.")
-      .Method("Contains", &ResourcePackage::Contains, "Whether an asset has that name (any case).", Script::Params{"p"})
+      .Method("Contains", &ResourcePackage::Contains, "Whether an asset has that name (any case).",
+              Script::Params{"assetName"})
       .Method(
           "LoadAsset",
           [](ResourcePackage& package, const std::string& assetName) {

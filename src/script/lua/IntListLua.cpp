@@ -18,9 +18,10 @@ void BindIntList(Script::Binder& b) {
       .Method("Insert", &IntList::Insert, "Inserts before a position; Count + 1 appends.",
               Script::Params{"position", "value"})
       .Method("RemoveAt", &IntList::RemoveAt, "Removes the value at a position.", Script::Params{"position"})
-      .Method("Remove", &IntList::Remove, "Removes the first equal value; whether there was one.", Script::Params{"id"})
+      .Method("Remove", &IntList::Remove, "Removes the first equal value; whether there was one.",
+              Script::Params{"value"})
       .Method("Clear", &IntList::Clear, "Removes every value.")
-      .Method("Contains", &IntList::Contains, "Whether an equal value is held.", Script::Params{"p"})
+      .Method("Contains", &IntList::Contains, "Whether an equal value is held.", Script::Params{"value"})
       .Method("IndexOf", &IntList::IndexOf, "The position of the first equal value; nil when none.",
               Script::Params{"value"})
       .Method("Sort", &IntList::Sort, "Sorts in increasing order.")

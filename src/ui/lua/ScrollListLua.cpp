@@ -96,7 +96,7 @@ void BindScrollList(Script::Binder& b) {
               "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
       .Method("Initialize", &Item::Initialize,
               "Takes (or adds) the node's toggle into the group; a toggle turning on calls onChange(index). Then "
-              "calls the script's OnInit.", Script::Params{"group", "callback"})
+              "calls the script's OnInit.", Script::Params{"group", "onChange"})
       .Property("Index", &Item::Index, &Item::SetIndex, "The bound data index.")
       .Property("Data", &Item::Data, &Item::SetData, "The bound data object; setting it calls OnData.")
       .Property("IsSelected", &Item::IsSelected, &Item::SetIsSelected,
