@@ -24,7 +24,7 @@ Native.Assets.Scripts.Components.ScrollListItem = Assets_Scripts_Components_Scro
 function Assets_Scripts_Components_ScrollListItem:IsKindOf(arg1, arg2) end
 
 ---Takes (or adds) the node's toggle into the group; a toggle turning on calls onChange(index). Then calls the script's OnInit.
----@param arg1 UI.ToggleGroup?
----@param arg2 fun(arg1: integer)
-function Assets_Scripts_Components_ScrollListItem:Initialize(arg1, arg2) end
+---@param group UI.ToggleGroup?
+---@param onChange fun(arg1: integer)
+function Assets_Scripts_Components_ScrollListItem:Initialize(group, onChange) end
 

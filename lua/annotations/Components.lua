@@ -12,13 +12,13 @@ local Components_AtlasAsset = {}
 Native.Components.AtlasAsset = Components_AtlasAsset
 
 ---The first sprite of exactly that name, or nil.
----@param arg1 string
+---@param name string
 ---@return Sprite?
-function Components_AtlasAsset:GetSpriteByName(arg1) end
+function Components_AtlasAsset:GetSpriteByName(name) end
 
 ---Appends a sprite.
----@param arg1 Sprite?
-function Components_AtlasAsset:AddSprite(arg1) end
+---@param sprite Sprite?
+function Components_AtlasAsset:AddSprite(sprite) end
 
 ---A long list shown through a small pool of recycled item nodes, bound by the items' OnData or the list script's UpdateChildren(self, index, item).
 ---@class Components.ScrollList : Component
@@ -47,8 +47,8 @@ Native.Components.ScrollList = Components_ScrollList
 function Components_ScrollList:IsKindOf(arg1, arg2) end
 
 ---The same as setting DataProvider.
----@param arg1 any[]
-function Components_ScrollList:SetDataProvider(arg1) end
+---@param data any[]
+function Components_ScrollList:SetDataProvider(data) end
 
 ---Lays the pool out in a hidden frame, then binds it from index 0.
 function Components_ScrollList:StartDoInitChildren() end
@@ -60,20 +60,20 @@ function Components_ScrollList:ResetAll() end
 function Components_ScrollList:RefreshByNewData() end
 
 ---Selects now, or once the pool is initialised.
----@param arg1 integer
-function Components_ScrollList:SetSelectIndex(arg1) end
+---@param index integer
+function Components_ScrollList:SetSelectIndex(index) end
 
 ---Scrolls the row of the index to the top (or left) edge, or once the pool is initialised.
----@param arg1 integer
-function Components_ScrollList:StartGoToIndex(arg1) end
+---@param index integer
+function Components_ScrollList:StartGoToIndex(index) end
 
----Calls fn (on self when given) on every change of selection: fn(index).
----@param arg1 function
----@param arg2 any
-function Components_ScrollList:AddOnChange(arg1, arg2) end
+---Calls fn (on target when given) on every change of selection: fn(index).
+---@param fn function
+---@param target any
+function Components_ScrollList:AddOnChange(fn, target) end
 
----Stops the latest AddOnChange of fn on self.
----@param arg1 function
----@param arg2 any
-function Components_ScrollList:RemoveOnChange(arg1, arg2) end
+---Stops the latest AddOnChange of fn on target.
+---@param fn function
+---@param target any
+function Components_ScrollList:RemoveOnChange(fn, target) end
 

@@ -9,13 +9,13 @@ local Gesture_FingerDownDetector = {}
 Native.Gesture.FingerDownDetector = Gesture_FingerDownDetector
 
 ---Calls the function with the record (FingerDownEvent); the id to remove it with.
----@param arg1 fun(arg1: Gesture.FingerDownEvent)
+---@param listener fun(arg1: Gesture.FingerDownEvent)
 ---@return integer
-function Gesture_FingerDownDetector:AddOnFingerDown(arg1) end
+function Gesture_FingerDownDetector:AddOnFingerDown(listener) end
 
 ---Removes a function added with AddOnFingerDown.
----@param arg1 integer
-function Gesture_FingerDownDetector:RemoveOnFingerDown(arg1) end
+---@param id integer
+function Gesture_FingerDownDetector:RemoveOnFingerDown(id) end
 
 ---A finger touched the node.
 ---@class Gesture.FingerDownEvent : Std.Object
@@ -31,13 +31,13 @@ local Gesture_FingerHoverDetector = {}
 Native.Gesture.FingerHoverDetector = Gesture_FingerHoverDetector
 
 ---Calls the function with the record (FingerHoverEvent); the id to remove it with.
----@param arg1 fun(arg1: Gesture.FingerHoverEvent)
+---@param listener fun(arg1: Gesture.FingerHoverEvent)
 ---@return integer
-function Gesture_FingerHoverDetector:AddOnFingerHover(arg1) end
+function Gesture_FingerHoverDetector:AddOnFingerHover(listener) end
 
 ---Removes a function added with AddOnFingerHover.
----@param arg1 integer
-function Gesture_FingerHoverDetector:RemoveOnFingerHover(arg1) end
+---@param id integer
+function Gesture_FingerHoverDetector:RemoveOnFingerHover(id) end
 
 ---A finger entered or left the node's area.
 ---@class Gesture.FingerHoverEvent : Std.Object
@@ -64,22 +64,22 @@ local Gesture_FingerMotionDetector = {}
 Native.Gesture.FingerMotionDetector = Gesture_FingerMotionDetector
 
 ---Calls the function with the record (FingerMotionEvent) of a move; the id to remove it with.
----@param arg1 fun(arg1: Gesture.FingerMotionEvent)
+---@param listener fun(arg1: Gesture.FingerMotionEvent)
 ---@return integer
-function Gesture_FingerMotionDetector:AddOnFingerMove(arg1) end
+function Gesture_FingerMotionDetector:AddOnFingerMove(listener) end
 
 ---Removes a function added with AddOnFingerMove.
----@param arg1 integer
-function Gesture_FingerMotionDetector:RemoveOnFingerMove(arg1) end
+---@param id integer
+function Gesture_FingerMotionDetector:RemoveOnFingerMove(id) end
 
 ---Calls the function with the record (FingerMotionEvent) of a rest; the id to remove it with.
----@param arg1 fun(arg1: Gesture.FingerMotionEvent)
+---@param listener fun(arg1: Gesture.FingerMotionEvent)
 ---@return integer
-function Gesture_FingerMotionDetector:AddOnFingerStationary(arg1) end
+function Gesture_FingerMotionDetector:AddOnFingerStationary(listener) end
 
 ---Removes a function added with AddOnFingerStationary.
----@param arg1 integer
-function Gesture_FingerMotionDetector:RemoveOnFingerStationary(arg1) end
+---@param id integer
+function Gesture_FingerMotionDetector:RemoveOnFingerStationary(id) end
 
 ---A finger that went down on the node moves or rests.
 ---@class Gesture.FingerMotionEvent : Std.Object
@@ -109,13 +109,13 @@ local Gesture_FingerUpDetector = {}
 Native.Gesture.FingerUpDetector = Gesture_FingerUpDetector
 
 ---Calls the function with the record (FingerUpEvent); the id to remove it with.
----@param arg1 fun(arg1: Gesture.FingerUpEvent)
+---@param listener fun(arg1: Gesture.FingerUpEvent)
 ---@return integer
-function Gesture_FingerUpDetector:AddOnFingerUp(arg1) end
+function Gesture_FingerUpDetector:AddOnFingerUp(listener) end
 
 ---Removes a function added with AddOnFingerUp.
----@param arg1 integer
-function Gesture_FingerUpDetector:RemoveOnFingerUp(arg1) end
+---@param id integer
+function Gesture_FingerUpDetector:RemoveOnFingerUp(id) end
 
 ---A finger that went down on the node went up.
 ---@class Gesture.FingerUpEvent : Std.Object
@@ -134,10 +134,10 @@ local Gesture_GestureArea = {}
 Native.Gesture.GestureArea = Gesture_GestureArea
 
 ---Whether the screen point falls on the node's area.
----@param arg1 Node
----@param arg2 Vector2
+---@param node Node
+---@param screenPoint Vector2
 ---@return boolean
-function Gesture_GestureArea.HitTest(arg1, arg2) end
+function Gesture_GestureArea.HitTest(node, screenPoint) end
 
 ---What every gesture detector shares.
 ---@class Gesture.GestureManager : Std.Object
@@ -146,8 +146,8 @@ local Gesture_GestureManager = {}
 Native.Gesture.GestureManager = Gesture_GestureManager
 
 ---fn(fingerId, screenPosition) -> boolean: touches it refuses reach no detector (asked once per finger and frame; an error lets the touch through); nil removes it.
----@param arg1 function
-function Gesture_GestureManager.SetTouchFilter(arg1) end
+---@param filter function
+function Gesture_GestureManager.SetTouchFilter(filter) end
 
 ---Which directions a touch joystick reports.
 ---@enum Gesture.JoystickAxes
@@ -210,13 +210,13 @@ local Gesture_TapRecognizer = {}
 Native.Gesture.TapRecognizer = Gesture_TapRecognizer
 
 ---Calls the function with the record (TapGesture); the id to remove it with.
----@param arg1 fun(arg1: Gesture.TapGesture)
+---@param listener fun(arg1: Gesture.TapGesture)
 ---@return integer
-function Gesture_TapRecognizer:AddOnTap(arg1) end
+function Gesture_TapRecognizer:AddOnTap(listener) end
 
 ---Removes a function added with AddOnTap.
----@param arg1 integer
-function Gesture_TapRecognizer:RemoveOnTap(arg1) end
+---@param id integer
+function Gesture_TapRecognizer:RemoveOnTap(id) end
 
 ---A virtual stick: a finger that goes down on the node's area holds it.
 ---@class Gesture.TouchJoystick : Component
@@ -229,11 +229,11 @@ local Gesture_TouchJoystick = {}
 Native.Gesture.TouchJoystick = Gesture_TouchJoystick
 
 ---Calls the function with the record (JoystickMove) of Began, every change and Ended; the id to remove it with.
----@param arg1 fun(arg1: Gesture.JoystickMove)
+---@param listener fun(arg1: Gesture.JoystickMove)
 ---@return integer
-function Gesture_TouchJoystick:AddOnMove(arg1) end
+function Gesture_TouchJoystick:AddOnMove(listener) end
 
 ---Removes a function added with AddOnMove.
----@param arg1 integer
-function Gesture_TouchJoystick:RemoveOnMove(arg1) end
+---@param id integer
+function Gesture_TouchJoystick:RemoveOnMove(id) end
 

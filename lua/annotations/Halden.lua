@@ -20,36 +20,36 @@ Native.Halden.AudioManager = Halden_AudioManager
 function Halden_AudioManager.GetInstance() end
 
 ---Play(name, volume): a one-shot on the effect source when Sound is on.
----@param arg1 string
----@param arg2 number
+---@param name string
+---@param volume number
 ---Play(name, count, volume): Play of RandomAudioClip(name, count).
----@overload fun(self: Halden.AudioManager, arg1: string, arg2: integer, arg3: number)
+---@overload fun(self: Halden.AudioManager, name: string, count: integer, volume: number)
 ---Play(name, count, source, volume): a one-shot on the source, Sound on or off.
----@overload fun(self: Halden.AudioManager, arg1: string, arg2: integer, arg3: AudioSource?, arg4: number)
-function Halden_AudioManager:Play(arg1, arg2) end
+---@overload fun(self: Halden.AudioManager, name: string, count: integer, source: AudioSource?, volume: number)
+function Halden_AudioManager:Play(name, volume) end
 
 ---The same as Play(name, volume).
----@param arg1 string
----@param arg2 number
-function Halden_AudioManager:Play2(arg1, arg2) end
+---@param name string
+---@param volume number
+function Halden_AudioManager:Play2(name, volume) end
 
 ---Plays on the first free slot and returns its source; nil when Sound is off.
----@param arg1 string
----@param arg2 boolean
----@param arg3 number
+---@param name string
+---@param isLoop boolean
+---@param volume number
 ---@return AudioSource?
-function Halden_AudioManager:PlayInSlot(arg1, arg2, arg3) end
+function Halden_AudioManager:PlayInSlot(name, isLoop, volume) end
 
 ---Plays once on a free slot, freed again after the clip's length.
----@param arg1 string
----@param arg2 number
-function Halden_AudioManager:PlayOneShot(arg1, arg2) end
+---@param name string
+---@param volume number
+function Halden_AudioManager:PlayOneShot(name, volume) end
 
 ---Music at MusicVolume x volume, cross-fading when fadeLength > 0.
----@param arg1 string
----@param arg2 number
----@param arg3 number
-function Halden_AudioManager:PlayBackground(arg1, arg2, arg3) end
+---@param name string
+---@param volume number
+---@param fadeLength number
+function Halden_AudioManager:PlayBackground(name, volume, fadeLength) end
 
 ---Pauses the music.
 function Halden_AudioManager:PauseBackground() end
@@ -70,8 +70,8 @@ function Halden_AudioManager:PauseAll() end
 function Halden_AudioManager:ResumeAll() end
 
 ---Music at MusicVolume x volume for a while.
----@param arg1 number
-function Halden_AudioManager:ModifyBackgroundVolume(arg1) end
+---@param volume number
+function Halden_AudioManager:ModifyBackgroundVolume(volume) end
 
 ---Music back at the volume of PlayBackground.
 function Halden_AudioManager:RestoreBackgroundVolume() end
@@ -80,34 +80,34 @@ function Halden_AudioManager:RestoreBackgroundVolume() end
 function Halden_AudioManager:StopSoundEffect() end
 
 ---Stops a slot and frees it; out-of-range slots are ignored.
----@param arg1 integer
-function Halden_AudioManager:StopBySlot(arg1) end
+---@param slot integer
+function Halden_AudioManager:StopBySlot(slot) end
 
 ---Stops and frees every slot.
 function Halden_AudioManager:StopAllSlot() end
 
 ---Stops the music at once.
 ---StopBackground(fadeLength): fades the music out.
----@overload fun(self: Halden.AudioManager, arg1: number)
+---@overload fun(self: Halden.AudioManager, fadeLength: number)
 function Halden_AudioManager:StopBackground() end
 
 ---Stops the music and every slot.
 function Halden_AudioManager:StopAll() end
 
 ---Mutes every audio source on the node and its active descendants.
----@param arg1 Node?
-function Halden_AudioManager:MuteSound(arg1) end
+---@param node Node?
+function Halden_AudioManager:MuteSound(node) end
 
 ---The slot's clip length in seconds; 0 for a free slot, -1 out of range.
----@param arg1 integer
+---@param slot integer
 ---@return number
-function Halden_AudioManager:GetSlotAudioLength(arg1) end
+function Halden_AudioManager:GetSlotAudioLength(slot) end
 
 ---name with its last character replaced by a number from 1 to count; name when count < 2.
----@param arg1 string
----@param arg2 integer
+---@param name string
+---@param count integer
 ---@return string
-function Halden_AudioManager.RandomAudioClip(arg1, arg2) end
+function Halden_AudioManager.RandomAudioClip(name, count) end
 
 ---The in-game log console: captures every engine log message and shows the entries in a window that a key or a shake opens and closes.
 ---@class Halden.Console : Component
@@ -132,16 +132,16 @@ Native.Halden.Console = Halden_Console
 function Halden_Console.GetInstance() end
 
 ---Adds an entry without going through the engine log.
----@param arg1 string
----@param arg2 string
----@param arg3 LogType
+---@param message string
+---@param stackTrace string
+---@param type LogType
 ---The same; moduleType is not used.
----@overload fun(arg1: string, arg2: string, arg3: LogType, arg4: integer)
-function Halden_Console.AddLog(arg1, arg2, arg3) end
+---@overload fun(message: string, stackTrace: string, type: LogType, moduleType: integer)
+function Halden_Console.AddLog(message, stackTrace, type) end
 
 ---Queues a string for CachedLogString.
----@param arg1 string
-function Halden_Console.CacheLog(arg1) end
+---@param text string
+function Halden_Console.CacheLog(text) end
 
 ---Empties the cache of CachedLogString.
 function Halden_Console.ClearCachedLog() end
@@ -163,9 +163,9 @@ local Halden_ExtendDebugClass = {}
 Native.Halden.ExtendDebugClass = Halden_ExtendDebugClass
 
 ---Writes message as a line to the standard output; component is not used.
----@param arg1 Component?
----@param arg2 string
-function Halden_ExtendDebugClass.ConsolePrint(arg1, arg2) end
+---@param component Component?
+---@param message string
+function Halden_ExtendDebugClass.ConsolePrint(component, message) end
 
 ---Finds nodes and components by name or path and sets 2-D transforms; a nil node finds nothing and sets nothing. Also methods of Node.
 ---@class Halden.GameObjectExt : Std.Object
@@ -173,72 +173,72 @@ local Halden_GameObjectExt = {}
 Native.Halden.GameObjectExt = Halden_GameObjectExt
 
 ---go itself when path is empty or its name; else the node at path, or nil.
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param path string
 ---@return Node?
-function Halden_GameObjectExt.FindGO(arg1, arg2) end
+function Halden_GameObjectExt.FindGO(go, path) end
 
 ---go itself when name is empty or its name; else the first node of that name below it, depth first.
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param name string
 ---@return Node?
-function Halden_GameObjectExt.FindGOInChild(arg1, arg2) end
+function Halden_GameObjectExt.FindGOInChild(go, name) end
 
 ---Detaches every child and destroys it at the end of the frame.
----@param arg1 Node?
-function Halden_GameObjectExt.DestroyAllChild(arg1) end
+---@param parent Node?
+function Halden_GameObjectExt.DestroyAllChild(parent) end
 
 ---Calls the function with each direct child, first to last.
----@param arg1 Node?
----@param arg2 fun(arg1: Node)
-function Halden_GameObjectExt.ForeachChild(arg1, arg2) end
+---@param go Node?
+---@param callback fun(arg1: Node)
+function Halden_GameObjectExt.ForeachChild(go, callback) end
 
 ---Local position (x, y, 0).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetLocalPosition2D(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetLocalPosition2D(go, x, y) end
 
 ---World position (x, y, -200).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetPosition2D(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetPosition2D(go, x, y) end
 
 ---Local rotation (0, 0, z) in degrees.
----@param arg1 Node?
----@param arg2 number
-function Halden_GameObjectExt.SetLocalEulerAngles2DZ(arg1, arg2) end
+---@param go Node?
+---@param z number
+function Halden_GameObjectExt.SetLocalEulerAngles2DZ(go, z) end
 
 ---World rotation (0, 0, z) in degrees.
----@param arg1 Node?
----@param arg2 number
-function Halden_GameObjectExt.SetEulerAngles2DZ(arg1, arg2) end
+---@param go Node?
+---@param z number
+function Halden_GameObjectExt.SetEulerAngles2DZ(go, z) end
 
 ---Local scale (x, y, x).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetLocalScale2DX(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetLocalScale2DX(go, x, y) end
 
 ---Local scale (x, y, 1).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function Halden_GameObjectExt.SetLocalScale2D(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function Halden_GameObjectExt.SetLocalScale2D(go, x, y) end
 
 ---Local position (x, y, 0), rotation (0, 0, r) in degrees and scale (s, s, s).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
-function Halden_GameObjectExt.SetSnakeTRS(arg1, arg2, arg3, arg4, arg5) end
+---@param go Node?
+---@param x number
+---@param y number
+---@param r number
+---@param s number
+function Halden_GameObjectExt.SetSnakeTRS(go, x, y, r, s) end
 
 ---Makes go a child of parent (nil: a root node), keeping its world position.
----@param arg1 Node?
----@param arg2 Node?
-function Halden_GameObjectExt.SetParent(arg1, arg2) end
+---@param go Node?
+---@param parent Node?
+function Halden_GameObjectExt.SetParent(go, parent) end
 
 ---On FindGO(go, path): the component of a class (Native.UI.Image, or a registered name such as "UI.Image"), or the table of a script component of that script name; nil when none.
 ---Takes (go, pathOrName, type) -> Component|table?.
@@ -257,77 +257,77 @@ function Halden_GameObjectExt.FindCompInChild(...) end
 local Halden_GraphicExt = {}
 Native.Halden.GraphicExt = Halden_GraphicExt
 
----Tweens the alpha to end over duration seconds (delay, ease, loops, onComplete).
----@param arg1 UI.Graphic
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---Tweens the alpha to endValue over duration seconds (delay, ease, loops, onComplete).
+---@param target UI.Graphic
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function Halden_GraphicExt.PlayFade(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayFade(target, endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---Tweens the colour to endValue.
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function Halden_GraphicExt.PlayColor(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayColor(target, endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end; several such tweens add up.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---Tweens the colour to endValue; several such tweens add up.
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function Halden_GraphicExt.PlayBlendableColor(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayBlendableColor(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayFade on every active graphic at and below the target's node; onComplete once per graphic.
----@param arg1 UI.Graphic
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---@param target UI.Graphic
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function Halden_GraphicExt.PlayFadeAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayFadeAll(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayColor on every active graphic at and below the target's node.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function Halden_GraphicExt.PlayColorAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayColorAll(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayBlendableColor on every active graphic at and below the target's node.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
----@param arg4 number
----@param arg5 Ease
----@param arg6 integer
----@param arg7 fun()
+---@param target UI.Graphic
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function Halden_GraphicExt.PlayBlendableColorAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Halden_GraphicExt.PlayBlendableColorAll(target, endValue, duration, delay, ease, loops, onComplete) end
 
 ---Sets the colour; with cantianChild every graphic below the node first (inactive ones too).
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 boolean
-function Halden_GraphicExt.SetColor(arg1, arg2, arg3) end
+---@param target UI.Graphic
+---@param color Color
+---@param cantianChild boolean
+function Halden_GraphicExt.SetColor(target, color, cantianChild) end
 
 ---The logging front end: a line is the local time "yy/MM/dd HH:mm:ss", "[" module "]", then the message; levels below logLevel are dropped. Each level writes (message, module?, component?) or (module, format, values...) with {0}, {1}, ... replaced by the values (or by the elements of one table; {} for none).
 ---@class Halden.Log : Std.Object
@@ -362,10 +362,10 @@ function Halden_Log.Waring(...) end
 function Halden_Log.Error(...) end
 
 ---Writes message tagged module at a level (1 to 5).
----@param arg1 integer
----@param arg2 string
----@param arg3 string
-function Halden_Log.WriteLog(arg1, arg2, arg3) end
+---@param level integer
+---@param module string
+---@param message string
+function Halden_Log.WriteLog(level, module, message) end
 
 ---Routes a UI node's pointer events to single callbacks; a click plays the shared click sound and calls one click handler, at most once a frame. Reading a callback tells whether one is set.
 ---@class Halden.UIEventListener : Component
@@ -387,13 +387,13 @@ local Halden_UIEventListener = {}
 Native.Halden.UIEventListener = Halden_UIEventListener
 
 ---The node's listener, added when it has none.
----@param arg1 Node
+---@param node Node
 ---@return Halden.UIEventListener?
 ---The same, with the index onIntClick reports.
----@overload fun(arg1: Node, arg2: integer): Halden.UIEventListener?
+---@overload fun(node: Node, index: integer): Halden.UIEventListener?
 ---The same, with the name onStringClick reports.
----@overload fun(arg1: Node, arg2: string): Halden.UIEventListener?
-function Halden_UIEventListener.Get(arg1) end
+---@overload fun(node: Node, name: string): Halden.UIEventListener?
+function Halden_UIEventListener.Get(node) end
 
 ---Finds listeners and UI components by relative path; nil for a path that names no node. Also methods of Node.
 ---@class Halden.UIExtent : Std.Object
@@ -401,19 +401,19 @@ local Halden_UIExtent = {}
 Native.Halden.UIExtent = Halden_UIExtent
 
 ---The listener of the node at path (added when it has none).
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param path string
 ---@return Halden.UIEventListener?
 ---The same, with the index set unless it is -1.
----@overload fun(arg1: Node?, arg2: string, arg3: integer): Halden.UIEventListener?
+---@overload fun(go: Node?, path: string, index: integer): Halden.UIEventListener?
 ---The same, with the name set unless it is empty.
----@overload fun(arg1: Node?, arg2: string, arg3: string): Halden.UIEventListener?
-function Halden_UIExtent.GetUIListener(arg1, arg2) end
+---@overload fun(go: Node?, path: string, name: string): Halden.UIEventListener?
+function Halden_UIExtent.GetUIListener(go, path) end
 
 ---The component of that class on the node at path.
----@param arg1 Node?
----@param arg2 string
----@param arg3 string
+---@param go Node?
+---@param path string
+---@param className string
 ---@return Component?
-function Halden_UIExtent.GetUIComponent(arg1, arg2, arg3) end
+function Halden_UIExtent.GetUIComponent(go, path, className) end
 

@@ -19,22 +19,22 @@ local Animation = {}
 Native.Animation = Animation
 
 ---Stops the other states and plays this one from its start; false for an unknown name.
----@param arg1 string
+---@param name string
 ---@return boolean
-function Animation:Play(arg1) end
+function Animation:Play(name) end
 
 ---Stops and rewinds every state.
 function Animation:Stop() end
 
 ---Whether that state plays.
----@param arg1 string
+---@param name string
 ---@return boolean
-function Animation:IsPlaying(arg1) end
+function Animation:IsPlaying(name) end
 
 ---The state of that name, or nil.
----@param arg1 string
+---@param name string
 ---@return AnimationState?
-function Animation:GetState(arg1) end
+function Animation:GetState(name) end
 
 ---Sprite frames and events over a length in seconds.
 ---@class AnimationClip : Asset
@@ -48,66 +48,66 @@ Native.AnimationClip = AnimationClip
 ---@field length integer (read-only) The number of keys.
 ---@field keys Keyframe[] A copy of the keys in time order; assigning a table replaces them.
 ---@overload fun(): AnimationCurve
----@overload fun(arg1: Keyframe[]): AnimationCurve
+---@overload fun(keys: Keyframe[]): AnimationCurve
 local AnimationCurve = {}
 Native.AnimationCurve = AnimationCurve
 
 ---A curve without keys (it evaluates to 0).
 ---@return AnimationCurve
 ---A curve through a table of Keyframe values (sorted by time; repeated times dropped).
----@overload fun(arg1: Keyframe[]): AnimationCurve
+---@overload fun(keys: Keyframe[]): AnimationCurve
 function AnimationCurve.new() end
 
 ---A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param timeStart number
+---@param valueStart number
+---@param timeEnd number
+---@param valueEnd number
 ---@return AnimationCurve
-function AnimationCurve.Linear(arg1, arg2, arg3, arg4) end
+function AnimationCurve.Linear(timeStart, valueStart, timeEnd, valueEnd) end
 
 ---The value from timeStart to timeEnd.
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param timeStart number
+---@param timeEnd number
+---@param value number
 ---@return AnimationCurve
-function AnimationCurve.Constant(arg1, arg2, arg3) end
+function AnimationCurve.Constant(timeStart, timeEnd, value) end
 
 ---From (timeStart, valueStart) to (timeEnd, valueEnd), flat at both ends.
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param timeStart number
+---@param valueStart number
+---@param timeEnd number
+---@param valueEnd number
 ---@return AnimationCurve
-function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
+function AnimationCurve.EaseInOut(timeStart, valueStart, timeEnd, valueEnd) end
 
 ---The value at a time; the first key's value before it, the last key's after it.
----@param arg1 number
+---@param time number
 ---@return number
-function AnimationCurve:Evaluate(arg1) end
+function AnimationCurve:Evaluate(time) end
 
 ---Inserts a key; its index, or -1 when a key has that time already.
----@param arg1 Keyframe
+---@param key Keyframe
 ---@return integer
 ---Inserts a key at (time, value) with smoothed tangents; its index (from 0), or -1.
----@overload fun(self: AnimationCurve, arg1: number, arg2: number): integer
-function AnimationCurve:AddKey(arg1) end
+---@overload fun(self: AnimationCurve, time: number, value: number): integer
+function AnimationCurve:AddKey(key) end
 
 ---Replaces the key at an index (from 0); its new index, or -1 (then nothing changed).
----@param arg1 integer
----@param arg2 Keyframe
+---@param index integer
+---@param key Keyframe
 ---@return integer
-function AnimationCurve:MoveKey(arg1, arg2) end
+function AnimationCurve:MoveKey(index, key) end
 
 ---Removes the key at an index (from 0); false out of range.
----@param arg1 integer
+---@param index integer
 ---@return boolean
-function AnimationCurve:RemoveKey(arg1) end
+function AnimationCurve:RemoveKey(index) end
 
 ---Sets both tangents of the key at an index to the slope between its neighbours.
----@param arg1 integer
+---@param index integer
 ---@return boolean
-function AnimationCurve:SmoothTangents(arg1) end
+function AnimationCurve:SmoothTangents(index) end
 
 ---A named state of a legacy animation: a clip with its own play head.
 ---@class AnimationState : Std.Object
@@ -128,27 +128,27 @@ local Animator = {}
 Native.Animator = Animator
 
 ---The hash of a state or tag name.
----@param arg1 string
+---@param name string
 ---@return integer
-function Animator.StringToHash(arg1) end
+function Animator.StringToHash(name) end
 
 ---Plays a state from its start, or on from where it plays already.
----@param arg1 string
+---@param state string
 ---@return boolean
 ---Plays a state at a normalised time.
----@overload fun(self: Animator, arg1: string, arg2: integer, arg3: number): boolean
-function Animator:Play(arg1) end
+---@overload fun(self: Animator, state: string, layer: integer, normalizedTime: number): boolean
+function Animator:Play(state) end
 
 ---Whether the layer has that state.
----@param arg1 integer
----@param arg2 string
+---@param layer integer
+---@param state string
 ---@return boolean
-function Animator:HasState(arg1, arg2) end
+function Animator:HasState(layer, state) end
 
 ---The playing state of a layer.
----@param arg1 integer
+---@param layer integer
 ---@return AnimatorStateInfo
-function Animator:GetCurrentAnimatorStateInfo(arg1) end
+function Animator:GetCurrentAnimatorStateInfo(layer) end
 
 ---The states an animator can play.
 ---@class AnimatorController : Asset
@@ -157,9 +157,9 @@ local AnimatorController = {}
 Native.AnimatorController = AnimatorController
 
 ---The clip of that name, or nil.
----@param arg1 string
+---@param name string
 ---@return AnimationClip?
-function AnimatorController:FindClip(arg1) end
+function AnimatorController:FindClip(name) end
 
 ---The animator's record of the state it plays.
 ---@class AnimatorStateInfo : Std.Object
@@ -176,9 +176,9 @@ local AnimatorStateInfo = {}
 Native.AnimatorStateInfo = AnimatorStateInfo
 
 ---Whether the state has that name.
----@param arg1 string
+---@param name string
 ---@return boolean
-function AnimatorStateInfo:IsName(arg1) end
+function AnimatorStateInfo:IsName(name) end
 
 ---The running application: platform, identity, frame rate, quitting.
 ---@class Application : Std.Object
@@ -195,12 +195,12 @@ local Application = {}
 Native.Application = Application
 
 ---Ends the run after this frame, with an exit code (default 0).
----@param arg1 integer?
-function Application.Quit(arg1) end
+---@param exitCode integer?
+function Application.Quit(exitCode) end
 
 ---Asks the host to open an address; the desktop only records it.
----@param arg1 string
-function Application.OpenURL(arg1) end
+---@param url string
+function Application.OpenURL(url) end
 
 ---Base of loadable assets: textures, sprites, templates, clips, fonts.
 ---@class Asset : Std.Object
@@ -261,10 +261,10 @@ Native.AudioSource = AudioSource
 function AudioSource:Play() end
 
 ---Plays a clip once beside whatever plays.
----@param arg1 AudioClip?
+---@param clip AudioClip?
 ---Plays a clip once at volume x volumeScale.
----@overload fun(self: AudioSource, arg1: AudioClip?, arg2: number)
-function AudioSource:PlayOneShot(arg1) end
+---@overload fun(self: AudioSource, clip: AudioClip?, volumeScale: number)
+function AudioSource:PlayOneShot(clip) end
 
 ---Pauses the clip and the one-shots.
 function AudioSource:Pause() end
@@ -275,41 +275,41 @@ function AudioSource:UnPause() end
 ---Stops the clip and the one-shots.
 function AudioSource:Stop() end
 
----Shortcuts that tween sound volumes; a source's or listener's tween dies with it.
+---Shortcuts that tween sound volumes and pitches; a source's or listener's tween dies with it.
 ---@class AudioTweens : Std.Object
 local AudioTweens = {}
 Native.AudioTweens = AudioTweens
 
 ---Changes the source's volume (kept in 0 .. 1).
----@param arg1 AudioSource
----@param arg2 number
----@param arg3 number
+---@param source AudioSource
+---@param endValue number
+---@param duration number
 ---@return Tween
-function AudioTweens.VolumeTo(arg1, arg2, arg3) end
+function AudioTweens.VolumeTo(source, endValue, duration) end
 
 ---Changes the source's pitch (kept in 0.1 .. 3).
----@param arg1 AudioSource
----@param arg2 number
----@param arg3 number
+---@param source AudioSource
+---@param endValue number
+---@param duration number
 ---@return Tween
-function AudioTweens.PitchTo(arg1, arg2, arg3) end
+function AudioTweens.PitchTo(source, endValue, duration) end
 
 ---Fades the source's volume to 0 and stops it when the tween completes.
----@param arg1 AudioSource
----@param arg2 number
+---@param source AudioSource
+---@param duration number
 ---@return Tween
 ---Fades the source's volume to 0; with true it stops when the tween completes.
----@overload fun(arg1: AudioSource, arg2: number, arg3: boolean): Tween
-function AudioTweens.FadeOut(arg1, arg2) end
+---@overload fun(source: AudioSource, duration: number, stop: boolean): Tween
+function AudioTweens.FadeOut(source, duration) end
 
 ---Changes the master volume that scales every source.
----@param arg1 AudioListener
----@param arg2 number
----@param arg3 number
+---@param listener AudioListener
+---@param endValue number
+---@param duration number
 ---@return Tween
 ---Changes the master volume; the tween has no target.
----@overload fun(arg1: number, arg2: number): Tween
-function AudioTweens.MasterVolumeTo(arg1, arg2, arg3) end
+---@overload fun(endValue: number, duration: number): Tween
+function AudioTweens.MasterVolumeTo(listener, endValue, duration) end
 
 ---The axis a look-at tween may turn about.
 ---@enum AxisConstraint
@@ -332,18 +332,18 @@ local BasePlatform = {}
 Native.BasePlatform = BasePlatform
 
 ---Register(msgId, fn(body)): keeps the first callback of an id.
----@param arg1 string
----@param arg2 fun(arg1: string)
-function BasePlatform:Register(arg1, arg2) end
+---@param msgId string
+---@param callback fun(arg1: string)
+function BasePlatform:Register(msgId, callback) end
 
 ---Removes the callback of an id.
----@param arg1 string
-function BasePlatform:UnRegister(arg1) end
+---@param msgId string
+function BasePlatform:UnRegister(msgId) end
 
 ---Calls the callback of an id with a body, as a host message does.
----@param arg1 string
----@param arg2 string
-function BasePlatform:InvokeCallback(arg1, arg2) end
+---@param msgId string
+---@param msgBody string
+function BasePlatform:InvokeCallback(msgId, msgBody) end
 
 ---Writes "init" to the debug log.
 function BasePlatform:Init() end
@@ -352,8 +352,8 @@ function BasePlatform:Init() end
 function BasePlatform:StartGameFromApp() end
 
 ---Android: hands the host the game's end record (JSON).
----@param arg1 string
-function BasePlatform:BeforeEndGameToApp(arg1) end
+---@param jsonString string
+function BasePlatform:BeforeEndGameToApp(jsonString) end
 
 ---Android: tells the host the game ended.
 function BasePlatform:EndGameToApp() end
@@ -365,25 +365,25 @@ function BasePlatform:ToRefreshToken() end
 function BasePlatform:GetProtocolVersion() end
 
 ---GameShareSystem(funId, btnId, path, data, param1): logs only.
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 string
----@param arg5 boolean
-function BasePlatform:GameShareSystem(arg1, arg2, arg3, arg4, arg5) end
+---@param funId string
+---@param btnId string
+---@param path string
+---@param data string
+---@param param1 boolean
+function BasePlatform:GameShareSystem(funId, btnId, path, data, param1) end
 
 ---Logs only; the host answers with OnGetQRCode.
----@param arg1 string
-function BasePlatform:GetQRCode(arg1) end
+---@param data string
+function BasePlatform:GetQRCode(data) end
 
 ---ShareCircle(imgLink, channelType): logs only.
----@param arg1 string
----@param arg2 boolean
-function BasePlatform:ShareCircle(arg1, arg2) end
+---@param imgLink string
+---@param channelType boolean
+function BasePlatform:ShareCircle(imgLink, channelType) end
 
 ---Logs only.
----@param arg1 string
-function BasePlatform:OpenGame(arg1) end
+---@param gameType string
+function BasePlatform:OpenGame(gameType) end
 
 ---Android: asks the host to load a video advert.
 function BasePlatform:PreLoadVedioAd() end
@@ -399,12 +399,12 @@ function BasePlatform:PlayVideoAd() end
 function BasePlatform:PlayVideoAdOnline() end
 
 ---Android: registers advert event ids (100 to 107) with the host; events come as OnAdCallback.
----@param arg1 integer[]?
-function BasePlatform:RegisterVideoAdAllCallback(arg1) end
+---@param scriptHandlers integer[]?
+function BasePlatform:RegisterVideoAdAllCallback(scriptHandlers) end
 
 ---Logs only.
----@param arg1 string
-function BasePlatform:ClickGameAdByPos(arg1) end
+---@param pos string
+function BasePlatform:ClickGameAdByPos(pos) end
 
 ---The battery reading (100 by default, 0 on iOS).
 ---@return integer
@@ -419,8 +419,8 @@ function BasePlatform:NativeDeviceSignalStatus() end
 function BasePlatform:NativeDeviceSignalLevel() end
 
 ---Android: vibrates for a duration (64-bit).
----@param arg1 integer
-function BasePlatform:NativeDeviceVibrate(arg1) end
+---@param duration integer
+function BasePlatform:NativeDeviceVibrate(duration) end
 
 ---An axis-aligned box: its centre and its extents (half its size).
 ---@class Bounds : Std.Object
@@ -430,56 +430,56 @@ function BasePlatform:NativeDeviceVibrate(arg1) end
 ---@field min Vector3 (read-only) center - extents.
 ---@field max Vector3 (read-only) center + extents.
 ---@overload fun(): Bounds
----@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+---@overload fun(center: Vector3, size: Vector3): Bounds
 local Bounds = {}
 Native.Bounds = Bounds
 
 ---An empty box at the origin.
 ---@return Bounds
 ---The box of a centre and a size.
----@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+---@overload fun(center: Vector3, size: Vector3): Bounds
 function Bounds.new() end
 
 ---Makes the box span from min to max.
----@param arg1 Vector3
----@param arg2 Vector3
-function Bounds:SetMinMax(arg1, arg2) end
+---@param min Vector3
+---@param max Vector3
+function Bounds:SetMinMax(min, max) end
 
 ---Whether the point lies inside, faces included.
----@param arg1 Vector3
+---@param p Vector3
 ---@return boolean
-function Bounds:Contains(arg1) end
+function Bounds:Contains(p) end
 
 ---Whether the boxes overlap or touch.
----@param arg1 Bounds
+---@param o Bounds
 ---@return boolean
-function Bounds:Intersects(arg1) end
+function Bounds:Intersects(o) end
 
 ---Grows the box to take the point in.
----@param arg1 Vector3
+---@param p Vector3
 ---Grows the box to take the other box in.
----@overload fun(self: Bounds, arg1: Bounds)
-function Bounds:Encapsulate(arg1) end
+---@overload fun(self: Bounds, o: Bounds)
+function Bounds:Encapsulate(p) end
 
 ---Grows the size by an amount on every axis.
----@param arg1 number
-function Bounds:Expand(arg1) end
+---@param amount number
+function Bounds:Expand(amount) end
 
 ---The point of the box nearest the point given.
----@param arg1 Vector3
+---@param p Vector3
 ---@return Vector3
-function Bounds:ClosestPoint(arg1) end
+function Bounds:ClosestPoint(p) end
 
 ---The squared distance from the point to the box (0 inside).
----@param arg1 Vector3
+---@param p Vector3
 ---@return number
-function Bounds:SqrDistance(arg1) end
+function Bounds:SqrDistance(p) end
 
 ---Whether the ray hits the box, and the distance to where it enters (0 from inside): local hit, distance = bounds:IntersectRay(ray).
----@param arg1 Ray
+---@param ray Ray
 ---@return boolean
 ---@return number
-function Bounds:IntersectRay(arg1) end
+function Bounds:IntersectRay(ray) end
 
 ---A box, turned and stretched with its node.
 ---@class BoxCollider2D : Collider2D
@@ -494,12 +494,12 @@ local ButtonEffect = {}
 Native.ButtonEffect = ButtonEffect
 
 ---Stores the label and writes it into the three texts.
----@param arg1 string
-function ButtonEffect:SetLabel(arg1) end
+---@param label string
+function ButtonEffect:SetLabel(label) end
 
 ---Sets the button's interactable flag; the look follows on the next frame.
----@param arg1 boolean
-function ButtonEffect:SetInteractable(arg1) end
+---@param enable boolean
+function ButtonEffect:SetInteractable(enable) end
 
 ---Ticks the script environment and resets it with a scene change.
 ---@class CSLuaEnvComponent : Component
@@ -513,9 +513,9 @@ Native.CSLuaEnvComponent = CSLuaEnvComponent
 function CSLuaEnvComponent.Create() end
 
 ---At the end of the frame: destroys the script components under "RUV", rebuilds the environment, then loads the scene; param stays readable.
----@param arg1 string
----@param arg2 string
-function CSLuaEnvComponent:ResetLuaEnvAndLoadScene(arg1, arg2) end
+---@param sceneName string
+---@param param string
+function CSLuaEnvComponent:ResetLuaEnvAndLoadScene(sceneName, param) end
 
 ---An orthographic camera looking along +z from its node.
 ---@class Camera : Component
@@ -537,24 +537,24 @@ Native.Camera = Camera
 function Camera:ResetAspect() end
 
 ---A world point in viewport coordinates.
----@param arg1 Vector3
+---@param world Vector3
 ---@return Vector3
-function Camera:WorldToViewportPoint(arg1) end
+function Camera:WorldToViewportPoint(world) end
 
 ---A viewport point in world coordinates.
----@param arg1 Vector3
+---@param viewport Vector3
 ---@return Vector3
-function Camera:ViewportToWorldPoint(arg1) end
+function Camera:ViewportToWorldPoint(viewport) end
 
 ---A world point in screen pixels.
----@param arg1 Vector3
+---@param world Vector3
 ---@return Vector3
-function Camera:WorldToScreenPoint(arg1) end
+function Camera:WorldToScreenPoint(world) end
 
 ---A screen point in world coordinates.
----@param arg1 Vector3
+---@param screen Vector3
 ---@return Vector3
-function Camera:ScreenToWorldPoint(arg1) end
+function Camera:ScreenToWorldPoint(screen) end
 
 ---Turns its node toward a target node.
 ---@class CameraLookAt : Component
@@ -571,18 +571,18 @@ function CameraLookAt:LookAt() end
 ---@field deviceName string The device it plays from at the next Play; "" the first.
 ---@field isPlaying boolean (read-only) Whether it is playing.
 ---@field didUpdateThisFrame boolean (read-only) Whether new pixels came since it was last asked.
----@overload fun(arg1: string?): CameraTexture
+---@overload fun(deviceName: string?): CameraTexture
 local CameraTexture = {}
 Native.CameraTexture = CameraTexture
 
 ---A texture for the named device (default: the first).
----@param arg1 string?
+---@param deviceName string?
 ---@return CameraTexture
-function CameraTexture.new(arg1) end
+function CameraTexture.new(deviceName) end
 
 ---The desktop's camera: a texture whose pixels playing copies; nil removes the device.
----@param arg1 Texture?
-function CameraTexture.SetStillImage(arg1) end
+---@param image Texture?
+function CameraTexture.SetStillImage(image) end
 
 ---Starts copying from the device; false when there is none.
 ---@return boolean
@@ -600,36 +600,36 @@ local CameraTweens = {}
 Native.CameraTweens = CameraTweens
 
 ---Changes the orthographic half height.
----@param arg1 Camera
----@param arg2 number
----@param arg3 number
+---@param camera Camera
+---@param size number
+---@param duration number
 ---@return Tween
-function CameraTweens.OrthoSizeTo(arg1, arg2, arg3) end
+function CameraTweens.OrthoSizeTo(camera, size, duration) end
 
 ---Changes the background colour.
----@param arg1 Camera
----@param arg2 Color
----@param arg3 number
+---@param camera Camera
+---@param color Color
+---@param duration number
 ---@return Tween
-function CameraTweens.BackgroundColorTo(arg1, arg2, arg3) end
+function CameraTweens.BackgroundColorTo(camera, color, duration) end
 
 ---Shakes the camera's node about where it is, 10 swings a second, fading out.
----@param arg1 Camera
----@param arg2 number
----@param arg3 Vector3
+---@param camera Camera
+---@param duration number
+---@param strength Vector3
 ---@return Tween
 ---Shakes the camera's node: vibrato swings a second, each off half a turn by up to randomness degrees.
----@overload fun(arg1: Camera, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
-function CameraTweens.ShakePosition(arg1, arg2, arg3) end
+---@overload fun(camera: Camera, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean): Tween
+function CameraTweens.ShakePosition(camera, duration, strength) end
 
 ---Shakes the camera's node's rotation (strength in degrees), 10 swings a second, fading out.
----@param arg1 Camera
----@param arg2 number
----@param arg3 Vector3
+---@param camera Camera
+---@param duration number
+---@param strength Vector3
 ---@return Tween
 ---Shakes the camera's node's rotation: vibrato swings a second, off by up to randomness degrees.
----@overload fun(arg1: Camera, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
-function CameraTweens.ShakeRotation(arg1, arg2, arg3) end
+---@overload fun(camera: Camera, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean): Tween
+function CameraTweens.ShakeRotation(camera, duration, strength) end
 
 ---The root of a piece of user interface.
 ---@class Canvas : Component
@@ -667,9 +667,9 @@ local Collider2D = {}
 Native.Collider2D = Collider2D
 
 ---Whether the world point lies on the shape.
----@param arg1 Vector2
+---@param point Vector2
 ---@return boolean
-function Collider2D:OverlapPoint(arg1) end
+function Collider2D:OverlapPoint(point) end
 
 ---A colour with float channels, nominally 0 to 1.
 ---@class Color : Std.Object
@@ -688,25 +688,25 @@ function Collider2D:OverlapPoint(arg1) end
 ---@operator mul(Color): Color
 ---@operator mul(number): Color
 ---@overload fun(): Color
----@overload fun(arg1: number, arg2: number, arg3: number): Color
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Color
+---@overload fun(r: number, g: number, b: number): Color
+---@overload fun(r: number, g: number, b: number, a: number): Color
 local Color = {}
 Native.Color = Color
 
 ---Opaque black (0, 0, 0, 1).
 ---@return Color
 ---(r, g, b) with alpha 1.
----@overload fun(arg1: number, arg2: number, arg3: number): Color
+---@overload fun(r: number, g: number, b: number): Color
 ---(r, g, b, a).
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Color
+---@overload fun(r: number, g: number, b: number, a: number): Color
 function Color.new() end
 
 ---a + (b - a) * t, channel by channel.
----@param arg1 Color
----@param arg2 Color
----@param arg3 number
+---@param a Color
+---@param b Color
+---@param t number
 ---@return Color
-function Color.Lerp(arg1, arg2, arg3) end
+function Color.Lerp(a, b, t) end
 
 ---Small services: managers' nodes under "RUV", byte-order marks, escaping, textures.
 ---@class Common : Std.Object
@@ -714,66 +714,66 @@ local Common = {}
 Native.Common = Common
 
 ---The component of class compName on the child objName of "RUV", made when missing; nil without RUV.
----@param arg1 string
----@param arg2 string
+---@param objName string
+---@param compName string
 ---@return Component?
-function Common.AddRUVGameObject(arg1, arg2) end
+function Common.AddRUVGameObject(objName, compName) end
 
 ---The text as UTF-8 bytes.
----@param arg1 string
+---@param str string
 ---@return string
-function Common.GetBytesUTF8(arg1) end
+function Common.GetBytesUTF8(str) end
 
 ---The bytes without a leading EF BB BF when longer than 3 bytes; nil stays nil.
----@param arg1 string?
+---@param buffer string?
 ---@return string?
-function Common.RemoveBOMRetByte(arg1) end
+function Common.RemoveBOMRetByte(buffer) end
 
 ---The bytes decoded as UTF-8, without a leading byte-order mark; nil stays nil.
----@param arg1 string?
+---@param buffer string?
 ---@return string?
-function Common.RemoveBOMRetString(arg1) end
+function Common.RemoveBOMRetString(buffer) end
 
 ---Percent-escapes over UTF-16 units: "%XX" below U+0100, else "%uXXXX".
----@param arg1 string
+---@param s string
 ---@return string
-function Common.Escape(arg1) end
+function Common.Escape(s) end
 
 ---Reverses Escape; malformed escapes stay; nil gives "".
----@param arg1 string?
+---@param s string?
 ---@return string
-function Common.Unescape(arg1) end
+function Common.Unescape(s) end
 
 ---Whether every character is a hexadecimal digit (true for "").
----@param arg1 string
+---@param str string
 ---@return boolean
-function Common.IsHexString(arg1) end
+function Common.IsHexString(str) end
 
 ---Copies srcTex enlarged by scale into a block of dstTex, then applies dstTex.
----@param arg1 Texture?
----@param arg2 Texture?
----@param arg3 integer
----@param arg4 integer
----@param arg5 integer
----@param arg6 number
----@param arg7 integer
-function Common.SetPixelTexture2D(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param dstTex Texture?
+---@param srcTex Texture?
+---@param tWidth integer
+---@param bgW integer
+---@param bgH integer
+---@param sY number
+---@param scale integer
+function Common.SetPixelTexture2D(dstTex, srcTex, tWidth, bgW, bgH, sY, scale) end
 
 ---Resizes the texture's storage; false for nil.
----@param arg1 Texture?
----@param arg2 integer
----@param arg3 integer
----@param arg4 TextureFormat
----@param arg5 boolean
+---@param texture Texture?
+---@param width integer
+---@param height integer
+---@param format TextureFormat
+---@param hasMipMap boolean
 ---@return boolean
-function Common.Testure2DResize(arg1, arg2, arg3, arg4, arg5) end
+function Common.Testure2DResize(texture, width, height, format, hasMipMap) end
 
 ---A tween turning target to face the point towards over duration seconds.
----@param arg1 Node?
----@param arg2 Vector3
----@param arg3 number
+---@param target Node?
+---@param towards Vector3
+---@param duration number
 ---@return Tween
-function Common.DOLookAt(arg1, arg2, arg3) end
+function Common.DOLookAt(target, towards, duration) end
 
 ---Does nothing: the host app ends the game.
 function Common.QuitGame() end
@@ -789,9 +789,9 @@ local Component = {}
 Native.Component = Component
 
 ---The first component of the registered class on the same node, or nil.
----@param arg1 string
+---@param className string
 ---@return Component?
-function Component:GetComponent(arg1) end
+function Component:GetComponent(className) end
 
 ---Destroys the component at the end of the frame.
 function Component:Destroy() end
@@ -808,15 +808,15 @@ local Crypto = {}
 Native.Crypto = Crypto
 
 ---The digest of the first count bytes.
----@param arg1 string
----@param arg2 integer
+---@param inputBytes string
+---@param count integer
 ---@return string
-function Crypto.MD5ByStrLen(arg1, arg2) end
+function Crypto.MD5ByStrLen(inputBytes, count) end
 
 ---The digest of a whole file; nil (logged) when it cannot be read.
----@param arg1 string
+---@param filePath string
 ---@return string?
-function Crypto.MD5File(arg1) end
+function Crypto.MD5File(filePath) end
 
 ---Easing curves of tweens; each is exactly 0 at the start and 1 at the end.
 ---@enum Ease
@@ -874,27 +874,27 @@ local EngineLog = {}
 Native.EngineLog = EngineLog
 
 ---Writes a plain message.
----@param arg1 string
-function EngineLog.Log(arg1) end
+---@param message string
+function EngineLog.Log(message) end
 
 ---Writes a plain message.
----@param arg1 string
-function EngineLog.Info(arg1) end
+---@param message string
+function EngineLog.Info(message) end
 
 ---Writes a warning.
----@param arg1 string
-function EngineLog.Warning(arg1) end
+---@param message string
+function EngineLog.Warning(message) end
 
 ---Writes an error.
----@param arg1 string
+---@param message string
 ---Writes an error with a stack trace.
----@overload fun(arg1: string, arg2: string)
-function EngineLog.Error(arg1) end
+---@overload fun(message: string, stackTrace: string)
+function EngineLog.Error(message) end
 
 ---Writes a message of a severity (LogType).
----@param arg1 LogType
----@param arg2 string
-function EngineLog.Write(arg1, arg2) end
+---@param type LogType
+---@param message string
+function EngineLog.Write(type, message) end
 
 ---The process-wide emitter: events raised and listened to by name.
 ---@class EventCenter : Std.Object
@@ -930,8 +930,8 @@ function EventCenter:RemoveListener(...) end
 function EventCenter:Emit(...) end
 
 ---Removes every listener of name.
----@param arg1 string
-function EventCenter:RemoveAllListeners(arg1) end
+---@param name string
+function EventCenter:RemoveAllListeners(name) end
 
 ---Removes, under every name, the listeners registered on obj as self.
 ---Takes (obj).
@@ -987,21 +987,21 @@ local GameObjectLuaCompExt = {}
 Native.GameObjectLuaCompExt = GameObjectLuaCompExt
 
 ---Adds the component class that "CSCallLua_GetCompName" names for the script; its table, or nil.
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param luaScriptName string
 ---@return table
-function GameObjectLuaCompExt.AddComponentLua(arg1, arg2) end
+function GameObjectLuaCompExt.AddComponentLua(go, luaScriptName) end
 
 ---The table of the first script component of that name or kind on go, or nil.
----@param arg1 Node?
----@param arg2 string
+---@param go Node?
+---@param luaScriptName string
 ---@return table
-function GameObjectLuaCompExt.GetComponentLua(arg1, arg2) end
+function GameObjectLuaCompExt.GetComponentLua(go, luaScriptName) end
 
 ---Destroys every script component of that name or kind on go at the end of the frame.
----@param arg1 Node?
----@param arg2 string
-function GameObjectLuaCompExt.RemoveComponentLua(arg1, arg2) end
+---@param go Node?
+---@param luaScriptName string
+function GameObjectLuaCompExt.RemoveComponentLua(go, luaScriptName) end
 
 ---True for nil and for destroyed objects.
 ---Takes (object) -> boolean.
@@ -1010,18 +1010,18 @@ function GameObjectLuaCompExt.RemoveComponentLua(arg1, arg2) end
 function GameObjectLuaCompExt.isNull(...) end
 
 ---The named state of a legacy animation, or nil.
----@param arg1 Animation?
----@param arg2 string
+---@param ani Animation?
+---@param name string
 ---@return AnimationState?
-function GameObjectLuaCompExt.GetAnimationState(arg1, arg2) end
+function GameObjectLuaCompExt.GetAnimationState(ani, name) end
 
 ---Plays a movie full screen: Coil has no movie player, so this logs and answers false.
----@param arg1 string
----@param arg2 any
----@param arg3 integer
----@param arg4 integer
+---@param path string
+---@param bgColor any
+---@param controlModeLua integer
+---@param scalingModeLua integer
 ---@return boolean
-function GameObjectLuaCompExt.PlayFullScreenMovie(arg1, arg2, arg3, arg4) end
+function GameObjectLuaCompExt.PlayFullScreenMovie(path, bgColor, controlModeLua, scalingModeLua) end
 
 ---Shortcuts that tween a UI graphic or rectangle; each tween dies with it.
 ---@class GraphicTweens : Std.Object
@@ -1029,66 +1029,66 @@ local GraphicTweens = {}
 Native.GraphicTweens = GraphicTweens
 
 ---Changes the graphic's colour, alpha included.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
+---@param graphic UI.Graphic
+---@param endValue Color
+---@param duration number
 ---@return Tween
-function GraphicTweens.ColorTo(arg1, arg2, arg3) end
+function GraphicTweens.ColorTo(graphic, endValue, duration) end
 
 ---Changes the graphic's alpha alone.
----@param arg1 UI.Graphic
----@param arg2 number
----@param arg3 number
+---@param graphic UI.Graphic
+---@param endValue number
+---@param duration number
 ---@return Tween
-function GraphicTweens.FadeTo(arg1, arg2, arg3) end
+function GraphicTweens.FadeTo(graphic, endValue, duration) end
 
 ---Changes a filled image's fill amount.
----@param arg1 UI.Image
----@param arg2 number
----@param arg3 number
+---@param image UI.Image
+---@param endValue number
+---@param duration number
 ---@return Tween
-function GraphicTweens.FillAmountTo(arg1, arg2, arg3) end
+function GraphicTweens.FillAmountTo(image, endValue, duration) end
 
 ---Adds its change to the graphic's colour each frame, so that several such tweens add up.
----@param arg1 UI.Graphic
----@param arg2 Color
----@param arg3 number
+---@param graphic UI.Graphic
+---@param endValue Color
+---@param duration number
 ---@return Tween
-function GraphicTweens.BlendableColorTo(arg1, arg2, arg3) end
+function GraphicTweens.BlendableColorTo(graphic, endValue, duration) end
 
 ---Moves the rectangle's anchored position.
----@param arg1 UI.RectTransform
----@param arg2 Vector2
----@param arg3 number
+---@param rect UI.RectTransform
+---@param endValue Vector2
+---@param duration number
 ---@return Tween
-function GraphicTweens.AnchoredPositionTo(arg1, arg2, arg3) end
+function GraphicTweens.AnchoredPositionTo(rect, endValue, duration) end
 
 ---Changes the rectangle's size delta.
----@param arg1 UI.RectTransform
----@param arg2 Vector2
----@param arg3 number
+---@param rect UI.RectTransform
+---@param endValue Vector2
+---@param duration number
 ---@return Tween
-function GraphicTweens.SizeDeltaTo(arg1, arg2, arg3) end
+function GraphicTweens.SizeDeltaTo(rect, endValue, duration) end
 
 ---Knocks the anchored position by punch and swings back to it, 10 half swings.
----@param arg1 UI.RectTransform
----@param arg2 Vector2
----@param arg3 number
+---@param rect UI.RectTransform
+---@param punch Vector2
+---@param duration number
 ---@return Tween
 ---Knocks the anchored position by punch and swings back to it, vibrato half swings.
----@overload fun(arg1: UI.RectTransform, arg2: Vector2, arg3: number, arg4: integer): Tween
-function GraphicTweens.PunchAnchoredPosition(arg1, arg2, arg3) end
+---@overload fun(rect: UI.RectTransform, punch: Vector2, duration: number, vibrato: integer): Tween
+function GraphicTweens.PunchAnchoredPosition(rect, punch, duration) end
 
 ---Shakes the anchored position about where it is, 10 swings a second, fading out.
----@param arg1 UI.RectTransform
----@param arg2 number
----@param arg3 Vector2
+---@param rect UI.RectTransform
+---@param duration number
+---@param strength Vector2
 ---@return Tween
 ---Shakes the anchored position: vibrato swings a second, each off half a turn by up to randomness degrees.
----@overload fun(arg1: UI.RectTransform, arg2: number, arg3: Vector2, arg4: integer, arg5: number, arg6: boolean): Tween
+---@overload fun(rect: UI.RectTransform, duration: number, strength: Vector2, vibrato: integer, randomness: number, fadeOut: boolean): Tween
 ---Shakes the anchored position with a ShakeRandomness and a seed (0: the next of the engine's own).
----@overload fun(arg1: UI.RectTransform, arg2: number, arg3: Vector2, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
-function GraphicTweens.ShakeAnchoredPosition(arg1, arg2, arg3) end
+---@overload fun(rect: UI.RectTransform, duration: number, strength: Vector2, vibrato: integer, randomness: number, fadeOut: boolean, mode: ShakeRandomness, seed: integer): Tween
+function GraphicTweens.ShakeAnchoredPosition(rect, duration, strength) end
 
 ---Packs its children's graphics in a row at their natural sizes.
 ---@class HorizontalGraphicTable : Component
@@ -1135,9 +1135,9 @@ local HttpRequest = {}
 Native.HttpRequest = HttpRequest
 
 ---The value of a request header set on it (letter case ignored), or nil.
----@param arg1 string
+---@param name string
 ---@return string?
-function HttpRequest:GetHeader(arg1) end
+function HttpRequest:GetHeader(name) end
 
 ---Where an HTTP client request is, or how it ended.
 ---@enum HttpRequestStates
@@ -1184,44 +1184,44 @@ local Input = {}
 Native.Input = Input
 
 ---Whether the key is held.
----@param arg1 KeyCode
+---@param key KeyCode
 ---@return boolean
-function Input.GetKey(arg1) end
+function Input.GetKey(key) end
 
 ---Whether the key went down this frame.
----@param arg1 KeyCode
+---@param key KeyCode
 ---@return boolean
-function Input.GetKeyDown(arg1) end
+function Input.GetKeyDown(key) end
 
 ---Whether the key went up this frame.
----@param arg1 KeyCode
+---@param key KeyCode
 ---@return boolean
-function Input.GetKeyUp(arg1) end
+function Input.GetKeyUp(key) end
 
 ---Times the key went down or repeated (held) this frame.
----@param arg1 KeyCode
+---@param key KeyCode
 ---@return integer
-function Input.GetKeyPresses(arg1) end
+function Input.GetKeyPresses(key) end
 
 ---Whether the button (0 left, 1 right, 2 middle) is held.
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Input.GetMouseButton(arg1) end
+function Input.GetMouseButton(button) end
 
 ---Whether the button went down this frame.
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Input.GetMouseButtonDown(arg1) end
+function Input.GetMouseButtonDown(button) end
 
 ---Whether the button went up this frame.
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Input.GetMouseButtonUp(arg1) end
+function Input.GetMouseButtonUp(button) end
 
 ---The touch at a 0-based index (a default touch outside 0 .. touchCount - 1).
----@param arg1 integer
+---@param index integer
 ---@return Touch
-function Input.GetTouch(arg1) end
+function Input.GetTouch(index) end
 
 ---Deterministic integer helpers: rounded division, roots, trigonometry, geometry.
 ---@class IntMath : Std.Object
@@ -1229,205 +1229,205 @@ local IntMath = {}
 Native.IntMath = IntMath
 
 ---a / b rounded half away from zero.
----@param arg1 integer
----@param arg2 integer
+---@param a integer
+---@param b integer
 ---@return integer
 ---Each component c * m / b, rounded half away from zero.
----@overload fun(arg1: VInt3, arg2: integer, arg3: integer): VInt3
+---@overload fun(a: VInt3, m: integer, b: integer): VInt3
 ---Each component c * m / b, rounded half away from zero.
----@overload fun(arg1: VInt2, arg2: integer, arg3: integer): VInt2
+---@overload fun(a: VInt2, m: integer, b: integer): VInt2
 ---Each component c / b, rounded half away from zero.
----@overload fun(arg1: VInt3, arg2: integer): VInt3
+---@overload fun(a: VInt3, b: integer): VInt3
 ---Each component c / b, rounded half away from zero.
----@overload fun(arg1: VInt2, arg2: integer): VInt2
-function IntMath.Divide(arg1, arg2) end
+---@overload fun(a: VInt2, b: integer): VInt2
+function IntMath.Divide(a, b) end
 
 ---a / b rounded half away from zero, in 32 bits.
----@param arg1 integer
----@param arg2 integer
+---@param a integer
+---@param b integer
 ---@return integer
-function IntMath.DivideInt(arg1, arg2) end
+function IntMath.DivideInt(a, b) end
 
 ---floor(sqrt(a)) of a 32-bit unsigned integer.
----@param arg1 integer
+---@param a integer
 ---@return integer
-function IntMath.Sqrt32(arg1) end
+function IntMath.Sqrt32(a) end
 
 ---floor(sqrt(a)) of a 64-bit unsigned integer.
----@param arg1 integer
+---@param a integer
 ---@return integer
-function IntMath.Sqrt64(arg1) end
+function IntMath.Sqrt64(a) end
 
 ---floor(sqrt(a)); 0 for a <= 0.
----@param arg1 integer
+---@param a integer
 ---@return integer
-function IntMath.SqrtLong(arg1) end
+function IntMath.SqrtLong(a) end
 
 ---SqrtLong narrowed to 32 bits.
----@param arg1 integer
+---@param a integer
 ---@return integer
-function IntMath.Sqrt(arg1) end
+function IntMath.Sqrt(a) end
 
 ---a within [min, max].
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
+---@param a integer
+---@param min integer
+---@param max integer
 ---@return integer
-function IntMath.Clamp(arg1, arg2, arg3) end
+function IntMath.Clamp(a, min, max) end
 
 ---The larger.
----@param arg1 integer
----@param arg2 integer
+---@param a integer
+---@param b integer
 ---@return integer
-function IntMath.Max(arg1, arg2) end
+function IntMath.Max(a, b) end
 
 ---src + (dest - src) * nom / den, rounded half away from zero.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
+---@param src integer
+---@param dest integer
+---@param nom integer
+---@param den integer
 ---@return integer
-function IntMath.Lerp(arg1, arg2, arg3, arg4) end
+function IntMath.Lerp(src, dest, nom, den) end
 
 ---Whether x has at most one bit set (true for 0).
----@param arg1 integer
+---@param x integer
 ---@return boolean
-function IntMath.IsPowerOfTwo(arg1) end
+function IntMath.IsPowerOfTwo(x) end
 
 ---The smallest power of two not below x.
----@param arg1 integer
+---@param x integer
 ---@return integer
-function IntMath.CeilPowerOfTwo(arg1) end
+function IntMath.CeilPowerOfTwo(x) end
 
 ---The sine of nom / den radians, over 10000.
----@param arg1 integer
----@param arg2 integer
+---@param nom integer
+---@param den integer
 ---@return VFactor
-function IntMath.sin(arg1, arg2) end
+function IntMath.sin(nom, den) end
 
 ---The cosine of nom / den radians, over 10000.
----@param arg1 integer
----@param arg2 integer
+---@param nom integer
+---@param den integer
 ---@return VFactor
-function IntMath.cos(arg1, arg2) end
+function IntMath.cos(nom, den) end
 
 ---Sine and cosine of nom / den radians: local s, c = IntMath.sincos(nom, den).
----@param arg1 integer
----@param arg2 integer
+---@param nom integer
+---@param den integer
 ---@return VFactor
 ---@return VFactor
 ---Sine and cosine of an angle: local s, c = IntMath.sincos(angle).
----@overload fun(arg1: VFactor): VFactor, VFactor
-function IntMath.sincos(arg1, arg2) end
+---@overload fun(angle: VFactor): VFactor, VFactor
+function IntMath.sincos(nom, den) end
 
 ---The arc cosine of nom / den (clamped to [-1, 1]), over 10000.
----@param arg1 integer
----@param arg2 integer
+---@param nom integer
+---@param den integer
 ---@return VFactor
-function IntMath.acos(arg1, arg2) end
+function IntMath.acos(nom, den) end
 
 ---The angle of (x, y) in radians, over 10000.
----@param arg1 integer
----@param arg2 integer
+---@param y integer
+---@param x integer
 ---@return VFactor
-function IntMath.atan2(arg1, arg2) end
+function IntMath.atan2(y, x) end
 
 ---point in the frame of three axes, moved by trans.
----@param arg1 VInt3
----@param arg2 VInt3
----@param arg3 VInt3
----@param arg4 VInt3
----@param arg5 VInt3
+---@param point VInt3
+---@param axisX VInt3
+---@param axisY VInt3
+---@param axisZ VInt3
+---@param trans VInt3
 ---@return VInt3
 ---point scaled, in the frame of three axes, moved by trans.
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: VInt3, arg4: VInt3, arg5: VInt3, arg6: VInt3): VInt3
+---@overload fun(point: VInt3, axisX: VInt3, axisY: VInt3, axisZ: VInt3, trans: VInt3, scale: VInt3): VInt3
 ---point in the frame facing forward (up is y), moved by trans.
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: VInt3): VInt3
+---@overload fun(point: VInt3, forward: VInt3, trans: VInt3): VInt3
 ---point scaled, in the frame facing forward (up is y), moved by trans.
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: VInt3, arg4: VInt3): VInt3
-function IntMath.Transform(arg1, arg2, arg3, arg4, arg5) end
+---@overload fun(point: VInt3, forward: VInt3, trans: VInt3, scale: VInt3): VInt3
+function IntMath.Transform(point, axisX, axisY, axisZ, trans) end
 
 ---The direction of n - o in the XY plane, in whole degrees.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param n VInt3
+---@param o VInt3
 ---@return integer
-function IntMath.atanDegree(arg1, arg2) end
+function IntMath.atanDegree(n, o) end
 
 ---The XY distance from p to the segment A-B, and whether the nearest point is A (-1), inside (0) or B (1): local d, dir = IntMath.PointToSegDist(A, B, p).
----@param arg1 VInt3
----@param arg2 VInt3
----@param arg3 VInt3
+---@param A VInt3
+---@param B VInt3
+---@param p VInt3
 ---@return integer
 ---@return integer
-function IntMath.PointToSegDist(arg1, arg2, arg3) end
+function IntMath.PointToSegDist(A, B, p) end
 
 ---The line a x + b y + c = 0 through the segment: local a, b, c = IntMath.SegvecToLinegen(src, vec).
----@param arg1 VInt2
----@param arg2 VInt2
+---@param segSrc VInt2
+---@param segVec VInt2
 ---@return integer
 ---@return integer
 ---@return integer
-function IntMath.SegvecToLinegen(arg1, arg2) end
+function IntMath.SegvecToLinegen(segSrc, segVec) end
 
 ---For a point on the segment's line: whether it is within the segment.
----@param arg1 VInt2
----@param arg2 VInt2
----@param arg3 integer
----@param arg4 integer
+---@param segSrc VInt2
+---@param segVec VInt2
+---@param x integer
+---@param y integer
 ---@return boolean
-function IntMath.IsPointOnSegment(arg1, arg2, arg3, arg4) end
+function IntMath.IsPointOnSegment(segSrc, segVec, x, y) end
 
 ---Whether two segments cross, and where: local hit, at = IntMath.IntersectSegment(s1, v1, s2, v2).
----@param arg1 VInt2
----@param arg2 VInt2
----@param arg3 VInt2
----@param arg4 VInt2
+---@param seg1Src VInt2
+---@param seg1Vec VInt2
+---@param seg2Src VInt2
+---@param seg2Vec VInt2
 ---@return boolean
 ---@return VInt2
-function IntMath.IntersectSegment(arg1, arg2, arg3, arg4) end
+function IntMath.IntersectSegment(seg1Src, seg1Vec, seg2Src, seg2Vec) end
 
 ---Whether pnt lies inside the polygon (a sequence of VInt2), by the even-odd rule.
----@param arg1 VInt2
----@param arg2 VInt2[]?
+---@param pnt VInt2
+---@param plg VInt2[]?
 ---@return boolean
-function IntMath.PointInPolygon(arg1, arg2) end
+function IntMath.PointInPolygon(pnt, plg) end
 
 ---The nearest hit of the segment on the polygon's edges and the rest of the movement slid along the edge: local hit, nearPoint, projectVec = IntMath.SegIntersectPlg(src, vec, plg).
----@param arg1 VInt2
----@param arg2 VInt2
----@param arg3 VInt2[]?
+---@param segSrc VInt2
+---@param segVec VInt2
+---@param plg VInt2[]?
 ---@return boolean
 ---@return VInt2
 ---@return VInt2
-function IntMath.SegIntersectPlg(arg1, arg2, arg3) end
+function IntMath.SegIntersectPlg(segSrc, segVec, plg) end
 
 ---Whether focusPos lies inside the sector (XY plane).
----@param arg1 IntMath.Sector
----@param arg2 VInt3
+---@param s IntMath.Sector
+---@param focusPos VInt3
 ---@return boolean
-function IntMath.bSectorInside(arg1, arg2) end
+function IntMath.bSectorInside(s, focusPos) end
 
 ---Whether the segment meets the sphere.
----@param arg1 IntMath.Sphere
----@param arg2 IntMath.Line
+---@param s IntMath.Sphere
+---@param line IntMath.Line
 ---@return boolean
-function IntMath.LineSphere(arg1, arg2) end
+function IntMath.LineSphere(s, line) end
 
 ---Whether the sphere meets the sector (XY plane).
----@param arg1 IntMath.Sphere
----@param arg2 IntMath.Sector
+---@param sphere IntMath.Sphere
+---@param sector IntMath.Sector
 ---@return boolean
-function IntMath.SphereSector(arg1, arg2) end
+function IntMath.SphereSector(sphere, sector) end
 
 ---SphereSector(Sphere(cpos, cr), Sector(origin, dir, degree, sr)).
----@param arg1 VInt3
----@param arg2 VInt3
----@param arg3 integer
----@param arg4 integer
----@param arg5 VInt3
----@param arg6 integer
+---@param origin VInt3
+---@param dir VInt3
+---@param sr integer
+---@param degree integer
+---@param cpos VInt3
+---@param cr integer
 ---@return boolean
-function IntMath.SectorCheck(arg1, arg2, arg3, arg4, arg5, arg6) end
+function IntMath.SectorCheck(origin, dir, sr, degree, cpos, cr) end
 
 ---A segment from startPos along dir (length 1000) for length whole units.
 ---@class IntMath.Line : Std.Object
@@ -1435,14 +1435,14 @@ function IntMath.SectorCheck(arg1, arg2, arg3, arg4, arg5, arg6) end
 ---@field dir VInt3 The direction, of length 1000.
 ---@field length integer The length, in whole units.
 ---@overload fun(): IntMath.Line
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer): IntMath.Line
+---@overload fun(startPos: VInt3, dir: VInt3, length: integer): IntMath.Line
 local IntMath_Line = {}
 Native.IntMath.Line = IntMath_Line
 
 ---All zero.
 ---@return IntMath.Line
 ---(startPos, dir, length).
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer): IntMath.Line
+---@overload fun(startPos: VInt3, dir: VInt3, length: integer): IntMath.Line
 function IntMath_Line.new() end
 
 ---A circular sector: apex, direction, full opening angle, radius.
@@ -1452,14 +1452,14 @@ function IntMath_Line.new() end
 ---@field angle integer The full opening, in degrees.
 ---@field r integer The radius, in whole units.
 ---@overload fun(): IntMath.Sector
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer, arg4: integer): IntMath.Sector
+---@overload fun(pos: VInt3, dir: VInt3, angle: integer, r: integer): IntMath.Sector
 local IntMath_Sector = {}
 Native.IntMath.Sector = IntMath_Sector
 
 ---All zero.
 ---@return IntMath.Sector
 ---(pos, dir, angle, r).
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer, arg4: integer): IntMath.Sector
+---@overload fun(pos: VInt3, dir: VInt3, angle: integer, r: integer): IntMath.Sector
 function IntMath_Sector.new() end
 
 ---A sphere: centre c in thousandths, radius r in whole units.
@@ -1467,14 +1467,14 @@ function IntMath_Sector.new() end
 ---@field c VInt3 The centre, in thousandths.
 ---@field r integer The radius, in whole units.
 ---@overload fun(): IntMath.Sphere
----@overload fun(arg1: VInt3, arg2: integer): IntMath.Sphere
+---@overload fun(c: VInt3, r: integer): IntMath.Sphere
 local IntMath_Sphere = {}
 Native.IntMath.Sphere = IntMath_Sphere
 
 ---Centre (0, 0, 0), radius 0.
 ---@return IntMath.Sphere
 ---(c, r).
----@overload fun(arg1: VInt3, arg2: integer): IntMath.Sphere
+---@overload fun(c: VInt3, r: integer): IntMath.Sphere
 function IntMath_Sphere.new() end
 
 ---The iOS binding: every operation only logs and answers fixed values.
@@ -1544,20 +1544,20 @@ function JButton:LayLeft() end
 function JButton:LayRight() end
 
 ---A finger went down at the screen point.
----@param arg1 Vector2
-function JButton:OnTouchBegan(arg1) end
+---@param position Vector2
+function JButton:OnTouchBegan(position) end
 
 ---The tracked finger moved to the screen point.
----@param arg1 Vector2
-function JButton:OnTouchMoved(arg1) end
+---@param position Vector2
+function JButton:OnTouchMoved(position) end
 
 ---The tracked finger lifted.
----@param arg1 Vector2
-function JButton:OnTouchEnded(arg1) end
+---@param position Vector2
+function JButton:OnTouchEnded(position) end
 
 ---The tracked finger was cancelled.
----@param arg1 Vector2
-function JButton:OnTouchCanceled(arg1) end
+---@param position Vector2
+function JButton:OnTouchCanceled(position) end
 
 ---Forgets the finger, raising nothing.
 function JButton:Reset() end
@@ -1565,45 +1565,45 @@ function JButton:Reset() end
 ---The same as Reset.
 function JButton:OnDisable() end
 
----Calls fn (on self when given) on every press: fn().
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchDown(arg1, arg2) end
+---Calls fn (on target when given) on every press: fn().
+---@param fn function
+---@param target any
+function JButton:AddOnTouchDown(fn, target) end
 
----Stops the latest AddOnTouchDown of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchDown(arg1, arg2) end
+---Stops the latest AddOnTouchDown of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchDown(fn, target) end
 
----Calls fn (on self when given) on every move of the pressing finger: fn(position).
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchMove(arg1, arg2) end
+---Calls fn (on target when given) on every move of the pressing finger: fn(position).
+---@param fn function
+---@param target any
+function JButton:AddOnTouchMove(fn, target) end
 
----Stops the latest AddOnTouchMove of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchMove(arg1, arg2) end
+---Stops the latest AddOnTouchMove of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchMove(fn, target) end
 
----Calls fn (on self when given) on every release: fn().
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchUp(arg1, arg2) end
+---Calls fn (on target when given) on every release: fn().
+---@param fn function
+---@param target any
+function JButton:AddOnTouchUp(fn, target) end
 
----Stops the latest AddOnTouchUp of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchUp(arg1, arg2) end
+---Stops the latest AddOnTouchUp of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchUp(fn, target) end
 
----Calls fn (on self when given) on every cancel: fn().
----@param arg1 function
----@param arg2 any
-function JButton:AddOnTouchCancel(arg1, arg2) end
+---Calls fn (on target when given) on every cancel: fn().
+---@param fn function
+---@param target any
+function JButton:AddOnTouchCancel(fn, target) end
 
----Stops the latest AddOnTouchCancel of fn on self.
----@param arg1 function
----@param arg2 any
-function JButton:RemoveOnTouchCancel(arg1, arg2) end
+---Stops the latest AddOnTouchCancel of fn on target.
+---@param fn function
+---@param target any
+function JButton:RemoveOnTouchCancel(fn, target) end
 
 ---An on-screen stick: one finger in the touch area moves the knob and reports the direction.
 ---@class Joystick : Component
@@ -1623,20 +1623,20 @@ function Joystick:LayLeft() end
 function Joystick:LayRight() end
 
 ---A finger went down at the screen point.
----@param arg1 Vector2
-function Joystick:OnTouchBegan(arg1) end
+---@param position Vector2
+function Joystick:OnTouchBegan(position) end
 
 ---The tracked finger moved to the screen point.
----@param arg1 Vector2
-function Joystick:OnTouchMoved(arg1) end
+---@param position Vector2
+function Joystick:OnTouchMoved(position) end
 
 ---The tracked finger lifted.
----@param arg1 Vector2
-function Joystick:onTouchEnded(arg1) end
+---@param position Vector2
+function Joystick:onTouchEnded(position) end
 
 ---The tracked finger was cancelled.
----@param arg1 Vector2
-function Joystick:OnTouchCanceled(arg1) end
+---@param position Vector2
+function Joystick:OnTouchCanceled(position) end
 
 ---Forgets the finger and puts the knob home, raising nothing.
 function Joystick:Reset() end
@@ -1647,45 +1647,45 @@ function Joystick:ReplaceImmediate() end
 ---The same as Reset.
 function Joystick:OnDisable() end
 
----Calls fn (on self when given) on every touch-down outside the dead zone: fn().
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchDown(arg1, arg2) end
+---Calls fn (on target when given) on every touch-down outside the dead zone: fn().
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchDown(fn, target) end
 
----Stops the latest AddOnTouchDown of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchDown(arg1, arg2) end
+---Stops the latest AddOnTouchDown of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchDown(fn, target) end
 
----Calls fn (on self when given) on every accepted move, twice: fn(11, cosine) then fn(12, sine).
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchMove(arg1, arg2) end
+---Calls fn (on target when given) on every accepted move, twice: fn(11, cosine) then fn(12, sine).
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchMove(fn, target) end
 
----Stops the latest AddOnTouchMove of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchMove(arg1, arg2) end
+---Stops the latest AddOnTouchMove of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchMove(fn, target) end
 
----Calls fn (on self when given) on every release: fn().
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchUp(arg1, arg2) end
+---Calls fn (on target when given) on every release: fn().
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchUp(fn, target) end
 
----Stops the latest AddOnTouchUp of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchUp(arg1, arg2) end
+---Stops the latest AddOnTouchUp of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchUp(fn, target) end
 
----Calls fn (on self when given) on every cancel: fn().
----@param arg1 function
----@param arg2 any
-function Joystick:AddOnTouchCancel(arg1, arg2) end
+---Calls fn (on target when given) on every cancel: fn().
+---@param fn function
+---@param target any
+function Joystick:AddOnTouchCancel(fn, target) end
 
----Stops the latest AddOnTouchCancel of fn on self.
----@param arg1 function
----@param arg2 any
-function Joystick:RemoveOnTouchCancel(arg1, arg2) end
+---Stops the latest AddOnTouchCancel of fn on target.
+---@param fn function
+---@param target any
+function Joystick:RemoveOnTouchCancel(fn, target) end
 
 ---Keyboard keys; printable ones carry their ASCII code.
 ---@enum KeyCode
@@ -1866,17 +1866,17 @@ Native.KeyCode = KeyCode
 ---@field inTangent number The slope arriving at the key (value per time).
 ---@field outTangent number The slope leaving the key (value per time).
 ---@overload fun(): Keyframe
----@overload fun(arg1: number, arg2: number): Keyframe
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+---@overload fun(time: number, value: number): Keyframe
+---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 local Keyframe = {}
 Native.Keyframe = Keyframe
 
 ---(0, 0) with flat tangents.
 ---@return Keyframe
 ---(time, value) with flat tangents.
----@overload fun(arg1: number, arg2: number): Keyframe
+---@overload fun(time: number, value: number): Keyframe
 ---(time, value, inTangent, outTangent); an infinite tangent makes that side a step.
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 function Keyframe.new() end
 
 ---One reading of the device's position.
@@ -1905,10 +1905,10 @@ function LocationService:Start() end
 function LocationService:Stop() end
 
 ---The desktop's stand-in for the sensor: a fixed latitude, longitude and altitude, taken now.
----@param arg1 number
----@param arg2 number
----@param arg3 number?
-function LocationService:SetFixedLocation(arg1, arg2, arg3) end
+---@param latitude number
+---@param longitude number
+---@param altitude number?
+function LocationService:SetFixedLocation(latitude, longitude, altitude) end
 
 ---Removes the fixed location.
 function LocationService:ClearFixedLocation() end
@@ -1982,26 +1982,26 @@ Native.LuaComponent = LuaComponent
 function LuaComponent:IsKindOf(arg1, arg2) end
 
 ---Waits for nil (a frame), a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame value, a WebRequest, or a coroutine or function run as a nested task, then calls callback; stops with the component.
----@param arg1 any
----@param arg2 fun()
-function LuaComponent:YieldAndCallback(arg1, arg2) end
+---@param toYield any
+---@param callback fun()
+function LuaComponent:YieldAndCallback(toYield, callback) end
 
 ---Runs a task body (a function, as a new coroutine, or a coroutine) on this component: resumed now, then whenever what it yielded is over (nil: a frame; a WaitForSeconds, WaitForSecondsRealtime or WaitForEndOfFrame; a WebRequest until done; another function or coroutine, run to its end). An error is reported with its traceback and ends that task only; it stops with the component or its node.
----@param arg1 any
+---@param body any
 ---@return Coroutine
-function LuaComponent:StartCoroutine(arg1) end
+function LuaComponent:StartCoroutine(body) end
 
 ---Stops a task body started here; nothing for one that has ended.
----@param arg1 Coroutine
-function LuaComponent:StopCoroutine(arg1) end
+---@param handle Coroutine
+function LuaComponent:StopCoroutine(handle) end
 
 ---Stops every task of this component.
 function LuaComponent:StopAllCoroutines() end
 
 ---Whether the task body is still running.
----@param arg1 Coroutine
+---@param handle Coroutine
 ---@return boolean
-function LuaComponent:IsCoroutineRunning(arg1) end
+function LuaComponent:IsCoroutineRunning(handle) end
 
 ---Releases the callbacks and the table.
 function LuaComponent:Dispose() end
@@ -2182,49 +2182,49 @@ Native.LuaStateMachineComp = LuaStateMachineComp
 ---@class Material : Asset
 ---@field shader string The shader's name.
 ---@field shaderAsset Shader? The Shader that `shader` names, or nil when no known shader has that name.
----@overload fun(arg1: Shader?): Material
+---@overload fun(shader: Shader?): Material
 local Material = {}
 Native.Material = Material
 
 ---A material without properties that names the shader.
----@param arg1 Shader?
+---@param shader Shader?
 ---@return Material
-function Material.new(arg1) end
+function Material.new(shader) end
 
 ---Whether a property of any kind has that name.
----@param arg1 string
+---@param name string
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(name) end
 
 ---A float property; 0 when not set.
----@param arg1 string
+---@param name string
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(name) end
 
 ---Sets a float property.
----@param arg1 string
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---@param name string
+---@param value number
+function Material:SetFloat(name, value) end
 
 ---A colour property; white when not set.
----@param arg1 string
+---@param name string
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(name) end
 
 ---Sets a colour property.
----@param arg1 string
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---@param name string
+---@param value Color
+function Material:SetColor(name, value) end
 
 ---A texture property, or nil.
----@param arg1 string
+---@param name string
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(name) end
 
 ---Sets a texture property.
----@param arg1 string
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---@param name string
+---@param texture Texture?
+function Material:SetTexture(name, texture) end
 
 ---Shortcuts that tween a named property of a material, held weakly.
 ---@class MaterialTweens : Std.Object
@@ -2232,28 +2232,28 @@ local MaterialTweens = {}
 Native.MaterialTweens = MaterialTweens
 
 ---Changes the colour property, alpha included.
----@param arg1 Material?
----@param arg2 string
----@param arg3 Color
----@param arg4 number
+---@param material Material?
+---@param property string
+---@param to Color
+---@param duration number
 ---@return Tween
-function MaterialTweens.ColorTo(arg1, arg2, arg3, arg4) end
+function MaterialTweens.ColorTo(material, property, to, duration) end
 
 ---Changes the alpha of the colour property alone.
----@param arg1 Material?
----@param arg2 string
----@param arg3 number
----@param arg4 number
+---@param material Material?
+---@param property string
+---@param alpha number
+---@param duration number
 ---@return Tween
-function MaterialTweens.FadeTo(arg1, arg2, arg3, arg4) end
+function MaterialTweens.FadeTo(material, property, alpha, duration) end
 
 ---Changes the float property.
----@param arg1 Material?
----@param arg2 string
----@param arg3 number
----@param arg4 number
+---@param material Material?
+---@param property string
+---@param to number
+---@param duration number
 ---@return Tween
-function MaterialTweens.FloatTo(arg1, arg2, arg3, arg4) end
+function MaterialTweens.FloatTo(material, property, to, duration) end
 
 ---The game-server client; its callbacks run on the main thread, once per frame.
 ---@class NetManagerCS : Std.Object
@@ -2270,33 +2270,33 @@ Native.NetManagerCS = NetManagerCS
 function NetManagerCS.new() end
 
 ---fn() when the server's Welcome opens a new session.
----@param arg1 fun()
-function NetManagerCS:RegResetCallback(arg1) end
+---@param cb fun()
+function NetManagerCS:RegResetCallback(cb) end
 
 ---fn(type, id, route, json) for every message received (0 request, 1 notify, 2 response, 3 push).
----@param arg1 fun(arg1: integer, arg2: integer, arg3: string, arg4: string)
-function NetManagerCS:RegProcessMessage(arg1) end
+---@param cb fun(arg1: integer, arg2: integer, arg3: string, arg4: string)
+function NetManagerCS:RegProcessMessage(cb) end
 
 ---fn(err) when the connection ends; err names the cause.
----@param arg1 fun(arg1: integer)
-function NetManagerCS:RegDisconnect(arg1) end
+---@param cb fun(arg1: integer)
+function NetManagerCS:RegDisconnect(cb) end
 
 ---Connects to a numeric address or host name and port unless connected.
----@param arg1 string
----@param arg2 integer
-function NetManagerCS:Connect(arg1, arg2) end
+---@param ip string
+---@param port integer
+function NetManagerCS:Connect(ip, port) end
 
 ---Sends a request with route and data (JSON object text); fn(json) gets the response's data. Returns its id.
----@param arg1 string
----@param arg2 string
----@param arg3 fun(arg1: string)
+---@param route string
+---@param data string
+---@param reply fun(arg1: string)
 ---@return integer
-function NetManagerCS:Request(arg1, arg2, arg3) end
+function NetManagerCS:Request(route, data, reply) end
 
 ---Sends a notify with route and data (JSON object text).
----@param arg1 string
----@param arg2 string
-function NetManagerCS:Notify(arg1, arg2) end
+---@param route string
+---@param data string
+function NetManagerCS:Notify(route, data) end
 
 ---Ends the connection; the disconnect callback follows with 0.
 function NetManagerCS:Close() end
@@ -2305,28 +2305,28 @@ function NetManagerCS:Close() end
 function NetManagerCS:Reset() end
 
 ---Calls the disconnect callback with err.
----@param arg1 integer
-function NetManagerCS:Disconnect(arg1) end
+---@param err integer
+function NetManagerCS:Disconnect(err) end
 
 ---GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a response of any status, else error("Error" | "Aborted" | "ConnectionTimedOut" | "TimedOut").
----@param arg1 string
----@param arg2 table<string, string>?
----@param arg3 fun(arg1: string)
----@param arg4 fun(arg1: string)
-function NetManagerCS:TesselGetRequest(arg1, arg2, arg3, arg4) end
+---@param url string
+---@param headerCntr table<string, string>?
+---@param requestFinished fun(arg1: string)
+---@param errorFinished fun(arg1: string)
+function NetManagerCS:TesselGetRequest(url, headerCntr, requestFinished, errorFinished) end
 
 ---GET url as an engine web request; fn(request) once it is done, unless "RUV/NetCoroutine" is destroyed first.
----@param arg1 string
----@param arg2 fun(arg1: WebRequest?)
-function NetManagerCS:_HttpGetRequest(arg1, arg2) end
+---@param url string
+---@param cb fun(arg1: WebRequest?)
+function NetManagerCS:_HttpGetRequest(url, cb) end
 
 ---POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.
----@param arg1 string
----@param arg2 WebForm?
----@param arg3 fun(arg1: WebRequest?)
+---@param url string
+---@param form WebForm?
+---@param cb fun(arg1: WebRequest?)
 ---POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.
----@overload fun(self: NetManagerCS, arg1: string, arg2: string?, arg3: table<string, string>?, arg4: fun(arg1: WebRequest?))
-function NetManagerCS:_HttpPostRequest(arg1, arg2, arg3) end
+---@overload fun(self: NetManagerCS, url: string, dataCntr: string?, headerCntr: table<string, string>?, cb: fun(arg1: WebRequest?))
+function NetManagerCS:_HttpPostRequest(url, form, cb) end
 
 ---The game's connection; its callbacks run on the main thread, once per frame.
 ---@class NetManagerZephlyCS : Std.Object
@@ -2341,80 +2341,80 @@ Native.NetManagerZephlyCS = NetManagerZephlyCS
 function NetManagerZephlyCS.new() end
 
 ---fn() when a connect starts.
----@param arg1 fun()
-function NetManagerZephlyCS:RegConnectingCallback(arg1) end
+---@param cb fun()
+function NetManagerZephlyCS:RegConnectingCallback(cb) end
 
 ---fn() when the connection is established.
----@param arg1 fun()
-function NetManagerZephlyCS:RegConnectedCallback(arg1) end
+---@param cb fun()
+function NetManagerZephlyCS:RegConnectedCallback(cb) end
 
 ---fn() when the peer closes or resets the connection, or the client disconnects.
----@param arg1 fun()
-function NetManagerZephlyCS:RegDisconnectedCallback(arg1) end
+---@param cb fun()
+function NetManagerZephlyCS:RegDisconnectedCallback(cb) end
 
 ---fn(message) when connecting fails, or a send is refused because too much waits to be sent.
----@param arg1 fun(arg1: string)
-function NetManagerZephlyCS:RegOnErrorallback(arg1) end
+---@param cb fun(arg1: string)
+function NetManagerZephlyCS:RegOnErrorallback(cb) end
 
 ---fn(bytes) for every message sent.
----@param arg1 fun(arg1: string)
-function NetManagerZephlyCS:RegOnSendMessageMessage(arg1) end
+---@param cb fun(arg1: string)
+function NetManagerZephlyCS:RegOnSendMessageMessage(cb) end
 
 ---fn(bytes) for every received chunk; an empty string when the peer closes or resets the connection.
----@param arg1 fun(arg1: string)
-function NetManagerZephlyCS:RegOnReceiveMessageMessage(arg1) end
+---@param cb fun(arg1: string)
+function NetManagerZephlyCS:RegOnReceiveMessageMessage(cb) end
 
 ---Stores fn(bytes, reply) on the package, which does not call it.
----@param arg1 fun(arg1: string, arg2: fun(arg1: string))
-function NetManagerZephlyCS:RegOnPack(arg1) end
+---@param cb fun(arg1: string, arg2: fun(arg1: string))
+function NetManagerZephlyCS:RegOnPack(cb) end
 
 ---Stores fn(bytes, reply) on the package, which does not call it.
----@param arg1 fun(arg1: string, arg2: fun(arg1: string))
-function NetManagerZephlyCS:RegOnUnpack(arg1) end
+---@param cb fun(arg1: string, arg2: fun(arg1: string))
+function NetManagerZephlyCS:RegOnUnpack(cb) end
 
 ---fn() called by Reset.
----@param arg1 fun()
-function NetManagerZephlyCS:RegResetCallback(arg1) end
+---@param cb fun()
+function NetManagerZephlyCS:RegResetCallback(cb) end
 
 ---Calls the reset callback; the connection is untouched.
 function NetManagerZephlyCS:Reset() end
 
 ---Connects to a numeric address and port unless connected.
----@param arg1 string
----@param arg2 integer
-function NetManagerZephlyCS:ConnectIPPort(arg1, arg2) end
+---@param ip string
+---@param port integer
+function NetManagerZephlyCS:ConnectIPPort(ip, port) end
 
 ---Resolves a host name (blocking) and connects unless connected.
----@param arg1 string
----@param arg2 integer
-function NetManagerZephlyCS:ConnectWWW(arg1, arg2) end
+---@param ip string
+---@param port integer
+function NetManagerZephlyCS:ConnectWWW(ip, port) end
 
 ---Disconnects and drops the connection.
 function NetManagerZephlyCS:Disconnect() end
 
 ---Sends the bytes; dropped when there is no connection.
----@param arg1 string
-function NetManagerZephlyCS:Send(arg1) end
+---@param bytes string
+function NetManagerZephlyCS:Send(bytes) end
 
 ---GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a response of any status, else error("Error" | "Aborted" | "ConnectionTimedOut" | "TimedOut").
----@param arg1 string
----@param arg2 table<string, string>?
----@param arg3 fun(arg1: string)
----@param arg4 fun(arg1: string)
-function NetManagerZephlyCS:TesselGetRequest(arg1, arg2, arg3, arg4) end
+---@param url string
+---@param headerCntr table<string, string>?
+---@param requestFinished fun(arg1: string)
+---@param errorFinished fun(arg1: string)
+function NetManagerZephlyCS:TesselGetRequest(url, headerCntr, requestFinished, errorFinished) end
 
 ---GET url as an engine web request; fn(request) once it is done, unless the socket component is replaced first.
----@param arg1 string
----@param arg2 fun(arg1: WebRequest?)
-function NetManagerZephlyCS:_HttpGetRequest(arg1, arg2) end
+---@param url string
+---@param cb fun(arg1: WebRequest?)
+function NetManagerZephlyCS:_HttpGetRequest(url, cb) end
 
 ---POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.
----@param arg1 string
----@param arg2 WebForm?
----@param arg3 fun(arg1: WebRequest?)
+---@param url string
+---@param form WebForm?
+---@param cb fun(arg1: WebRequest?)
 ---POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.
----@overload fun(self: NetManagerZephlyCS, arg1: string, arg2: string?, arg3: table<string, string>?, arg4: fun(arg1: WebRequest?))
-function NetManagerZephlyCS:_HttpPostRequest(arg1, arg2, arg3) end
+---@overload fun(self: NetManagerZephlyCS, url: string, dataCntr: string?, headerCntr: table<string, string>?, cb: fun(arg1: WebRequest?))
+function NetManagerZephlyCS:_HttpPostRequest(url, form, cb) end
 
 ---The game's WebSocket connection; its callbacks run on the main thread, once per frame.
 ---@class NetWebSocket : Std.Object
@@ -2429,43 +2429,43 @@ Native.NetWebSocket = NetWebSocket
 function NetWebSocket.new() end
 
 ---Opens a ws:// or wss:// address unless open; a malformed address is an error and changes nothing.
----@param arg1 string
-function NetWebSocket:Open(arg1) end
+---@param url string
+function NetWebSocket:Open(url) end
 
 ---Closes the connection; the close callback follows.
 function NetWebSocket:Close() end
 
 ---Sends the string as one text message; nothing without a connection.
----@param arg1 string
-function NetWebSocket:Send(arg1) end
+---@param text string
+function NetWebSocket:Send(text) end
 
 ---Sends the bytes as one binary message; nothing without a connection.
----@param arg1 string
-function NetWebSocket:SendBytes(arg1) end
+---@param bytes string
+function NetWebSocket:SendBytes(bytes) end
 
 ---fn("") when the connection has opened.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnOpen(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnOpen(cb) end
 
 ---fn(message) when the connection has closed, with the peer's close message.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnClose(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnClose(cb) end
 
 ---fn(text) when the connection has failed.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnError(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnError(cb) end
 
 ---fn(text) for every text message received.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnMessage(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnMessage(cb) end
 
 ---fn(bytes) for every binary message received.
----@param arg1 fun(arg1: string)
-function NetWebSocket:OnData(arg1) end
+---@param cb fun(arg1: string)
+function NetWebSocket:OnData(cb) end
 
 ---Trusts a PEM certificate for wss:// besides the system's, for connections opened from now on.
----@param arg1 string
-function NetWebSocket.AddTrustedRoot(arg1) end
+---@param pem string
+function NetWebSocket.AddTrustedRoot(pem) end
 
 ---Forgets the certificates added by AddTrustedRoot.
 function NetWebSocket.ClearTrustedRoots() end
@@ -2499,44 +2499,44 @@ local Node = {}
 Native.Node = Node
 
 ---The first active node of that name, or at that path ("a/b"), anywhere in the scene.
----@param arg1 string
+---@param nameOrPath string
 ---@return Node?
-function Node.Find(arg1) end
+function Node.Find(nameOrPath) end
 
 ---A new active node, last child of parent (or a new root node without one).
----@param arg1 string
----@param arg2 Node?
+---@param name string
+---@param parent Node?
 ---@return Node?
-function Node.Create(arg1, arg2) end
+function Node.Create(name, parent) end
 
 ---Activates or deactivates the node.
----@param arg1 boolean
-function Node:SetActive(arg1) end
+---@param active boolean
+function Node:SetActive(active) end
 
 ---Moves the node under parent (nil: a root node), keeping its world placement.
----@param arg1 Node?
+---@param parent Node?
 ---@return boolean
-function Node:SetParent(arg1) end
+function Node:SetParent(parent) end
 
 ---The child at a 0-based index, or nil.
----@param arg1 integer
+---@param index integer
 ---@return Node?
-function Node:GetChild(arg1) end
+function Node:GetChild(index) end
 
 ---The descendant at a relative path ("a/b"), inactive ones included; nil when none.
----@param arg1 string
+---@param path string
 ---@return Node?
-function Node:Find(arg1) end
+function Node:Find(path) end
 
 ---The first component of the registered class (or one derived from it), or nil.
----@param arg1 string
+---@param className string
 ---@return Component?
-function Node:GetComponent(arg1) end
+function Node:GetComponent(className) end
 
 ---Adds a component of a registered class; nil for an unknown class.
----@param arg1 string
+---@param className string
 ---@return Component?
-function Node:AddComponent(arg1) end
+function Node:AddComponent(className) end
 
 ---Keeps the node's root across scene loads.
 function Node:SetPersistent() end
@@ -2545,81 +2545,81 @@ function Node:SetPersistent() end
 function Node:Destroy() end
 
 ---A local point in world space.
----@param arg1 Vector3
+---@param localPoint Vector3
 ---@return Vector3
-function Node:TransformPoint(arg1) end
+function Node:TransformPoint(localPoint) end
 
 ---A world point in local space.
----@param arg1 Vector3
+---@param world Vector3
 ---@return Vector3
-function Node:InverseTransformPoint(arg1) end
+function Node:InverseTransformPoint(world) end
 
 ---go itself when path is empty or its name; else the node at path, or nil. (GameObjectExt)
----@param arg1 string
+---@param path string
 ---@return Node?
-function Node:FindGO(arg1) end
+function Node:FindGO(path) end
 
 ---go itself when name is empty or its name; else the first node of that name below it, depth first. (GameObjectExt)
----@param arg1 string
+---@param name string
 ---@return Node?
-function Node:FindGOInChild(arg1) end
+function Node:FindGOInChild(name) end
 
 ---Detaches every child and destroys it at the end of the frame. (GameObjectExt)
 function Node:DestroyAllChild() end
 
 ---Calls the function with each direct child, first to last. (GameObjectExt)
----@param arg1 fun(arg1: Node)
-function Node:ForeachChild(arg1) end
+---@param callback fun(arg1: Node)
+function Node:ForeachChild(callback) end
 
 ---Local position (x, y, 0). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetLocalPosition2D(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetLocalPosition2D(x, y) end
 
 ---World position (x, y, -200). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetPosition2D(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetPosition2D(x, y) end
 
 ---Local rotation (0, 0, z) in degrees. (GameObjectExt)
----@param arg1 number
-function Node:SetLocalEulerAngles2DZ(arg1) end
+---@param z number
+function Node:SetLocalEulerAngles2DZ(z) end
 
 ---World rotation (0, 0, z) in degrees. (GameObjectExt)
----@param arg1 number
-function Node:SetEulerAngles2DZ(arg1) end
+---@param z number
+function Node:SetEulerAngles2DZ(z) end
 
 ---Local scale (x, y, x). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetLocalScale2DX(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetLocalScale2DX(x, y) end
 
 ---Local scale (x, y, 1). (GameObjectExt)
----@param arg1 number
----@param arg2 number
-function Node:SetLocalScale2D(arg1, arg2) end
+---@param x number
+---@param y number
+function Node:SetLocalScale2D(x, y) end
 
 ---Local position (x, y, 0), rotation (0, 0, r) in degrees and scale (s, s, s). (GameObjectExt)
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function Node:SetSnakeTRS(arg1, arg2, arg3, arg4) end
+---@param x number
+---@param y number
+---@param r number
+---@param s number
+function Node:SetSnakeTRS(x, y, r, s) end
 
 ---The listener of the node at path (UIExtent).
----@param arg1 string
+---@param path string
 ---@return Halden.UIEventListener?
 ---The same, with the index set unless it is -1 (UIExtent).
----@overload fun(self: Node, arg1: string, arg2: integer): Halden.UIEventListener?
+---@overload fun(self: Node, path: string, index: integer): Halden.UIEventListener?
 ---The same, with the name set unless it is empty (UIExtent).
----@overload fun(self: Node, arg1: string, arg2: string): Halden.UIEventListener?
-function Node:GetUIListener(arg1) end
+---@overload fun(self: Node, path: string, name: string): Halden.UIEventListener?
+function Node:GetUIListener(path) end
 
 ---The component of that class on the node at path (UIExtent).
----@param arg1 string
----@param arg2 string
+---@param path string
+---@param className string
 ---@return Component?
-function Node:GetUIComponent(arg1, arg2) end
+function Node:GetUIComponent(path, className) end
 
 ---On FindGO(go, path): the component of a class (Native.UI.Image, or a registered name such as "UI.Image"), or the table of a script component of that script name; nil when none. (GameObjectExt)
 ---Takes (go, pathOrName, type) -> Component|table?.
@@ -2639,9 +2639,9 @@ local NodeTemplate = {}
 Native.NodeTemplate = NodeTemplate
 
 ---A new tree under parent (nil: a root node of the scene).
----@param arg1 Node?
+---@param parent Node?
 ---@return Node?
-function NodeTemplate:Instantiate(arg1) end
+function NodeTemplate:Instantiate(parent) end
 
 ---The pass-through package: one message per chunk, sent unchanged.
 ---@class PackageExample : Zephly.Tcp.IPackage
@@ -2691,8 +2691,8 @@ function ParticleSystem:Stop() end
 function ParticleSystem:Clear() end
 
 ---Emits that many particles now.
----@param arg1 integer
-function ParticleSystem:Emit(arg1) end
+---@param count integer
+function ParticleSystem:Emit(count) end
 
 ---How a path tween with look-ahead turns its node.
 ---@enum PathMode
@@ -2722,40 +2722,40 @@ local Physics2D = {}
 Native.Physics2D = Physics2D
 
 ---The first collider on the world point, or nil.
----@param arg1 Vector2
+---@param point Vector2
 ---@return Collider2D?
-function Physics2D.OverlapPoint(arg1) end
+function Physics2D.OverlapPoint(point) end
 
 ---Every collider on the world point.
----@param arg1 Vector2
+---@param point Vector2
 ---@return (Collider2D?)[]
-function Physics2D.OverlapPointAll(arg1) end
+function Physics2D.OverlapPointAll(point) end
 
 ---The first collider overlapping the circle, or nil; touching counts.
----@param arg1 Vector2
----@param arg2 number
+---@param center Vector2
+---@param radius number
 ---@return Collider2D?
-function Physics2D.OverlapCircle(arg1, arg2) end
+function Physics2D.OverlapCircle(center, radius) end
 
 ---Every collider overlapping the circle.
----@param arg1 Vector2
----@param arg2 number
+---@param center Vector2
+---@param radius number
 ---@return (Collider2D?)[]
-function Physics2D.OverlapCircleAll(arg1, arg2) end
+function Physics2D.OverlapCircleAll(center, radius) end
 
 ---The first collider overlapping the box of a size around center, turned by angle degrees, or nil.
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---@param center Vector2
+---@param size Vector2
+---@param angle number
 ---@return Collider2D?
-function Physics2D.OverlapBox(arg1, arg2, arg3) end
+function Physics2D.OverlapBox(center, size, angle) end
 
 ---Every collider overlapping the turned box.
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---@param center Vector2
+---@param size Vector2
+---@param angle number
 ---@return (Collider2D?)[]
-function Physics2D.OverlapBoxAll(arg1, arg2, arg3) end
+function Physics2D.OverlapBoxAll(center, size, angle) end
 
 ---The door to the host app: the binding, app updates, permissions and web views.
 ---@class PlatformManager : Std.Object
@@ -2770,14 +2770,14 @@ Native.PlatformManager = PlatformManager
 function PlatformManager.GetInstance() end
 
 ---Sets sdktype from a member name (exact case) or a number; logs a text that is neither.
----@param arg1 string
-function PlatformManager:Init(arg1) end
+---@param type string
+function PlatformManager:Init(type) end
 
 ---UpdatePackage(url, version, shareurl): asks the host to update.
----@param arg1 string
----@param arg2 string
----@param arg3 string
-function PlatformManager:UpdatePackage(arg1, arg2, arg3) end
+---@param url string
+---@param version string
+---@param shareurl string
+function PlatformManager:UpdatePackage(url, version, shareurl) end
 
 ---Whether the host permits voice recording.
 ---@return boolean
@@ -2813,47 +2813,47 @@ Native.PlatformManager.SDKs = PlatformManager_SDKs
 ---@operator mul(Quaternion): Quaternion
 ---@operator mul(Vector3): Vector3
 ---@overload fun(): Quaternion
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Quaternion
+---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 local Quaternion = {}
 Native.Quaternion = Quaternion
 
 ---The identity rotation.
 ---@return Quaternion
 ---(x, y, z, w).
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Quaternion
+---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 function Quaternion.new() end
 
 ---The rotation of Euler angles in degrees.
----@param arg1 Vector3
+---@param degrees Vector3
 ---@return Quaternion
 ---The rotation of Euler angles x, y, z in degrees.
----@overload fun(arg1: number, arg2: number, arg3: number): Quaternion
-function Quaternion.Euler(arg1) end
+---@overload fun(xDegrees: number, yDegrees: number, zDegrees: number): Quaternion
+function Quaternion.Euler(degrees) end
 
 ---A rotation of degrees about an axis.
----@param arg1 number
----@param arg2 Vector3
+---@param degrees number
+---@param axis Vector3
 ---@return Quaternion
-function Quaternion.AngleAxis(arg1, arg2) end
+function Quaternion.AngleAxis(degrees, axis) end
 
 ---The dot product.
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return number
-function Quaternion.Dot(arg1, arg2) end
+function Quaternion.Dot(a, b) end
 
 ---The angle in degrees between two rotations.
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return number
-function Quaternion.Angle(arg1, arg2) end
+function Quaternion.Angle(a, b) end
 
 ---Spherical interpolation from a to b by t.
----@param arg1 Quaternion
----@param arg2 Quaternion
----@param arg3 number
+---@param a Quaternion
+---@param b Quaternion
+---@param t number
 ---@return Quaternion
-function Quaternion.Slerp(arg1, arg2, arg3) end
+function Quaternion.Slerp(a, b, t) end
 
 ---The opposite rotation.
 ---@return Quaternion
@@ -2864,20 +2864,20 @@ function Quaternion:Inverse() end
 ---@field origin Vector3 Where the ray starts.
 ---@field direction Vector3 The direction; set values are normalised.
 ---@overload fun(): Ray
----@overload fun(arg1: Vector3, arg2: Vector3): Ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
 local Ray = {}
 Native.Ray = Ray
 
 ---From (0, 0, 0) along +z.
 ---@return Ray
 ---From origin along direction (normalised).
----@overload fun(arg1: Vector3, arg2: Vector3): Ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
 function Ray.new() end
 
 ---The point at a distance along the ray.
----@param arg1 number
+---@param distance number
 ---@return Vector3
-function Ray:GetPoint(arg1) end
+function Ray:GetPoint(distance) end
 
 ---Records a voice message from the default microphone to a WAV file.
 ---@class RecordVoiceClass : Std.Object
@@ -2893,20 +2893,20 @@ Native.RecordVoiceClass = RecordVoiceClass
 function RecordVoiceClass.new() end
 
 ---Starts recording into a looping buffer of maxRecordTime seconds (1 to 600); false without a microphone.
----@param arg1 integer
+---@param maxRecordTime integer
 ---@return boolean
-function RecordVoiceClass:StartRecord(arg1) end
+function RecordVoiceClass:StartRecord(maxRecordTime) end
 
 ---Stops; with isSave writes recordFile{uid}.mp3 (WAV data) into the folder and returns its seconds, else 0.
----@param arg1 integer
----@param arg2 string
----@param arg3 boolean
+---@param uid integer
+---@param recordLoclPath string
+---@param isSave boolean
 ---@return number
-function RecordVoiceClass:StopRecord(arg1, arg2, arg3) end
+function RecordVoiceClass:StopRecord(uid, recordLoclPath, isSave) end
 
 ---Deletes the folder with everything in it.
----@param arg1 string
-function RecordVoiceClass:ClearClipCache(arg1) end
+---@param recordLoclPath string
+function RecordVoiceClass:ClearClipCache(recordLoclPath) end
 
 ---An axis-aligned rectangle: its minimum corner and its size.
 ---@class Rect : Std.Object
@@ -2923,47 +2923,47 @@ function RecordVoiceClass:ClearClipCache(arg1) end
 ---@field size Vector2 (read-only) (width, height).
 ---@field center Vector2 (read-only) The centre point.
 ---@overload fun(): Rect
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
+---@overload fun(x: number, y: number, width: number, height: number): Rect
 local Rect = {}
 Native.Rect = Rect
 
 ---(0, 0, 0, 0).
 ---@return Rect
 ---(x, y, width, height).
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
+---@overload fun(x: number, y: number, width: number, height: number): Rect
 function Rect.new() end
 
 ---The rectangle from (xMin, yMin) to (xMax, yMax).
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xMin number
+---@param yMin number
+---@param xMax number
+---@param yMax number
 ---@return Rect
-function Rect.MinMaxRect(arg1, arg2, arg3, arg4) end
+function Rect.MinMaxRect(xMin, yMin, xMax, yMax) end
 
 ---Whether the point lies inside, edges included.
----@param arg1 Vector2
+---@param p Vector2
 ---@return boolean
-function Rect:Contains(arg1) end
+function Rect:Contains(p) end
 
 ---Whether the two rectangles share an area.
----@param arg1 Rect
+---@param o Rect
 ---@return boolean
-function Rect:Overlaps(arg1) end
+function Rect:Overlaps(o) end
 
 ---A texture that a back end draws into.
 ---@class RenderTexture : Texture
 ---@field depth integer (read-only) Depth-buffer bits.
----@overload fun(arg1: integer, arg2: integer, arg3: integer?): RenderTexture
+---@overload fun(width: integer, height: integer, depth: integer?): RenderTexture
 local RenderTexture = {}
 Native.RenderTexture = RenderTexture
 
 ---A texture of width x height pixels with a depth buffer of 0, 16 or 24 bits (default 0).
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer?
+---@param width integer
+---@param height integer
+---@param depth integer?
 ---@return RenderTexture
-function RenderTexture.new(arg1, arg2, arg3) end
+function RenderTexture.new(width, height, depth) end
 
 ---Clears it and makes it ready to draw into.
 ---@return boolean
@@ -2977,10 +2977,10 @@ function RenderTexture:Release() end
 function RenderTexture:IsCreated() end
 
 ---A new size, pixels cleared; refused (false) while created.
----@param arg1 integer
----@param arg2 integer
+---@param width integer
+---@param height integer
 ---@return boolean
-function RenderTexture:SetSize(arg1, arg2) end
+function RenderTexture:SetSize(width, height) end
 
 ---Loads scripts, texts, bytes and assets: the update folder wins over what ships with the game, a resource package over the built-in resources.
 ---@class ResManager : Component
@@ -2995,104 +2995,104 @@ Native.ResManager = ResManager
 function ResManager.GetInstance() end
 
 ---The asset kind of a resource kind (AssetKind); nil for MaxNum.
----@param arg1 ResType
+---@param type ResType
 ---@return AssetKind?
-function ResManager.GetType(arg1) end
+function ResManager.GetType(type) end
 
 ---The update folder's path of a package.
----@param arg1 string
+---@param bundleName string
 ---@return string
-function ResManager.GetBundlePath(arg1) end
+function ResManager.GetBundlePath(bundleName) end
 
 ---The shipped path of a package.
----@param arg1 string
+---@param bundleName string
 ---@return string
-function ResManager.GetStreamAssetsBundlePath(arg1) end
+function ResManager.GetStreamAssetsBundlePath(bundleName) end
 
 ---A module's script ("ui.main"), deciphered, as bytes; nil if none.
----@param arg1 string
+---@param resName string
 ---@return string?
-function ResManager:LoadLua(arg1) end
+function ResManager:LoadLua(resName) end
 
 ---A text from the update folder or the built-in resources; nil if none.
----@param arg1 string
+---@param resName string
 ---@return string?
-function ResManager:LoadText(arg1) end
+function ResManager:LoadText(resName) end
 
 ---Bytes from the update folder or the built-in resources; nil if none.
----@param arg1 string
+---@param resName string
 ---@return string?
-function ResManager:LoadBytes(arg1) end
+function ResManager:LoadBytes(resName) end
 
 ---An asset of a kind (a new instance under parent for GameObject); nil if none.
----@param arg1 ResType
----@param arg2 string
----@param arg3 Node?
+---@param type ResType
+---@param name string
+---@param parent Node?
 ---@return Node|Asset?
 ---A new instance of a node template at the top of the scene; nil if none.
----@overload fun(self: ResManager, arg1: string): Node|Asset?
-function ResManager:Load(arg1, arg2, arg3) end
+---@overload fun(self: ResManager, name: string): Node|Asset?
+function ResManager:Load(type, name, parent) end
 
 ---A new instance of a node template under parent; nil if none.
----@param arg1 string
----@param arg2 Node?
+---@param name string
+---@param parent Node?
 ---@return Node?
-function ResManager:LoadUI(arg1, arg2) end
+function ResManager:LoadUI(name, parent) end
 
 ---A texture, or nil.
----@param arg1 string
+---@param resName string
 ---@return Texture?
-function ResManager:LoadTexture(arg1) end
+function ResManager:LoadTexture(resName) end
 
 ---A sprite, or nil.
----@param arg1 string
+---@param resName string
 ---@return Sprite?
-function ResManager:LoadSprite(arg1) end
+function ResManager:LoadSprite(resName) end
 
 ---A font, or nil.
----@param arg1 string
+---@param resName string
 ---@return Font?
-function ResManager:LoadFont(arg1) end
+function ResManager:LoadFont(resName) end
 
 ---The asset from its resource package, loading the package and its dependencies; nil if none.
----@param arg1 string
+---@param name string
 ---@return Node|Asset?
-function ResManager:LoadFromBundleImmediate(arg1) end
+function ResManager:LoadFromBundleImmediate(name) end
 
 ---The object itself, or for GameObject a new instance of the template under parent.
----@param arg1 ResType
----@param arg2 Node|Asset?
----@param arg3 Node?
+---@param type ResType
+---@param object Node|Asset?
+---@param parent Node?
 ---@return Node|Asset?
-function ResManager:DoInstantiate(arg1, arg2, arg3) end
+function ResManager:DoInstantiate(type, object, parent) end
 
 ---Opens a package file without registering it; nil if none.
----@param arg1 string
+---@param name string
 ---@return ResourcePackage?
-function ResManager:LoadAssetBundle(arg1) end
+function ResManager:LoadAssetBundle(name) end
 
 ---The registered package of that name, else opened and registered; nil if none.
----@param arg1 string
+---@param name string
 ---@return ResourcePackage?
 ---LoadAB of each name in order.
----@overload fun(self: ResManager, arg1: string[])
-function ResManager:LoadAB(arg1) end
+---@overload fun(self: ResManager, names: string[])
+function ResManager:LoadAB(name) end
 
 ---Unloads a registered package (true also destroys its assets).
----@param arg1 string
----@param arg2 boolean
-function ResManager:_UnLoadAB(arg1, arg2) end
+---@param bundleName string
+---@param unloadAllLoadedObjects boolean
+function ResManager:_UnLoadAB(bundleName, unloadAllLoadedObjects) end
 
 ---Unloads a package and its dependencies, keeping the assets loaded from them.
----@param arg1 string
----@param arg2 boolean
+---@param bundleName string
+---@param unloadAllLoadedObjects boolean
 ---UnLoadAB of each name in order.
----@overload fun(self: ResManager, arg1: string[], arg2: boolean)
-function ResManager:UnLoadAB(arg1, arg2) end
+---@overload fun(self: ResManager, abList: string[], unloadAllLoadedObjects: boolean)
+function ResManager:UnLoadAB(bundleName, unloadAllLoadedObjects) end
 
 ---Unloads every registered package (true also destroys assets).
----@param arg1 boolean
-function ResManager:UnLoadAllAB(arg1) end
+---@param unloadAllLoadedObjects boolean
+function ResManager:UnLoadAllAB(unloadAllLoadedObjects) end
 
 ---The names of the registered packages.
 ---@return string[]
@@ -3147,18 +3147,18 @@ Native.ResourcePackage = ResourcePackage
 function ResourcePackage:GetAllAssetNames() end
 
 ---Whether an asset has that name (any case).
----@param arg1 string
+---@param assetName string
 ---@return boolean
-function ResourcePackage:Contains(arg1) end
+function ResourcePackage:Contains(assetName) end
 
 ---The asset of that name, or nil.
----@param arg1 string
+---@param assetName string
 ---@return Node|Asset?
-function ResourcePackage:LoadAsset(arg1) end
+function ResourcePackage:LoadAsset(assetName) end
 
 ---Closes the package; true also destroys the assets loaded from it.
----@param arg1 boolean
-function ResourcePackage:Unload(arg1) end
+---@param unloadAllLoadedObjects boolean
+function ResourcePackage:Unload(unloadAllLoadedObjects) end
 
 ---The resources shipped in the game's folder, by resource name.
 ---@class Resources : Std.Object
@@ -3166,10 +3166,10 @@ local Resources = {}
 Native.Resources = Resources
 
 ---The asset of that name (path below the folder, without extension) of a kind (AssetKind), or nil; without a kind: a template, sprite, texture, material, clip, controller, audio clip, font or text, the first that exists.
----@param arg1 string
----@param arg2 AssetKind?
+---@param name string
+---@param kind AssetKind?
 ---@return Asset?
-function Resources.Load(arg1, arg2) end
+function Resources.Load(name, kind) end
 
 ---Drops cached resources that nothing else holds.
 function Resources.UnloadUnusedAssets() end
@@ -3180,23 +3180,23 @@ local Response = {}
 Native.Response = Response
 
 ---A new token; raises OnTokenRefresh (never logged).
----@param arg1 string
-function Response:OnTokenRefresh(arg1) end
+---@param token string
+function Response:OnTokenRefresh(token) end
 
 ---The back button; raises OnClickBack with an empty body.
 function Response:OnClickBack() end
 
 ---Raises OnGetQRCode with the JSON text.
----@param arg1 string
-function Response:OnGetQRCode(arg1) end
+---@param returnJsonString string
+function Response:OnGetQRCode(returnJsonString) end
 
 ---Raises OnShareCircleCompleted with the JSON text.
----@param arg1 string
-function Response:OnShareCircleCompleted(arg1) end
+---@param returnJsonString string
+function Response:OnShareCircleCompleted(returnJsonString) end
 
 ---Raises OnAdCallback with the JSON text.
----@param arg1 string
-function Response:OnAdCallback(arg1) end
+---@param returnJsonString string
+function Response:OnAdCallback(returnJsonString) end
 
 ---How a rotation tween turns.
 ---@enum RotateMode
@@ -3231,14 +3231,14 @@ local SceneManager = {}
 Native.SceneManager = SceneManager
 
 ---Replaces every root node that is not persistent with the named scene (at the end of a frame during one); false for an unknown scene.
----@param arg1 string
+---@param name string
 ---@return boolean
-function SceneManager.LoadScene(arg1) end
+function SceneManager.LoadScene(name) end
 
 ---Whether a scene of that name exists.
----@param arg1 string
+---@param name string
 ---@return boolean
-function SceneManager.HasScene(arg1) end
+function SceneManager.HasScene(name) end
 
 ---The size of the screen.
 ---@class Screen : Std.Object
@@ -3254,25 +3254,25 @@ local ScrollTweens = {}
 Native.ScrollTweens = ScrollTweens
 
 ---Scrolls to the normalized position (0 .. 1 on each axis, 0 at the left and the bottom).
----@param arg1 UI.ScrollRect
----@param arg2 Vector2
----@param arg3 number
+---@param scrollRect UI.ScrollRect
+---@param endValue Vector2
+---@param duration number
 ---@return Tween
-function ScrollTweens.NormalizedPositionTo(arg1, arg2, arg3) end
+function ScrollTweens.NormalizedPositionTo(scrollRect, endValue, duration) end
 
 ---Scrolls the horizontal axis alone (0: the left end).
----@param arg1 UI.ScrollRect
----@param arg2 number
----@param arg3 number
+---@param scrollRect UI.ScrollRect
+---@param endValue number
+---@param duration number
 ---@return Tween
-function ScrollTweens.HorizontalNormalizedPositionTo(arg1, arg2, arg3) end
+function ScrollTweens.HorizontalNormalizedPositionTo(scrollRect, endValue, duration) end
 
 ---Scrolls the vertical axis alone (0: the bottom end).
----@param arg1 UI.ScrollRect
----@param arg2 number
----@param arg3 number
+---@param scrollRect UI.ScrollRect
+---@param endValue number
+---@param duration number
 ---@return Tween
-function ScrollTweens.VerticalNormalizedPositionTo(arg1, arg2, arg3) end
+function ScrollTweens.VerticalNormalizedPositionTo(scrollRect, endValue, duration) end
 
 ---Marks a scene's server console node; no behaviour.
 ---@class ServerConsole : Component
@@ -3286,14 +3286,14 @@ local Shader = {}
 Native.Shader = Shader
 
 ---The shader of that name (built in, named by a loaded material, or declared), or nil.
----@param arg1 string
+---@param name string
 ---@return Shader?
-function Shader.Find(arg1) end
+function Shader.Find(name) end
 
 ---Makes a shader name known and answers its shader; nil for "".
----@param arg1 string
+---@param name string
 ---@return Shader?
-function Shader.Declare(arg1) end
+function Shader.Declare(name) end
 
 ---How a shake picks the direction of each swing.
 ---@enum ShakeRandomness
@@ -3341,14 +3341,14 @@ local Sprite = {}
 Native.Sprite = Sprite
 
 ---A sprite over rect (texture pixels) of texture; pivot (0.5, 0.5) and 100 pixels per unit by default.
----@param arg1 Texture?
----@param arg2 Rect
----@param arg3 Vector2?
----@param arg4 number?
+---@param texture Texture?
+---@param rect Rect
+---@param pivot Vector2?
+---@param pixelsPerUnit number?
 ---@return Sprite?
 ---A sprite with a border for sliced and tiled images, each side clamped to the rect.
----@overload fun(arg1: Texture?, arg2: Rect, arg3: Vector2, arg4: number, arg5: SpriteBorder): Sprite?
-function Sprite.Create(arg1, arg2, arg3, arg4) end
+---@overload fun(texture: Texture?, rect: Rect, pivot: Vector2, pixelsPerUnit: number, border: SpriteBorder): Sprite?
+function Sprite.Create(texture, rect, pivot, pixelsPerUnit) end
 
 ---Plays a list of sprites on its node's image at a fixed frame rate.
 ---@class SpriteAnimation : Component
@@ -3360,12 +3360,12 @@ local SpriteAnimation = {}
 Native.SpriteAnimation = SpriteAnimation
 
 ---Takes the sprites and the node's image; current index 0.
----@param arg1 (Sprite?)[]
-function SpriteAnimation:Init(arg1) end
+---@param sprites (Sprite?)[]
+function SpriteAnimation:Init(sprites) end
 
 ---Shows the sprite at index (from 0).
----@param arg1 integer
-function SpriteAnimation:SetSprite(arg1) end
+---@param index integer
+function SpriteAnimation:SetSprite(index) end
 
 ---Plays forwards from the current sprite.
 function SpriteAnimation:Play() end
@@ -3389,14 +3389,14 @@ function SpriteAnimation:Stop() end
 ---@field right number The right edge's width.
 ---@field top number The top edge's height.
 ---@overload fun(): SpriteBorder
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): SpriteBorder
+---@overload fun(left: number, bottom: number, right: number, top: number): SpriteBorder
 local SpriteBorder = {}
 Native.SpriteBorder = SpriteBorder
 
 ---No border.
 ---@return SpriteBorder
 ---(left, bottom, right, top).
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): SpriteBorder
+---@overload fun(left: number, bottom: number, right: number, top: number): SpriteBorder
 function SpriteBorder.new() end
 
 ---Draws a sprite at its node, tinted and optionally mirrored.
@@ -3434,35 +3434,35 @@ local TextTweens = {}
 Native.TextTweens = TextTweens
 
 ---Changes the text's colour, alpha included.
----@param arg1 UI.Text
----@param arg2 Color
----@param arg3 number
+---@param text UI.Text
+---@param endValue Color
+---@param duration number
 ---@return Tween
-function TextTweens.ColorTo(arg1, arg2, arg3) end
+function TextTweens.ColorTo(text, endValue, duration) end
 
 ---Changes the text's alpha alone.
----@param arg1 UI.Text
----@param arg2 number
----@param arg3 number
+---@param text UI.Text
+---@param endValue number
+---@param duration number
 ---@return Tween
-function TextTweens.FadeTo(arg1, arg2, arg3) end
+function TextTweens.FadeTo(text, endValue, duration) end
 
 ---Counts from one whole number to another in the text.
----@param arg1 UI.Text
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param text UI.Text
+---@param from number
+---@param to number
+---@param duration number
 ---@return Tween
 ---Counts with so many decimals (0 to 9), the number put in place of every "{}" of format.
----@overload fun(arg1: UI.Text, arg2: number, arg3: number, arg4: number, arg5: integer, arg6: string): Tween
-function TextTweens.CountTo(arg1, arg2, arg3, arg4) end
+---@overload fun(text: UI.Text, from: number, to: number, duration: number, decimals: integer, format: string): Tween
+function TextTweens.CountTo(text, from, to, duration) end
 
 ---Types the content out one UTF-8 character at a time; a rich text's tags appear whole.
----@param arg1 UI.Text
----@param arg2 string
----@param arg3 number
+---@param text UI.Text
+---@param content string
+---@param duration number
 ---@return Tween
-function TextTweens.TypeText(arg1, arg2, arg3) end
+function TextTweens.TypeText(text, content, duration) end
 
 ---A 2-D texture of RGBA8 pixels, rows from the bottom up.
 ---@class Texture : Asset
@@ -3472,48 +3472,48 @@ function TextTweens.TypeText(arg1, arg2, arg3) end
 ---@field mipmaps boolean (read-only) Whether the texture has mipmaps.
 ---@field wrapMode TextureWrapMode Reads outside (TextureWrapMode).
 ---@field filterMode FilterMode Sampling (FilterMode).
----@overload fun(arg1: integer, arg2: integer): Texture
----@overload fun(arg1: integer, arg2: integer, arg3: TextureFormat, arg4: boolean): Texture
+---@overload fun(width: integer, height: integer): Texture
+---@overload fun(width: integer, height: integer, format: TextureFormat, mipmaps: boolean): Texture
 local Texture = {}
 Native.Texture = Texture
 
 ---A transparent black texture of width x height pixels.
----@param arg1 integer
----@param arg2 integer
+---@param width integer
+---@param height integer
 ---@return Texture
 ---A texture of width x height pixels in a format, with or without mipmaps.
----@overload fun(arg1: integer, arg2: integer, arg3: TextureFormat, arg4: boolean): Texture
-function Texture.new(arg1, arg2) end
+---@overload fun(width: integer, height: integer, format: TextureFormat, mipmaps: boolean): Texture
+function Texture.new(width, height) end
 
 ---The colour at (x, y); outside by the wrap mode.
----@param arg1 integer
----@param arg2 integer
+---@param x integer
+---@param y integer
 ---@return Color
-function Texture:GetPixel(arg1, arg2) end
+function Texture:GetPixel(x, y) end
 
 ---Writes the colour at (x, y); false outside the texture.
----@param arg1 integer
----@param arg2 integer
----@param arg3 Color
+---@param x integer
+---@param y integer
+---@param color Color
 ---@return boolean
-function Texture:SetPixel(arg1, arg2, arg3) end
+function Texture:SetPixel(x, y, color) end
 
 ---Writes a block from a table of colours, rows from the bottom; false when it does not fit.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
----@param arg5 Color[]
+---@param x integer
+---@param y integer
+---@param width integer
+---@param height integer
+---@param colors Color[]
 ---@return boolean
-function Texture:SetPixels(arg1, arg2, arg3, arg4, arg5) end
+function Texture:SetPixels(x, y, width, height, colors) end
 
 ---New storage (cleared); false for sizes outside 1 .. 16384.
----@param arg1 integer
----@param arg2 integer
----@param arg3 TextureFormat
----@param arg4 boolean
+---@param width integer
+---@param height integer
+---@param format TextureFormat
+---@param mipmaps boolean
 ---@return boolean
-function Texture:Resize(arg1, arg2, arg3, arg4) end
+function Texture:Resize(width, height, format, mipmaps) end
 
 ---Publishes the pixel writes to the renderer.
 function Texture:Apply() end
@@ -3592,10 +3592,10 @@ local TrackCamera = {}
 Native.TrackCamera = TrackCamera
 
 ---Follows go and puts it at world (x, y, 0).
----@param arg1 Node?
----@param arg2 number
----@param arg3 number
-function TrackCamera:SetTargetGO(arg1, arg2, arg3) end
+---@param go Node?
+---@param x number
+---@param y number
+function TrackCamera:SetTargetGO(go, x, y) end
 
 ---A handle to a running tween; once it completes, is killed or loses its target every call does nothing. The setters return the tween, so they chain.
 ---@class Tween : Std.Object
@@ -3616,10 +3616,10 @@ local Tween = {}
 Native.Tween = Tween
 
 ---Stops the tween; with true it first jumps to its end and completes.
----@param arg1 boolean
+---@param complete boolean
 ---Stops the tween where it is.
 ---@overload fun(self: Tween)
-function Tween:Kill(arg1) end
+function Tween:Kill(complete) end
 
 ---Jumps to the end and completes.
 function Tween:Complete() end
@@ -3631,8 +3631,8 @@ function Tween:Pause() end
 function Tween:Play() end
 
 ---Jumps to so many seconds played (all loops, delay skipped); at the end it completes.
----@param arg1 number
-function Tween:Goto(arg1) end
+---@param seconds number
+function Tween:Goto(seconds) end
 
 ---Back to its start value, paused.
 function Tween:Rewind() end
@@ -3641,97 +3641,97 @@ function Tween:Rewind() end
 function Tween:Restart() end
 
 ---The easing curve (Ease).
----@param arg1 Ease
+---@param ease Ease
 ---@return Tween
 ---The easing curve by name ("OutQuad").
----@overload fun(self: Tween, arg1: string): Tween
-function Tween:SetEase(arg1) end
+---@overload fun(self: Tween, name: string): Tween
+function Tween:SetEase(ease) end
 
 ---Seconds before the tween starts.
----@param arg1 number
+---@param seconds number
 ---@return Tween
-function Tween:SetDelay(arg1) end
+function Tween:SetDelay(seconds) end
 
 ---Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.
----@param arg1 integer
----@param arg2 LoopType
+---@param loops integer
+---@param type LoopType
 ---@return Tween
 ---Plays, as TweenSettings.defaultLoopType says: 1 once, negative endlessly.
----@overload fun(self: Tween, arg1: integer): Tween
-function Tween:SetLoops(arg1, arg2) end
+---@overload fun(self: Tween, loops: integer): Tween
+function Tween:SetLoops(loops, type) end
 
 ---Which pass of the frame advances it (UpdateType).
----@param arg1 UpdateType
+---@param type UpdateType
 ---@return Tween
 ---Which pass advances it, and whether with real time.
----@overload fun(self: Tween, arg1: UpdateType, arg2: boolean): Tween
-function Tween:SetUpdate(arg1) end
+---@overload fun(self: Tween, type: UpdateType, ignore: boolean): Tween
+function Tween:SetUpdate(type) end
 
 ---Look-at tweens: the only axis they turn about.
----@param arg1 AxisConstraint
+---@param axis AxisConstraint
 ---@return Tween
-function Tween:SetAxisConstraint(arg1) end
+function Tween:SetAxisConstraint(axis) end
 
 ---Path tweens with look-ahead: how the node is turned (PathMode).
----@param arg1 PathMode
+---@param mode PathMode
 ---@return Tween
-function Tween:SetPathMode(arg1) end
+function Tween:SetPathMode(mode) end
 
 ---Sets what the TweenParams hold.
----@param arg1 TweenParams
+---@param params TweenParams
 ---@return Tween
-function Tween:SetAs(arg1) end
+function Tween:SetAs(params) end
 
 ---Advances with real time instead of game time.
----@param arg1 boolean
+---@param ignore boolean
 ---@return Tween
-function Tween:SetIgnoreTimeScale(arg1) end
+function Tween:SetIgnoreTimeScale(ignore) end
 
 ---Multiplies the time it advances by, delay included (0 or more).
----@param arg1 number
+---@param scale number
 ---@return Tween
-function Tween:SetTimeScale(arg1) end
+function Tween:SetTimeScale(scale) end
 
 ---The end value counts from the start value (moves, scales, colours, numbers).
----@param arg1 boolean
+---@param relative boolean
 ---@return Tween
 ---The end value counts from the start value.
 ---@overload fun(self: Tween): Tween
-function Tween:SetRelative(arg1) end
+function Tween:SetRelative(relative) end
 
 ---Path tweens: faces the point that fraction of the path ahead, up towards the direction.
----@param arg1 number
----@param arg2 Vector3
+---@param fraction number
+---@param up Vector3
 ---@return Tween
 ---Path tweens: faces the point that fraction of the path ahead, up towards +y.
----@overload fun(self: Tween, arg1: number): Tween
-function Tween:SetLookAhead(arg1, arg2) end
+---@overload fun(self: Tween, fraction: number): Tween
+function Tween:SetLookAhead(fraction, up) end
 
 ---The duration given is a speed in units per second (moves, paths, scales, numbers).
----@param arg1 boolean
+---@param speedBased boolean
 ---@return Tween
 ---The duration given is a speed in units per second.
 ---@overload fun(self: Tween): Tween
-function Tween:SetSpeedBased(arg1) end
+function Tween:SetSpeedBased(speedBased) end
 
 ---Plays from the given value to the one the target has at the start.
 ---@return Tween
 function Tween:From() end
 
 ---A name that Tweens.KillById finds the tween by.
----@param arg1 string
+---@param id string
 ---@return Tween
-function Tween:SetId(arg1) end
+function Tween:SetId(id) end
 
 ---Calls the function once when the tween completes (nil: none).
----@param arg1 fun()
+---@param callback fun()
 ---@return Tween
-function Tween:OnComplete(arg1) end
+function Tween:OnComplete(callback) end
 
 ---Calls the function after every frame's new value (nil: none).
----@param arg1 fun()
+---@param callback fun()
 ---@return Tween
-function Tween:OnUpdate(arg1) end
+function Tween:OnUpdate(callback) end
 
 ---What Tweens.Control does to the tweens it selects.
 ---@enum TweenControl
@@ -3764,60 +3764,60 @@ Native.TweenParams = TweenParams
 function TweenParams.new() end
 
 ---The easing curve.
----@param arg1 Ease
+---@param ease Ease
 ---@return TweenParams
-function TweenParams:SetEase(arg1) end
+function TweenParams:SetEase(ease) end
 
 ---Seconds before the tween starts.
----@param arg1 number
+---@param seconds number
 ---@return TweenParams
-function TweenParams:SetDelay(arg1) end
+function TweenParams:SetDelay(seconds) end
 
 ---Plays and their LoopType.
----@param arg1 integer
----@param arg2 LoopType
+---@param loops integer
+---@param loopType LoopType
 ---@return TweenParams
 ---Plays, each from the start.
----@overload fun(self: TweenParams, arg1: integer): TweenParams
-function TweenParams:SetLoops(arg1, arg2) end
+---@overload fun(self: TweenParams, loops: integer): TweenParams
+function TweenParams:SetLoops(loops, loopType) end
 
 ---The end value counts from the start value.
----@param arg1 boolean
+---@param relative boolean
 ---@return TweenParams
-function TweenParams:SetRelative(arg1) end
+function TweenParams:SetRelative(relative) end
 
 ---The duration is a speed in units per second.
----@param arg1 boolean
+---@param speedBased boolean
 ---@return TweenParams
-function TweenParams:SetSpeedBased(arg1) end
+function TweenParams:SetSpeedBased(speedBased) end
 
 ---The UpdateType, and whether with real time.
----@param arg1 UpdateType
----@param arg2 boolean
+---@param updateType UpdateType
+---@param ignoreTimeScale boolean
 ---@return TweenParams
 ---The UpdateType.
----@overload fun(self: TweenParams, arg1: UpdateType): TweenParams
-function TweenParams:SetUpdate(arg1, arg2) end
+---@overload fun(self: TweenParams, type: UpdateType): TweenParams
+function TweenParams:SetUpdate(updateType, ignoreTimeScale) end
 
 ---Multiplies the time the tween advances by.
----@param arg1 number
+---@param scale number
 ---@return TweenParams
-function TweenParams:SetTimeScale(arg1) end
+function TweenParams:SetTimeScale(scale) end
 
 ---The id.
----@param arg1 string
+---@param id string
 ---@return TweenParams
-function TweenParams:SetId(arg1) end
+function TweenParams:SetId(id) end
 
 ---The completion callback.
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenParams
-function TweenParams:OnComplete(arg1) end
+function TweenParams:OnComplete(callback) end
 
 ---The update callback.
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenParams
-function TweenParams:OnUpdate(arg1) end
+function TweenParams:OnUpdate(callback) end
 
 ---Forgets everything set.
 ---@return TweenParams
@@ -3840,105 +3840,105 @@ Native.TweenSequence = TweenSequence
 function TweenSequence.new() end
 
 ---Places the tween after everything placed so far.
----@param arg1 Tween
+---@param tween Tween
 ---@return TweenSequence
 ---Places a sequence after everything placed so far.
----@overload fun(self: TweenSequence, arg1: TweenSequence): TweenSequence
-function TweenSequence:Append(arg1) end
+---@overload fun(self: TweenSequence, inner: TweenSequence): TweenSequence
+function TweenSequence:Append(tween) end
 
 ---Places the tween at the start, moving everything else later.
----@param arg1 Tween
+---@param tween Tween
 ---@return TweenSequence
 ---Places a sequence at the start, moving everything else later.
----@overload fun(self: TweenSequence, arg1: TweenSequence): TweenSequence
-function TweenSequence:Prepend(arg1) end
+---@overload fun(self: TweenSequence, inner: TweenSequence): TweenSequence
+function TweenSequence:Prepend(tween) end
 
 ---Places the tween at the start of the one placed last.
----@param arg1 Tween
+---@param tween Tween
 ---@return TweenSequence
 ---Places a sequence at the start of the one placed last.
----@overload fun(self: TweenSequence, arg1: TweenSequence): TweenSequence
-function TweenSequence:Join(arg1) end
+---@overload fun(self: TweenSequence, inner: TweenSequence): TweenSequence
+function TweenSequence:Join(tween) end
 
 ---Places the tween at so many seconds from the start.
----@param arg1 number
----@param arg2 Tween
+---@param at number
+---@param tween Tween
 ---@return TweenSequence
 ---Places a sequence at so many seconds from the start.
----@overload fun(self: TweenSequence, arg1: number, arg2: TweenSequence): TweenSequence
-function TweenSequence:Insert(arg1, arg2) end
+---@overload fun(self: TweenSequence, at: number, inner: TweenSequence): TweenSequence
+function TweenSequence:Insert(at, tween) end
 
 ---Adds a pause at the end.
----@param arg1 number
+---@param seconds number
 ---@return TweenSequence
-function TweenSequence:AppendInterval(arg1) end
+function TweenSequence:AppendInterval(seconds) end
 
 ---Adds a pause at the start, moving everything later.
----@param arg1 number
+---@param seconds number
 ---@return TweenSequence
-function TweenSequence:PrependInterval(arg1) end
+function TweenSequence:PrependInterval(seconds) end
 
 ---Calls the function when the time line gets to its end so far.
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:AppendCallback(arg1) end
+function TweenSequence:AppendCallback(callback) end
 
 ---Calls the function at the start.
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:PrependCallback(arg1) end
+function TweenSequence:PrependCallback(callback) end
 
 ---Calls the function at so many seconds from the start.
----@param arg1 number
----@param arg2 fun()
+---@param seconds number
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:InsertCallback(arg1, arg2) end
+function TweenSequence:InsertCallback(seconds, callback) end
 
 ---Calls the function once at the end of the time line (nil: none).
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:OnComplete(arg1) end
+function TweenSequence:OnComplete(callback) end
 
 ---Calls the function after every frame it played (nil: none).
----@param arg1 fun()
+---@param callback fun()
 ---@return TweenSequence
-function TweenSequence:OnUpdate(arg1) end
+function TweenSequence:OnUpdate(callback) end
 
 ---Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.
----@param arg1 integer
----@param arg2 LoopType
+---@param loops integer
+---@param type LoopType
 ---@return TweenSequence
 ---Plays, each from the start.
----@overload fun(self: TweenSequence, arg1: integer): TweenSequence
-function TweenSequence:SetLoops(arg1, arg2) end
+---@overload fun(self: TweenSequence, loops: integer): TweenSequence
+function TweenSequence:SetLoops(loops, type) end
 
 ---Seconds before it starts.
----@param arg1 number
+---@param seconds number
 ---@return TweenSequence
-function TweenSequence:SetDelay(arg1) end
+function TweenSequence:SetDelay(seconds) end
 
 ---Multiplies the time it advances by.
----@param arg1 number
+---@param scale number
 ---@return TweenSequence
-function TweenSequence:SetTimeScale(arg1) end
+function TweenSequence:SetTimeScale(scale) end
 
 ---Which pass of the frame advances it (UpdateType).
----@param arg1 UpdateType
+---@param type UpdateType
 ---@return TweenSequence
 ---Which pass advances it, and whether with real time.
----@overload fun(self: TweenSequence, arg1: UpdateType, arg2: boolean): TweenSequence
-function TweenSequence:SetUpdate(arg1) end
+---@overload fun(self: TweenSequence, type: UpdateType, ignore: boolean): TweenSequence
+function TweenSequence:SetUpdate(type) end
 
 ---A name that the Tweens controls find it by.
----@param arg1 string
+---@param id string
 ---@return TweenSequence
-function TweenSequence:SetId(arg1) end
+function TweenSequence:SetId(id) end
 
 ---Stops it and its tweens; with true it first plays to its end.
----@param arg1 boolean
+---@param complete boolean
 ---Stops it and its tweens where they are.
 ---@overload fun(self: TweenSequence)
-function TweenSequence:Kill(arg1) end
+function TweenSequence:Kill(complete) end
 
 ---Plays to its end, calling the callbacks passed, and completes.
 function TweenSequence:Complete() end
@@ -3950,8 +3950,8 @@ function TweenSequence:Pause() end
 function TweenSequence:Play() end
 
 ---Jumps to so many seconds played (all loops); forward it calls the callbacks passed, back it calls none.
----@param arg1 number
-function TweenSequence:Goto(arg1) end
+---@param seconds number
+function TweenSequence:Goto(seconds) end
 
 ---Back to the start, paused.
 function TweenSequence:Rewind() end
@@ -4001,90 +4001,90 @@ local Tweens = {}
 Native.Tweens = Tweens
 
 ---Pauses every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Pauses every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Pauses every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Pause(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Pause(target) end
 
 ---Resumes every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Resumes every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Resumes every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Play(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Play(target) end
 
 ---Restarts every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Restarts every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Restarts every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Restart(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Restart(target) end
 
 ---Rewinds every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Rewinds every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Rewinds every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Rewind(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Rewind(target) end
 
 ---Completes every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Completes every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Completes every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Complete(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Complete(target) end
 
 ---Kills every tween of the node; how many.
----@param arg1 Node
+---@param target Node
 ---@return integer
 ---Kills every tween of the component; how many.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 ---Kills every tween with the id; how many.
----@overload fun(arg1: string): integer
-function Tweens.Kill(arg1) end
+---@overload fun(id: string): integer
+function Tweens.Kill(target) end
 
 ---Sends to so many seconds played every tween of the node; how many.
----@param arg1 Node
----@param arg2 number
+---@param target Node
+---@param seconds number
 ---@return integer
 ---Sends to so many seconds played every tween of the component; how many.
----@overload fun(arg1: Component, arg2: number): integer
+---@overload fun(target: Component, seconds: number): integer
 ---Sends to so many seconds played every tween with the id; how many.
----@overload fun(arg1: string, arg2: number): integer
-function Tweens.Goto(arg1, arg2) end
+---@overload fun(id: string, seconds: number): integer
+function Tweens.Goto(target, seconds) end
 
 ---Does the TweenControl to every tween of the node (seconds: for Goto); how many.
----@param arg1 TweenControl
----@param arg2 Node
----@param arg3 number
+---@param control TweenControl
+---@param target Node
+---@param seconds number
 ---@return integer
 ---Does the TweenControl to every tween with the id; how many.
----@overload fun(arg1: TweenControl, arg2: string, arg3: number): integer
-function Tweens.Control(arg1, arg2, arg3) end
+---@overload fun(control: TweenControl, id: string, seconds: number): integer
+function Tweens.Control(control, target, seconds) end
 
 ---Whether a tween of the node is alive.
----@param arg1 Node
+---@param target Node
 ---@return boolean
 ---Whether a tween of the node is alive (with true: and not paused).
----@overload fun(arg1: Node, arg2: boolean): boolean
+---@overload fun(target: Node, playing: boolean): boolean
 ---Whether a tween of the component is alive.
----@overload fun(arg1: Component): boolean
+---@overload fun(target: Component): boolean
 ---Whether a tween with the id is alive.
----@overload fun(arg1: string): boolean
+---@overload fun(id: string): boolean
 ---Whether a tween with the id is alive (with true: and not paused).
----@overload fun(arg1: string, arg2: boolean): boolean
-function Tweens.IsTweening(arg1) end
+---@overload fun(id: string, playing: boolean): boolean
+function Tweens.IsTweening(target) end
 
 ---Tweens playing, those inside sequences not counted.
 ---@return integer
@@ -4095,185 +4095,185 @@ function Tweens.PlayingCount() end
 function Tweens.PausedCount() end
 
 ---Advances the tweens of UpdateType.Manual by so many seconds.
----@param arg1 number
+---@param delta number
 ---Advances the manual tweens: by unscaledDelta those that ignore the time scale.
----@overload fun(arg1: number, arg2: number)
-function Tweens.ManualUpdate(arg1) end
+---@overload fun(delta: number, unscaledDelta: number)
+function Tweens.ManualUpdate(delta) end
 
 ---Shakes the node's local position about where it is, 10 swings a second, fading out.
----@param arg1 Node
----@param arg2 number
----@param arg3 Vector3
+---@param node Node
+---@param duration number
+---@param strength Vector3
 ---@return Tween
 ---Shakes the local position: vibrato swings a second, each off half a turn by up to randomness degrees.
----@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+---@overload fun(node: Node, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean): Tween
 ---Shakes the local position with a ShakeRandomness and a seed (0: the next of the engine's own).
----@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
-function Tweens.ShakePosition(arg1, arg2, arg3) end
+---@overload fun(node: Node, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean, mode: ShakeRandomness, seed: integer): Tween
+function Tweens.ShakePosition(node, duration, strength) end
 
 ---Shakes the node's local rotation (strength in degrees) about where it is, 10 swings a second, fading out.
----@param arg1 Node
----@param arg2 number
----@param arg3 Vector3
+---@param node Node
+---@param duration number
+---@param strength Vector3
 ---@return Tween
 ---Shakes the local rotation (strength in degrees): vibrato swings a second, each off half a turn by up to randomness degrees.
----@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+---@overload fun(node: Node, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean): Tween
 ---Shakes the local rotation (strength in degrees) with a ShakeRandomness and a seed (0: the next of the engine's own).
----@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
-function Tweens.ShakeRotation(arg1, arg2, arg3) end
+---@overload fun(node: Node, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean, mode: ShakeRandomness, seed: integer): Tween
+function Tweens.ShakeRotation(node, duration, strength) end
 
 ---Shakes the node's local scale about where it is, 10 swings a second, fading out.
----@param arg1 Node
----@param arg2 number
----@param arg3 Vector3
+---@param node Node
+---@param duration number
+---@param strength Vector3
 ---@return Tween
 ---Shakes the local scale: vibrato swings a second, each off half a turn by up to randomness degrees.
----@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean): Tween
+---@overload fun(node: Node, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean): Tween
 ---Shakes the local scale with a ShakeRandomness and a seed (0: the next of the engine's own).
----@overload fun(arg1: Node, arg2: number, arg3: Vector3, arg4: integer, arg5: number, arg6: boolean, arg7: ShakeRandomness, arg8: integer): Tween
-function Tweens.ShakeScale(arg1, arg2, arg3) end
+---@overload fun(node: Node, duration: number, strength: Vector3, vibrato: integer, randomness: number, fadeOut: boolean, mode: ShakeRandomness, seed: integer): Tween
+function Tweens.ShakeScale(node, duration, strength) end
 
 ---Drives any 2-D vector through getter() -> Vector2 and setter(Vector2).
----@param arg1 fun(): Vector2
----@param arg2 fun(arg1: Vector2)
----@param arg3 Vector2
----@param arg4 number
+---@param getter fun(): Vector2
+---@param setter fun(arg1: Vector2)
+---@param to Vector2
+---@param duration number
 ---@return Tween
-function Tweens.Vector2To(arg1, arg2, arg3, arg4) end
+function Tweens.Vector2To(getter, setter, to, duration) end
 
 ---Drives any 3-D vector through getter() -> Vector3 and setter(Vector3).
----@param arg1 fun(): Vector3
----@param arg2 fun(arg1: Vector3)
----@param arg3 Vector3
----@param arg4 number
+---@param getter fun(): Vector3
+---@param setter fun(arg1: Vector3)
+---@param to Vector3
+---@param duration number
 ---@return Tween
 ---Drives any 3-D vector; the tween dies with the target node.
----@overload fun(arg1: fun(): Vector3, arg2: fun(arg1: Vector3), arg3: Vector3, arg4: number, arg5: Node): Tween
-function Tweens.Vector3To(arg1, arg2, arg3, arg4) end
+---@overload fun(getter: fun(): Vector3, setter: fun(arg1: Vector3), to: Vector3, duration: number, target: Node): Tween
+function Tweens.Vector3To(getter, setter, to, duration) end
 
 ---Kills every tween where it is; how many.
 ---@return integer
 ---Kills every tween (with true: completing them first); how many.
----@overload fun(arg1: boolean): integer
+---@overload fun(complete: boolean): integer
 ---Kills every tween of the node (with true: completing them first); how many.
----@overload fun(arg1: Node, arg2: boolean): integer
+---@overload fun(target: Node, complete: boolean): integer
 ---Kills every tween of the component; how many.
----@overload fun(arg1: Component, arg2: boolean): integer
+---@overload fun(target: Component, complete: boolean): integer
 ---Kills every tween of the node where it is.
----@overload fun(arg1: Node): integer
+---@overload fun(target: Node): integer
 ---Kills every tween of the component where it is.
----@overload fun(arg1: Component): integer
+---@overload fun(target: Component): integer
 function Tweens.KillAll() end
 
 ---Moves the node's world position to the point.
----@param arg1 Node
----@param arg2 Vector3
----@param arg3 number
+---@param node Node
+---@param to Vector3
+---@param duration number
 ---@return Tween
 ---Moves the node's world or local position (TweenSpace) to the point.
----@overload fun(arg1: Node, arg2: Vector3, arg3: number, arg4: TweenSpace): Tween
-function Tweens.MoveTo(arg1, arg2, arg3) end
+---@overload fun(node: Node, to: Vector3, duration: number, space: TweenSpace): Tween
+function Tweens.MoveTo(node, to, duration) end
 
 ---Moves the node along a Catmull-Rom curve through the world points, at constant speed.
----@param arg1 Node
----@param arg2 Vector3[]
----@param arg3 number
+---@param node Node
+---@param points Vector3[]
+---@param duration number
 ---@return Tween
 ---Moves the node along a curve through world or local points (TweenSpace).
----@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace): Tween
+---@overload fun(node: Node, points: Vector3[], duration: number, space: TweenSpace): Tween
 ---Moves the node along a curve or straight lines (PathType) through the points; closed: back to the first.
----@overload fun(arg1: Node, arg2: Vector3[], arg3: number, arg4: TweenSpace, arg5: PathType, arg6: boolean): Tween
-function Tweens.PathTo(arg1, arg2, arg3) end
+---@overload fun(node: Node, points: Vector3[], duration: number, space: TweenSpace, type: PathType, closed: boolean): Tween
+function Tweens.PathTo(node, points, duration) end
 
 ---Turns the node's forward (+z) towards the world point, up towards +y.
----@param arg1 Node
----@param arg2 Vector3
----@param arg3 number
+---@param node Node
+---@param point Vector3
+---@param duration number
 ---@return Tween
 ---Turns the node towards the world point, up towards the given direction.
----@overload fun(arg1: Node, arg2: Vector3, arg3: number, arg4: Vector3): Tween
-function Tweens.LookAt(arg1, arg2, arg3) end
+---@overload fun(node: Node, point: Vector3, duration: number, up: Vector3): Tween
+function Tweens.LookAt(node, point, duration) end
 
 ---Changes the node's local scale.
----@param arg1 Node
----@param arg2 Vector3
----@param arg3 number
+---@param node Node
+---@param to Vector3
+---@param duration number
 ---@return Tween
-function Tweens.ScaleTo(arg1, arg2, arg3) end
+function Tweens.ScaleTo(node, to, duration) end
 
 ---Turns the node's world rotation to the Euler angles in degrees (RotateMode: the shortest way, or through the angles).
----@param arg1 Node
----@param arg2 Vector3
----@param arg3 number
----@param arg4 RotateMode
+---@param node Node
+---@param eulerDegrees Vector3
+---@param duration number
+---@param mode RotateMode
 ---@return Tween
 ---Turns the node's world rotation the shortest way to the Euler angles in degrees.
----@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
-function Tweens.RotateTo(arg1, arg2, arg3, arg4) end
+---@overload fun(node: Node, euler: Vector3, duration: number): Tween
+function Tweens.RotateTo(node, eulerDegrees, duration, mode) end
 
 ---Knocks the local position by punch and swings back to it, vibrato half swings.
----@param arg1 Node
----@param arg2 Vector3
----@param arg3 number
----@param arg4 integer
+---@param node Node
+---@param punch Vector3
+---@param duration number
+---@param vibrato integer
 ---@return Tween
 ---Knocks the local position by punch and swings back to it, 10 half swings.
----@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
-function Tweens.PunchPosition(arg1, arg2, arg3, arg4) end
+---@overload fun(node: Node, punch: Vector3, duration: number): Tween
+function Tweens.PunchPosition(node, punch, duration, vibrato) end
 
 ---Knocks the local scale by punch and swings back to it, vibrato half swings.
----@param arg1 Node
----@param arg2 Vector3
----@param arg3 number
----@param arg4 integer
+---@param node Node
+---@param punch Vector3
+---@param duration number
+---@param vibrato integer
 ---@return Tween
 ---Knocks the local scale by punch and swings back to it, 10 half swings.
----@overload fun(arg1: Node, arg2: Vector3, arg3: number): Tween
-function Tweens.PunchScale(arg1, arg2, arg3, arg4) end
+---@overload fun(node: Node, punch: Vector3, duration: number): Tween
+function Tweens.PunchScale(node, punch, duration, vibrato) end
 
 ---Changes a sprite renderer's colour, alpha included.
----@param arg1 SpriteRenderer
----@param arg2 Color
----@param arg3 number
+---@param renderer SpriteRenderer
+---@param to Color
+---@param duration number
 ---@return Tween
 ---Drives any colour through getter() -> Color and setter(Color).
----@overload fun(arg1: fun(): Color, arg2: fun(arg1: Color), arg3: Color, arg4: number): Tween
-function Tweens.ColorTo(arg1, arg2, arg3) end
+---@overload fun(getter: fun(): Color, setter: fun(arg1: Color), to: Color, duration: number): Tween
+function Tweens.ColorTo(renderer, to, duration) end
 
 ---Changes a sprite renderer's alpha alone.
----@param arg1 SpriteRenderer
----@param arg2 number
----@param arg3 number
+---@param renderer SpriteRenderer
+---@param alpha number
+---@param duration number
 ---@return Tween
-function Tweens.FadeTo(arg1, arg2, arg3) end
+function Tweens.FadeTo(renderer, alpha, duration) end
 
 ---Drives any number through getter() -> number and setter(number).
----@param arg1 fun(): number
----@param arg2 fun(arg1: number)
----@param arg3 number
----@param arg4 number
+---@param getter fun(): number
+---@param setter fun(arg1: number)
+---@param to number
+---@param duration number
 ---@return Tween
 ---Drives any number; the tween dies with the target node.
----@overload fun(arg1: fun(): number, arg2: fun(arg1: number), arg3: number, arg4: number, arg5: Node): Tween
+---@overload fun(getter: fun(): number, setter: fun(arg1: number), to: number, duration: number, target: Node): Tween
 ---Drives any number; the tween dies with the target component.
----@overload fun(arg1: fun(): number, arg2: fun(arg1: number), arg3: number, arg4: number, arg5: Component): Tween
-function Tweens.FloatTo(arg1, arg2, arg3, arg4) end
+---@overload fun(getter: fun(): number, setter: fun(arg1: number), to: number, duration: number, target: Component): Tween
+function Tweens.FloatTo(getter, setter, to, duration) end
 
 ---Adds its change to the colour each frame, so that several such tweens add up.
----@param arg1 fun(): Color
----@param arg2 fun(arg1: Color)
----@param arg3 Color
----@param arg4 number
+---@param getter fun(): Color
+---@param setter fun(arg1: Color)
+---@param to Color
+---@param duration number
 ---@return Tween
-function Tweens.BlendableColorTo(arg1, arg2, arg3, arg4) end
+function Tweens.BlendableColorTo(getter, setter, to, duration) end
 
 ---Kills every tween with that id (with true: completing them first); how many.
----@param arg1 string
----@param arg2 boolean
+---@param id string
+---@param complete boolean
 ---@return integer
 ---Kills every tween with that id where it is; how many.
----@overload fun(arg1: string): integer
-function Tweens.KillById(arg1, arg2) end
+---@overload fun(id: string): integer
+function Tweens.KillById(id, complete) end
 
 ---Highlights one rectangle through a hole in a cover image's material.
 ---@class UIFocusHelper : Component
@@ -4287,14 +4287,14 @@ local UIFocusHelper = {}
 Native.UIFocusHelper = UIFocusHelper
 
 ---Highlights the rectangle.
----@param arg1 UI.RectTransform
-function UIFocusHelper:FocusOn(arg1) end
+---@param targetRect UI.RectTransform
+function UIFocusHelper:FocusOn(targetRect) end
 
 ---The point's x and y as a screen point, in the canvas rectangle's units.
----@param arg1 Canvas
----@param arg2 Vector3
+---@param canvas Canvas
+---@param point Vector3
 ---@return Vector2
-function UIFocusHelper.WordToCanvasPos(arg1, arg2) end
+function UIFocusHelper.WordToCanvasPos(canvas, point) end
 
 ---Which pass of the frame advances a tween.
 ---@enum UpdateType
@@ -4334,14 +4334,14 @@ Native.UpdateType = UpdateType
 ---@operator div(integer): VFactor
 ---@operator unm: VFactor
 ---@overload fun(): VFactor
----@overload fun(arg1: integer, arg2: integer): VFactor
+---@overload fun(nom: integer, den: integer): VFactor
 local VFactor = {}
 Native.VFactor = VFactor
 
 ---0 / 1.
 ---@return VFactor
 ---nom / den.
----@overload fun(arg1: integer, arg2: integer): VFactor
+---@overload fun(nom: integer, den: integer): VFactor
 function VFactor.new() end
 
 ---Shifts both terms right until each magnitude fits in 24 bits.
@@ -4352,9 +4352,9 @@ function VFactor:strip() end
 function VFactor:ToString() end
 
 ---Whether the fractions are equal (by cross products).
----@param arg1 VFactor
+---@param other VFactor
 ---@return boolean
-function VFactor:Equals(arg1) end
+function VFactor:Equals(other) end
 
 ---The hash of nom and den.
 ---@return integer
@@ -4369,39 +4369,39 @@ function VFactor:GetHashCode() end
 ---@operator sub(VInt): VInt
 ---@operator sub(integer): VInt
 ---@overload fun(): VInt
----@overload fun(arg1: number): VInt
----@overload fun(arg1: integer): VInt
+---@overload fun(f: number): VInt
+---@overload fun(value: integer): VInt
 local VInt = {}
 Native.VInt = VInt
 
 ---0.
 ---@return VInt
 ---From world units: round(f * 1000), ties to even.
----@overload fun(arg1: number): VInt
+---@overload fun(f: number): VInt
 ---From thousandths.
----@overload fun(arg1: integer): VInt
+---@overload fun(value: integer): VInt
 function VInt.new() end
 
 ---The smaller.
----@param arg1 VInt
----@param arg2 VInt
+---@param a VInt
+---@param b VInt
 ---@return VInt
-function VInt.Min(arg1, arg2) end
+function VInt.Min(a, b) end
 
 ---The larger.
----@param arg1 VInt
----@param arg2 VInt
+---@param a VInt
+---@param b VInt
 ---@return VInt
-function VInt.Max(arg1, arg2) end
+function VInt.Max(a, b) end
 
 ---The value in world units as float text.
 ---@return string
 function VInt:ToString() end
 
 ---Whether i is equal.
----@param arg1 VInt
+---@param other VInt
 ---@return boolean
-function VInt:Equals(arg1) end
+function VInt:Equals(other) end
 
 ---i.
 ---@return integer
@@ -4425,90 +4425,90 @@ function VInt:GetHashCode() end
 ---@operator mul(VFactor): VInt2
 ---@operator div(VFactor): VInt2
 ---@overload fun(): VInt2
----@overload fun(arg1: integer, arg2: integer): VInt2
----@overload fun(arg1: Vector2): VInt2
+---@overload fun(x: integer, y: integer): VInt2
+---@overload fun(v: Vector2): VInt2
 local VInt2 = {}
 Native.VInt2 = VInt2
 
 ---(0, 0).
 ---@return VInt2
 ---(x, y) in thousandths.
----@overload fun(arg1: integer, arg2: integer): VInt2
+---@overload fun(x: integer, y: integer): VInt2
 ---From a Vector2: each component round(f * 1000).
----@overload fun(arg1: Vector2): VInt2
+---@overload fun(v: Vector2): VInt2
 function VInt2.new() end
 
 ---Brings the vector to length 1000 in place; zero stays zero.
 function VInt2:Normalize() end
 
 ---Takes the smaller of each component of this vector and r, in place.
----@param arg1 VInt2
-function VInt2:Min(arg1) end
+---@param r VInt2
+function VInt2:Min(r) end
 
 ---Takes the larger of each component of this vector and r, in place.
----@param arg1 VInt2
-function VInt2:Max(arg1) end
+---@param r VInt2
+function VInt2:Max(r) end
 
 ---v shortened to maxLength when it is longer.
----@param arg1 VInt2
----@param arg2 integer
+---@param v VInt2
+---@param maxLength integer
 ---@return VInt2
-function VInt2.ClampMagnitude(arg1, arg2) end
+function VInt2.ClampMagnitude(v, maxLength) end
 
 ---The dot product in 32 bits.
----@param arg1 VInt2
----@param arg2 VInt2
+---@param a VInt2
+---@param b VInt2
 ---@return integer
-function VInt2.Dot(arg1, arg2) end
+function VInt2.Dot(a, b) end
 
 ---The dot product in 64 bits.
----@param arg1 VInt2
----@param arg2 VInt2
+---@param a VInt2
+---@param b VInt2
 ---@return integer
-function VInt2.DotLong(arg1, arg2) end
+function VInt2.DotLong(a, b) end
 
 ---a.x * b.y - a.y * b.x in 64 bits.
----@param arg1 VInt2
----@param arg2 VInt2
+---@param a VInt2
+---@param b VInt2
 ---@return integer
-function VInt2.DetLong(arg1, arg2) end
+function VInt2.DetLong(a, b) end
 
 ---r quarter turns: r = 1 maps (x, y) to (y, -x).
----@param arg1 VInt2
----@param arg2 integer
+---@param v VInt2
+---@param r integer
 ---@return VInt2
-function VInt2.Rotate(arg1, arg2) end
+function VInt2.Rotate(v, r) end
 
 ---Componentwise minimum.
----@param arg1 VInt2
----@param arg2 VInt2
+---@param a VInt2
+---@param b VInt2
 ---@return VInt2
-function VInt2.Min(arg1, arg2) end
+function VInt2.Min(a, b) end
 
 ---Componentwise maximum.
----@param arg1 VInt2
----@param arg2 VInt2
+---@param a VInt2
+---@param b VInt2
 ---@return VInt2
-function VInt2.Max(arg1, arg2) end
+function VInt2.Max(a, b) end
 
 ---(o.x, o.z).
----@param arg1 VInt3
+---@param o VInt3
 ---@return VInt2
-function VInt2.FromInt3XZ(arg1) end
+function VInt2.FromInt3XZ(o) end
 
 ---(o.x, 0, o.y).
----@param arg1 VInt2
+---@param o VInt2
 ---@return VInt3
-function VInt2.ToInt3XZ(arg1) end
+function VInt2.ToInt3XZ(o) end
 
 ---"( x, y)".
 ---@return string
 function VInt2:ToString() end
 
 ---Whether the components are equal.
----@param arg1 VInt2
+---@param other VInt2
 ---@return boolean
-function VInt2:Equals(arg1) end
+function VInt2:Equals(other) end
 
 ---x * 49157 + y * 98317.
 ---@return integer
@@ -4552,17 +4552,17 @@ function VInt2:GetHashCode() end
 ---@operator div(number): VInt3
 ---@operator div(VFactor): VInt3
 ---@overload fun(): VInt3
----@overload fun(arg1: integer, arg2: integer, arg3: integer): VInt3
----@overload fun(arg1: Vector3): VInt3
+---@overload fun(x: integer, y: integer, z: integer): VInt3
+---@overload fun(v: Vector3): VInt3
 local VInt3 = {}
 Native.VInt3 = VInt3
 
 ---(0, 0, 0).
 ---@return VInt3
 ---(x, y, z) in thousandths.
----@overload fun(arg1: integer, arg2: integer, arg3: integer): VInt3
+---@overload fun(x: integer, y: integer, z: integer): VInt3
 ---From a Vector3: each component round(f * 1000).
----@overload fun(arg1: Vector3): VInt3
+---@overload fun(v: Vector3): VInt3
 function VInt3.new() end
 
 ---Halves each component (arithmetic shift) in place; returns the result.
@@ -4574,106 +4574,106 @@ function VInt3:DivBy2() end
 function VInt3:Normal2D() end
 
 ---The squared distance to rhs in the XZ plane.
----@param arg1 VInt3
+---@param rhs VInt3
 ---@return integer
-function VInt3:XZSqrMagnitude(arg1) end
+function VInt3:XZSqrMagnitude(rhs) end
 
 ---Whether x and z equal those of rhs.
----@param arg1 VInt3
+---@param rhs VInt3
 ---@return boolean
-function VInt3:IsEqualXZ(arg1) end
+function VInt3:IsEqualXZ(rhs) end
 
 ---Brings the vector to length m in place; returns the result.
----@param arg1 integer
+---@param m integer
 ---@return VInt3
-function VInt3:NormalizeTo(arg1) end
+function VInt3:NormalizeTo(m) end
 
 ---Brings the vector to length 1000 in place; returns the old length.
 ---@return integer
 function VInt3:Normalize() end
 
 ---Turned by radians about the y axis, in the XZ plane, at length 1000.
----@param arg1 VFactor
+---@param radians VFactor
 ---@return VInt3
 ---Turned by whole degrees about the y axis, in the XZ plane, at length 1000.
----@overload fun(self: VInt3, arg1: integer): VInt3
-function VInt3:RotateY(arg1) end
+---@overload fun(self: VInt3, degree: integer): VInt3
+function VInt3:RotateY(radians) end
 
 ---The dot product in 32 bits.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param a VInt3
+---@param b VInt3
 ---@return integer
-function VInt3.Dot(arg1, arg2) end
+function VInt3.Dot(a, b) end
 
 ---The dot product in 64 bits.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param a VInt3
+---@param b VInt3
 ---@return integer
-function VInt3.DotLong(arg1, arg2) end
+function VInt3.DotLong(a, b) end
 
 ---a.x * b.x + a.z * b.z in 64 bits.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param a VInt3
+---@param b VInt3
 ---@return integer
-function VInt3.DotXZLong(arg1, arg2) end
+function VInt3.DotXZLong(a, b) end
 
 ---The cross product, each term divided by 1000.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param a VInt3
+---@param b VInt3
 ---@return VInt3
-function VInt3.Cross(arg1, arg2) end
+function VInt3.Cross(a, b) end
 
 ---The angle between a and b in radians, through doubles.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param a VInt3
+---@param b VInt3
 ---@return number
-function VInt3.Angle(arg1, arg2) end
+function VInt3.Angle(a, b) end
 
 ---The angle between a and b from the acos table; an error for zero vectors.
----@param arg1 VInt3
----@param arg2 VInt3
+---@param a VInt3
+---@param b VInt3
 ---@return VFactor
-function VInt3.AngleInt(arg1, arg2) end
+function VInt3.AngleInt(a, b) end
 
 ---from moved at most dt towards to.
----@param arg1 VInt3
----@param arg2 VInt3
----@param arg3 integer
+---@param from VInt3
+---@param to VInt3
+---@param dt integer
 ---@return VInt3
-function VInt3.MoveTowards(arg1, arg2, arg3) end
+function VInt3.MoveTowards(from, to, dt) end
 
 ---a + (b - a) * f.
----@param arg1 VInt3
----@param arg2 VInt3
----@param arg3 VFactor
+---@param a VInt3
+---@param b VInt3
+---@param f VFactor
 ---@return VInt3
 ---round(a * (1 - f)) + round(b * f), in floats.
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: number): VInt3
+---@overload fun(a: VInt3, b: VInt3, f: number): VInt3
 ---a + (b - a) * nom / den.
----@overload fun(arg1: VInt3, arg2: VInt3, arg3: integer, arg4: integer): VInt3
-function VInt3.Lerp(arg1, arg2, arg3) end
+---@overload fun(a: VInt3, b: VInt3, nom: integer, den: integer): VInt3
+function VInt3.Lerp(a, b, f) end
 
 ---v turned clockwise by whole degrees in the XY plane, at length 1000.
----@param arg1 VInt3
----@param arg2 integer
+---@param v VInt3
+---@param degree integer
 ---@return VInt3
-function VInt3.VecRotationMatrix(arg1, arg2) end
+function VInt3.VecRotationMatrix(v, degree) end
 
 ---b when within degree of a; otherwise a turned by degree towards b (XY plane, length 1000).
----@param arg1 VInt3
----@param arg2 VInt3
----@param arg3 integer
+---@param a VInt3
+---@param b VInt3
+---@param degree integer
 ---@return VInt3
-function VInt3.GetNewDirInXYByLimitDegree(arg1, arg2, arg3) end
+function VInt3.GetNewDirInXYByLimitDegree(a, b, degree) end
 
 ---"( x, y, z)".
 ---@return string
 function VInt3:ToString() end
 
 ---Whether the components are equal.
----@param arg1 VInt3
+---@param other VInt3
 ---@return boolean
-function VInt3:Equals(arg1) end
+function VInt3:Equals(other) end
 
 ---The spatial hash of the components.
 ---@return integer
@@ -4684,14 +4684,14 @@ function VInt3:GetHashCode() end
 ---@field point VInt2 A point on the line.
 ---@field direction VInt2 The line's direction.
 ---@overload fun(): VLine
----@overload fun(arg1: VInt2, arg2: VInt2): VLine
+---@overload fun(point: VInt2, direction: VInt2): VLine
 local VLine = {}
 Native.VLine = VLine
 
 ---Both vectors zero.
 ---@return VLine
 ---(point, direction).
----@overload fun(arg1: VInt2, arg2: VInt2): VLine
+---@overload fun(point: VInt2, direction: VInt2): VLine
 function VLine.new() end
 
 ---An integer rectangle with its corner at (x, y) and a half-open extent.
@@ -4710,63 +4710,63 @@ function VLine.new() end
 ---@field max VInt2 (xMax, yMax).
 ---@field center VInt2 (x + width / 2, y + height / 2), halves by shifts.
 ---@overload fun(): VRect
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): VRect
----@overload fun(arg1: VRect): VRect
+---@overload fun(left: integer, top: integer, width: integer, height: integer): VRect
+---@overload fun(source: VRect): VRect
 local VRect = {}
 Native.VRect = VRect
 
 ---(0, 0, 0, 0).
 ---@return VRect
 ---(left, top, width, height).
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): VRect
+---@overload fun(left: integer, top: integer, width: integer, height: integer): VRect
 ---A copy of source.
----@overload fun(arg1: VRect): VRect
+---@overload fun(source: VRect): VRect
 function VRect.new() end
 
 ---(left, top, right - left, bottom - top).
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
+---@param left integer
+---@param top integer
+---@param right integer
+---@param bottom integer
 ---@return VRect
-function VRect.MinMaxRect(arg1, arg2, arg3, arg4) end
+function VRect.MinMaxRect(left, top, right, bottom) end
 
 ---The same area with the corner at the smaller edges.
----@param arg1 VRect
+---@param rect VRect
 ---@return VRect
-function VRect.OrderMinMax(arg1) end
+function VRect.OrderMinMax(rect) end
 
 ---Sets left, top, width and height.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
-function VRect:Set(arg1, arg2, arg3, arg4) end
+---@param left integer
+---@param top integer
+---@param width integer
+---@param height integer
+function VRect:Set(left, top, width, height) end
 
 ---Whether the point lies inside (the far edges excluded).
----@param arg1 VInt2
+---@param point VInt2
 ---@return boolean
 ---Whether the point's x and y lie inside.
----@overload fun(self: VRect, arg1: VInt3): boolean
+---@overload fun(self: VRect, point: VInt3): boolean
 ---As Contains; with allowInverse an axis of negative size counts from its far edge.
----@overload fun(self: VRect, arg1: VInt3, arg2: boolean): boolean
-function VRect:Contains(arg1) end
+---@overload fun(self: VRect, point: VInt3, allowInverse: boolean): boolean
+function VRect:Contains(point) end
 
 ---Whether the rectangles share an area.
----@param arg1 VRect
+---@param other VRect
 ---@return boolean
 ---As Overlaps; with allowInverse both are ordered first.
----@overload fun(self: VRect, arg1: VRect, arg2: boolean): boolean
-function VRect:Overlaps(arg1) end
+---@overload fun(self: VRect, other: VRect, allowInverse: boolean): boolean
+function VRect:Overlaps(other) end
 
 ---"(x:x, y:y, width:w, height:h)".
 ---@return string
 function VRect:ToString() end
 
 ---Whether all four fields are equal.
----@param arg1 VRect
+---@param other VRect
 ---@return boolean
-function VRect:Equals(arg1) end
+function VRect:Equals(other) end
 
 ---The hash of the four fields.
 ---@return integer
@@ -4785,34 +4785,34 @@ function VRect:GetHashCode() end
 ---@operator mul(number): Vector2
 ---@operator div(number): Vector2
 ---@overload fun(): Vector2
----@overload fun(arg1: number, arg2: number): Vector2
+---@overload fun(x: number, y: number): Vector2
 local Vector2 = {}
 Native.Vector2 = Vector2
 
 ---(0, 0).
 ---@return Vector2
 ---(x, y).
----@overload fun(arg1: number, arg2: number): Vector2
+---@overload fun(x: number, y: number): Vector2
 function Vector2.new() end
 
 ---The dot product.
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Dot(arg1, arg2) end
+function Vector2.Dot(a, b) end
 
 ---The distance between two points.
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Distance(arg1, arg2) end
+function Vector2.Distance(a, b) end
 
 ---a + (b - a) * t.
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.Lerp(arg1, arg2, arg3) end
+function Vector2.Lerp(a, b, t) end
 
 ---Three floats: a position, direction, rotation or scale in 3-D.
 ---@class Vector3 : Std.Object
@@ -4828,43 +4828,43 @@ function Vector2.Lerp(arg1, arg2, arg3) end
 ---@operator mul(number): Vector3
 ---@operator div(number): Vector3
 ---@overload fun(): Vector3
----@overload fun(arg1: number, arg2: number): Vector3
----@overload fun(arg1: number, arg2: number, arg3: number): Vector3
+---@overload fun(x: number, y: number): Vector3
+---@overload fun(x: number, y: number, z: number): Vector3
 local Vector3 = {}
 Native.Vector3 = Vector3
 
 ---(0, 0, 0).
 ---@return Vector3
 ---(x, y, 0).
----@overload fun(arg1: number, arg2: number): Vector3
+---@overload fun(x: number, y: number): Vector3
 ---(x, y, z).
----@overload fun(arg1: number, arg2: number, arg3: number): Vector3
+---@overload fun(x: number, y: number, z: number): Vector3
 function Vector3.new() end
 
 ---The dot product.
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Dot(arg1, arg2) end
+function Vector3.Dot(a, b) end
 
 ---The cross product.
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Cross(arg1, arg2) end
+function Vector3.Cross(a, b) end
 
 ---The distance between two points.
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Distance(arg1, arg2) end
+function Vector3.Distance(a, b) end
 
 ---a + (b - a) * t.
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Lerp(arg1, arg2, arg3) end
+function Vector3.Lerp(a, b, t) end
 
 ---YieldAndCallback waits until the end of the frame.
 ---@class WaitForEndOfFrame : Std.Object
@@ -4879,26 +4879,26 @@ function WaitForEndOfFrame.new() end
 ---YieldAndCallback waits this many seconds of game time.
 ---@class WaitForSeconds : Std.Object
 ---@field seconds number The wait in seconds.
----@overload fun(arg1: number): WaitForSeconds
+---@overload fun(seconds: number): WaitForSeconds
 local WaitForSeconds = {}
 Native.WaitForSeconds = WaitForSeconds
 
 ---Waits `seconds` of scaled game time.
----@param arg1 number
+---@param seconds number
 ---@return WaitForSeconds
-function WaitForSeconds.new(arg1) end
+function WaitForSeconds.new(seconds) end
 
 ---YieldAndCallback waits this many real seconds.
 ---@class WaitForSecondsRealtime : Std.Object
 ---@field seconds number The wait in seconds.
----@overload fun(arg1: number): WaitForSecondsRealtime
+---@overload fun(seconds: number): WaitForSecondsRealtime
 local WaitForSecondsRealtime = {}
 Native.WaitForSecondsRealtime = WaitForSecondsRealtime
 
 ---Waits `seconds` of real time.
----@param arg1 number
+---@param seconds number
 ---@return WaitForSecondsRealtime
-function WaitForSecondsRealtime.new(arg1) end
+function WaitForSecondsRealtime.new(seconds) end
 
 ---Encodes 16-bit PCM samples as WAV data (write it with Std.File.WriteAllBytes).
 ---@class WavEncoder : Std.Object
@@ -4906,16 +4906,16 @@ local WavEncoder = {}
 Native.WavEncoder = WavEncoder
 
 ---WAV bytes of samples (-32768..32767, interleaved by channel), channels 1 to 8, frequency in Hz.
----@param arg1 integer[]
----@param arg2 integer
----@param arg3 integer
+---@param samples integer[]
+---@param channels integer
+---@param frequency integer
 ---@return string
-function WavEncoder.Encode(arg1, arg2, arg3) end
+function WavEncoder.Encode(samples, channels, frequency) end
 
 ---WAV bytes of a recorder's last saved recording (empty WAV data before one).
----@param arg1 RecordVoiceClass
+---@param recorder RecordVoiceClass
 ---@return string
-function WavEncoder.EncodeRecording(arg1) end
+function WavEncoder.EncodeRecording(recorder) end
 
 ---Form fields for a POST, sent URL-encoded in the order added.
 ---@class WebForm : Std.Object
@@ -4929,11 +4929,11 @@ Native.WebForm = WebForm
 function WebForm.new() end
 
 ---Adds a field with a text value; a name may repeat.
----@param arg1 string
----@param arg2 string
+---@param name string
+---@param value string
 ---Adds a field with an integer value, sent as its decimal text.
----@overload fun(self: WebForm, arg1: string, arg2: integer)
-function WebForm:AddField(arg1, arg2) end
+---@overload fun(self: WebForm, name: string, value: integer)
+function WebForm:AddField(name, value) end
 
 ---An engine web request: one a script starts with Get or Post (a task body may yield it to wait until it is done), or a finished one that the request operations hand to their callback.
 ---@class WebRequest : Std.Object
@@ -4950,25 +4950,25 @@ local WebRequest = {}
 Native.WebRequest = WebRequest
 
 ---Starts a GET of an http or https address, ending at the time-out (60 s unless given); any other address fails at once.
----@param arg1 string
----@param arg2 number?
+---@param url string
+---@param timeoutSeconds number?
 ---@return WebRequest?
-function WebRequest.Get(arg1, arg2) end
+function WebRequest.Get(url, timeoutSeconds) end
 
 ---Starts a POST of the form's fields (URL-encoded; none without a form).
----@param arg1 string
----@param arg2 WebForm?
----@param arg3 number?
+---@param url string
+---@param form WebForm?
+---@param timeoutSeconds number?
 ---@return WebRequest?
-function WebRequest.Post(arg1, arg2, arg3) end
+function WebRequest.Post(url, form, timeoutSeconds) end
 
 ---Ends a running transfer as failed ("aborted").
 function WebRequest:Abort() end
 
 ---The value of a response header (letter case ignored; repeated headers joined with ", "), or nil.
----@param arg1 string
+---@param name string
 ---@return string?
-function WebRequest:GetResponseHeader(arg1) end
+function WebRequest:GetResponseHeader(name) end
 
 ---Every response header, name to value.
 ---@return table<string, string>
@@ -4985,54 +4985,54 @@ local WebView = {}
 Native.WebView = WebView
 
 ---Loads a page; the load-complete listeners hear of it on a later frame.
----@param arg1 string
-function WebView:Load(arg1) end
+---@param url string
+function WebView:Load(url) end
 
 ---fn(success, errorMessage) after every load; returns an id for RemoveLoadCompleteListener.
----@param arg1 fun(arg1: boolean, arg2: string)
+---@param listener fun(arg1: boolean, arg2: string)
 ---@return integer
-function WebView:AddLoadCompleteListener(arg1) end
+function WebView:AddLoadCompleteListener(listener) end
 
 ---Removes a listener by its id.
----@param arg1 integer
-function WebView:RemoveLoadCompleteListener(arg1) end
+---@param id integer
+function WebView:RemoveLoadCompleteListener(id) end
 
 ---fn() -> bool, asked when the user wants the view closed; true closes (destroys) it.
----@param arg1 fun(): boolean
-function WebView:SetShouldClose(arg1) end
+---@param answer fun(): boolean
+function WebView:SetShouldClose(answer) end
 
 ---Does what the user's close does; returns whether it closed.
 ---@return boolean
 function WebView:RequestClose() end
 
 ---Show(fade, edge, duration, completion): shows the view with an animation.
----@param arg1 boolean
----@param arg2 WebView.Edge
----@param arg3 number
----@param arg4 fun()
-function WebView:Show(arg1, arg2, arg3, arg4) end
+---@param fade boolean
+---@param edge WebView.Edge
+---@param duration number
+---@param completion fun()
+function WebView:Show(fade, edge, duration, completion) end
 
 ---Hide(fade, edge, duration, completion): hides the view with an animation.
----@param arg1 boolean
----@param arg2 WebView.Edge
----@param arg3 number
----@param arg4 fun()
-function WebView:Hide(arg1, arg2, arg3, arg4) end
+---@param fade boolean
+---@param edge WebView.Edge
+---@param duration number
+---@param completion fun()
+function WebView:Hide(fade, edge, duration, completion) end
 
 ---Shows the toolbar, animated or not.
----@param arg1 boolean
-function WebView:ShowToolBar(arg1) end
+---@param animated boolean
+function WebView:ShowToolBar(animated) end
 
 ---Hides the toolbar, animated or not.
----@param arg1 boolean
-function WebView:HideToolBar(arg1) end
+---@param animated boolean
+function WebView:HideToolBar(animated) end
 
 ---SetInsets(top, left, bottom, right): the view's distance from the screen's edges.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
-function WebView:SetInsets(arg1, arg2, arg3, arg4) end
+---@param top integer
+---@param left integer
+---@param bottom integer
+---@param right integer
+function WebView:SetInsets(top, left, bottom, right) end
 
 ---The insets as {top, left, bottom, right}.
 ---@return integer[]
@@ -5071,41 +5071,41 @@ local ZipUtility = {}
 Native.ZipUtility = ZipUtility
 
 ---Writes a new archive of the files and folders (password and callback optional).
----@param arg1 string[]
----@param arg2 string
----@param arg3 string?
----@param arg4 ZipUtility.ZipCallback?
+---@param fileOrDirectoryArray string[]
+---@param outputPathName string
+---@param password string?
+---@param zipCallback ZipUtility.ZipCallback?
 ---@return boolean
-function ZipUtility.Zip(arg1, arg2, arg3, arg4) end
+function ZipUtility.Zip(fileOrDirectoryArray, outputPathName, password, zipCallback) end
 
 ---Zip with a ZipLuaCallback.
----@param arg1 string[]
----@param arg2 string
----@param arg3 string?
----@param arg4 ZipUtility.ZipLuaCallback?
+---@param paths string[]
+---@param outputPath string
+---@param password string?
+---@param callback ZipUtility.ZipLuaCallback?
 ---@return boolean
-function ZipUtility.ZipByLua(arg1, arg2, arg3, arg4) end
+function ZipUtility.ZipByLua(paths, outputPath, password, callback) end
 
 ---Extracts an archive, given as its path or as its bytes, into outputPath (password and callback optional).
----@param arg1 string
----@param arg2 string
----@param arg3 string?
----@param arg4 ZipUtility.UnzipCallback?
+---@param source string
+---@param outputPath string
+---@param password string?
+---@param callback ZipUtility.UnzipCallback?
 ---@return boolean
-function ZipUtility.UnzipFile(arg1, arg2, arg3, arg4) end
+function ZipUtility.UnzipFile(source, outputPath, password, callback) end
 
 ---UnzipFile with an UnzipLuaCallback.
----@param arg1 string
----@param arg2 string
----@param arg3 string?
----@param arg4 ZipUtility.UnzipLuaCallback?
+---@param source string
+---@param outputPath string
+---@param password string?
+---@param callback ZipUtility.UnzipLuaCallback?
 ---@return boolean
-function ZipUtility.UnzipFileByLua(arg1, arg2, arg3, arg4) end
+function ZipUtility.UnzipFileByLua(source, outputPath, password, callback) end
 
 ---Whether a file name ends with .meta, .DS_Store or .manifest, which Zip never packs.
----@param arg1 string
+---@param fileName string
 ---@return boolean
-function ZipUtility.IsSkippedName(arg1) end
+function ZipUtility.IsSkippedName(fileName) end
 
 ---Told about every entry UnzipFile extracts; may skip entries.
 ---@class ZipUtility.UnzipCallback : Std.Object
@@ -5113,17 +5113,17 @@ local ZipUtility_UnzipCallback = {}
 Native.ZipUtility.UnzipCallback = ZipUtility_UnzipCallback
 
 ---Whether to extract the entry.
----@param arg1 ZipEntry
+---@param entry ZipEntry
 ---@return boolean
-function ZipUtility_UnzipCallback:OnPreUnzip(arg1) end
+function ZipUtility_UnzipCallback:OnPreUnzip(entry) end
 
 ---Called after a file entry has been written.
----@param arg1 ZipEntry
-function ZipUtility_UnzipCallback:OnPostUnzip(arg1) end
+---@param entry ZipEntry
+function ZipUtility_UnzipCallback:OnPostUnzip(entry) end
 
 ---Called once at the end with UnzipFile's result.
----@param arg1 boolean
-function ZipUtility_UnzipCallback:OnFinished(arg1) end
+---@param result boolean
+function ZipUtility_UnzipCallback:OnFinished(result) end
 
 ---An UnzipCallback whose slots are script functions; unset slots do nothing.
 ---@class ZipUtility.UnzipLuaCallback : ZipUtility.UnzipCallback
@@ -5144,17 +5144,17 @@ local ZipUtility_ZipCallback = {}
 Native.ZipUtility.ZipCallback = ZipUtility_ZipCallback
 
 ---Whether to write the entry (false skips a folder with its content).
----@param arg1 ZipEntry
+---@param entry ZipEntry
 ---@return boolean
-function ZipUtility_ZipCallback:OnPreZip(arg1) end
+function ZipUtility_ZipCallback:OnPreZip(entry) end
 
 ---Called after an entry has been written.
----@param arg1 ZipEntry
-function ZipUtility_ZipCallback:OnPostZip(arg1) end
+---@param entry ZipEntry
+function ZipUtility_ZipCallback:OnPostZip(entry) end
 
 ---Called once at the end with Zip's result.
----@param arg1 boolean
-function ZipUtility_ZipCallback:OnFinished(arg1) end
+---@param result boolean
+function ZipUtility_ZipCallback:OnFinished(result) end
 
 ---A ZipCallback whose slots are script functions; unset slots do nothing.
 ---@class ZipUtility.ZipLuaCallback : ZipUtility.ZipCallback

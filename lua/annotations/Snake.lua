@@ -18,36 +18,36 @@ Native.Snake.FoodManagerCS = Snake_FoodManagerCS
 function Snake_FoodManagerCS.GetInstance() end
 
 ---Takes the "Food" pool and "SRoot/FoodRoot" and makes the food grid.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
-function Snake_FoodManagerCS:Init(arg1, arg2, arg3) end
+---@param actType integer
+---@param gridWidth integer
+---@param gridHeight integer
+function Snake_FoodManagerCS:Init(actType, gridWidth, gridHeight) end
 
 ---Registers a template of the "Food" pool.
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
-function Snake_FoodManagerCS:Reg(arg1, arg2, arg3) end
+---@param staticID integer
+---@param resName string
+---@param count integer
+function Snake_FoodManagerCS:Reg(staticID, resName, count) end
 
 ---Places food id of kind staticID at (x, y) with a size.
----@param arg1 integer
----@param arg2 integer
----@param arg3 number
----@param arg4 number
----@param arg5 number
-function Snake_FoodManagerCS:Add(arg1, arg2, arg3, arg4, arg5) end
+---@param id integer
+---@param staticID integer
+---@param x number
+---@param y number
+---@param size number
+function Snake_FoodManagerCS:Add(id, staticID, x, y, size) end
 
 ---Add for each {id, staticID, x, y, size}.
----@param arg1 number[][]
-function Snake_FoodManagerCS:AddByList(arg1) end
+---@param p number[][]
+function Snake_FoodManagerCS:AddByList(p) end
 
 ---Removes the food without animation.
----@param arg1 integer
-function Snake_FoodManagerCS:Remove(arg1) end
+---@param id integer
+function Snake_FoodManagerCS:Remove(id) end
 
 ---Remove for each id.
----@param arg1 integer[]
-function Snake_FoodManagerCS:RemoveByList(arg1) end
+---@param ids integer[]
+function Snake_FoodManagerCS:RemoveByList(ids) end
 
 ---Gives every food back to the pool.
 function Snake_FoodManagerCS:Clear() end
@@ -56,33 +56,33 @@ function Snake_FoodManagerCS:Clear() end
 function Snake_FoodManagerCS:Destroy() end
 
 ---foodTargetTF = tf.
----@param arg1 Node?
-function Snake_FoodManagerCS:SetFoodAniTargetTF(arg1) end
+---@param tf Node?
+function Snake_FoodManagerCS:SetFoodAniTargetTF(tf) end
 
 ---aniMiddlePostion = (x, y, its z).
----@param arg1 number
----@param arg2 number
-function Snake_FoodManagerCS:SetAniMiddlePostion(arg1, arg2) end
+---@param x number
+---@param y number
+function Snake_FoodManagerCS:SetAniMiddlePostion(x, y) end
 
 ---Unregisters the food and flies its node to toPos (and on to the target).
----@param arg1 integer
----@param arg2 Vector2
----@param arg3 boolean
-function Snake_FoodManagerCS:RemoveAndPlayAnimation(arg1, arg2, arg3) end
+---@param id integer
+---@param toPos Vector2
+---@param isMoveToUI boolean
+function Snake_FoodManagerCS:RemoveAndPlayAnimation(id, toPos, isMoveToUI) end
 
 ---Removes and animates the food within r of pos: local ids, bodyPos = foods:FindAndRemove(pos, r, bodyPos, isMoveToUI).
----@param arg1 Vector2
----@param arg2 number
----@param arg3 Vector2
----@param arg4 boolean
+---@param pos Vector2
+---@param r number
+---@param bodyPos Vector2
+---@param isMoveToUI boolean
 ---@return integer[]
 ---@return Vector2
-function Snake_FoodManagerCS:FindAndRemove(arg1, arg2, arg3, arg4) end
+function Snake_FoodManagerCS:FindAndRemove(pos, r, bodyPos, isMoveToUI) end
 
 ---The food's kind, or -1 for an unknown id.
----@param arg1 integer
+---@param id integer
 ---@return integer
-function Snake_FoodManagerCS:GetFoodStaticID(arg1) end
+function Snake_FoodManagerCS:GetFoodStaticID(id) end
 
 ---The clock of a match on "RUV/GameCS": hands every fixed step to the scripts and runs the snakes' logic frame on every logicFrameFrequency-th; lays the snakes out every rendered frame.
 ---@class Snake.GameCS : Component
@@ -101,30 +101,30 @@ function Snake_GameCS.GetInstance() end
 function Snake_GameCS:Init() end
 
 ---heroID = id.
----@param arg1 integer
-function Snake_GameCS:SetHeroID(arg1) end
+---@param id integer
+function Snake_GameCS:SetHeroID(id) end
 
 ---function(frameIndex) called on every counted step before the logic frame; nil removes it.
----@param arg1 fun(arg1: integer)
-function Snake_GameCS:SetOnEnterFrame(arg1) end
+---@param callback fun(arg1: integer)
+function Snake_GameCS:SetOnEnterFrame(callback) end
 
 ---Overwrites the step counter.
----@param arg1 integer
-function Snake_GameCS:SetFrameIndex(arg1) end
+---@param frameIndex integer
+function Snake_GameCS:SetFrameIndex(frameIndex) end
 
 ---While paused, fixed steps do nothing.
----@param arg1 boolean
-function Snake_GameCS:SetPause(arg1) end
+---@param isPause boolean
+function Snake_GameCS:SetPause(isPause) end
 
 ---mapType = type, mapSize = (width, height).
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
-function Snake_GameCS:SetMapData(arg1, arg2, arg3) end
+---@param type integer
+---@param width integer
+---@param height integer
+function Snake_GameCS:SetMapData(type, width, height) end
 
 ---Fixed steps per logic frame; 1 or more.
----@param arg1 integer
-function Snake_GameCS:SetLogicFrameFrequency(arg1) end
+---@param frameCount integer
+function Snake_GameCS:SetLogicFrameFrequency(frameCount) end
 
 ---The component on an item's node: its logical position, applied every frame.
 ---@class Snake.ItemCS : Component
@@ -140,41 +140,41 @@ local Snake_ItemCS = {}
 Native.Snake.ItemCS = Snake_ItemCS
 
 ---Resets the item (staticID is not used).
----@param arg1 integer
----@param arg2 integer
----@param arg3 number
----@param arg4 integer
----@param arg5 integer
-function Snake_ItemCS:Init(arg1, arg2, arg3, arg4, arg5) end
+---@param id integer
+---@param staticID integer
+---@param size number
+---@param inMask integer
+---@param animType integer
+function Snake_ItemCS:Init(id, staticID, size, inMask, animType) end
 
 ---size and the node's scale.
----@param arg1 number
-function Snake_ItemCS:SetSize(arg1) end
+---@param size number
+function Snake_ItemCS:SetSize(size) end
 
 ---mask = mask.
----@param arg1 integer
-function Snake_ItemCS:SetMask(arg1) end
+---@param mask integer
+function Snake_ItemCS:SetMask(mask) end
 
 ---Stores function(id); nothing calls it.
----@param arg1 fun(arg1: integer)
-function Snake_ItemCS:SetOnDie(arg1) end
+---@param callback fun(arg1: integer)
+function Snake_ItemCS:SetOnDie(callback) end
 
 ---pos = (x, y) unless taken.
----@param arg1 number
----@param arg2 number
-function Snake_ItemCS:MoveTo(arg1, arg2) end
+---@param x number
+---@param y number
+function Snake_ItemCS:MoveTo(x, y) end
 
 ---Moves the node to (x, y) at speed units per second, then calls cb.
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 fun()
-function Snake_ItemCS:MoveToAndCB(arg1, arg2, arg3, arg4) end
+---@param x number
+---@param y number
+---@param speed number
+---@param cb fun()
+function Snake_ItemCS:MoveToAndCB(x, y, speed, cb) end
 
 ---Plays an animation on the visual node, then calls onFinish.
----@param arg1 string
----@param arg2 fun()
-function Snake_ItemCS:Play(arg1, arg2) end
+---@param animName string
+---@param onFinish fun()
+function Snake_ItemCS:Play(animName, onFinish) end
 
 ---isDie = true; a running move ends and calls its function.
 function Snake_ItemCS:Release() end
@@ -196,59 +196,59 @@ function Snake_ItemManagerCS.GetInstance() end
 function Snake_ItemManagerCS:Init() end
 
 ---Registers a template of the "Item" pool.
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
-function Snake_ItemManagerCS:Reg(arg1, arg2, arg3) end
+---@param staticID integer
+---@param resName string
+---@param count integer
+function Snake_ItemManagerCS:Reg(staticID, resName, count) end
 
 ---Places item id of template staticID; set its pos with MoveTo.
----@param arg1 integer
----@param arg2 integer
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 integer
----@param arg7 integer
+---@param id integer
+---@param staticID integer
+---@param x number
+---@param y number
+---@param size number
+---@param inMask integer
+---@param animType integer
 ---@return Snake.ItemCS?
-function Snake_ItemManagerCS:Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Snake_ItemManagerCS:Add(id, staticID, x, y, size, inMask, animType) end
 
 ---The registered item, or nil.
----@param arg1 integer
+---@param id integer
 ---@return Snake.ItemCS?
-function Snake_ItemManagerCS:Find(arg1) end
+function Snake_ItemManagerCS:Find(id) end
 
 ---Releases the item and parks its node, without animation.
----@param arg1 integer
-function Snake_ItemManagerCS:Remove(arg1) end
+---@param id integer
+function Snake_ItemManagerCS:Remove(id) end
 
 ---Remove for each id.
----@param arg1 integer[]
-function Snake_ItemManagerCS:RemoveByList(arg1) end
+---@param ids integer[]
+function Snake_ItemManagerCS:RemoveByList(ids) end
 
 ---Takes the item and plays its pick-up animation; (x, y) is the taker's head.
----@param arg1 integer
----@param arg2 number
----@param arg3 number
-function Snake_ItemManagerCS:RemoveAndPlayAnimation(arg1, arg2, arg3) end
+---@param id integer
+---@param x number
+---@param y number
+function Snake_ItemManagerCS:RemoveAndPlayAnimation(id, x, y) end
 
 ---Ids of the items the snake's head touches.
----@param arg1 Snake.SnakeCS
+---@param snake Snake.SnakeCS
 ---@return integer[]
-function Snake_ItemManagerCS:FindItems(arg1) end
+function Snake_ItemManagerCS:FindItems(snake) end
 
 ---FindItems, then RemoveAndPlayAnimation of each.
----@param arg1 Snake.SnakeCS
+---@param snake Snake.SnakeCS
 ---@return integer[]
-function Snake_ItemManagerCS:FindAndRemove(arg1) end
+function Snake_ItemManagerCS:FindAndRemove(snake) end
 
 ---itemTargetTF = tf.
----@param arg1 Node?
-function Snake_ItemManagerCS:SetItemAniTargetTF(arg1) end
+---@param tf Node?
+function Snake_ItemManagerCS:SetItemAniTargetTF(tf) end
 
 ---aniMiddlePostion = (x, y, its z).
----@param arg1 number
----@param arg2 number
-function Snake_ItemManagerCS:SetAniMiddlePostion(arg1, arg2) end
+---@param x number
+---@param y number
+function Snake_ItemManagerCS:SetAniMiddlePostion(x, y) end
 
 ---Releases every item and empties the registry.
 function Snake_ItemManagerCS:Clear() end
@@ -258,33 +258,33 @@ function Snake_ItemManagerCS:Destroy() end
 
 ---A pool of template instances: per template id its resource name and spare instances parked under an inactive holder; every instance is named with its template id.
 ---@class Snake.PrefabCache : Std.Object
----@overload fun(arg1: Node?): Snake.PrefabCache
+---@overload fun(parent: Node?): Snake.PrefabCache
 local Snake_PrefabCache = {}
 Native.Snake.PrefabCache = Snake_PrefabCache
 
 ---A pool whose holder is parent.
----@param arg1 Node?
+---@param parent Node?
 ---@return Snake.PrefabCache
-function Snake_PrefabCache.new(arg1) end
+function Snake_PrefabCache.new(parent) end
 
 ---The first registration of an id wins its resource name; pre-makes instances until count are parked (an error when the template does not load).
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
-function Snake_PrefabCache:Reg(arg1, arg2, arg3) end
+---@param staticID integer
+---@param resName string
+---@param count integer
+function Snake_PrefabCache:Reg(staticID, resName, count) end
 
 ---A parked instance (still under the holder), else a new one without a parent; an error for a template that cannot be made.
----@param arg1 integer
+---@param staticID integer
 ---@return Node?
-function Snake_PrefabCache:Get(arg1) end
+function Snake_PrefabCache:Get(staticID) end
 
 ---Parks the node on the stack its name names, else destroys it.
----@param arg1 Node?
-function Snake_PrefabCache:Back(arg1) end
+---@param go Node?
+function Snake_PrefabCache:Back(go) end
 
 ---Destroys parked instances until no stack holds more than maxCount.
----@param arg1 integer
-function Snake_PrefabCache:Arrange(arg1) end
+---@param maxCount integer
+function Snake_PrefabCache:Arrange(maxCount) end
 
 ---Destroys every parked instance and forgets the registrations.
 function Snake_PrefabCache:Clear() end
@@ -299,9 +299,9 @@ Native.Snake.PrefabCacheManager = Snake_PrefabCacheManager
 function Snake_PrefabCacheManager.GetInstance() end
 
 ---The pool of that name, made with a new holder when missing.
----@param arg1 string
+---@param name string
 ---@return Snake.PrefabCache?
-function Snake_PrefabCacheManager:Get(arg1) end
+function Snake_PrefabCacheManager:Get(name) end
 
 ---Clears every pool; the pools and their holders stay.
 function Snake_PrefabCacheManager:Clear() end
@@ -337,132 +337,132 @@ local Snake_SnakeCS = {}
 Native.Snake.SnakeCS = Snake_SnakeCS
 
 ---Called once by SnakeManagerCS.Add.
----@param arg1 Snake.SnakeMapGride?
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
----@param arg5 integer
-function Snake_SnakeCS:Init(arg1, arg2, arg3, arg4, arg5) end
+---@param gride Snake.SnakeMapGride?
+---@param id integer
+---@param keyStep integer
+---@param groupID integer
+---@param inItemMask integer
+function Snake_SnakeCS:Init(gride, id, keyStep, groupID, inItemMask) end
 
 ---1 normal, 0 protected (cover shown), -1 dead.
----@param arg1 integer
-function Snake_SnakeCS:SetStatus(arg1) end
+---@param status integer
+function Snake_SnakeCS:SetStatus(status) end
 
 ---Shows or hides the protection cover.
----@param arg1 boolean
-function Snake_SnakeCS:SetPCoverEnable(arg1) end
+---@param enable boolean
+function Snake_SnakeCS:SetPCoverEnable(enable) end
 
 ---Starts or stops boosting.
----@param arg1 boolean
-function Snake_SnakeCS:SetFlash(arg1) end
+---@param enable boolean
+function Snake_SnakeCS:SetFlash(enable) end
 
 ---targetID = id.
----@param arg1 integer
-function Snake_SnakeCS:SetTargetID(arg1) end
+---@param targetID integer
+function Snake_SnakeCS:SetTargetID(targetID) end
 
 ---groupID = id.
----@param arg1 integer
-function Snake_SnakeCS:SetGroupID(arg1) end
+---@param groupID integer
+function Snake_SnakeCS:SetGroupID(groupID) end
 
 ---itemMask = mask.
----@param arg1 integer
-function Snake_SnakeCS:SetItemMask(arg1) end
+---@param mask integer
+function Snake_SnakeCS:SetItemMask(mask) end
 
 ---eatR = r.
----@param arg1 number
-function Snake_SnakeCS:SetEatR(arg1) end
+---@param r number
+function Snake_SnakeCS:SetEatR(r) end
 
 ---surroundDis = distance.
----@param arg1 number
-function Snake_SnakeCS:SetSurroundDis(arg1) end
+---@param distance number
+function Snake_SnakeCS:SetSurroundDis(distance) end
 
 ---nearSelfDis = distance.
----@param arg1 number
-function Snake_SnakeCS:SetNearSelfDis(arg1) end
+---@param distance number
+function Snake_SnakeCS:SetNearSelfDis(distance) end
 
 ---Logic frames per probe; 1 or more.
----@param arg1 integer
-function Snake_SnakeCS:SetObstacleProbeFrequency(arg1) end
+---@param frameCount integer
+function Snake_SnakeCS:SetObstacleProbeFrequency(frameCount) end
 
 ---The probe's reach; the next logic frame probes.
----@param arg1 number
-function Snake_SnakeCS:SetObstacleProbeDistance(arg1) end
+---@param distance number
+function Snake_SnakeCS:SetObstacleProbeDistance(distance) end
 
 ---function(x, y) of eaten body food; nil removes it.
----@param arg1 fun(arg1: number, arg2: number)
-function Snake_SnakeCS:SetOnFoodDir(arg1) end
+---@param callback fun(arg1: number, arg2: number)
+function Snake_SnakeCS:SetOnFoodDir(callback) end
 
 ---function(id): 0 the map bound, a snake id its body, -(item id) an item; nil removes it.
----@param arg1 fun(arg1: integer)
-function Snake_SnakeCS:SetOnCollide(arg1) end
+---@param callback fun(arg1: integer)
+function Snake_SnakeCS:SetOnCollide(callback) end
 
 ---function(kind, id, x, y): 1 the bound ahead, 2 a body ahead; nil removes it.
----@param arg1 fun(arg1: integer, arg2: integer, arg3: number, arg4: number)
-function Snake_SnakeCS:SetOnObstacle(arg1) end
+---@param callback fun(arg1: integer, arg2: integer, arg3: number, arg4: number)
+function Snake_SnakeCS:SetOnObstacle(callback) end
 
 ---function(a) for one eaten food id; nil removes it.
----@param arg1 fun(arg1: integer)
-function Snake_SnakeCS:SetOnEate1(arg1) end
+---@param callback fun(arg1: integer)
+function Snake_SnakeCS:SetOnEate1(callback) end
 
 ---function(a, b) for two eaten food ids.
----@param arg1 fun(arg1: integer, arg2: integer)
-function Snake_SnakeCS:SetOnEate2(arg1) end
+---@param callback fun(arg1: integer, arg2: integer)
+function Snake_SnakeCS:SetOnEate2(callback) end
 
 ---function(a, b, c) for three eaten food ids.
----@param arg1 fun(arg1: integer, arg2: integer, arg3: integer)
-function Snake_SnakeCS:SetOnEate3(arg1) end
+---@param callback fun(arg1: integer, arg2: integer, arg3: integer)
+function Snake_SnakeCS:SetOnEate3(callback) end
 
 ---function(a, b, c, d) for every four eaten food ids.
----@param arg1 fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer)
-function Snake_SnakeCS:SetOnEate4(arg1) end
+---@param callback fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer)
+function Snake_SnakeCS:SetOnEate4(callback) end
 
 ---The four eating callbacks at once.
----@param arg1 fun(arg1: integer)
----@param arg2 fun(arg1: integer, arg2: integer)
----@param arg3 fun(arg1: integer, arg2: integer, arg3: integer)
----@param arg4 fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer)
-function Snake_SnakeCS:SetOnEate(arg1, arg2, arg3, arg4) end
+---@param onEate1 fun(arg1: integer)
+---@param onEate2 fun(arg1: integer, arg2: integer)
+---@param onEate3 fun(arg1: integer, arg2: integer, arg3: integer)
+---@param onEate4 fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer)
+function Snake_SnakeCS:SetOnEate(onEate1, onEate2, onEate3, onEate4) end
 
 ---Appends a head node at (x, y) heading r.
----@param arg1 number
----@param arg2 number
----@param arg3 number
-function Snake_SnakeCS:AddLogicNodeToHead(arg1, arg2, arg3) end
+---@param x number
+---@param y number
+---@param r number
+function Snake_SnakeCS:AddLogicNodeToHead(x, y, r) end
 
 ---AddLogicNodeToHead count times.
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 integer
-function Snake_SnakeCS:AddLogicNodeToHeads(arg1, arg2, arg3, arg4) end
+---@param x number
+---@param y number
+---@param r number
+---@param count integer
+function Snake_SnakeCS:AddLogicNodeToHeads(x, y, r, count) end
 
 ---Grows the tail by count nodes on the old tail.
----@param arg1 integer
-function Snake_SnakeCS:AddLogicNodeToTail(arg1) end
+---@param count integer
+function Snake_SnakeCS:AddLogicNodeToTail(count) end
 
 ---Drops count nodes from the tail.
----@param arg1 integer
-function Snake_SnakeCS:RemoveLogicNode(arg1) end
+---@param count integer
+function Snake_SnakeCS:RemoveLogicNode(count) end
 
 ---One step: the head to (x, y) heading (dirx, diry); the length stays.
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function Snake_SnakeCS:MoveTo(arg1, arg2, arg3, arg4) end
+---@param x number
+---@param y number
+---@param dirx number
+---@param diry number
+function Snake_SnakeCS:MoveTo(x, y, dirx, diry) end
 
 ---Does nothing.
 function Snake_SnakeCS:FindWay() end
 
 ---The logic frame (called by SnakeManagerCS).
----@param arg1 integer
-function Snake_SnakeCS:OnEnterFrame(arg1) end
+---@param frameIndex integer
+function Snake_SnakeCS:OnEnterFrame(frameIndex) end
 
 ---Whether a head at pos leaves the map, and the collide point: local hit, at = snake:TryCollideBound(pos).
----@param arg1 Vector2
+---@param pos Vector2
 ---@return boolean
 ---@return Vector2
-function Snake_SnakeCS:TryCollideBound(arg1) end
+function Snake_SnakeCS:TryCollideBound(pos) end
 
 ---The eating step of the logic frame.
 function Snake_SnakeCS:TryCollideFood() end
@@ -477,15 +477,15 @@ function Snake_SnakeCS:RemoveFromGride() end
 function Snake_SnakeCS:Die() end
 
 ---Food startFoodID ... at the key nodes, scattered.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
-function Snake_SnakeCS:BecomeFood(arg1, arg2, arg3) end
+---@param startFoodID integer
+---@param count integer
+---@param foodStaticID integer
+function Snake_SnakeCS:BecomeFood(startFoodID, count, foodStaticID) end
 
 ---Food of size 1 at the tail.
----@param arg1 integer
----@param arg2 integer
-function Snake_SnakeCS:DropFood(arg1, arg2) end
+---@param id integer
+---@param foodStaticID integer
+function Snake_SnakeCS:DropFood(id, foodStaticID) end
 
 ---Whether its own body well behind the head is near the head.
 ---@return boolean
@@ -496,18 +496,18 @@ function Snake_SnakeCS:IsNearSelfNode() end
 function Snake_SnakeCS:FindSurroundRotate() end
 
 ---{head, tail (0: none), body[, body2]} and the visual node spacing.
----@param arg1 integer[]
----@param arg2 integer
-function Snake_SnakeCS:SetSkin(arg1, arg2) end
+---@param skin integer[]
+---@param vKeyStep integer
+function Snake_SnakeCS:SetSkin(skin, vKeyStep) end
 
 ---The size; the snake node's scale follows.
----@param arg1 number
-function Snake_SnakeCS:SetSize(arg1) end
+---@param size number
+function Snake_SnakeCS:SetSize(size) end
 
 ---SetSize, then eatR.
----@param arg1 number
----@param arg2 number
-function Snake_SnakeCS:SetSizeAndEatR(arg1, arg2) end
+---@param inSize number
+---@param r number
+function Snake_SnakeCS:SetSizeAndEatR(inSize, r) end
 
 ---Visual slots from head to tail.
 ---@return integer
@@ -532,12 +532,12 @@ local Snake_SnakeCommon = {}
 Native.Snake.SnakeCommon = Snake_SnakeCommon
 
 ---Whether the circle at o of squared radius r2 lies wholly outside the rectangle at rc with half-extents rwh.
----@param arg1 Vector2
----@param arg2 number
----@param arg3 Vector2
----@param arg4 Vector2
+---@param o Vector2
+---@param r2 number
+---@param rc Vector2
+---@param rwh Vector2
 ---@return boolean
-function Snake_SnakeCommon.IsCircleIntersectRectangle(arg1, arg2, arg3, arg4) end
+function Snake_SnakeCommon.IsCircleIntersectRectangle(o, r2, rc, rwh) end
 
 ---The snake registry: every snake by id, their shared grid, the "Snake" pool and the sorting-order counters of the layout pass.
 ---@class Snake.SnakeManagerCS : Std.Object
@@ -553,39 +553,39 @@ Native.Snake.SnakeManagerCS = Snake_SnakeManagerCS
 function Snake_SnakeManagerCS.GetInstance() end
 
 ---Takes the "Snake" pool and "SRoot/SnakeRoot" and makes the grid over GameCS's map; after SetMapData.
----@param arg1 integer
----@param arg2 integer
-function Snake_SnakeManagerCS:Init(arg1, arg2) end
+---@param gridWidth integer
+---@param gridHeight integer
+function Snake_SnakeManagerCS:Init(gridWidth, gridHeight) end
 
 ---Registers a template of the "Snake" pool, count instances made ahead.
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
-function Snake_SnakeManagerCS:Reg(arg1, arg2, arg3) end
+---@param staticID integer
+---@param resName string
+---@param count integer
+function Snake_SnakeManagerCS:Reg(staticID, resName, count) end
 
 ---The snake of that id, made when new; re-skinned and resized in every case.
----@param arg1 integer
----@param arg2 integer[]
----@param arg3 number
----@param arg4 integer
----@param arg5 integer
----@param arg6 integer
----@param arg7 integer
+---@param id integer
+---@param skin integer[]
+---@param size number
+---@param keyStep integer
+---@param vKeyStep integer
+---@param groupID integer
+---@param itemMask integer
 ---@return Snake.SnakeCS?
-function Snake_SnakeManagerCS:Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Snake_SnakeManagerCS:Add(id, skin, size, keyStep, vKeyStep, groupID, itemMask) end
 
 ---The registered snake, or nil.
----@param arg1 integer
+---@param id integer
 ---@return Snake.SnakeCS?
-function Snake_SnakeManagerCS:Find(arg1) end
+function Snake_SnakeManagerCS:Find(id) end
 
 ---The snake dies at once and is destroyed by the next SnakeGC.
----@param arg1 integer
-function Snake_SnakeManagerCS:Remove(arg1) end
+---@param id integer
+function Snake_SnakeManagerCS:Remove(id) end
 
 ---Destroys and unregisters the snake at once.
----@param arg1 integer
-function Snake_SnakeManagerCS:RemoveImmediate(arg1) end
+---@param id integer
+function Snake_SnakeManagerCS:RemoveImmediate(id) end
 
 ---Destroys the removed snakes.
 function Snake_SnakeManagerCS:SnakeGC() end
@@ -600,12 +600,12 @@ function Snake_SnakeManagerCS:Destroy() end
 function Snake_SnakeManagerCS:OnUpdate() end
 
 ---The logic frame over every snake, then SnakeGC.
----@param arg1 integer
-function Snake_SnakeManagerCS:OnEnterFrame(arg1) end
+---@param frameIndex integer
+function Snake_SnakeManagerCS:OnEnterFrame(frameIndex) end
 
 ---+size when a snake's size is set, -size when a snake dies.
----@param arg1 number
-function Snake_SnakeManagerCS:RefreshMaxSnakeSize(arg1) end
+---@param newSize number
+function Snake_SnakeManagerCS:RefreshMaxSnakeSize(newSize) end
 
 ---The largest size among live snakes (1 or more).
 ---@return number
@@ -626,43 +626,43 @@ local Snake_VNodeCS = {}
 Native.Snake.VNodeCS = Snake_VNodeCS
 
 ---The renderer's sorting order.
----@param arg1 integer
-function Snake_VNodeCS:SetSortingOrder(arg1) end
+---@param order integer
+function Snake_VNodeCS:SetSortingOrder(order) end
 
 ---Plays the state name at time seconds into its clip (wrapped).
----@param arg1 string
----@param arg2 number
-function Snake_VNodeCS:Play(arg1, arg2) end
+---@param name string
+---@param time number
+function Snake_VNodeCS:Play(name, time) end
 
 ---Plays the state and calls the function when its clip has played once (at once without such a state).
----@param arg1 string
----@param arg2 fun()
-function Snake_VNodeCS:PlayAndCB(arg1, arg2) end
+---@param name string
+---@param cb fun()
+function Snake_VNodeCS:PlayAndCB(name, cb) end
 
 ---Runs PlayAndCB's task on this node: plays the clip of that name, then calls the function; without such a clip it ends without calling.
----@param arg1 string
----@param arg2 fun()
-function Snake_VNodeCS:DoPlayAndCB(arg1, arg2) end
+---@param name string
+---@param cb fun()
+function Snake_VNodeCS:DoPlayAndCB(name, cb) end
 
 ---Moves slot slotID to local (x, y, 0), making "Slot_<id>" when missing.
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
-function Snake_VNodeCS:RegSlot(arg1, arg2, arg3) end
+---@param slotID integer
+---@param x integer
+---@param y integer
+function Snake_VNodeCS:RegSlot(slotID, x, y) end
 
 ---Attaches an instance of template commonResID of the pool "Common".
----@param arg1 integer
----@param arg2 integer
-function Snake_VNodeCS:AddSlot(arg1, arg2) end
+---@param slotID integer
+---@param commonResID integer
+function Snake_VNodeCS:AddSlot(slotID, commonResID) end
 
 ---Removes the slot's attachment.
----@param arg1 integer
-function Snake_VNodeCS:RemoveSlot(arg1) end
+---@param slotID integer
+function Snake_VNodeCS:RemoveSlot(slotID) end
 
 ---The slot's node, or nil.
----@param arg1 integer
+---@param slotID integer
 ---@return Node?
-function Snake_VNodeCS:GetSlot(arg1) end
+function Snake_VNodeCS:GetSlot(slotID) end
 
 ---A snake head: its sprite on "node/sprite" and an upright name tip with an icon.
 ---@class Snake.VSnakeNodeHeadCS : Snake.VNodeCS
@@ -675,25 +675,25 @@ local Snake_VSnakeNodeHeadCS = {}
 Native.Snake.VSnakeNodeHeadCS = Snake_VSnakeNodeHeadCS
 
 ---The icon atlas's sprite of that name, or nil.
----@param arg1 string
+---@param name string
 ---@return Sprite?
-function Snake_VSnakeNodeHeadCS.GetSprite(arg1) end
+function Snake_VSnakeNodeHeadCS.GetSprite(name) end
 
 ---The name tip's canvas sorting order.
----@param arg1 integer
-function Snake_VSnakeNodeHeadCS:SetTipSortingOrder(arg1) end
+---@param order integer
+function Snake_VSnakeNodeHeadCS:SetTipSortingOrder(order) end
 
 ---The name label's text.
----@param arg1 string
-function Snake_VSnakeNodeHeadCS:SetName(arg1) end
+---@param name string
+function Snake_VSnakeNodeHeadCS:SetName(name) end
 
 ---The icon named by the id; hidden for a negative id.
----@param arg1 integer
-function Snake_VSnakeNodeHeadCS:SetIconByID(arg1) end
+---@param id integer
+function Snake_VSnakeNodeHeadCS:SetIconByID(id) end
 
 ---The icon of that sprite name; hidden for "".
----@param arg1 string
-function Snake_VSnakeNodeHeadCS:SetIconByString(arg1) end
+---@param path string
+function Snake_VSnakeNodeHeadCS:SetIconByString(path) end
 
 ---A snake tail: its sprite on "node/sprite" and slot 4.
 ---@class Snake.VSnakeNodeTailCS : Snake.VNodeCS

@@ -19,143 +19,143 @@ local Std_Convert = {}
 Native.Std.Convert = Std_Convert
 
 ---The bytes in base64, with padding.
----@param arg1 string
+---@param bytes string
 ---@return string
-function Std_Convert.ToBase64String(arg1) end
+function Std_Convert.ToBase64String(bytes) end
 
 ---The bytes of a base64 text; white space is skipped, anything else outside the alphabet is an error.
----@param arg1 string
+---@param text string
 ---@return string
-function Std_Convert.FromBase64String(arg1) end
+function Std_Convert.FromBase64String(text) end
 
 ---Two upper-case hex digits per byte.
----@param arg1 string
+---@param bytes string
 ---@return string
-function Std_Convert.ToHexString(arg1) end
+function Std_Convert.ToHexString(bytes) end
 
 ---The bytes of an even number of hex digits, either case.
----@param arg1 string
+---@param text string
 ---@return string
-function Std_Convert.FromHexString(arg1) end
+function Std_Convert.FromHexString(text) end
 
 ---A 32-bit integer in base 2, 8, 10 (the default) or 16, with an optional sign (and "0x" in base 16); out of range is an error.
----@param arg1 string
----@param arg2 integer?
+---@param text string
+---@param base integer?
 ---@return integer
-function Std_Convert.ToInt32(arg1, arg2) end
+function Std_Convert.ToInt32(text, base) end
 
 ---The same for a 64-bit integer.
----@param arg1 string
----@param arg2 integer?
+---@param text string
+---@param base integer?
 ---@return integer
-function Std_Convert.ToInt64(arg1, arg2) end
+function Std_Convert.ToInt64(text, base) end
 
 ---A finite decimal number such as "-1.5e3", whatever the locale.
----@param arg1 string
+---@param text string
 ---@return number
-function Std_Convert.ToDouble(arg1) end
+function Std_Convert.ToDouble(text) end
 
 ---"true" or "false" in any letter case.
----@param arg1 string
+---@param text string
 ---@return boolean
-function Std_Convert.ToBoolean(arg1) end
+function Std_Convert.ToBoolean(text) end
 
 ---An integer in decimal.
----@param arg1 integer
+---@param value integer
 ---@return string
 ---The shortest text that reads back as the same number; integral values print without a fraction.
----@overload fun(arg1: number): string
+---@overload fun(value: number): string
 ---"true" or "false".
----@overload fun(arg1: boolean): string
+---@overload fun(value: boolean): string
 ---An integer in base 2, 8, 10 or 16 (lower-case digits, a sign when negative).
----@overload fun(arg1: integer, arg2: integer): string
-function Std_Convert.ToString(arg1) end
+---@overload fun(value: integer, base: integer): string
+function Std_Convert.ToString(value) end
 
 ---A number with exactly so many decimals (0..17), rounded.
----@param arg1 number
----@param arg2 integer
+---@param value number
+---@param decimals integer
 ---@return string
-function Std_Convert.ToFixed(arg1, arg2) end
+function Std_Convert.ToFixed(value, decimals) end
 
 ---The bytes of a text.
----@param arg1 string
+---@param text string
 ---@return string
-function Std_Convert.GetUtf8Bytes(arg1) end
+function Std_Convert.GetUtf8Bytes(text) end
 
 ---The bytes as text; malformed UTF-8 (overlong forms and surrogates too) is an error naming the byte.
----@param arg1 string
+---@param bytes string
 ---@return string
-function Std_Convert.GetUtf8String(arg1) end
+function Std_Convert.GetUtf8String(bytes) end
 
 ---Whether the bytes are well-formed UTF-8.
----@param arg1 string
+---@param bytes string
 ---@return boolean
-function Std_Convert.IsValidUtf8(arg1) end
+function Std_Convert.IsValidUtf8(bytes) end
 
 ---4 bytes of a signed 32-bit integer.
----@param arg1 integer
----@param arg2 Std.ByteOrder?
+---@param value integer
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.Int32ToBytes(arg1, arg2) end
+function Std_Convert.Int32ToBytes(value, byteOrder) end
 
 ---4 bytes of an unsigned 32-bit integer.
----@param arg1 integer
----@param arg2 Std.ByteOrder?
+---@param value integer
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.UInt32ToBytes(arg1, arg2) end
+function Std_Convert.UInt32ToBytes(value, byteOrder) end
 
 ---8 bytes of a 64-bit integer.
----@param arg1 integer
----@param arg2 Std.ByteOrder?
+---@param value integer
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.Int64ToBytes(arg1, arg2) end
+function Std_Convert.Int64ToBytes(value, byteOrder) end
 
 ---4 bytes of a 32-bit float; a finite value beyond its range is an error.
----@param arg1 number
----@param arg2 Std.ByteOrder?
+---@param value number
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.FloatToBytes(arg1, arg2) end
+function Std_Convert.FloatToBytes(value, byteOrder) end
 
 ---8 bytes of a 64-bit float.
----@param arg1 number
----@param arg2 Std.ByteOrder?
+---@param value number
+---@param byteOrder Std.ByteOrder?
 ---@return string
-function Std_Convert.DoubleToBytes(arg1, arg2) end
+function Std_Convert.DoubleToBytes(value, byteOrder) end
 
 ---The signed 32-bit integer at a position (from 1, the default).
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return integer
-function Std_Convert.BytesToInt32(arg1, arg2, arg3) end
+function Std_Convert.BytesToInt32(bytes, position, byteOrder) end
 
 ---The unsigned 32-bit integer at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return integer
-function Std_Convert.BytesToUInt32(arg1, arg2, arg3) end
+function Std_Convert.BytesToUInt32(bytes, position, byteOrder) end
 
 ---The 64-bit integer at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return integer
-function Std_Convert.BytesToInt64(arg1, arg2, arg3) end
+function Std_Convert.BytesToInt64(bytes, position, byteOrder) end
 
 ---The 32-bit float at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return number
-function Std_Convert.BytesToFloat(arg1, arg2, arg3) end
+function Std_Convert.BytesToFloat(bytes, position, byteOrder) end
 
 ---The 64-bit float at a position.
----@param arg1 string
----@param arg2 integer?
----@param arg3 Std.ByteOrder?
+---@param bytes string
+---@param position integer?
+---@param byteOrder Std.ByteOrder?
 ---@return number
-function Std_Convert.BytesToDouble(arg1, arg2, arg3) end
+function Std_Convert.BytesToDouble(bytes, position, byteOrder) end
 
 ---A date and time from year 1 to 9999, to the microsecond, on the local or the UTC clock. Comparisons take the readings as they stand.
 ---@class Std.DateTime : Std.Object
@@ -179,50 +179,50 @@ function Std_Convert.BytesToDouble(arg1, arg2, arg3) end
 ---@operator sub(Std.DateTime): Std.TimeSpan
 ---@operator sub(Std.TimeSpan): Std.DateTime
 ---@overload fun(): Std.DateTime
----@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.DateTime
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer): Std.DateTime
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer): Std.DateTime
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer, arg8: Std.DateTimeKind): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer, h: integer, mi: integer, s: integer): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer, h: integer, mi: integer, s: integer, ms: integer): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer, h: integer, mi: integer, s: integer, ms: integer, kind: Std.DateTimeKind): Std.DateTime
 local Std_DateTime = {}
 Native.Std.DateTime = Std_DateTime
 
 ---0001-01-01 00:00:00, local.
 ---@return Std.DateTime
 ---(year, month, day), local midnight.
----@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer): Std.DateTime
 ---(year, month, day, hour, minute, second), local.
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer, h: integer, mi: integer, s: integer): Std.DateTime
 ---(year, month, day, hour, minute, second, millisecond), local.
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer, h: integer, mi: integer, s: integer, ms: integer): Std.DateTime
 ---(year, month, day, hour, minute, second, millisecond, DateTimeKind).
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer, arg7: integer, arg8: Std.DateTimeKind): Std.DateTime
+---@overload fun(y: integer, mo: integer, d: integer, h: integer, mi: integer, s: integer, ms: integer, kind: Std.DateTimeKind): Std.DateTime
 function Std_DateTime.new() end
 
 ---The UTC time so many seconds after 1970-01-01 UTC.
----@param arg1 integer
+---@param seconds integer
 ---@return Std.DateTime
-function Std_DateTime.FromUnixSeconds(arg1) end
+function Std_DateTime.FromUnixSeconds(seconds) end
 
 ---The UTC time so many milliseconds after 1970-01-01 UTC.
----@param arg1 integer
+---@param milliseconds integer
 ---@return Std.DateTime
-function Std_DateTime.FromUnixMilliseconds(arg1) end
+function Std_DateTime.FromUnixMilliseconds(milliseconds) end
 
 ---Reads "yyyy-MM-dd[THH:mm[:ss[.ffffff]]][Z]" (a space may stand for T); Z makes it UTC.
----@param arg1 string
+---@param text string
 ---@return Std.DateTime
-function Std_DateTime.Parse(arg1) end
+function Std_DateTime.Parse(text) end
 
 ---Whether the year has a February 29th.
----@param arg1 integer
+---@param year integer
 ---@return boolean
-function Std_DateTime.IsLeapYear(arg1) end
+function Std_DateTime.IsLeapYear(year) end
 
 ---Days of the month (1..12) in the year.
----@param arg1 integer
----@param arg2 integer
+---@param year integer
+---@param month integer
 ---@return integer
-function Std_DateTime.DaysInMonth(arg1, arg2) end
+function Std_DateTime.DaysInMonth(year, month) end
 
 ---The same instant on the local clock.
 ---@return Std.DateTime
@@ -241,58 +241,58 @@ function Std_DateTime:ToUnixSeconds() end
 function Std_DateTime:ToUnixMilliseconds() end
 
 ---Later by a TimeSpan; an error outside years 1 to 9999.
----@param arg1 Std.TimeSpan
+---@param span Std.TimeSpan
 ---@return Std.DateTime
-function Std_DateTime:Add(arg1) end
+function Std_DateTime:Add(span) end
 
 ---Later by so many days (negative: earlier).
----@param arg1 number
+---@param days number
 ---@return Std.DateTime
-function Std_DateTime:AddDays(arg1) end
+function Std_DateTime:AddDays(days) end
 
 ---Later by so many hours.
----@param arg1 number
+---@param hours number
 ---@return Std.DateTime
-function Std_DateTime:AddHours(arg1) end
+function Std_DateTime:AddHours(hours) end
 
 ---Later by so many minutes.
----@param arg1 number
+---@param minutes number
 ---@return Std.DateTime
-function Std_DateTime:AddMinutes(arg1) end
+function Std_DateTime:AddMinutes(minutes) end
 
 ---Later by so many seconds.
----@param arg1 number
+---@param seconds number
 ---@return Std.DateTime
-function Std_DateTime:AddSeconds(arg1) end
+function Std_DateTime:AddSeconds(seconds) end
 
 ---Later by so many milliseconds.
----@param arg1 number
+---@param milliseconds number
 ---@return Std.DateTime
-function Std_DateTime:AddMilliseconds(arg1) end
+function Std_DateTime:AddMilliseconds(milliseconds) end
 
 ---Calendar months later; the day is clamped to the month's length.
----@param arg1 integer
+---@param months integer
 ---@return Std.DateTime
-function Std_DateTime:AddMonths(arg1) end
+function Std_DateTime:AddMonths(months) end
 
 ---Calendar years later; February 29th becomes the 28th.
----@param arg1 integer
+---@param years integer
 ---@return Std.DateTime
-function Std_DateTime:AddYears(arg1) end
+function Std_DateTime:AddYears(years) end
 
 ---The time from another date to this one.
----@param arg1 Std.DateTime
+---@param other Std.DateTime
 ---@return Std.TimeSpan
 ---Earlier by a TimeSpan.
----@overload fun(self: Std.DateTime, arg1: Std.TimeSpan): Std.DateTime
-function Std_DateTime:Subtract(arg1) end
+---@overload fun(self: Std.DateTime, span: Std.TimeSpan): Std.DateTime
+function Std_DateTime:Subtract(other) end
 
 ---Formatted: yyyy yy MM M dd d HH H mm m ss s fff ffffff, 'quoted text' as it is.
----@param arg1 string
+---@param format string
 ---@return string
 ---"yyyy-MM-dd HH:mm:ss".
 ---@overload fun(self: Std.DateTime): string
-function Std_DateTime:ToString(arg1) end
+function Std_DateTime:ToString(format) end
 
 ---"yyyy-MM-ddTHH:mm:ss.ffffff", with Z when UTC.
 ---@return string
@@ -314,40 +314,40 @@ local Std_Directory = {}
 Native.Std.Directory = Std_Directory
 
 ---Whether the folder exists.
----@param arg1 string
+---@param path string
 ---@return boolean
-function Std_Directory.Exists(arg1) end
+function Std_Directory.Exists(path) end
 
 ---Makes the folder and its missing parents.
----@param arg1 string
-function Std_Directory.CreateDirectory(arg1) end
+---@param path string
+function Std_Directory.CreateDirectory(path) end
 
 ---Deletes the folder; one that is not empty only with true.
----@param arg1 string
----@param arg2 boolean
+---@param path string
+---@param recursive boolean
 ---Deletes an empty folder.
----@overload fun(arg1: string)
-function Std_Directory.Delete(arg1, arg2) end
+---@overload fun(path: string)
+function Std_Directory.Delete(path, recursive) end
 
 ---Paths of the files in the folder, sorted.
----@param arg1 string
+---@param path string
 ---@return string[]
-function Std_Directory.GetFiles(arg1) end
+function Std_Directory.GetFiles(path) end
 
 ---Paths of the folders in the folder, sorted.
----@param arg1 string
+---@param path string
 ---@return string[]
-function Std_Directory.GetDirectories(arg1) end
+function Std_Directory.GetDirectories(path) end
 
 ---Everything in the folder, as FileSystemEntry records sorted by path.
----@param arg1 string
+---@param path string
 ---@return Std.FileSystemEntry[]
-function Std_Directory.GetEntries(arg1) end
+function Std_Directory.GetEntries(path) end
 
 ---Moves or renames a folder; the target must not exist.
----@param arg1 string
----@param arg2 string
-function Std_Directory.Move(arg1, arg2) end
+---@param from string
+---@param to string
+function Std_Directory.Move(from, to) end
 
 ---Files inside the persistent data folder, under the rules of Std.Directory; reads and writes up to 64 MiB.
 ---@class Std.File : Std.Object
@@ -355,51 +355,51 @@ local Std_File = {}
 Native.Std.File = Std_File
 
 ---Whether the file exists.
----@param arg1 string
+---@param path string
 ---@return boolean
-function Std_File.Exists(arg1) end
+function Std_File.Exists(path) end
 
 ---The file's text.
----@param arg1 string
+---@param path string
 ---@return string
-function Std_File.ReadAllText(arg1) end
+function Std_File.ReadAllText(path) end
 
 ---The file's bytes.
----@param arg1 string
+---@param path string
 ---@return string
-function Std_File.ReadAllBytes(arg1) end
+function Std_File.ReadAllBytes(path) end
 
 ---Replaces the file with the text, making its folders.
----@param arg1 string
----@param arg2 string
-function Std_File.WriteAllText(arg1, arg2) end
+---@param path string
+---@param text string
+function Std_File.WriteAllText(path, text) end
 
 ---Replaces the file with the bytes, making its folders.
----@param arg1 string
----@param arg2 string
-function Std_File.WriteAllBytes(arg1, arg2) end
+---@param path string
+---@param bytes string
+function Std_File.WriteAllBytes(path, bytes) end
 
 ---Adds the text at the file's end, making the file if needed.
----@param arg1 string
----@param arg2 string
-function Std_File.AppendAllText(arg1, arg2) end
+---@param path string
+---@param text string
+function Std_File.AppendAllText(path, text) end
 
 ---Deletes the file; none there is no error.
----@param arg1 string
-function Std_File.Delete(arg1) end
+---@param path string
+function Std_File.Delete(path) end
 
 ---Copies a file; an existing target only with true.
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
+---@param from string
+---@param to string
+---@param overwrite boolean
 ---Copies a file to a target that does not exist.
----@overload fun(arg1: string, arg2: string)
-function Std_File.Copy(arg1, arg2, arg3) end
+---@overload fun(from: string, to: string)
+function Std_File.Copy(from, to, overwrite) end
 
 ---Moves or renames a file; the target must not exist.
----@param arg1 string
----@param arg2 string
-function Std_File.Move(arg1, arg2) end
+---@param from string
+---@param to string
+function Std_File.Move(from, to) end
 
 ---What a listing or a look-up tells about a file or folder.
 ---@class Std.FileSystemEntry : Std.Object
@@ -410,14 +410,14 @@ function Std_File.Move(arg1, arg2) end
 ---@field IsDirectory boolean (read-only) Whether it is a folder.
 ---@field Length integer (read-only) Bytes of a file; 0 for a folder.
 ---@field LastWriteTimeUtc Std.DateTime (read-only) When it was last written (DateTime, UTC).
----@overload fun(arg1: string): Std.FileSystemEntry
+---@overload fun(path: string): Std.FileSystemEntry
 local Std_FileSystemEntry = {}
 Native.Std.FileSystemEntry = Std_FileSystemEntry
 
 ---Looks the path up in the persistent data folder.
----@param arg1 string
+---@param path string
 ---@return Std.FileSystemEntry
-function Std_FileSystemEntry.new(arg1) end
+function Std_FileSystemEntry.new(path) end
 
 ---The script environment's garbage collector.
 ---@class Std.GC : Std.Object
@@ -446,60 +446,60 @@ function Std_GC.Step(...) end
 ---@class Std.IntList : Std.Object
 ---@field Count integer (read-only) Values held.
 ---@overload fun(): Std.IntList
----@overload fun(arg1: integer[]): Std.IntList
+---@overload fun(values: integer[]): Std.IntList
 local Std_IntList = {}
 Native.Std.IntList = Std_IntList
 
 ---An empty list.
 ---@return Std.IntList
 ---A list of the table's values.
----@overload fun(arg1: integer[]): Std.IntList
+---@overload fun(values: integer[]): Std.IntList
 function Std_IntList.new() end
 
 ---The value at a position; an error outside 1..Count.
----@param arg1 integer
+---@param position integer
 ---@return integer
-function Std_IntList:Get(arg1) end
+function Std_IntList:Get(position) end
 
 ---Replaces the value at a position.
----@param arg1 integer
----@param arg2 integer
-function Std_IntList:Set(arg1, arg2) end
+---@param position integer
+---@param value integer
+function Std_IntList:Set(position, value) end
 
 ---Appends a value.
----@param arg1 integer
-function Std_IntList:Add(arg1) end
+---@param value integer
+function Std_IntList:Add(value) end
 
 ---Appends a table's values.
----@param arg1 integer[]
-function Std_IntList:AddRange(arg1) end
+---@param values integer[]
+function Std_IntList:AddRange(values) end
 
 ---Inserts before a position; Count + 1 appends.
----@param arg1 integer
----@param arg2 integer
-function Std_IntList:Insert(arg1, arg2) end
+---@param position integer
+---@param value integer
+function Std_IntList:Insert(position, value) end
 
 ---Removes the value at a position.
----@param arg1 integer
-function Std_IntList:RemoveAt(arg1) end
+---@param position integer
+function Std_IntList:RemoveAt(position) end
 
 ---Removes the first equal value; whether there was one.
----@param arg1 integer
+---@param value integer
 ---@return boolean
-function Std_IntList:Remove(arg1) end
+function Std_IntList:Remove(value) end
 
 ---Removes every value.
 function Std_IntList:Clear() end
 
 ---Whether an equal value is held.
----@param arg1 integer
+---@param value integer
 ---@return boolean
-function Std_IntList:Contains(arg1) end
+function Std_IntList:Contains(value) end
 
 ---The position of the first equal value; nil when none.
----@param arg1 integer
+---@param value integer
 ---@return integer?
-function Std_IntList:IndexOf(arg1) end
+function Std_IntList:IndexOf(value) end
 
 ---Sorts in increasing order.
 function Std_IntList:Sort() end
@@ -516,38 +516,38 @@ function Std_IntList:ToTable() end
 ---@field Length integer (read-only) Bytes held.
 ---@field Position integer Where the next read or write happens; past the end, a write fills the gap with zeros.
 ---@overload fun(): Std.MemoryStream
----@overload fun(arg1: string): Std.MemoryStream
+---@overload fun(bytes: string): Std.MemoryStream
 local Std_MemoryStream = {}
 Native.Std.MemoryStream = Std_MemoryStream
 
 ---An empty stream.
 ---@return Std.MemoryStream
 ---A stream holding a copy of the bytes, positioned at the start.
----@overload fun(arg1: string): Std.MemoryStream
+---@overload fun(bytes: string): Std.MemoryStream
 function Std_MemoryStream.new() end
 
 ---Moves the position by an offset from a SeekOrigin; the new position.
----@param arg1 integer
----@param arg2 Std.SeekOrigin
+---@param offset integer
+---@param origin Std.SeekOrigin
 ---@return integer
-function Std_MemoryStream:Seek(arg1, arg2) end
+function Std_MemoryStream:Seek(offset, origin) end
 
 ---Cuts or zero-extends the stream.
----@param arg1 integer
-function Std_MemoryStream:SetLength(arg1) end
+---@param length integer
+function Std_MemoryStream:SetLength(length) end
 
 ---Writes the bytes at the position and moves past them.
----@param arg1 string
-function Std_MemoryStream:Write(arg1) end
+---@param bytes string
+function Std_MemoryStream:Write(bytes) end
 
 ---Writes one byte (0..255).
----@param arg1 integer
-function Std_MemoryStream:WriteByte(arg1) end
+---@param value integer
+function Std_MemoryStream:WriteByte(value) end
 
 ---Up to so many bytes from the position; fewer at the end.
----@param arg1 integer
+---@param count integer
 ---@return string
-function Std_MemoryStream:Read(arg1) end
+function Std_MemoryStream:Read(count) end
 
 ---The next byte, or -1 at the end.
 ---@return integer
@@ -606,51 +606,51 @@ function Std_Object.IsAlive(...) end
 ---@field Pattern string (read-only) The pattern as given.
 ---@field Options integer (read-only) The options as given.
 ---@field CaptureCount integer (read-only) Capture groups in the pattern.
----@overload fun(arg1: string): Std.Regex
----@overload fun(arg1: string, arg2: integer): Std.Regex
+---@overload fun(pattern: string): Std.Regex
+---@overload fun(pattern: string, options: integer): Std.Regex
 local Std_Regex = {}
 Native.Std.Regex = Std_Regex
 
 ---Compiles a pattern; an error names the offset.
----@param arg1 string
+---@param pattern string
 ---@return Std.Regex
 ---Compiles a pattern with RegexOptions added together.
----@overload fun(arg1: string, arg2: integer): Std.Regex
-function Std_Regex.new(arg1) end
+---@overload fun(pattern: string, options: integer): Std.Regex
+function Std_Regex.new(pattern) end
 
 ---The text with every metacharacter escaped, to match it literally.
----@param arg1 string
+---@param s string
 ---@return string
-function Std_Regex.Escape(arg1) end
+function Std_Regex.Escape(s) end
 
 ---Whether the pattern matches anywhere in the subject.
----@param arg1 string
+---@param subject string
 ---@return boolean
-function Std_Regex:IsMatch(arg1) end
+function Std_Regex:IsMatch(subject) end
 
 ---The first match at or after the byte offset (0 for the start).
----@param arg1 string
----@param arg2 integer
+---@param subject string
+---@param start integer
 ---@return Std.RegexMatch
 ---The first match.
----@overload fun(self: Std.Regex, arg1: string): Std.RegexMatch
-function Std_Regex:Match(arg1, arg2) end
+---@overload fun(self: Std.Regex, subject: string): Std.RegexMatch
+function Std_Regex:Match(subject, start) end
 
 ---Every match, left to right, as a table of RegexMatch.
----@param arg1 string
+---@param subject string
 ---@return Std.RegexMatch[]
-function Std_Regex:Matches(arg1) end
+function Std_Regex:Matches(subject) end
 
 ---Every match replaced; $1, ${name} and $$ stand for groups and '$'.
----@param arg1 string
----@param arg2 string
+---@param subject string
+---@param replacement string
 ---@return string
-function Std_Regex:Replace(arg1, arg2) end
+function Std_Regex:Replace(subject, replacement) end
 
 ---The pieces between matches, as a table of strings.
----@param arg1 string
+---@param subject string
 ---@return string[]
-function Std_Regex:Split(arg1) end
+function Std_Regex:Split(subject) end
 
 ---One match of a Regex; byte offsets count from 0.
 ---@class Std.RegexMatch : Std.Object
@@ -663,19 +663,19 @@ local Std_RegexMatch = {}
 Native.Std.RegexMatch = Std_RegexMatch
 
 ---The text of group n (0: the whole match); nil if it took no part.
----@param arg1 integer
+---@param n integer
 ---@return string?
-function Std_RegexMatch:Group(arg1) end
+function Std_RegexMatch:Group(n) end
 
 ---Byte offset of group n; -1 if it took no part.
----@param arg1 integer
+---@param n integer
 ---@return integer
-function Std_RegexMatch:GroupIndex(arg1) end
+function Std_RegexMatch:GroupIndex(n) end
 
 ---The text of the named group; nil if it took no part.
----@param arg1 string
+---@param name string
 ---@return string?
-function Std_RegexMatch:Named(arg1) end
+function Std_RegexMatch:Named(name) end
 
 ---Options of a Regex, added together.
 ---@enum Std.RegexOptions
@@ -722,66 +722,66 @@ Native.Std.SeekOrigin = Std_SeekOrigin
 ---@operator sub(Std.TimeSpan): Std.TimeSpan
 ---@operator unm: Std.TimeSpan
 ---@overload fun(): Std.TimeSpan
----@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.TimeSpan
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Std.TimeSpan
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer): Std.TimeSpan
+---@overload fun(h: integer, m: integer, s: integer): Std.TimeSpan
+---@overload fun(d: integer, h: integer, m: integer, s: integer): Std.TimeSpan
+---@overload fun(d: integer, h: integer, m: integer, s: integer, ms: integer): Std.TimeSpan
 local Std_TimeSpan = {}
 Native.Std.TimeSpan = Std_TimeSpan
 
 ---Zero.
 ---@return Std.TimeSpan
 ---(hours, minutes, seconds); parts may be negative or exceed their unit.
----@overload fun(arg1: integer, arg2: integer, arg3: integer): Std.TimeSpan
+---@overload fun(h: integer, m: integer, s: integer): Std.TimeSpan
 ---(days, hours, minutes, seconds).
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Std.TimeSpan
+---@overload fun(d: integer, h: integer, m: integer, s: integer): Std.TimeSpan
 ---(days, hours, minutes, seconds, milliseconds).
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer): Std.TimeSpan
+---@overload fun(d: integer, h: integer, m: integer, s: integer, ms: integer): Std.TimeSpan
 function Std_TimeSpan.new() end
 
 ---A span of so many days, rounded to the microsecond.
----@param arg1 number
+---@param days number
 ---@return Std.TimeSpan
-function Std_TimeSpan.FromDays(arg1) end
+function Std_TimeSpan.FromDays(days) end
 
 ---A span of so many hours.
----@param arg1 number
+---@param hours number
 ---@return Std.TimeSpan
-function Std_TimeSpan.FromHours(arg1) end
+function Std_TimeSpan.FromHours(hours) end
 
 ---A span of so many minutes.
----@param arg1 number
+---@param minutes number
 ---@return Std.TimeSpan
-function Std_TimeSpan.FromMinutes(arg1) end
+function Std_TimeSpan.FromMinutes(minutes) end
 
 ---A span of so many seconds.
----@param arg1 number
+---@param seconds number
 ---@return Std.TimeSpan
-function Std_TimeSpan.FromSeconds(arg1) end
+function Std_TimeSpan.FromSeconds(seconds) end
 
 ---A span of so many milliseconds.
----@param arg1 number
+---@param milliseconds number
 ---@return Std.TimeSpan
-function Std_TimeSpan.FromMilliseconds(arg1) end
+function Std_TimeSpan.FromMilliseconds(milliseconds) end
 
 ---A span of so many microseconds.
----@param arg1 integer
+---@param micro integer
 ---@return Std.TimeSpan
-function Std_TimeSpan.FromMicroseconds(arg1) end
+function Std_TimeSpan.FromMicroseconds(micro) end
 
 ---Reads "[-][d.]hh:mm:ss[.ffffff]", as tostring writes it.
----@param arg1 string
+---@param text string
 ---@return Std.TimeSpan
-function Std_TimeSpan.Parse(arg1) end
+function Std_TimeSpan.Parse(text) end
 
 ---The sum; an error when it overflows.
----@param arg1 Std.TimeSpan
+---@param other Std.TimeSpan
 ---@return Std.TimeSpan
-function Std_TimeSpan:Add(arg1) end
+function Std_TimeSpan:Add(other) end
 
 ---The difference.
----@param arg1 Std.TimeSpan
+---@param other Std.TimeSpan
 ---@return Std.TimeSpan
-function Std_TimeSpan:Subtract(arg1) end
+function Std_TimeSpan:Subtract(other) end
 
 ---The span with the other sign.
 ---@return Std.TimeSpan
@@ -807,33 +807,33 @@ local Std_Uri = {}
 Native.Std.Uri = Std_Uri
 
 ---Parses an absolute URI; an error if it is not one.
----@param arg1 string
+---@param text string
 ---@return Std.Uri
-function Std_Uri.Parse(arg1) end
+function Std_Uri.Parse(text) end
 
 ---A reference ("../a?b", or another absolute URI) resolved against a base URI.
----@param arg1 Std.Uri
----@param arg2 string
+---@param base Std.Uri
+---@param relative string
 ---@return Std.Uri
-function Std_Uri.Combine(arg1, arg2) end
+function Std_Uri.Combine(base, relative) end
 
 ---The URI, or nil when the text is not an absolute URI.
----@param arg1 string
+---@param text string
 ---@return Std.Uri?
-function Std_Uri.TryCreate(arg1) end
+function Std_Uri.TryCreate(text) end
 
 ---Whether the text is an absolute URI.
----@param arg1 string
+---@param text string
 ---@return boolean
-function Std_Uri.IsWellFormed(arg1) end
+function Std_Uri.IsWellFormed(text) end
 
 ---Percent-encodes every byte but letters, digits and - . _ ~.
----@param arg1 string
+---@param text string
 ---@return string
-function Std_Uri.EscapeDataString(arg1) end
+function Std_Uri.EscapeDataString(text) end
 
 ---Decodes every %XX; an error for a '%' without two hex digits.
----@param arg1 string
+---@param text string
 ---@return string
-function Std_Uri.UnescapeDataString(arg1) end
+function Std_Uri.UnescapeDataString(text) end
 

@@ -8,14 +8,14 @@ Native.Tarnvik = Native.Tarnvik or {}
 ---@field MsgName string The message name.
 ---@field MsgValue any The value: nil, one value, or a table of the values of a Notify with several.
 ---@overload fun(): Tarnvik.MessageObject
----@overload fun(arg1: string, arg2: any): Tarnvik.MessageObject
+---@overload fun(msgName: string, ev: any): Tarnvik.MessageObject
 local Tarnvik_MessageObject = {}
 Native.Tarnvik.MessageObject = Tarnvik_MessageObject
 
 ---A message named "Tarnvik.MessageObject".
 ---@return Tarnvik.MessageObject
 ---A message of that name and value.
----@overload fun(arg1: string, arg2: any): Tarnvik.MessageObject
+---@overload fun(msgName: string, ev: any): Tarnvik.MessageObject
 function Tarnvik_MessageObject.new() end
 
 ---The queued message bus: a notification waits for the next pump (once per rendered frame); messages raised during a delivery wait until a pump finds nothing due.
@@ -25,16 +25,16 @@ local Tarnvik_NotificationManager = {}
 Native.Tarnvik.NotificationManager = Tarnvik_NotificationManager
 
 ---Adds function(message) (or function(target, message)) to the name's subscribers, unless it is there.
----@param arg1 string
----@param arg2 function
----@param arg3 table
-function Tarnvik_NotificationManager:Subscribe(arg1, arg2, arg3) end
+---@param msgName string
+---@param msgCallback function
+---@param target table
+function Tarnvik_NotificationManager:Subscribe(msgName, msgCallback, target) end
 
 ---Removes the subscriber of that function and target.
----@param arg1 string
----@param arg2 function
----@param arg3 table
-function Tarnvik_NotificationManager:UnSubscribe(arg1, arg2, arg3) end
+---@param msgName string
+---@param msgCallback function
+---@param target table
+function Tarnvik_NotificationManager:UnSubscribe(msgName, msgCallback, target) end
 
 ---Queues a message: its value is the one value given, or a table of the values.
 ---Takes (name, values...).

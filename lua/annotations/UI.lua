@@ -9,14 +9,14 @@ local UI_Button = {}
 Native.UI.Button = UI_Button
 
 ---Calls the function on every click; returns an id for RemoveClickListener.
----@param arg1 fun()
+---@param listener fun()
 ---@return integer
-function UI_Button:AddClickListener(arg1) end
+function UI_Button:AddClickListener(listener) end
 
 ---Removes a click listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Button:RemoveClickListener(arg1) end
+function UI_Button:RemoveClickListener(id) end
 
 ---Removes every click listener.
 function UI_Button:RemoveAllClickListeners() end
@@ -57,15 +57,15 @@ local UI_Dropdown = {}
 Native.UI.Dropdown = UI_Dropdown
 
 ---Appends option texts.
----@param arg1 string[]
-function UI_Dropdown:AddOptions(arg1) end
+---@param options string[]
+function UI_Dropdown:AddOptions(options) end
 
 ---Removes every option.
 function UI_Dropdown:ClearOptions() end
 
 ---Sets the value without the listeners.
----@param arg1 integer
-function UI_Dropdown:SetValueWithoutNotify(arg1) end
+---@param value integer
+function UI_Dropdown:SetValueWithoutNotify(value) end
 
 ---Opens the list.
 function UI_Dropdown:Show() end
@@ -78,14 +78,14 @@ function UI_Dropdown:Hide() end
 function UI_Dropdown:GetItems() end
 
 ---Calls the function with the new index on every change; returns an id.
----@param arg1 fun(arg1: integer)
+---@param listener fun(arg1: integer)
 ---@return integer
-function UI_Dropdown:AddValueChangedListener(arg1) end
+function UI_Dropdown:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Dropdown:RemoveValueChangedListener(arg1) end
+function UI_Dropdown:RemoveValueChangedListener(id) end
 
 ---Turns touches into pointer events for the user interface.
 ---@class UI.EventSystem : Component
@@ -95,18 +95,18 @@ local UI_EventSystem = {}
 Native.UI.EventSystem = UI_EventSystem
 
 ---Selects a node (nil: none).
----@param arg1 Node?
-function UI_EventSystem:SetSelectedGameObject(arg1) end
+---@param node Node?
+function UI_EventSystem:SetSelectedGameObject(node) end
 
 ---The node of the topmost hit-testable graphic at a screen point.
----@param arg1 Vector2
+---@param screen Vector2
 ---@return Node?
-function UI_EventSystem:Raycast(arg1) end
+function UI_EventSystem:Raycast(screen) end
 
 ---Whether a finger is down on the node or below it.
----@param arg1 Node
+---@param node Node
 ---@return boolean
-function UI_EventSystem:IsPointerOver(arg1) end
+function UI_EventSystem:IsPointerOver(node) end
 
 ---How a filled image grows.
 ---@enum UI.FillMethod
@@ -138,70 +138,70 @@ Native.UI.Graphic = UI_Graphic
 ---Gives the rectangle the natural size.
 function UI_Graphic:SetNativeSize() end
 
----Tweens the alpha to end over duration seconds (delay, ease, loops, onComplete). (GraphicExt)
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---Tweens the alpha to endValue over duration seconds (delay, ease, loops, onComplete). (GraphicExt)
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function UI_Graphic:PlayFade(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayFade(endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---Tweens the colour to endValue. (GraphicExt)
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function UI_Graphic:PlayColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayColor(endValue, duration, delay, ease, loops, onComplete) end
 
----Tweens the colour to end; several such tweens add up. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---Tweens the colour to endValue; several such tweens add up. (GraphicExt)
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween
-function UI_Graphic:PlayBlendableColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayBlendableColor(endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayFade on every active graphic at and below the target's node; onComplete once per graphic. (GraphicExt)
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---@param endValue number
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function UI_Graphic:PlayFadeAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayFadeAll(endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayColor on every active graphic at and below the target's node. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function UI_Graphic:PlayColorAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayColorAll(endValue, duration, delay, ease, loops, onComplete) end
 
 ---PlayBlendableColor on every active graphic at and below the target's node. (GraphicExt)
----@param arg1 Color
----@param arg2 number
----@param arg3 number
----@param arg4 Ease
----@param arg5 integer
----@param arg6 fun()
+---@param endValue Color
+---@param duration number
+---@param delay number
+---@param ease Ease
+---@param loops integer
+---@param onComplete fun()
 ---@return Tween[]
-function UI_Graphic:PlayBlendableColorAll(arg1, arg2, arg3, arg4, arg5, arg6) end
+function UI_Graphic:PlayBlendableColorAll(endValue, duration, delay, ease, loops, onComplete) end
 
 ---Sets the colour; with cantianChild every graphic below the node first (inactive ones too). (GraphicExt)
----@param arg1 Color
----@param arg2 boolean
-function UI_Graphic:SetColor(arg1, arg2) end
+---@param color Color
+---@param cantianChild boolean
+function UI_Graphic:SetColor(color, cantianChild) end
 
 ---Places the active children in a grid of equal cells.
 ---@class UI.GridLayout : Component
@@ -214,11 +214,11 @@ local UI_GridLayout = {}
 Native.UI.GridLayout = UI_GridLayout
 
 ---Insets from the rectangle's edges: left, right, top, bottom.
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function UI_GridLayout:SetPadding(arg1, arg2, arg3, arg4) end
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+function UI_GridLayout:SetPadding(left, right, top, bottom) end
 
 ---Places the children now.
 function UI_GridLayout:SetLayout() end
@@ -290,8 +290,8 @@ local UI_InputField = {}
 Native.UI.InputField = UI_InputField
 
 ---Sets the text without the listeners.
----@param arg1 string
-function UI_InputField:SetTextWithoutNotify(arg1) end
+---@param text string
+function UI_InputField:SetTextWithoutNotify(text) end
 
 ---Focuses it and selects the whole text.
 function UI_InputField:ActivateInputField() end
@@ -300,34 +300,34 @@ function UI_InputField:ActivateInputField() end
 function UI_InputField:DeactivateInputField() end
 
 ---Calls the function with the text on every change; returns an id.
----@param arg1 fun(arg1: string)
+---@param listener fun(arg1: string)
 ---@return integer
-function UI_InputField:AddValueChangedListener(arg1) end
+function UI_InputField:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_InputField:RemoveValueChangedListener(arg1) end
+function UI_InputField:RemoveValueChangedListener(id) end
 
 ---Calls the function with the text when an edit ends; returns an id.
----@param arg1 fun(arg1: string)
+---@param listener fun(arg1: string)
 ---@return integer
-function UI_InputField:AddEndEditListener(arg1) end
+function UI_InputField:AddEndEditListener(listener) end
 
 ---Removes an end-edit listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_InputField:RemoveEndEditListener(arg1) end
+function UI_InputField:RemoveEndEditListener(id) end
 
 ---Calls the function with the text when Return ends the edit; returns an id.
----@param arg1 fun(arg1: string)
+---@param listener fun(arg1: string)
 ---@return integer
-function UI_InputField:AddSubmitListener(arg1) end
+function UI_InputField:AddSubmitListener(listener) end
 
 ---Removes a submit listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_InputField:RemoveSubmitListener(arg1) end
+function UI_InputField:RemoveSubmitListener(id) end
 
 ---Clips the node's subtree to its rectangle, in drawing and hit tests.
 ---@class UI.Mask : Component
@@ -360,18 +360,18 @@ Native.UI.RectTransform = UI_RectTransform
 function UI_RectTransform:GetWorldCorners() end
 
 ---Sets the size along an axis (UI.RectTransform.Axis), keeping the anchors.
----@param arg1 UI.RectTransform.Axis
----@param arg2 number
-function UI_RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+---@param axis UI.RectTransform.Axis
+---@param size number
+function UI_RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
 ---Whether a world point lies inside the rectangle.
----@param arg1 Vector3
+---@param world Vector3
 ---@return boolean
-function UI_RectTransform:ContainsWorldPoint(arg1) end
+function UI_RectTransform:ContainsWorldPoint(world) end
 
 ---Refreshes every rectangle under the node from its parent's now.
----@param arg1 Node
-function UI_RectTransform.ForceUpdate(arg1) end
+---@param root Node
+function UI_RectTransform.ForceUpdate(root) end
 
 ---An axis of a rectangle.
 ---@enum UI.RectTransform.Axis
@@ -390,14 +390,14 @@ local UI_RichText = {}
 Native.UI.RichText = UI_RichText
 
 ---The sprite an <img=name> tag shows (nil: none).
----@param arg1 string
----@param arg2 Sprite?
-function UI_RichText:SetImage(arg1, arg2) end
+---@param name string
+---@param sprite Sprite?
+function UI_RichText:SetImage(name, sprite) end
 
 ---The sprite of an image name, or nil.
----@param arg1 string
+---@param name string
 ---@return Sprite?
-function UI_RichText:GetImage(arg1) end
+function UI_RichText:GetImage(name) end
 
 ---Forgets every image.
 function UI_RichText:ClearImages() end
@@ -407,11 +407,11 @@ function UI_RichText:ClearImages() end
 function UI_RichText:GetLines() end
 
 ---Reads markup with a base colour and size into lines of UI.RichTextRun.
----@param arg1 string
----@param arg2 Color
----@param arg3 integer
+---@param markup string
+---@param color Color
+---@param size integer
 ---@return UI.RichTextRun[][]
-function UI_RichText.Parse(arg1, arg2, arg3) end
+function UI_RichText.Parse(markup, color, size) end
 
 ---The reader of rich-text markup: <color=#RRGGBB[AA]>, <size=N> and <img=name> tags, nested; a tag that is not well formed stays in the text as written.
 ---@class UI.RichTextMarkup : Std.Object
@@ -422,16 +422,16 @@ local UI_RichTextMarkup = {}
 Native.UI.RichTextMarkup = UI_RichTextMarkup
 
 ---Reads markup with a base colour and size into lines of UI.RichTextRun.
----@param arg1 string
----@param arg2 Color
----@param arg3 integer
+---@param markup string
+---@param baseColor Color
+---@param baseSize integer
 ---@return UI.RichTextRun[][]
-function UI_RichTextMarkup.Parse(arg1, arg2, arg3) end
+function UI_RichTextMarkup.Parse(markup, baseColor, baseSize) end
 
 ---The markup's text without its tags (images left out).
----@param arg1 string
+---@param markup string
 ---@return string
-function UI_RichTextMarkup.PlainText(arg1) end
+function UI_RichTextMarkup.PlainText(markup) end
 
 ---One piece of a rich-text line.
 ---@class UI.RichTextRun : Std.Object
@@ -476,14 +476,14 @@ Native.UI.ScrollRect = UI_ScrollRect
 function UI_ScrollRect:StopMovement() end
 
 ---Calls the function with the normalised position whenever the content moved or resized; returns an id.
----@param arg1 fun(arg1: Vector2)
+---@param listener fun(arg1: Vector2)
 ---@return integer
-function UI_ScrollRect:AddValueChangedListener(arg1) end
+function UI_ScrollRect:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_ScrollRect:RemoveValueChangedListener(arg1) end
+function UI_ScrollRect:RemoveValueChangedListener(id) end
 
 ---How far scrolled content may leave its bounds.
 ---@enum UI.ScrollRect.MovementType
@@ -507,18 +507,18 @@ local UI_Scrollbar = {}
 Native.UI.Scrollbar = UI_Scrollbar
 
 ---Sets the value without the listeners.
----@param arg1 number
-function UI_Scrollbar:SetValueWithoutNotify(arg1) end
+---@param value number
+function UI_Scrollbar:SetValueWithoutNotify(value) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 fun(arg1: number)
+---@param listener fun(arg1: number)
 ---@return integer
-function UI_Scrollbar:AddValueChangedListener(arg1) end
+function UI_Scrollbar:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Scrollbar:RemoveValueChangedListener(arg1) end
+function UI_Scrollbar:RemoveValueChangedListener(id) end
 
 ---Which way a scroll bar's value grows.
 ---@enum UI.Scrollbar.Direction
@@ -571,18 +571,18 @@ local UI_Slider = {}
 Native.UI.Slider = UI_Slider
 
 ---Sets the value without the listeners.
----@param arg1 number
-function UI_Slider:SetValueWithoutNotify(arg1) end
+---@param value number
+function UI_Slider:SetValueWithoutNotify(value) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 fun(arg1: number)
+---@param listener fun(arg1: number)
 ---@return integer
-function UI_Slider:AddValueChangedListener(arg1) end
+function UI_Slider:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Slider:RemoveValueChangedListener(arg1) end
+function UI_Slider:RemoveValueChangedListener(id) end
 
 ---Which way a slider's value grows.
 ---@enum UI.Slider.Direction
@@ -628,18 +628,18 @@ local UI_Toggle = {}
 Native.UI.Toggle = UI_Toggle
 
 ---Sets the value without raising the listeners.
----@param arg1 boolean
-function UI_Toggle:SetIsOnWithoutNotify(arg1) end
+---@param on boolean
+function UI_Toggle:SetIsOnWithoutNotify(on) end
 
 ---Calls the function with the new value on every change; returns an id.
----@param arg1 fun(arg1: boolean)
+---@param listener fun(arg1: boolean)
 ---@return integer
-function UI_Toggle:AddValueChangedListener(arg1) end
+function UI_Toggle:AddValueChangedListener(listener) end
 
 ---Removes a value-changed listener by id.
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function UI_Toggle:RemoveValueChangedListener(arg1) end
+function UI_Toggle:RemoveValueChangedListener(id) end
 
 ---Toggles of which at most one is on.
 ---@class UI.ToggleGroup : Component

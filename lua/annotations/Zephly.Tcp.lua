@@ -10,14 +10,14 @@ local Zephly_Tcp_IPackage = {}
 Native.Zephly.Tcp.IPackage = Zephly_Tcp_IPackage
 
 ---Calls onUnpacked(message) for each message in the bytes.
----@param arg1 string
----@param arg2 fun(arg1: string)
-function Zephly_Tcp_IPackage:Unpack(arg1, arg2) end
+---@param source string
+---@param onUnpacked fun(arg1: string)
+function Zephly_Tcp_IPackage:Unpack(source, onUnpacked) end
 
 ---Calls onPacked(wireBytes) with the bytes to send for the message.
----@param arg1 string
----@param arg2 fun(arg1: string)
-function Zephly_Tcp_IPackage:Pack(arg1, arg2) end
+---@param source string
+---@param onPacked fun(arg1: string)
+function Zephly_Tcp_IPackage:Pack(source, onPacked) end
 
 ---A named watcher attached to a connection.
 ---@class Zephly.Tcp.IPlugin : Std.Object
@@ -28,67 +28,67 @@ Native.Zephly.Tcp.IPlugin = Zephly_Tcp_IPlugin
 
 ---A TCP socket whose messages pass through a package.
 ---@class Zephly.Tcp.TcpConnection : Zephly.Tcp.TcpSocket
----@overload fun(arg1: Zephly.Tcp.IPackage?): Zephly.Tcp.TcpConnection
+---@overload fun(package: Zephly.Tcp.IPackage?): Zephly.Tcp.TcpConnection
 local Zephly_Tcp_TcpConnection = {}
 Native.Zephly.Tcp.TcpConnection = Zephly_Tcp_TcpConnection
 
 ---A connection that packs and unpacks through the package.
----@param arg1 Zephly.Tcp.IPackage?
+---@param package Zephly.Tcp.IPackage?
 ---@return Zephly.Tcp.TcpConnection
-function Zephly_Tcp_TcpConnection.new(arg1) end
+function Zephly_Tcp_TcpConnection.new(package) end
 
 ---Packs the message and sends the packed bytes.
----@param arg1 string
+---@param bytes string
 ---Sends length raw bytes from index (0-based), without the package.
----@overload fun(self: Zephly.Tcp.TcpConnection, arg1: string, arg2: integer, arg3: integer)
-function Zephly_Tcp_TcpConnection:Send(arg1) end
+---@overload fun(self: Zephly.Tcp.TcpConnection, bytes: string, index: integer, length: integer)
+function Zephly_Tcp_TcpConnection:Send(bytes) end
 
 ---Attaches a plugin under its name; a taken name is an error.
----@param arg1 Zephly.Tcp.IPlugin?
-function Zephly_Tcp_TcpConnection:AddPlugin(arg1) end
+---@param plugin Zephly.Tcp.IPlugin?
+function Zephly_Tcp_TcpConnection:AddPlugin(plugin) end
 
 ---Removes the plugin of that name, if any.
----@param arg1 string
-function Zephly_Tcp_TcpConnection:RemovePlugin(arg1) end
+---@param name string
+function Zephly_Tcp_TcpConnection:RemovePlugin(name) end
 
 ---Whether a plugin of that name is attached.
----@param arg1 string
+---@param name string
 ---@return boolean
-function Zephly_Tcp_TcpConnection:IsPluginExist(arg1) end
+function Zephly_Tcp_TcpConnection:IsPluginExist(name) end
 
 ---The plugin of that name; an unknown name is an error.
----@param arg1 string
+---@param name string
 ---@return Zephly.Tcp.IPlugin?
-function Zephly_Tcp_TcpConnection:GetPlugin(arg1) end
+function Zephly_Tcp_TcpConnection:GetPlugin(name) end
 
 ---An asynchronous TCP client connection; its events are not scriptable.
 ---@class Zephly.Tcp.TcpSocket : Std.Object
 ---@field IsConnected boolean (read-only) Whether the socket exists and is connected.
 ---@field SendBacklogLimit integer The most bytes that may wait to be sent (16 MiB); a send past it is refused, sending nothing.
----@overload fun(arg1: integer): Zephly.Tcp.TcpSocket
+---@overload fun(bufferSize: integer): Zephly.Tcp.TcpSocket
 local Zephly_Tcp_TcpSocket = {}
 Native.Zephly.Tcp.TcpSocket = Zephly_Tcp_TcpSocket
 
 ---A socket whose send and receive buffers hold bufferSize bytes.
----@param arg1 integer
+---@param bufferSize integer
 ---@return Zephly.Tcp.TcpSocket
-function Zephly_Tcp_TcpSocket.new(arg1) end
+function Zephly_Tcp_TcpSocket.new(bufferSize) end
 
 ---Starts connecting to a numeric IPv4 or IPv6 address and a port.
----@param arg1 string
----@param arg2 integer
-function Zephly_Tcp_TcpSocket:Connect(arg1, arg2) end
+---@param ip string
+---@param port integer
+function Zephly_Tcp_TcpSocket:Connect(ip, port) end
 
 ---Resolves a host name (blocking) and starts connecting to its first address.
----@param arg1 string
----@param arg2 integer
-function Zephly_Tcp_TcpSocket:ConnectWWW(arg1, arg2) end
+---@param www string
+---@param port integer
+function Zephly_Tcp_TcpSocket:ConnectWWW(www, port) end
 
 ---Starts sending the bytes.
----@param arg1 string
+---@param bytes string
 ---Starts sending length bytes from index (0-based).
----@overload fun(self: Zephly.Tcp.TcpSocket, arg1: string, arg2: integer, arg3: integer)
-function Zephly_Tcp_TcpSocket:Send(arg1) end
+---@overload fun(self: Zephly.Tcp.TcpSocket, bytes: string, index: integer, length: integer)
+function Zephly_Tcp_TcpSocket:Send(bytes) end
 
 ---Shuts the connection down and closes it.
 function Zephly_Tcp_TcpSocket:Disconnect() end

@@ -1,6 +1,5 @@
 #include "bind/ApiAnnotations.h"
 
-#include <array>
 #include <string_view>
 
 #include "bind/ApiSignature.h"
@@ -29,24 +28,12 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-bool IsKeyword(std::string_view name) {
-  static constexpr std::array<std::string_view, 22> kKeywords{
-      "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto", "if",
-      "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
-  for (std::string_view keyword : kKeywords) {
-    if (name == keyword) return true;
-  }
-  return false;
-}
-
 // The key of a table constructor or a function name: `name`, or ["end"] for a keyword.
-std::string TableKey(const std::string& name) { return IsKeyword(name) ? "[\"" + name + "\"]" : name; }
-
-std::string ParamName(std::size_t index) { return "arg" + std::to_string(index + 1); }
+std::string TableKey(const std::string& name) { return IsLuaKeyword(name) ? "[\"" + name + "\"]" : name; }
 
 std::string ParamNames(const ApiSignature& signature) {
   std::string names;
-  for (std::size_t i = 0; i < signature.params.size(); ++i) names += (i ? ", " : "") + ParamName(i);
+  for (std::size_t i = 0; i < signature.params.size(); ++i) names += (i ? ", " : "") + signature.ParamName(i);
   return names;
 }
 
@@ -56,7 +43,7 @@ std::string FunType(const ApiSignature& signature, const std::string& self) {
   if (!self.empty()) text += "self: " + self;
   for (std::size_t i = 0; i < signature.params.size(); ++i) {
     if (i || !self.empty()) text += ", ";
-    text += ParamName(i) + ": " + AnnotationType(signature.params[i]);
+    text += signature.ParamName(i) + ": " + AnnotationType(signature.params[i]);
   }
   text += ")";
   for (std::size_t i = 0; i < signature.results.size(); ++i) {
@@ -67,7 +54,7 @@ std::string FunType(const ApiSignature& signature, const std::string& self) {
 
 void WriteParams(std::string& out, const ApiSignature& signature) {
   for (std::size_t i = 0; i < signature.params.size(); ++i) {
-    out += "---@param " + ParamName(i) + " " + AnnotationType(signature.params[i]) + "\n";
+    out += "---@param " + signature.ParamName(i) + " " + AnnotationType(signature.params[i]) + "\n";
   }
   for (const std::string& result : signature.results) out += "---@return " + AnnotationType(result) + "\n";
 }
@@ -75,7 +62,7 @@ void WriteParams(std::string& out, const ApiSignature& signature) {
 // "function C:Name(arg1) end", or for a keyword C["end"] = function(self, arg1) end.
 std::string FunctionHead(const ClassInfo& cls, const std::string& name, bool isMethod, const std::string& params) {
   const std::string local = LocalName(cls.name);
-  if (IsKeyword(name)) {
+  if (IsLuaKeyword(name)) {
     const std::string self = isMethod ? (params.empty() ? "self" : "self, ") : "";
     return local + "[\"" + name + "\"] = function(" + self + params + ") end\n\n";
   }
@@ -88,7 +75,9 @@ void WriteFunction(std::string& out, const Context& context, const ClassInfo& cl
   const bool isMethod = member.kind == MemberKind::Method;
   std::string summary = member.summary;
   std::vector<ApiSignature> signatures;
-  for (const auto& overload : member.overloads) signatures.push_back(ApiSignature::Parse(overload->describe(context)));
+  for (const auto& overload : member.overloads) {
+    signatures.push_back(ApiSignature::Parse(overload->describe(context), overload->paramNames));
+  }
   if (member.kind == MemberKind::Constructor) {
     for (ApiSignature& signature : signatures) signature.results = {cls.name};
   }
@@ -164,7 +153,7 @@ void WriteClassDefinition(std::string& out, const ApiCatalog& catalog, const Cla
   WriteOperators(out, context, cls);
   if (cls.constructor) {
     for (const auto& overload : cls.constructor->overloads) {
-      ApiSignature signature = ApiSignature::Parse(overload->describe(context));
+      ApiSignature signature = ApiSignature::Parse(overload->describe(context), overload->paramNames);
       signature.results = {cls.name};
       out += "---@overload " + FunType(signature, {}) + "\n";
     }

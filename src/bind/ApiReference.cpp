@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "bind/ApiSignature.h"
 #include "bind/WithheldMembers.h"
 
 namespace coil::Script {
@@ -84,7 +85,9 @@ void WriteClass(std::string& out, const ApiCatalog& catalog, const ApiNamespace&
                member->summary);
     } else {
       for (const auto& overload : member->overloads) {
-        WriteRow(out, member->name, kind, overload->describe(catalog.context()), overload->summary);
+        std::string signature = overload->describe(catalog.context());
+        if (!overload->paramNames.empty()) signature = ApiSignature::Parse(signature, overload->paramNames).Text();
+        WriteRow(out, member->name, kind, signature, overload->summary);
       }
     }
   }
@@ -104,9 +107,9 @@ std::string IndexPage(const ApiCatalog& catalog) {
   std::string out =
       "# Native API\n\n"
       "Classes and enumerations that scripts reach under the global table `Native`, by namespace, generated "
-      "from the binding declarations. Signatures read `(parameters) -> results`; out and ref parameters come "
-      "back as extra results; a callback parameter shows the signature of the script function it takes, "
-      "`fun(parameters): result`. A constructor, listed as `new`, is called either way: `Native.Vector2(1, 2)` "
+      "from the binding declarations. Signatures read `(name: type, ...) -> results` (a parameter without a "
+      "declared name shows its type alone); out and ref parameters come back as extra results; a callback "
+      "parameter shows the signature of the script function it takes, `fun(parameters): result`. A constructor, listed as `new`, is called either way: `Native.Vector2(1, 2)` "
       "or `Native.Vector2.new(1, 2)`. Annotations of the same API for Lua editors are in `lua/annotations/`.\n\n"
       "| namespace | classes |\n|---|---|\n";
   for (const ApiNamespace& group : catalog.Namespaces()) {

@@ -1,6 +1,9 @@
 #include "bind/ApiSignature.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <utility>
 
 namespace coil::Script {
 namespace {
@@ -75,8 +78,9 @@ std::string UnionAnnotation(std::string_view type) {
 
 }  // namespace
 
-ApiSignature ApiSignature::Parse(std::string_view text) {
+ApiSignature ApiSignature::Parse(std::string_view text, std::vector<std::string> names) {
   ApiSignature signature;
+  signature.names = std::move(names);
   text = Trim(text);
   if (!text.starts_with('(')) return signature;
   const std::size_t close = MatchingClose(text, 0);
@@ -85,6 +89,37 @@ ApiSignature ApiSignature::Parse(std::string_view text) {
   const std::string_view rest = text.substr(close + 1);
   if (rest.starts_with(kArrow)) signature.results = SplitTypeList(rest.substr(kArrow.size()));
   return signature;
+}
+
+std::string ApiSignature::ParamName(std::size_t index) const {
+  return index < names.size() ? names[index] : "arg" + std::to_string(index + 1);
+}
+
+std::string ApiSignature::Text() const {
+  std::string text = "(";
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (i > 0) text += ", ";
+    if (i < names.size()) text += names[i] + ": ";
+    text += params[i];
+  }
+  text += ")";
+  for (std::size_t i = 0; i < results.size(); ++i) text += (i ? ", " : std::string(kArrow)) + results[i];
+  return text;
+}
+
+bool IsLuaKeyword(std::string_view name) {
+  static constexpr std::array<std::string_view, 22> kKeywords{
+      "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto", "if",
+      "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
+  return std::find(kKeywords.begin(), kKeywords.end(), name) != kKeywords.end();
+}
+
+bool IsLuaIdentifier(std::string_view name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front()))) return false;
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  }
+  return !IsLuaKeyword(name);
 }
 
 std::vector<std::string> SplitTypeList(std::string_view list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,21 @@ namespace coil::Script {
 struct ApiSignature {
   std::vector<std::string> params;
   std::vector<std::string> results;
+  std::vector<std::string> names;  // of the parameters, when the declaration gave them
 
-  static ApiSignature Parse(std::string_view text);
+  // `names` are the declared parameter names, or none.
+  static ApiSignature Parse(std::string_view text, std::vector<std::string> names = {});
+
+  // The declared name of parameter `index`, else "arg1", "arg2"...
+  std::string ParamName(std::size_t index) const;
+  // "(from: number, to: number) -> boolean"; unnamed parameters show their type alone.
+  std::string Text() const;
 };
+
+// Lua's reserved words: "end", "function"...
+bool IsLuaKeyword(std::string_view name);
+// A Lua name that is not a reserved word: letters, digits and underscores, not starting with a digit.
+bool IsLuaIdentifier(std::string_view name);
 
 // Splits a type list at the commas outside brackets: "integer, {[string]: Node}" gives two.
 std::vector<std::string> SplitTypeList(std::string_view list);

@@ -79,6 +79,9 @@ template <int Position, class... Marks>
 struct ModeOf {
   static constexpr ParamMode kValue = ParamMode::In;
 };
+// Marks of other kinds (parameter names) say nothing about the mode.
+template <int Position, class Other, class... Rest>
+struct ModeOf<Position, Other, Rest...> : ModeOf<Position, Rest...> {};
 template <int Position, int... P, class... Rest>
 struct ModeOf<Position, Out<P...>, Rest...> {
   static constexpr ParamMode kValue = ((P == Position) || ...) ? ParamMode::Out : ModeOf<Position, Rest...>::kValue;

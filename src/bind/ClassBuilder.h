@@ -10,6 +10,7 @@
 #include "bind/ClassInfo.h"
 #include "bind/Context.h"
 #include "bind/Invoker.h"
+#include "bind/Params.h"
 #include "bind/Registration.h"
 
 namespace coil::Script {
@@ -20,7 +21,8 @@ enum class Op { Add, Sub, Mul, Div, Mod, IDiv, Unm, Eq, Lt, Le };
 const char* MetaName(Op op);
 
 // Declares the members of one bound class. Every entry is a name, the C++
-// member or callable, and the one-line summary that the API reference shows.
+// member or callable, and the one-line summary that the API reference shows;
+// functions may end with Params{...}, the names of their parameters.
 // Declare a base (and its liveness hook) before the classes derived from it.
 template <class T>
 class ClassBuilder {
@@ -61,19 +63,20 @@ public:
 
   // Native.Class(args...), or Native.Class.new(args...), builds a script-owned T in place.
   template <class... A>
-  ClassBuilder& Constructor(std::string summary) {
+  ClassBuilder& Constructor(std::string summary, Params names = {}) {
     using Fn = Construct<T, A...>;
     DeclareMember(m_L, *m_info, "new", MemberKind::Constructor, std::move(summary),
-                  MakeOverload<Invoker<Fn, void, Receiver::None, 2, false>>(Fn{}));
+                  Named(MakeOverload<Invoker<Fn, void, Receiver::None, 2, false>>(Fn{}), std::move(names.names)));
     return *this;
   }
 
   // Native.Class(args...) and Native.Class.new(args...) return what `factory`
   // returns (T, unique_ptr<T>, ...).
   template <class F>
-  ClassBuilder& Constructor(F factory, std::string summary) {
+  ClassBuilder& Constructor(F factory, std::string summary, Params names = {}) {
     DeclareMember(m_L, *m_info, "new", MemberKind::Constructor, std::move(summary),
-                  MakeOverload<Invoker<F, void, Receiver::None, 2, false>>(std::move(factory)));
+                  Named(MakeOverload<Invoker<F, void, Receiver::None, 2, false>>(std::move(factory)),
+                        std::move(names.names)));
     return *this;
   }
 
@@ -81,7 +84,7 @@ public:
   // function or lambda whose first parameter is T&, const T&, T* or const T*.
   // Declaring a name again adds an overload. Out<n...>/Ref<n...> mark parameters.
   template <class F, class... M>
-  ClassBuilder& Method(std::string name, F function, std::string summary, M...) {
+  ClassBuilder& Method(std::string name, F function, std::string summary, M... marks) {
     if constexpr (!CallableTraits<F>::kIsMember) {
       using Receiver = typename DropFirst<typename CallableTraits<F>::Params>::Head;
       using Object = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<Receiver>>>;
@@ -90,15 +93,16 @@ public:
                     "a free function used as a method takes T&, const T&, T* or const T* first");
     }
     DeclareMember(m_L, *m_info, std::move(name), MemberKind::Method, std::move(summary),
-                  MakeOverload<MethodInvoker<F, 2, false, M...>>(std::move(function)));
+                  Named(MakeOverload<MethodInvoker<F, 2, false, M...>>(std::move(function)), NamesIn(marks...)));
     return *this;
   }
 
   // Native.Class.Name(...).
   template <class F, class... M>
-  ClassBuilder& Static(std::string name, F function, std::string summary, M...) {
+  ClassBuilder& Static(std::string name, F function, std::string summary, M... marks) {
     DeclareMember(m_L, *m_info, std::move(name), MemberKind::Static, std::move(summary),
-                  MakeOverload<Invoker<F, void, Receiver::None, 1, false, M...>>(std::move(function)));
+                  Named(MakeOverload<Invoker<F, void, Receiver::None, 1, false, M...>>(std::move(function)),
+                        NamesIn(marks...)));
     return *this;
   }
 
@@ -181,6 +185,23 @@ public:
   ClassInfo& Info() const { return *m_info; }
 
 private:
+  static std::unique_ptr<Overload> Named(std::unique_ptr<Overload> overload, std::vector<std::string> names) {
+    overload->paramNames = std::move(names);
+    return overload;
+  }
+
+  // The names among a declaration's trailing marks, empty when there are none.
+  template <class... M>
+  static std::vector<std::string> NamesIn([[maybe_unused]] const M&... marks) {
+    std::vector<std::string> names;
+    (
+        [&] {
+          if constexpr (std::is_same_v<M, Params>) names = marks.names;
+        }(),
+        ...);
+    return names;
+  }
+
   template <class F, int First, bool Assign, class... M>
   using MethodInvoker = Invoker<F, T, CallableTraits<F>::kIsMember ? Receiver::MemberFunction : Receiver::FirstParam,
                                 First, Assign, M...>;

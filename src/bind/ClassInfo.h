@@ -29,6 +29,7 @@ struct Overload {
   int minArgs = 0;
   int maxArgs = 0;
   std::string summary;
+  std::vector<std::string> paramNames;  // the script-passed parameters' names; empty: unnamed
   std::shared_ptr<void> callable;
 };
 

@@ -1,10 +1,13 @@
 #include "bind/Registration.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bind/ApiSignature.h"
 #include "bind/Box.h"
 #include "bind/Context.h"
 #include "bind/Metamethods.h"
@@ -99,6 +102,28 @@ Member& NewMember(ClassInfo& cls, std::string name, MemberKind kind, std::string
   return added;
 }
 
+// Declared parameter names: one per parameter the script passes, each a Lua
+// name, none twice, and no `self` on a method (that is the object's name).
+void CheckParamNames(const ClassInfo& cls, const std::string& name, MemberKind kind, const Overload& overload) {
+  const std::vector<std::string>& names = overload.paramNames;
+  if (names.empty()) return;
+  const std::string where = "Native." + cls.name + "." + name + ": ";
+  if (static_cast<int>(names.size()) != overload.maxArgs) {
+    throw std::logic_error(where + std::to_string(names.size()) + " parameter names for " +
+                           std::to_string(overload.maxArgs) + " parameters");
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& param = names[i];
+    if (!IsLuaIdentifier(param) || (kind == MemberKind::Method && param == "self")) {
+      throw std::logic_error(where + "parameter name \"" + param + "\" is not a Lua name");
+    }
+    const auto before = names.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::find(names.begin(), before, param) != before) {
+      throw std::logic_error(where + "parameter name \"" + param + "\" is given twice");
+    }
+  }
+}
+
 }  // namespace
 
 ClassInfo& DeclareClass(lua_State* L, std::size_t typeIndex, const std::type_info& type, std::string name,
@@ -168,6 +193,7 @@ Member& DeclareMember(lua_State* L, ClassInfo& cls, std::string name, MemberKind
   const std::string described = overload->describe(Context::Of(L));
   RefuseWithheld(cls.name, kind == MemberKind::Constructor ? kConstructorName : name,
                  std::string_view(described).substr(0, described.find(" -> ")));
+  CheckParamNames(cls, kind == MemberKind::Constructor ? kConstructorName : name, kind, *overload);
   auto& map = MemberMap(cls, kind);
   Member* member = nullptr;
   if (kind == MemberKind::Constructor) {

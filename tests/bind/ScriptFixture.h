@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "support/LuaChunks.h"
 
 namespace coil::Script::Testing {
+
+// The logic_error's text, empty when the declaration went through.
+template <class Declare>
+std::string DeclarationError(Declare declare) {
+  try {
+    declare();
+  } catch (const std::logic_error& error) {
+    return error.what();
+  }
+  return {};
+}
 
 // One environment per test, with the error sink captured.
 class ScriptFixture : public ::testing::Test {

@@ -20,17 +20,6 @@ enum class WithheldFormat { RGBA32, ETC2_RGBA8 };
 
 using WithheldMembersTest = ScriptFixture;
 
-// The logic_error's text, empty when the declaration went through.
-template <class Declare>
-std::string DeclarationError(Declare declare) {
-  try {
-    declare();
-  } catch (const std::logic_error& error) {
-    return error.what();
-  }
-  return {};
-}
-
 TEST_F(WithheldMembersTest, DeclaringAWithheldMemberFailsWithItsReason) {
   auto texture = Bind().Class<WithheldTexture>("Texture", "A texture.");
   EXPECT_THAT(DeclarationError([&] { texture.Field("alphaIsTransparency", &WithheldTexture::alphaIsTransparency, "x"); }),

@@ -80,9 +80,10 @@ void BindApp(Script::Binder& b) {
   Counter(app, "logicFrames", &AppSession::logicFrames,
           "Logic frames run, when the match clock does not tell; -1: not counted.");
   app.Static("Quit", [](int exitCode) { Running("Quit").Quit(exitCode); },
-             "Ends the run after this frame with the given exit status.")
+             "Ends the run after this frame with the given exit status.", Script::Params{"exitCode"})
       .Static("SetOnFrame", &SetOnFrame,
-              "function(frame, deltaTime) called once every rendered frame, for --exec scripts; nil removes it.");
+              "function(frame, deltaTime) called once every rendered frame, for --exec scripts; nil removes it.",
+              Script::Params{"callback"});
   if (const std::optional<std::uint32_t> seed = AppOptions::Current().seed) SeedMathRandom(b.L(), *seed);
 }
 

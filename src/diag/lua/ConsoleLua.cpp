@@ -28,11 +28,12 @@ void BindConsole(Script::Binder& b) {
           [](std::string_view message, std::string_view stackTrace, LogType type) {
             Console::AddLog(message, stackTrace, type);
           },
-          "Adds an entry without going through the engine log.")
-      .Static("AddLog", &Console::AddLog, "The same; moduleType is not used.")
+          "Adds an entry without going through the engine log.", Script::Params{"message", "stackTrace", "type"})
+      .Static("AddLog", &Console::AddLog, "The same; moduleType is not used.",
+              Script::Params{"message", "stackTrace", "type", "moduleType"})
       .StaticProperty("CachedLogString", &Console::CachedLogString,
                       "\"#### GameUin:####\" and a line per cached string; empty when nothing is cached.")
-      .Static("CacheLog", &Console::CacheLog, "Queues a string for CachedLogString.")
+      .Static("CacheLog", &Console::CacheLog, "Queues a string for CachedLogString.", Script::Params{"text"})
       .Static("ClearCachedLog", &Console::ClearCachedLog, "Empties the cache of CachedLogString.")
       .Static("Clear", &Console::Clear, "Empties the entries.")
       .StaticProperty(

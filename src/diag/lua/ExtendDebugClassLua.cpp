@@ -8,7 +8,8 @@ namespace coil::Lua {
 void BindExtendDebugClass(Script::Binder& b) {
   b.Class<Halden::ExtendDebugClass>("Halden.ExtendDebugClass", "Writes lines past the engine log.")
       .Static("ConsolePrint", &Halden::ExtendDebugClass::ConsolePrint,
-              "Writes message as a line to the standard output; component is not used.");
+              "Writes message as a line to the standard output; component is not used.",
+              Script::Params{"component", "message"});
 }
 
 }  // namespace coil::Lua

@@ -128,7 +128,8 @@ void BindLog(Script::Binder& b) {
       .RawStatic("Info", &WriteLevel<1>, kSignature, "Level 2, a plain message.")
       .RawStatic("Waring", &WriteLevel<2>, kSignature, "Level 3, a warning.")
       .RawStatic("Error", &WriteLevel<3>, kSignature, "Level 4, an error.")
-      .Static("WriteLog", &Log::WriteLog, "Writes message tagged module at a level (1 to 5).")
+      .Static("WriteLog", &Log::WriteLog, "Writes message tagged module at a level (1 to 5).",
+              Script::Params{"level", "module", "message"})
       .StaticProperty("logLevel", &Log::logLevel, &Log::setLogLevel, "The lowest level written (0 at start).")
       .StaticField("deviceName", &Log::deviceName, "A setting kept for scripts (empty at start).")
       .StaticField("logIgnoreModule", &Log::logIgnoreModule, "A setting kept for scripts (empty at start).");

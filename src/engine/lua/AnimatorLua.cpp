@@ -22,29 +22,30 @@ void BindAnimator(Script::Binder& b) {
       .Field("loop", &AnimatorStateInfo::loop, "Whether the state's clip loops.")
       .Method(
           "IsName", [](const AnimatorStateInfo& info, const std::string& name) { return info.IsName(name); },
-          "Whether the state has that name.");
+          "Whether the state has that name.", Script::Params{"name"});
 
   b.Class<Animator>("Animator", "Plays the states of an animator controller.")
       .Base<Component>()
       .Static(
           "StringToHash", [](const std::string& name) { return Animator::StringToHash(name); },
-          "The hash of a state or tag name.")
+          "The hash of a state or tag name.", Script::Params{"name"})
       .Method(
           "Play", [](Animator& animator, const std::string& state) { return animator.Play(std::string_view(state)); },
-          "Plays a state from its start, or on from where it plays already.")
+          "Plays a state from its start, or on from where it plays already.", Script::Params{"state"})
       .Method(
           "Play",
           [](Animator& animator, const std::string& state, int layer, float normalizedTime) {
             return animator.Play(std::string_view(state), layer, normalizedTime);
           },
-          "Plays a state at a normalised time.")
+          "Plays a state at a normalised time.", Script::Params{"state", "layer", "normalizedTime"})
       .Method(
           "HasState",
           [](const Animator& animator, int layer, const std::string& state) {
             return animator.HasState(layer, std::string_view(state));
           },
-          "Whether the layer has that state.")
-      .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo, "The playing state of a layer.")
+          "Whether the layer has that state.", Script::Params{"layer", "state"})
+      .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo, "The playing state of a layer.",
+              Script::Params{"layer"})
       .Property("speed", &Animator::Speed, &Animator::SetSpeed, "Playback speed factor.");
 }
 

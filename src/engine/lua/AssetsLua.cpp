@@ -52,28 +52,33 @@ void BindAssets(Script::Binder& b) {
   b.Class<Texture>("Texture", "A 2-D texture of RGBA8 pixels, rows from the bottom up.")
       .Base<Asset>()
       .Constructor([](int width, int height) { return NewTexture(width, height, TextureFormat::RGBA32, false); },
-                   "A transparent black texture of width x height pixels.")
-      .Constructor(&NewTexture, "A texture of width x height pixels in a format, with or without mipmaps.")
+                   "A transparent black texture of width x height pixels.", Script::Params{"width", "height"})
+      .Constructor(&NewTexture, "A texture of width x height pixels in a format, with or without mipmaps.",
+                   Script::Params{"width", "height", "format", "mipmaps"})
       .Property("width", &Texture::Width, "Width in pixels.")
       .Property("height", &Texture::Height, "Height in pixels.")
       .Property("format", &Texture::Format, "The storage format (TextureFormat).")
       .Property("mipmaps", &Texture::HasMipmaps, "Whether the texture has mipmaps.")
       .Property("wrapMode", &Texture::WrapMode, &Texture::SetWrapMode, "Reads outside (TextureWrapMode).")
       .Property("filterMode", &Texture::FilterMode, &Texture::SetFilterMode, "Sampling (FilterMode).")
-      .Method("GetPixel", &Texture::GetPixel, "The colour at (x, y); outside by the wrap mode.")
-      .Method("SetPixel", &Texture::SetPixel, "Writes the colour at (x, y); false outside the texture.")
+      .Method("GetPixel", &Texture::GetPixel, "The colour at (x, y); outside by the wrap mode.",
+              Script::Params{"x", "y"})
+      .Method("SetPixel", &Texture::SetPixel, "Writes the colour at (x, y); false outside the texture.",
+              Script::Params{"x", "y", "color"})
       .Method(
           "SetPixels",
           [](Texture& texture, int x, int y, int width, int height, const std::vector<Color>& colors) {
             return texture.SetPixels(x, y, width, height, colors);
           },
-          "Writes a block from a table of colours, rows from the bottom; false when it does not fit.")
-      .Method("Resize", &Texture::Resize, "New storage (cleared); false for sizes outside 1 .. 16384.")
+          "Writes a block from a table of colours, rows from the bottom; false when it does not fit.",
+          Script::Params{"x", "y", "width", "height", "colors"})
+      .Method("Resize", &Texture::Resize, "New storage (cleared); false for sizes outside 1 .. 16384.",
+              Script::Params{"width", "height", "format", "mipmaps"})
       .Method("Apply", &Texture::Apply, "Publishes the pixel writes to the renderer.");
 
   b.Value<SpriteBorder>("SpriteBorder", "The widths of a sprite's edges in texture pixels, for sliced images.")
       .Constructor<>("No border.")
-      .Constructor<float, float, float, float>("(left, bottom, right, top).")
+      .Constructor<float, float, float, float>("(left, bottom, right, top).", Script::Params{"left", "bottom", "right", "top"})
       .Field("left", &SpriteBorder::left, "The left edge's width.")
       .Field("bottom", &SpriteBorder::bottom, "The bottom edge's height.")
       .Field("right", &SpriteBorder::right, "The right edge's width.")
@@ -89,7 +94,8 @@ void BindAssets(Script::Binder& b) {
             return std::make_shared<Sprite>(texture->Name(), std::move(texture), rect,
                                             pivot.value_or(Vector2{0.5f, 0.5f}), pixelsPerUnit.value_or(100.0f));
           },
-          "A sprite over rect (texture pixels) of texture; pivot (0.5, 0.5) and 100 pixels per unit by default.")
+          "A sprite over rect (texture pixels) of texture; pivot (0.5, 0.5) and 100 pixels per unit by default.",
+          Script::Params{"texture", "rect", "pivot", "pixelsPerUnit"})
       .Static(
           "Create",
           [](std::shared_ptr<Texture> texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
@@ -97,7 +103,8 @@ void BindAssets(Script::Binder& b) {
             if (!texture) throw std::invalid_argument("needs a texture");
             return std::make_shared<Sprite>(texture->Name(), std::move(texture), rect, pivot, pixelsPerUnit, border);
           },
-          "A sprite with a border for sliced and tiled images, each side clamped to the rect.")
+          "A sprite with a border for sliced and tiled images, each side clamped to the rect.",
+          Script::Params{"texture", "rect", "pivot", "pixelsPerUnit", "border"})
       .Property("texture", &Sprite::GetTexture, "The texture.")
       .Property("rect", &Sprite::TextureRect, "The rectangle in texture pixels.")
       .Property("pivot", &Sprite::Pivot, "The pivot within the rectangle, (0.5, 0.5) at the centre.")
@@ -118,7 +125,7 @@ void BindAssets(Script::Binder& b) {
       .Base<Asset>()
       .Method(
           "Instantiate", [](const NodeTemplate& t, Node* parent) { return t.Instantiate(CurrentEngine(), parent); },
-          "A new tree under parent (nil: a root node of the scene).");
+          "A new tree under parent (nil: a root node of the scene).", Script::Params{"parent"});
 
   b.Class<Material>("Material", "A shader name with named float, colour and texture properties.")
       .Base<Asset>()
@@ -126,7 +133,7 @@ void BindAssets(Script::Binder& b) {
           [](const std::shared_ptr<Shader>& shader) {
             return std::make_shared<Material>(std::string(), shader != nullptr ? shader->Name() : std::string());
           },
-          "A material without properties that names the shader.")
+          "A material without properties that names the shader.", Script::Params{"shader"})
       .Property("shader", &Material::Shader, &Material::SetShader, "The shader's name.")
       .Property(
           "shaderAsset", [](const Material& material) { return Shader::Find(material.Shader()); },
@@ -134,13 +141,14 @@ void BindAssets(Script::Binder& b) {
             material.SetShader(shader != nullptr ? shader->Name() : std::string());
           },
           "The Shader that `shader` names, or nil when no known shader has that name.")
-      .Method("HasProperty", &Material::HasProperty, "Whether a property of any kind has that name.")
-      .Method("GetFloat", &Material::GetFloat, "A float property; 0 when not set.")
-      .Method("SetFloat", &Material::SetFloat, "Sets a float property.")
-      .Method("GetColor", &Material::GetColor, "A colour property; white when not set.")
-      .Method("SetColor", &Material::SetColor, "Sets a colour property.")
-      .Method("GetTexture", &Material::GetTexture, "A texture property, or nil.")
-      .Method("SetTexture", &Material::SetTexture, "Sets a texture property.");
+      .Method("HasProperty", &Material::HasProperty, "Whether a property of any kind has that name.",
+              Script::Params{"name"})
+      .Method("GetFloat", &Material::GetFloat, "A float property; 0 when not set.", Script::Params{"name"})
+      .Method("SetFloat", &Material::SetFloat, "Sets a float property.", Script::Params{"name", "value"})
+      .Method("GetColor", &Material::GetColor, "A colour property; white when not set.", Script::Params{"name"})
+      .Method("SetColor", &Material::SetColor, "Sets a colour property.", Script::Params{"name", "value"})
+      .Method("GetTexture", &Material::GetTexture, "A texture property, or nil.", Script::Params{"name"})
+      .Method("SetTexture", &Material::SetTexture, "Sets a texture property.", Script::Params{"name", "texture"});
 
   b.Class<AudioClip>("AudioClip", "A sound (WAV or OGG): its name, its length and its file or bytes.")
       .Base<Asset>()
@@ -156,7 +164,7 @@ void BindAssets(Script::Binder& b) {
   b.Class<AnimatorController>("AnimatorController", "The states an animator can play.")
       .Base<Asset>()
       .Property("animationClips", &AnimatorController::Clips, "The clips of all states, each once.")
-      .Method("FindClip", &AnimatorController::FindClip, "The clip of that name, or nil.");
+      .Method("FindClip", &AnimatorController::FindClip, "The clip of that name, or nil.", Script::Params{"name"});
 }
 
 }  // namespace coil::Lua

@@ -20,8 +20,9 @@ void BindAudio(Script::Binder& b) {
       .Method("Play", &AudioSource::Play, "Starts the clip from its beginning; resumes a paused source.")
       .Method(
           "PlayOneShot", [](AudioSource& s, const std::shared_ptr<AudioClip>& clip) { s.PlayOneShot(clip); },
-          "Plays a clip once beside whatever plays.")
-      .Method("PlayOneShot", &AudioSource::PlayOneShot, "Plays a clip once at volume x volumeScale.")
+          "Plays a clip once beside whatever plays.", Script::Params{"clip"})
+      .Method("PlayOneShot", &AudioSource::PlayOneShot, "Plays a clip once at volume x volumeScale.",
+              Script::Params{"clip", "volumeScale"})
       .Method("Pause", &AudioSource::Pause, "Pauses the clip and the one-shots.")
       .Method("UnPause", &AudioSource::UnPause, "Resumes a paused source.")
       .Method("Stop", &AudioSource::Stop, "Stops the clip and the one-shots.");

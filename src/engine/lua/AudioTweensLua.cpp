@@ -15,18 +15,24 @@ struct AudioTweensClass {};
 
 void BindAudioTweens(Script::Binder& b) {
   b.Class<AudioTweensClass>("AudioTweens",
-                            "Shortcuts that tween sound volumes; a source's or listener's tween dies with it.")
-      .Static("VolumeTo", &AudioTweens::VolumeTo, "Changes the source's volume (kept in 0 .. 1).")
-      .Static("PitchTo", &AudioTweens::PitchTo, "Changes the source's pitch (kept in 0.1 .. 3).")
+                            "Shortcuts that tween sound volumes and pitches; a source's or listener's tween dies with it.")
+      .Static("VolumeTo", &AudioTweens::VolumeTo, "Changes the source's volume (kept in 0 .. 1).",
+              Script::Params{"source", "endValue", "duration"})
+      .Static("PitchTo", &AudioTweens::PitchTo, "Changes the source's pitch (kept in 0.1 .. 3).",
+              Script::Params{"source", "endValue", "duration"})
       .Static(
           "FadeOut", [](AudioSource& source, float duration) { return AudioTweens::FadeOut(source, duration); },
-          "Fades the source's volume to 0 and stops it when the tween completes.")
+          "Fades the source's volume to 0 and stops it when the tween completes.",
+              Script::Params{"source", "duration"})
       .Static("FadeOut", &AudioTweens::FadeOut,
-              "Fades the source's volume to 0; with true it stops when the tween completes.")
+              "Fades the source's volume to 0; with true it stops when the tween completes.",
+              Script::Params{"source", "duration", "stop"})
       .Static("MasterVolumeTo", static_cast<Tween (*)(AudioListener&, float, float)>(&AudioTweens::MasterVolumeTo),
-              "Changes the master volume that scales every source.")
+              "Changes the master volume that scales every source.",
+              Script::Params{"listener", "endValue", "duration"})
       .Static("MasterVolumeTo", static_cast<Tween (*)(float, float)>(&AudioTweens::MasterVolumeTo),
-              "Changes the master volume; the tween has no target.");
+              "Changes the master volume; the tween has no target.",
+              Script::Params{"endValue", "duration"});
 }
 
 }  // namespace coil::Lua

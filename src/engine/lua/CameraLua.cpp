@@ -25,10 +25,14 @@ void BindCamera(Script::Binder& b) {
       .Property("isMain", &Camera::IsMain, &Camera::SetMain, "Marked as the main camera.")
       .Property("targetTexture", &Camera::TargetTexture, &Camera::SetTargetTexture,
                 "The RenderTexture it draws the world into instead of the screen, or nil.")
-      .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, "A world point in viewport coordinates.")
-      .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, "A viewport point in world coordinates.")
-      .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, "A world point in screen pixels.")
-      .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint, "A screen point in world coordinates.");
+      .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, "A world point in viewport coordinates.",
+              Script::Params{"world"})
+      .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, "A viewport point in world coordinates.",
+              Script::Params{"viewport"})
+      .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, "A world point in screen pixels.",
+              Script::Params{"world"})
+      .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint, "A screen point in world coordinates.",
+              Script::Params{"screen"});
 }
 
 }  // namespace coil::Lua

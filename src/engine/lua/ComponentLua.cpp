@@ -35,7 +35,7 @@ void BindComponent(Script::Binder& b) {
           [](const Component& component, const std::string& className) {
             return component.GetNode().GetComponent(className);
           },
-          "The first component of the registered class on the same node, or nil.")
+          "The first component of the registered class on the same node, or nil.", Script::Params{"className"})
       .Method("Destroy", &Component::Destroy, "Destroys the component at the end of the frame.");
 }
 

@@ -55,10 +55,10 @@ void BindApplication(Script::Binder& b) {
           "How the device reaches the internet (NetworkReachability).")
       .Static(
           "Quit", [](std::optional<int> exitCode) { App().Quit(exitCode.value_or(0)); },
-          "Ends the run after this frame, with an exit code (default 0).")
+          "Ends the run after this frame, with an exit code (default 0).", Script::Params{"exitCode"})
       .Static(
           "OpenURL", [](const std::string& url) { App().OpenURL(url); },
-          "Asks the host to open an address; the desktop only records it.");
+          "Asks the host to open an address; the desktop only records it.", Script::Params{"url"});
 }
 
 void BindSystemInfo(Script::Binder& b) {
@@ -110,7 +110,8 @@ void BindLocationService(Script::Binder& b) {
                 std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
             service.SetFixedLocation(info);
           },
-          "The desktop's stand-in for the sensor: a fixed latitude, longitude and altitude, taken now.")
+          "The desktop's stand-in for the sensor: a fixed latitude, longitude and altitude, taken now.",
+          Script::Params{"latitude", "longitude", "altitude"})
       .Method(
           "ClearFixedLocation", [](LocationService& service) { service.SetFixedLocation(std::nullopt); },
           "Removes the fixed location.");

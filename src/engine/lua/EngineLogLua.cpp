@@ -16,19 +16,23 @@ void BindEngineLog(Script::Binder& b) {
 
   b.Class<EngineLog>("EngineLog", "The engine's debug log, which the console and the default sink show.")
       .Static(
-          "Log", [](std::string_view message) { EngineLog::Info(message); }, "Writes a plain message.")
+          "Log", [](std::string_view message) { EngineLog::Info(message); }, "Writes a plain message.",
+          Script::Params{"message"})
       .Static(
-          "Info", [](std::string_view message) { EngineLog::Info(message); }, "Writes a plain message.")
+          "Info", [](std::string_view message) { EngineLog::Info(message); }, "Writes a plain message.",
+          Script::Params{"message"})
       .Static(
-          "Warning", [](std::string_view message) { EngineLog::Warning(message); }, "Writes a warning.")
+          "Warning", [](std::string_view message) { EngineLog::Warning(message); }, "Writes a warning.",
+          Script::Params{"message"})
       .Static(
-          "Error", [](std::string_view message) { EngineLog::Error(message); }, "Writes an error.")
+          "Error", [](std::string_view message) { EngineLog::Error(message); }, "Writes an error.",
+          Script::Params{"message"})
       .Static(
           "Error", [](std::string_view message, std::string_view stackTrace) { EngineLog::Error(message, stackTrace); },
-          "Writes an error with a stack trace.")
+          "Writes an error with a stack trace.", Script::Params{"message", "stackTrace"})
       .Static(
           "Write", [](LogType type, std::string_view message) { EngineLog::Write(type, message); },
-          "Writes a message of a severity (LogType).");
+          "Writes a message of a severity (LogType).", Script::Params{"type", "message"});
 }
 
 }  // namespace coil::Lua

@@ -27,14 +27,15 @@ void BindSlider(Script::Binder& b) {
                 "Which way the value grows (UI.Slider.Direction).")
       .Property("fillRect", &Slider::FillRect, &Slider::SetFillRect, "The rectangle spanning up to the value, or nil.")
       .Property("handleRect", &Slider::HandleRect, &Slider::SetHandleRect, "The rectangle at the value, or nil.")
-      .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify, "Sets the value without the listeners.")
+      .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify, "Sets the value without the listeners.",
+              Script::Params{"value"})
       .Method(
           "AddValueChangedListener",
           [](Slider& s, std::function<void(float)> listener) { return s.OnValueChanged().AddListener(std::move(listener)); },
-          "Calls the function with the new value on every change; returns an id.")
+          "Calls the function with the new value on every change; returns an id.", Script::Params{"listener"})
       .Method(
           "RemoveValueChangedListener", [](Slider& s, std::uint32_t id) { return s.OnValueChanged().RemoveListener(id); },
-          "Removes a value-changed listener by id.");
+          "Removes a value-changed listener by id.", Script::Params{"id"});
   b.Enum<Slider::Direction>("UI.Slider.Direction", "Which way a slider's value grows.")
       .Value("LeftToRight", Slider::Direction::LeftToRight, "Rightwards.")
       .Value("RightToLeft", Slider::Direction::RightToLeft, "Leftwards.")
@@ -82,19 +83,21 @@ void BindInputField(Script::Binder& b) {
                 "The colour of the highlight behind the selected characters while focused.")
       .Method(
           "SetTextWithoutNotify", [](InputField& f, std::string text) { f.SetTextWithoutNotify(std::move(text)); },
-          "Sets the text without the listeners.")
+          "Sets the text without the listeners.", Script::Params{"text"})
       .Method("ActivateInputField", &InputField::ActivateInputField, "Focuses it and selects the whole text.")
       .Method("DeactivateInputField", &InputField::DeactivateInputField, "Ends the edit (the end-edit listeners run).")
       .Method("AddValueChangedListener", AddTextListener(&InputField::OnValueChanged),
-              "Calls the function with the text on every change; returns an id.")
+              "Calls the function with the text on every change; returns an id.", Script::Params{"listener"})
       .Method("RemoveValueChangedListener", RemoveTextListener(&InputField::OnValueChanged),
-              "Removes a value-changed listener by id.")
+              "Removes a value-changed listener by id.", Script::Params{"id"})
       .Method("AddEndEditListener", AddTextListener(&InputField::OnEndEdit),
-              "Calls the function with the text when an edit ends; returns an id.")
-      .Method("RemoveEndEditListener", RemoveTextListener(&InputField::OnEndEdit), "Removes an end-edit listener by id.")
+              "Calls the function with the text when an edit ends; returns an id.", Script::Params{"listener"})
+      .Method("RemoveEndEditListener", RemoveTextListener(&InputField::OnEndEdit), "Removes an end-edit listener by id.",
+              Script::Params{"id"})
       .Method("AddSubmitListener", AddTextListener(&InputField::OnSubmit),
-              "Calls the function with the text when Return ends the edit; returns an id.")
-      .Method("RemoveSubmitListener", RemoveTextListener(&InputField::OnSubmit), "Removes a submit listener by id.");
+              "Calls the function with the text when Return ends the edit; returns an id.", Script::Params{"listener"})
+      .Method("RemoveSubmitListener", RemoveTextListener(&InputField::OnSubmit), "Removes a submit listener by id.",
+              Script::Params{"id"});
 }
 
 void BindDropdown(Script::Binder& b) {
@@ -115,19 +118,20 @@ void BindDropdown(Script::Binder& b) {
           "itemSprite", &Dropdown::ItemSprite, [](Dropdown& d, std::shared_ptr<Sprite> s) { d.SetItemSprite(std::move(s)); },
           "The sprite the items' images draw, or nil.")
       .Property("isExpanded", &Dropdown::IsExpanded, "Whether the list is open.")
-      .Method("AddOptions", &Dropdown::AddOptions, "Appends option texts.")
+      .Method("AddOptions", &Dropdown::AddOptions, "Appends option texts.", Script::Params{"options"})
       .Method("ClearOptions", &Dropdown::ClearOptions, "Removes every option.")
-      .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify, "Sets the value without the listeners.")
+      .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify, "Sets the value without the listeners.",
+              Script::Params{"value"})
       .Method("Show", &Dropdown::Show, "Opens the list.")
       .Method("Hide", &Dropdown::Hide, "Closes the list.")
       .Method("GetItems", &Dropdown::Items, "The open list's item nodes, in option order.")
       .Method(
           "AddValueChangedListener",
           [](Dropdown& d, std::function<void(int)> listener) { return d.OnValueChanged().AddListener(std::move(listener)); },
-          "Calls the function with the new index on every change; returns an id.")
+          "Calls the function with the new index on every change; returns an id.", Script::Params{"listener"})
       .Method(
           "RemoveValueChangedListener", [](Dropdown& d, std::uint32_t id) { return d.OnValueChanged().RemoveListener(id); },
-          "Removes a value-changed listener by id.");
+          "Removes a value-changed listener by id.", Script::Params{"id"});
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ void BindSignal(Script::ClassBuilder<D>& builder, const std::string& name, Gestu
           [signal](D& detector, typename GestureSignal<Event>::Listener listener) {
             return (detector.*signal).Add(std::move(listener));
           },
-          "Calls the function with the record " + summary + "; the id to remove it with.")
+          "Calls the function with the record " + summary + "; the id to remove it with.", Script::Params{"listener"})
       .Method(
           "Remove" + name, [signal](D& detector, std::uint64_t id) { (detector.*signal).Remove(id); },
-          "Removes a function added with Add" + name + ".");
+          "Removes a function added with Add" + name + ".", Script::Params{"id"});
 }
 
 // The filter a script function stands for: a call that fails (a script
@@ -56,7 +56,8 @@ void BindGesture(Script::Binder& b) {
           "camera", [](const GestureArea& area) { return area.camera.Get(); },
           [](GestureArea& area, Camera* camera) { area.camera = Handle<Camera>(camera); },
           "The camera it is seen through; nil: the canvas camera above it, else the main camera.")
-      .Static("HitTest", &GestureArea::HitTest, "Whether the screen point falls on the node's area.");
+      .Static("HitTest", &GestureArea::HitTest, "Whether the screen point falls on the node's area.",
+              Script::Params{"node", "screenPoint"});
 
   auto down = b.Class<FingerDownDetector>("Gesture.FingerDownDetector", "Raises a record when a finger touches the node.")
                   .Base<Component>();
@@ -121,7 +122,7 @@ void BindGesture(Script::Binder& b) {
       .Static(
           "SetTouchFilter", [](Script::LuaFunctionRef filter) { GestureManager::SetTouchFilter(ScriptFilter(std::move(filter))); },
           "fn(fingerId, screenPosition) -> boolean: touches it refuses reach no detector (asked once per finger and "
-          "frame; an error lets the touch through); nil removes it.")
+          "frame; an error lets the touch through); nil removes it.", Script::Params{"filter"})
       .StaticProperty("hasTouchFilter", &GestureManager::HasTouchFilter, "Whether a touch filter is set.");
 }
 

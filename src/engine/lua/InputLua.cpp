@@ -103,15 +103,17 @@ void BindTouchesAndInput(Script::Binder& b) {
       .StaticProperty(
           "location", [] { return &LocationService::Instance(); }, "The location service.")
       .Static(
-          "GetKey", [](KeyCode key) { return CurrentInput().GetKey(key); }, "Whether the key is held.")
+          "GetKey", [](KeyCode key) { return CurrentInput().GetKey(key); }, "Whether the key is held.",
+          Script::Params{"key"})
       .Static(
           "GetKeyDown", [](KeyCode key) { return CurrentInput().GetKeyDown(key); },
-          "Whether the key went down this frame.")
+          "Whether the key went down this frame.", Script::Params{"key"})
       .Static(
-          "GetKeyUp", [](KeyCode key) { return CurrentInput().GetKeyUp(key); }, "Whether the key went up this frame.")
+          "GetKeyUp", [](KeyCode key) { return CurrentInput().GetKeyUp(key); }, "Whether the key went up this frame.",
+          Script::Params{"key"})
       .Static(
           "GetKeyPresses", [](KeyCode key) { return CurrentInput().KeyPresses(key); },
-          "Times the key went down or repeated (held) this frame.")
+          "Times the key went down or repeated (held) this frame.", Script::Params{"key"})
       .StaticProperty(
           "anyKey", [] { return CurrentInput().AnyKey(); }, "Whether any key or mouse button is held.")
       .StaticProperty(
@@ -124,18 +126,18 @@ void BindTouchesAndInput(Script::Binder& b) {
           "mouseScrollDelta", [] { return CurrentInput().MouseScroll(); }, "The wheel's scroll this frame.")
       .Static(
           "GetMouseButton", [](int button) { return CurrentInput().GetMouseButton(button); },
-          "Whether the button (0 left, 1 right, 2 middle) is held.")
+          "Whether the button (0 left, 1 right, 2 middle) is held.", Script::Params{"button"})
       .Static(
           "GetMouseButtonDown", [](int button) { return CurrentInput().GetMouseButtonDown(button); },
-          "Whether the button went down this frame.")
+          "Whether the button went down this frame.", Script::Params{"button"})
       .Static(
           "GetMouseButtonUp", [](int button) { return CurrentInput().GetMouseButtonUp(button); },
-          "Whether the button went up this frame.")
+          "Whether the button went up this frame.", Script::Params{"button"})
       .StaticProperty(
           "touchCount", [] { return CurrentInput().TouchCount(); }, "Fingers on the screen.")
       .Static(
           "GetTouch", [](int index) { return CurrentInput().GetTouch(index); },
-          "The touch at a 0-based index (a default touch outside 0 .. touchCount - 1).")
+          "The touch at a 0-based index (a default touch outside 0 .. touchCount - 1).", Script::Params{"index"})
       .StaticProperty(
           "touches",
           [] {

@@ -22,16 +22,17 @@ void BindLegacyAnimation(Script::Binder& b) {
       .Base<Component>()
       .Method(
           "Play", [](LegacyAnimation& animation, const std::string& name) { return animation.Play(name); },
-          "Stops the other states and plays this one from its start; false for an unknown name.")
+          "Stops the other states and plays this one from its start; false for an unknown name.",
+          Script::Params{"name"})
       .Method("Stop", &LegacyAnimation::Stop, "Stops and rewinds every state.")
       .Method(
           "IsPlaying",
           [](const LegacyAnimation& animation, const std::string& name) { return animation.IsPlaying(name); },
-          "Whether that state plays.")
+          "Whether that state plays.", Script::Params{"name"})
       .Method(
           "GetState",
           [](const LegacyAnimation& animation, const std::string& name) { return animation.GetState(name); },
-          "The state of that name, or nil.");
+          "The state of that name, or nil.", Script::Params{"name"});
 }
 
 }  // namespace coil::Lua

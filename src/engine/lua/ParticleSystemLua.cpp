@@ -26,7 +26,7 @@ void BindParticleSystem(Script::Binder& b) {
       .Method("Play", &ParticleSystem::Play, "Starts emitting.")
       .Method("Stop", &ParticleSystem::Stop, "Stops emitting; live particles run out.")
       .Method("Clear", &ParticleSystem::Clear, "Removes every live particle.")
-      .Method("Emit", &ParticleSystem::Emit, "Emits that many particles now.");
+      .Method("Emit", &ParticleSystem::Emit, "Emits that many particles now.", Script::Params{"count"});
 }
 
 }  // namespace coil::Lua

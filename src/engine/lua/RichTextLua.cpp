@@ -20,10 +20,11 @@ void BindRichText(Script::Binder& b) {
   b.Class<RichTextMarkup>("UI.RichTextMarkup",
                           "The reader of rich-text markup: <color=#RRGGBB[AA]>, <size=N> and <img=name> tags, "
                           "nested; a tag that is not well formed stays in the text as written.")
-      .Static("Parse", &RichTextMarkup::Parse, "Reads markup with a base colour and size into lines of UI.RichTextRun.")
+      .Static("Parse", &RichTextMarkup::Parse, "Reads markup with a base colour and size into lines of UI.RichTextRun.",
+              Script::Params{"markup", "baseColor", "baseSize"})
       .Static(
           "PlainText", [](std::string_view markup) { return RichTextMarkup::PlainText(markup); },
-          "The markup's text without its tags (images left out).")
+          "The markup's text without its tags (images left out).", Script::Params{"markup"})
       .StaticProperty(
           "maxLength", [] { return RichTextMarkup::kMaxLength; }, "Bytes of markup read; the rest is cut off.")
       .StaticProperty(
@@ -35,8 +36,9 @@ void BindRichText(Script::Binder& b) {
                     "that is not well formed shows as written.")
       .Base<UI::Text>()
       .Property("plainText", &RichText::PlainText, "The text without its tags.")
-      .Method("SetImage", &RichText::SetImage, "The sprite an <img=name> tag shows (nil: none).")
-      .Method("GetImage", &RichText::GetImage, "The sprite of an image name, or nil.")
+      .Method("SetImage", &RichText::SetImage, "The sprite an <img=name> tag shows (nil: none).",
+              Script::Params{"name", "sprite"})
+      .Method("GetImage", &RichText::GetImage, "The sprite of an image name, or nil.", Script::Params{"name"})
       .Method("ClearImages", &RichText::ClearImages, "Forgets every image.")
       .Method("GetLines", &RichText::Lines, "The markup read into lines, each a table of UI.RichTextRun.")
       .Static(
@@ -44,7 +46,8 @@ void BindRichText(Script::Binder& b) {
           [](std::string_view markup, const Color& color, int size) {
             return UI::RichTextMarkup::Parse(markup, color, size);
           },
-          "Reads markup with a base colour and size into lines of UI.RichTextRun.");
+          "Reads markup with a base colour and size into lines of UI.RichTextRun.",
+          Script::Params{"markup", "color", "size"});
 }
 
 }  // namespace coil::Lua

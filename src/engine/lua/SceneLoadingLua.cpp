@@ -38,10 +38,10 @@ void BindSceneLoading(Script::Binder& b) {
       .Static(
           "LoadScene", [](const std::string& name) { return CurrentEngine().LoadScene(name); },
           "Replaces every root node that is not persistent with the named scene (at the end of a frame during one); "
-          "false for an unknown scene.")
+          "false for an unknown scene.", Script::Params{"name"})
       .Static(
           "HasScene", [](const std::string& name) { return CurrentEngine().HasScene(name); },
-          "Whether a scene of that name exists.")
+          "Whether a scene of that name exists.", Script::Params{"name"})
       .StaticProperty(
           "activeSceneName", [] { return CurrentEngine().SceneName(); }, "The name of the scene loaded last.");
 
@@ -49,7 +49,7 @@ void BindSceneLoading(Script::Binder& b) {
       .Static("Load", &LoadBuiltin,
               "The asset of that name (path below the folder, without extension) of a kind (AssetKind), or nil; "
               "without a kind: a template, sprite, texture, material, clip, controller, audio clip, font or text, "
-              "the first that exists.")
+              "the first that exists.", Script::Params{"name", "kind"})
       .Static(
           "UnloadUnusedAssets", [] { BuiltinResources::Instance().ReleaseUnused(); },
           "Drops cached resources that nothing else holds.");

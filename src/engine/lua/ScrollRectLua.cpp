@@ -15,16 +15,17 @@ void BindScrollRect(Script::Binder& b) {
       .Property("size", &Scrollbar::Size, &Scrollbar::SetSize, "The handle's share of the bar, 0 to 1.")
       .Property("direction", &Scrollbar::GetDirection, &Scrollbar::SetDirection, "UI.Scrollbar.Direction.")
       .Property("handleRect", &Scrollbar::HandleRect, &Scrollbar::SetHandleRect, "The handle's rectangle, or nil.")
-      .Method("SetValueWithoutNotify", &Scrollbar::SetValueWithoutNotify, "Sets the value without the listeners.")
+      .Method("SetValueWithoutNotify", &Scrollbar::SetValueWithoutNotify, "Sets the value without the listeners.",
+              Script::Params{"value"})
       .Method(
           "AddValueChangedListener",
           [](Scrollbar& bar, std::function<void(float)> listener) {
             return bar.OnValueChanged().AddListener(std::move(listener));
           },
-          "Calls the function with the new value on every change; returns an id.")
+          "Calls the function with the new value on every change; returns an id.", Script::Params{"listener"})
       .Method(
           "RemoveValueChangedListener", [](Scrollbar& bar, std::uint32_t id) { return bar.OnValueChanged().RemoveListener(id); },
-          "Removes a value-changed listener by id.");
+          "Removes a value-changed listener by id.", Script::Params{"id"});
   b.Enum<Scrollbar::Direction>("UI.Scrollbar.Direction", "Which way a scroll bar's value grows.")
       .Value("LeftToRight", Scrollbar::Direction::LeftToRight, "Rightwards.")
       .Value("RightToLeft", Scrollbar::Direction::RightToLeft, "Leftwards.")
@@ -64,11 +65,12 @@ void BindScrollRect(Script::Binder& b) {
           [](ScrollRect& scroll, std::function<void(Vector2)> listener) {
             return scroll.OnValueChanged().AddListener(std::move(listener));
           },
-          "Calls the function with the normalised position whenever the content moved or resized; returns an id.")
+          "Calls the function with the normalised position whenever the content moved or resized; returns an id.",
+          Script::Params{"listener"})
       .Method(
           "RemoveValueChangedListener",
           [](ScrollRect& scroll, std::uint32_t id) { return scroll.OnValueChanged().RemoveListener(id); },
-          "Removes a value-changed listener by id.");
+          "Removes a value-changed listener by id.", Script::Params{"id"});
   b.Enum<ScrollRect::MovementType>("UI.ScrollRect.MovementType", "How far scrolled content may leave its bounds.")
       .Value("Unrestricted", ScrollRect::MovementType::Unrestricted, "Anywhere.")
       .Value("Elastic", ScrollRect::MovementType::Elastic, "Past them with a rubber band, springing back.")

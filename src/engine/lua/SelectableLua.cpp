@@ -30,10 +30,10 @@ void BindSelectables(Script::Binder& b) {
       .Method(
           "AddClickListener",
           [](UI::Button& button, std::function<void()> listener) { return button.OnClick().AddListener(std::move(listener)); },
-          "Calls the function on every click; returns an id for RemoveClickListener.")
+          "Calls the function on every click; returns an id for RemoveClickListener.", Script::Params{"listener"})
       .Method(
           "RemoveClickListener", [](UI::Button& button, std::uint32_t id) { return button.OnClick().RemoveListener(id); },
-          "Removes a click listener by id.")
+          "Removes a click listener by id.", Script::Params{"id"})
       .Method(
           "RemoveAllClickListeners", [](UI::Button& button) { button.OnClick().RemoveAllListeners(); },
           "Removes every click listener.");
@@ -47,16 +47,16 @@ void BindSelectables(Script::Binder& b) {
                 "The graphic shown while on, or nil.")
       .Method(
           "SetIsOnWithoutNotify", [](UI::Toggle& t, bool on) { t.SetIsOn(on, false); },
-          "Sets the value without raising the listeners.")
+          "Sets the value without raising the listeners.", Script::Params{"on"})
       .Method(
           "AddValueChangedListener",
           [](UI::Toggle& t, std::function<void(bool)> listener) {
             return t.OnValueChanged().AddListener(std::move(listener));
           },
-          "Calls the function with the new value on every change; returns an id.")
+          "Calls the function with the new value on every change; returns an id.", Script::Params{"listener"})
       .Method(
           "RemoveValueChangedListener", [](UI::Toggle& t, std::uint32_t id) { return t.OnValueChanged().RemoveListener(id); },
-          "Removes a value-changed listener by id.");
+          "Removes a value-changed listener by id.", Script::Params{"id"});
 
   b.Class<UI::ToggleGroup>("UI.ToggleGroup", "Toggles of which at most one is on.")
       .Base<Component>()

@@ -92,58 +92,69 @@ void BindTween(Script::Binder& b) {
       .Property("isInSequence", &Tween::IsInSequence,
                 "Placed in a sequence, which plays it; its own controls are then ignored.")
       .Property("isSequence", &Tween::IsSequence, "The handle of a sequence.")
-      .Method("Kill", &Tween::Kill, "Stops the tween; with true it first jumps to its end and completes.")
+      .Method("Kill", &Tween::Kill, "Stops the tween; with true it first jumps to its end and completes.",
+              Script::Params{"complete"})
       .Method(
           "Kill", [](Tween& tween) { tween.Kill(); }, "Stops the tween where it is.")
       .Method("Complete", &Tween::Complete, "Jumps to the end and completes.")
       .Method("Pause", &Tween::Pause, "Pauses the tween.")
       .Method("Play", &Tween::Play, "Resumes a paused tween.")
       .Method("Goto", &Tween::Goto,
-              "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.")
+              "Jumps to so many seconds played (all loops, delay skipped); at the end it completes.",
+              Script::Params{"seconds"})
       .Method("Rewind", &Tween::Rewind, "Back to its start value, paused.")
       .Method("Restart", &Tween::Restart, "Back to its start value and playing (the delay is not waited again).")
-      .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).")
-      .Method("SetEase", &SetEaseByName, "The easing curve by name (\"OutQuad\").")
-      .Method("SetDelay", &Tween::SetDelay, "Seconds before the tween starts.")
+      .Method("SetEase", &Tween::SetEase, "The easing curve (Ease).", Script::Params{"ease"})
+      .Method("SetEase", &SetEaseByName, "The easing curve by name (\"OutQuad\").", Script::Params{"name"})
+      .Method("SetDelay", &Tween::SetDelay, "Seconds before the tween starts.", Script::Params{"seconds"})
       .Method(
           "SetLoops", [](Tween& tween, int loops, LoopType type) -> Tween& { return tween.SetLoops(loops, type); },
-          "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.")
+          "Plays: 1 once, negative endlessly; LoopType.Restart, Yoyo or Incremental.", Script::Params{"loops", "type"})
       .Method(
           "SetLoops", [](Tween& tween, int loops) -> Tween& { return tween.SetLoops(loops); },
-          "Plays, as TweenSettings.defaultLoopType says: 1 once, negative endlessly.")
+          "Plays, as TweenSettings.defaultLoopType says: 1 once, negative endlessly.", Script::Params{"loops"})
       .Method(
           "SetUpdate", [](Tween& tween, UpdateType type) -> Tween& { return tween.SetUpdate(type); },
-          "Which pass of the frame advances it (UpdateType).")
+          "Which pass of the frame advances it (UpdateType).", Script::Params{"type"})
       .Method(
           "SetUpdate",
           [](Tween& tween, UpdateType type, bool ignore) -> Tween& { return tween.SetUpdate(type, ignore); },
-          "Which pass advances it, and whether with real time.")
-      .Method("SetAxisConstraint", &Tween::SetAxisConstraint, "Look-at tweens: the only axis they turn about.")
-      .Method("SetPathMode", &Tween::SetPathMode, "Path tweens with look-ahead: how the node is turned (PathMode).")
-      .Method("SetAs", &Tween::SetAs, "Sets what the TweenParams hold.")
-      .Method("SetIgnoreTimeScale", &Tween::SetIgnoreTimeScale, "Advances with real time instead of game time.")
-      .Method("SetTimeScale", &Tween::SetTimeScale, "Multiplies the time it advances by, delay included (0 or more).")
+          "Which pass advances it, and whether with real time.", Script::Params{"type", "ignore"})
+      .Method("SetAxisConstraint", &Tween::SetAxisConstraint, "Look-at tweens: the only axis they turn about.",
+              Script::Params{"axis"})
+      .Method("SetPathMode", &Tween::SetPathMode, "Path tweens with look-ahead: how the node is turned (PathMode).",
+              Script::Params{"mode"})
+      .Method("SetAs", &Tween::SetAs, "Sets what the TweenParams hold.", Script::Params{"params"})
+      .Method("SetIgnoreTimeScale", &Tween::SetIgnoreTimeScale, "Advances with real time instead of game time.",
+              Script::Params{"ignore"})
+      .Method("SetTimeScale", &Tween::SetTimeScale, "Multiplies the time it advances by, delay included (0 or more).",
+              Script::Params{"scale"})
       .Method("SetRelative", &Tween::SetRelative,
-              "The end value counts from the start value (moves, scales, colours, numbers).")
+              "The end value counts from the start value (moves, scales, colours, numbers).",
+              Script::Params{"relative"})
       .Method(
           "SetRelative", [](Tween& tween) -> Tween& { return tween.SetRelative(); },
           "The end value counts from the start value.")
       .Method("SetLookAhead", &Tween::SetLookAhead,
-              "Path tweens: faces the point that fraction of the path ahead, up towards the direction.")
+              "Path tweens: faces the point that fraction of the path ahead, up towards the direction.",
+              Script::Params{"fraction", "up"})
       .Method(
           "SetLookAhead", [](Tween& tween, float fraction) -> Tween& { return tween.SetLookAhead(fraction); },
-          "Path tweens: faces the point that fraction of the path ahead, up towards +y.")
+          "Path tweens: faces the point that fraction of the path ahead, up towards +y.", Script::Params{"fraction"})
       .Method("SetSpeedBased", &Tween::SetSpeedBased,
-              "The duration given is a speed in units per second (moves, paths, scales, numbers).")
+              "The duration given is a speed in units per second (moves, paths, scales, numbers).",
+              Script::Params{"speedBased"})
       .Method(
           "SetSpeedBased", [](Tween& tween) -> Tween& { return tween.SetSpeedBased(); },
           "The duration given is a speed in units per second.")
       .Method("From", &Tween::From, "Plays from the given value to the one the target has at the start.")
       .Method(
           "SetId", [](Tween& tween, const std::string& id) -> Tween& { return tween.SetId(id); },
-          "A name that Tweens.KillById finds the tween by.")
-      .Method("OnComplete", &Tween::OnComplete, "Calls the function once when the tween completes (nil: none).")
-      .Method("OnUpdate", &Tween::OnUpdate, "Calls the function after every frame's new value (nil: none).")
+          "A name that Tweens.KillById finds the tween by.", Script::Params{"id"})
+      .Method("OnComplete", &Tween::OnComplete, "Calls the function once when the tween completes (nil: none).",
+              Script::Params{"callback"})
+      .Method("OnUpdate", &Tween::OnUpdate, "Calls the function after every frame's new value (nil: none).",
+              Script::Params{"callback"})
       .Property("duration", &Tween::Duration, "Seconds of one play.")
       .Property("delay", &Tween::Delay, "Seconds of delay left.")
       .Property("elapsed", &Tween::Elapsed, "Seconds played since the delay ended, all loops together.")

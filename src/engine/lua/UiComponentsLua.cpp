@@ -41,12 +41,13 @@ void BindRectTransform(Script::Binder& b) {
           },
           "The corners in world space: bottom left, top left, top right, bottom right.")
       .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors,
-              "Sets the size along an axis (UI.RectTransform.Axis), keeping the anchors.")
+              "Sets the size along an axis (UI.RectTransform.Axis), keeping the anchors.",
+              Script::Params{"axis", "size"})
       .Method("ContainsWorldPoint", &RectTransform::ContainsWorldPoint,
-              "Whether a world point lies inside the rectangle.")
+              "Whether a world point lies inside the rectangle.", Script::Params{"world"})
       .Static(
           "ForceUpdate", [](Node& root) { UI::LayoutPass::Run(root); },
-          "Refreshes every rectangle under the node from its parent's now.");
+          "Refreshes every rectangle under the node from its parent's now.", Script::Params{"root"});
   b.Enum<RectTransform::Axis>("UI.RectTransform.Axis", "An axis of a rectangle.")
       .Value("Horizontal", RectTransform::Axis::Horizontal, "Along x.")
       .Value("Vertical", RectTransform::Axis::Vertical, "Along y.");
@@ -144,9 +145,11 @@ void BindEventSystem(Script::Binder& b) {
                 "The selected node, or nil.")
       .Property("dragThreshold", &EventSystem::DragThreshold, &EventSystem::SetDragThreshold,
                 "Pixels a finger moves before a drag begins.")
-      .Method("SetSelectedGameObject", &EventSystem::SetSelected, "Selects a node (nil: none).")
-      .Method("Raycast", &EventSystem::Raycast, "The node of the topmost hit-testable graphic at a screen point.")
-      .Method("IsPointerOver", &EventSystem::IsPointerOver, "Whether a finger is down on the node or below it.");
+      .Method("SetSelectedGameObject", &EventSystem::SetSelected, "Selects a node (nil: none).", Script::Params{"node"})
+      .Method("Raycast", &EventSystem::Raycast, "The node of the topmost hit-testable graphic at a screen point.",
+              Script::Params{"screen"})
+      .Method("IsPointerOver", &EventSystem::IsPointerOver, "Whether a finger is down on the node or below it.",
+              Script::Params{"node"});
 }
 
 void BindGridLayout(Script::Binder& b) {
@@ -166,7 +169,8 @@ void BindGridLayout(Script::Binder& b) {
           [](GridLayout& grid, float left, float right, float top, float bottom) {
             grid.SetPadding({left, right, top, bottom});
           },
-          "Insets from the rectangle's edges: left, right, top, bottom.")
+          "Insets from the rectangle's edges: left, right, top, bottom.",
+          Script::Params{"left", "right", "top", "bottom"})
       .Method("SetLayout", &GridLayout::SetLayout, "Places the children now.");
   b.Enum<GridLayout::Axis>("UI.GridLayout.Axis", "The way a grid fills.")
       .Value("Horizontal", GridLayout::Axis::Horizontal, "A row, then the next row down.")

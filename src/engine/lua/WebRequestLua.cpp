@@ -30,9 +30,9 @@ void BindWebRequest(Script::Binder& b) {
   b.Class<WebForm>("WebForm", "Form fields for a POST, sent URL-encoded in the order added.")
       .Constructor<>("An empty form.")
       .Method("AddField", static_cast<void (WebForm::*)(std::string, std::string)>(&WebForm::AddField),
-              "Adds a field with a text value; a name may repeat.")
+              "Adds a field with a text value; a name may repeat.", Script::Params{"name", "value"})
       .Method("AddField", static_cast<void (WebForm::*)(std::string, int)>(&WebForm::AddField),
-              "Adds a field with an integer value, sent as its decimal text.")
+              "Adds a field with an integer value, sent as its decimal text.", Script::Params{"name", "value"})
       .Property("fieldCount", [](const WebForm& form) { return static_cast<int>(form.Fields().size()); },
                 "How many fields the form holds.");
 
@@ -46,7 +46,7 @@ void BindWebRequest(Script::Binder& b) {
             return StartRequest(std::move(url), {}, timeoutSeconds);
           },
           "Starts a GET of an http or https address, ending at the time-out (60 s unless given); any other address "
-          "fails at once.")
+          "fails at once.", Script::Params{"url", "timeoutSeconds"})
       .Static(
           "Post",
           [](std::string url, const WebForm* form, std::optional<double> timeoutSeconds) {
@@ -55,7 +55,8 @@ void BindWebRequest(Script::Binder& b) {
             if (form) options.headers.emplace_back(WebForm::kContentType);
             return StartRequest(std::move(url), std::move(options), timeoutSeconds);
           },
-          "Starts a POST of the form's fields (URL-encoded; none without a form).")
+          "Starts a POST of the form's fields (URL-encoded; none without a form).",
+          Script::Params{"url", "form", "timeoutSeconds"})
       .Method("Abort", &R::Abort, "Ends a running transfer as failed (\"aborted\").")
       .Property("url", &R::Url, "The address fetched.")
       .Property("method", &R::Method, "\"GET\" or \"POST\".")
@@ -69,7 +70,8 @@ void BindWebRequest(Script::Binder& b) {
       .Property("text", &R::Text, "The response body as text.")
       .Property("data", [](const R& request) { return request.Body(); }, "The response body as bytes.")
       .Method("GetResponseHeader", &R::ResponseHeader,
-              "The value of a response header (letter case ignored; repeated headers joined with \", \"), or nil.")
+              "The value of a response header (letter case ignored; repeated headers joined with \", \"), or nil.",
+              Script::Params{"name"})
       .Method("GetResponseHeaders", &R::ResponseHeaders, "Every response header, name to value.")
       .StaticProperty("MaxBodyBytes", [] { return static_cast<long long>(R::MaxBodyBytes()); },
                       [](long long bytes) { R::SetMaxBodyBytes(bytes > 0 ? static_cast<std::size_t>(bytes) : R::kDefaultMaxBodyBytes); },

@@ -182,7 +182,8 @@ void BindEventCenter(Script::Binder& b) {
                  "Removes the first once-registration of fn on self, or else its latest registration.")
       .RawMethod("Emit", &Emit, "(name, ...)",
                  "Raises name with the arguments; a listener's error stops it and is raised again here.")
-      .Method("RemoveAllListeners", &IEventEmitter::RemoveAllListeners, "Removes every listener of name.")
+      .Method("RemoveAllListeners", &IEventEmitter::RemoveAllListeners, "Removes every listener of name.",
+              Script::Params{"name"})
       .RawMethod("RemoveAllListenersByObj", &RemoveAllListenersByObj, "(obj)",
                  "Removes, under every name, the listeners registered on obj as self.")
       .Method("Clear", &IEventEmitter::Clear, "Forgets every name and its listeners.");

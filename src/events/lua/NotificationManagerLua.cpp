@@ -80,7 +80,7 @@ void BindMessages(Script::Binder& b) {
       .Constructor<>("A message named \"Tarnvik.MessageObject\".")
       .Constructor(
           [](std::string msgName, MessageValue ev) { return MessageObject(std::move(msgName), std::move(ev.value)); },
-          "A message of that name and value.")
+          "A message of that name and value.", Script::Params{"msgName", "ev"})
       .Field("MsgName", &MessageObject::MsgName, "The message name.")
       .Property(
           "MsgValue", [](const MessageObject& message) { return MessageValue{message.MsgValue}; },
@@ -108,8 +108,10 @@ void BindNotificationManager(Script::Binder& b) {
                                "frame); messages raised during a delivery wait until a pump finds nothing due.")
       .StaticProperty("Instance", &NotificationManager::Instance, "The bus, made on first use.")
       .Method("Subscribe", &Subscribe,
-              "Adds function(message) (or function(target, message)) to the name's subscribers, unless it is there.")
-      .Method("UnSubscribe", &UnSubscribe, "Removes the subscriber of that function and target.")
+              "Adds function(message) (or function(target, message)) to the name's subscribers, unless it is there.",
+              Script::Params{"msgName", "msgCallback", "target"})
+      .Method("UnSubscribe", &UnSubscribe, "Removes the subscriber of that function and target.",
+              Script::Params{"msgName", "msgCallback", "target"})
       .RawMethod("Notify", &Notify, "(name, values...)",
                  "Queues a message: its value is the one value given, or a table of the values.")
       .Method("Update", &NotificationManager::Update, "The pump: delivers the due messages.")

@@ -11,7 +11,7 @@ void BindVFactor(Script::Binder& b) {
   using Long = std::int64_t;
   b.Value<VFactor>("VFactor", "A fraction nom / den of two 64-bit integers, never reduced; angles are radians.")
       .Constructor<>("0 / 1.")
-      .Constructor<Long, Long>("nom / den.")
+      .Constructor<Long, Long>("nom / den.", Script::Params{"nom", "den"})
       .Field("nom", &VFactor::nom, "The numerator.")
       .Field("den", &VFactor::den, "The denominator.")
       .StaticField("zero", &VFactor::zero, "0 / 1.")
@@ -28,7 +28,8 @@ void BindVFactor(Script::Binder& b) {
       .Property("Inverse", &VFactor::Inverse, "den / nom.")
       .Method("strip", &VFactor::strip, "Shifts both terms right until each magnitude fits in 24 bits.")
       .Method("ToString", &VFactor::ToString, "The value as float text.")
-      .Method("Equals", &VFactor::Equals, "Whether the fractions are equal (by cross products).")
+      .Method("Equals", &VFactor::Equals, "Whether the fractions are equal (by cross products).",
+              Script::Params{"other"})
       .Method("GetHashCode", &VFactor::GetHashCode, "The hash of nom and den.")
       .Operator(Op::Add, [](const VFactor& a, const VFactor& f) { return a + f; }, "The sum over den * den.")
       .Operator(Op::Add, [](const VFactor& a, Long n) { return a + n; }, "Adds an integer, keeping den.")

@@ -18,8 +18,9 @@ void BindVInt3(Script::Binder& b) {
   using Int = std::int32_t;
   b.Value<VInt3>("VInt3", "A 3-D integer vector in thousandths of a world unit.")
       .Constructor<>("(0, 0, 0).")
-      .Constructor<Int, Int, Int>("(x, y, z) in thousandths.")
-      .Constructor([](const Vector3& v) { return VInt3(v); }, "From a Vector3: each component round(f * 1000).")
+      .Constructor<Int, Int, Int>("(x, y, z) in thousandths.", Script::Params{"x", "y", "z"})
+      .Constructor([](const Vector3& v) { return VInt3(v); }, "From a Vector3: each component round(f * 1000).",
+                   Script::Params{"v"})
       .Field("x", &VInt3::x, "The x component.")
       .Field("y", &VInt3::y, "The y component.")
       .Field("z", &VInt3::z, "The z component.")
@@ -47,33 +48,39 @@ void BindVInt3(Script::Binder& b) {
       .Property("abs", &VInt3::abs, "The componentwise absolute value.")
       .Method("DivBy2", &VInt3::DivBy2, "Halves each component (arithmetic shift) in place; returns the result.")
       .Method("Normal2D", &VInt3::Normal2D, "(z, y, -x).")
-      .Method("XZSqrMagnitude", &VInt3::XZSqrMagnitude, "The squared distance to rhs in the XZ plane.")
-      .Method("IsEqualXZ", &VInt3::IsEqualXZ, "Whether x and z equal those of rhs.")
-      .Method("NormalizeTo", &VInt3::NormalizeTo, "Brings the vector to length m in place; returns the result.")
+      .Method("XZSqrMagnitude", &VInt3::XZSqrMagnitude, "The squared distance to rhs in the XZ plane.",
+              Script::Params{"rhs"})
+      .Method("IsEqualXZ", &VInt3::IsEqualXZ, "Whether x and z equal those of rhs.", Script::Params{"rhs"})
+      .Method("NormalizeTo", &VInt3::NormalizeTo, "Brings the vector to length m in place; returns the result.",
+              Script::Params{"m"})
       .Method("Normalize", &VInt3::Normalize, "Brings the vector to length 1000 in place; returns the old length.")
       .Method("RotateY", static_cast<VInt3 (VInt3::*)(const VFactor&) const>(&VInt3::RotateY),
-              "Turned by radians about the y axis, in the XZ plane, at length 1000.")
+              "Turned by radians about the y axis, in the XZ plane, at length 1000.", Script::Params{"radians"})
       .Method("RotateY", static_cast<VInt3 (VInt3::*)(Int) const>(&VInt3::RotateY),
-              "Turned by whole degrees about the y axis, in the XZ plane, at length 1000.")
-      .Static("Dot", &VInt3::Dot, "The dot product in 32 bits.")
-      .Static("DotLong", &VInt3::DotLong, "The dot product in 64 bits.")
-      .Static("DotXZLong", &VInt3::DotXZLong, "a.x * b.x + a.z * b.z in 64 bits.")
-      .Static("Cross", &VInt3::Cross, "The cross product, each term divided by 1000.")
-      .Static("Angle", &VInt3::Angle, "The angle between a and b in radians, through doubles.")
-      .Static("AngleInt", &VInt3::AngleInt, "The angle between a and b from the acos table; an error for zero vectors.")
-      .Static("MoveTowards", &VInt3::MoveTowards, "from moved at most dt towards to.")
+              "Turned by whole degrees about the y axis, in the XZ plane, at length 1000.", Script::Params{"degree"})
+      .Static("Dot", &VInt3::Dot, "The dot product in 32 bits.", Script::Params{"a", "b"})
+      .Static("DotLong", &VInt3::DotLong, "The dot product in 64 bits.", Script::Params{"a", "b"})
+      .Static("DotXZLong", &VInt3::DotXZLong, "a.x * b.x + a.z * b.z in 64 bits.", Script::Params{"a", "b"})
+      .Static("Cross", &VInt3::Cross, "The cross product, each term divided by 1000.", Script::Params{"a", "b"})
+      .Static("Angle", &VInt3::Angle, "The angle between a and b in radians, through doubles.",
+              Script::Params{"a", "b"})
+      .Static("AngleInt", &VInt3::AngleInt, "The angle between a and b from the acos table; an error for zero vectors.",
+              Script::Params{"a", "b"})
+      .Static("MoveTowards", &VInt3::MoveTowards, "from moved at most dt towards to.",
+              Script::Params{"from", "to", "dt"})
       .Static("Lerp", static_cast<VInt3 (*)(const VInt3&, const VInt3&, const VFactor&)>(&VInt3::Lerp),
-              "a + (b - a) * f.")
+              "a + (b - a) * f.", Script::Params{"a", "b", "f"})
       .Static("Lerp", static_cast<VInt3 (*)(const VInt3&, const VInt3&, float)>(&VInt3::Lerp),
-              "round(a * (1 - f)) + round(b * f), in floats.")
+              "round(a * (1 - f)) + round(b * f), in floats.", Script::Params{"a", "b", "f"})
       .Static("Lerp", static_cast<VInt3 (*)(const VInt3&, const VInt3&, Int, Int)>(&VInt3::Lerp),
-              "a + (b - a) * nom / den.")
+              "a + (b - a) * nom / den.", Script::Params{"a", "b", "nom", "den"})
       .Static("VecRotationMatrix", &VInt3::VecRotationMatrix,
-              "v turned clockwise by whole degrees in the XY plane, at length 1000.")
+              "v turned clockwise by whole degrees in the XY plane, at length 1000.", Script::Params{"v", "degree"})
       .Static("GetNewDirInXYByLimitDegree", &VInt3::GetNewDirInXYByLimitDegree,
-              "b when within degree of a; otherwise a turned by degree towards b (XY plane, length 1000).")
+              "b when within degree of a; otherwise a turned by degree towards b (XY plane, length 1000).",
+              Script::Params{"a", "b", "degree"})
       .Method("ToString", &VInt3::ToString, "\"( x, y, z)\".")
-      .Method("Equals", &VInt3::Equals, "Whether the components are equal.")
+      .Method("Equals", &VInt3::Equals, "Whether the components are equal.", Script::Params{"other"})
       .Method("GetHashCode", &VInt3::GetHashCode, "The spatial hash of the components.")
       .Operator<Op::Add>("Componentwise sum.")
       .Operator<Op::Sub>("Componentwise difference.")

@@ -13,14 +13,14 @@ void BindVInt(Script::Binder& b) {
       .Constructor<>("0.")
       // Floats before integers: an integer never takes the float constructor.
       .Constructor([](LuaFloat f) { return VInt(static_cast<float>(f.value)); },
-                   "From world units: round(f * 1000), ties to even.")
-      .Constructor<std::int32_t>("From thousandths.")
+                   "From world units: round(f * 1000), ties to even.", Script::Params{"f"})
+      .Constructor<std::int32_t>("From thousandths.", Script::Params{"value"})
       .Field("i", &VInt::i, "The value in thousandths.")
       .Property("scalar", &VInt::scalar, "The value in world units (i * 0.001).")
-      .Static("Min", &VInt::Min, "The smaller.")
-      .Static("Max", &VInt::Max, "The larger.")
+      .Static("Min", &VInt::Min, "The smaller.", Script::Params{"a", "b"})
+      .Static("Max", &VInt::Max, "The larger.", Script::Params{"a", "b"})
       .Method("ToString", &VInt::ToString, "The value in world units as float text.")
-      .Method("Equals", &VInt::Equals, "Whether i is equal.")
+      .Method("Equals", &VInt::Equals, "Whether i is equal.", Script::Params{"other"})
       .Method("GetHashCode", &VInt::GetHashCode, "i.")
       // Integers on either side convert to VInt, as in C++.
       .Operator<Op::Add>("The sum.")

@@ -12,8 +12,9 @@ void BindAtlasAsset(Script::Binder& b) {
       .Field("spriteList", &AtlasAsset::spriteList, "The sprites (a copy; assign a table to change them).")
       .Property("sprites", &AtlasAsset::sprites, "The sprites.")
       .Property("Count", &AtlasAsset::Count, "The number of sprites.")
-      .Method("GetSpriteByName", &AtlasAsset::GetSpriteByName, "The first sprite of exactly that name, or nil.")
-      .Method("AddSprite", &AtlasAsset::AddSprite, "Appends a sprite.");
+      .Method("GetSpriteByName", &AtlasAsset::GetSpriteByName, "The first sprite of exactly that name, or nil.",
+              Script::Params{"name"})
+      .Method("AddSprite", &AtlasAsset::AddSprite, "Appends a sprite.", Script::Params{"sprite"});
 }
 
 }  // namespace coil::Lua

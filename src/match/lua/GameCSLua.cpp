@@ -19,13 +19,16 @@ void BindGameCS(Script::Binder& b) {
       .Field("frameIndex", &GameCS::frameIndex, "Fixed steps handed to the scripts.")
       .Static("GetInstance", &GameCS::GetInstance, "The frame driver, made on first use under \"RUV\".")
       .Method("Init", &GameCS::Init, "Paused, frame index 0.")
-      .Method("SetHeroID", &GameCS::SetHeroID, "heroID = id.")
+      .Method("SetHeroID", &GameCS::SetHeroID, "heroID = id.", Script::Params{"id"})
       .Method("SetOnEnterFrame", &GameCS::SetOnEnterFrame,
-              "function(frameIndex) called on every counted step before the logic frame; nil removes it.")
-      .Method("SetFrameIndex", &GameCS::SetFrameIndex, "Overwrites the step counter.")
-      .Method("SetPause", &GameCS::SetPause, "While paused, fixed steps do nothing.")
-      .Method("SetMapData", &GameCS::SetMapData, "mapType = type, mapSize = (width, height).")
-      .Method("SetLogicFrameFrequency", &GameCS::SetLogicFrameFrequency, "Fixed steps per logic frame; 1 or more.");
+              "function(frameIndex) called on every counted step before the logic frame; nil removes it.",
+              Script::Params{"callback"})
+      .Method("SetFrameIndex", &GameCS::SetFrameIndex, "Overwrites the step counter.", Script::Params{"frameIndex"})
+      .Method("SetPause", &GameCS::SetPause, "While paused, fixed steps do nothing.", Script::Params{"isPause"})
+      .Method("SetMapData", &GameCS::SetMapData, "mapType = type, mapSize = (width, height).",
+              Script::Params{"type", "width", "height"})
+      .Method("SetLogicFrameFrequency", &GameCS::SetLogicFrameFrequency, "Fixed steps per logic frame; 1 or more.",
+              Script::Params{"frameCount"});
 }
 
 }  // namespace coil::Lua

@@ -19,13 +19,16 @@ void BindItemCS(Script::Binder& b) {
       .Property("mask", &ItemCS::Mask, &ItemCS::SetMask, "Bit mask of the item's kind.")
       .Field("animType", &ItemCS::animType, "Pick-up animation: 0 \"die\", 1 fly to the target, 2 head then target.")
       .Field("isDie", &ItemCS::isDie, "Taken or released: the node is no longer driven.")
-      .Method("Init", &ItemCS::Init, "Resets the item (staticID is not used).")
-      .Method("SetSize", &ItemCS::SetSize, "size and the node's scale.")
-      .Method("SetMask", &ItemCS::SetMask, "mask = mask.")
-      .Method("SetOnDie", &ItemCS::SetOnDie, "Stores function(id); nothing calls it.")
-      .Method("MoveTo", &ItemCS::MoveTo, "pos = (x, y) unless taken.")
-      .Method("MoveToAndCB", &ItemCS::MoveToAndCB, "Moves the node to (x, y) at speed units per second, then calls cb.")
-      .Method("Play", &ItemCS::Play, "Plays an animation on the visual node, then calls onFinish.")
+      .Method("Init", &ItemCS::Init, "Resets the item (staticID is not used).",
+              Script::Params{"id", "staticID", "size", "inMask", "animType"})
+      .Method("SetSize", &ItemCS::SetSize, "size and the node's scale.", Script::Params{"size"})
+      .Method("SetMask", &ItemCS::SetMask, "mask = mask.", Script::Params{"mask"})
+      .Method("SetOnDie", &ItemCS::SetOnDie, "Stores function(id); nothing calls it.", Script::Params{"callback"})
+      .Method("MoveTo", &ItemCS::MoveTo, "pos = (x, y) unless taken.", Script::Params{"x", "y"})
+      .Method("MoveToAndCB", &ItemCS::MoveToAndCB, "Moves the node to (x, y) at speed units per second, then calls cb.",
+              Script::Params{"x", "y", "speed", "cb"})
+      .Method("Play", &ItemCS::Play, "Plays an animation on the visual node, then calls onFinish.",
+              Script::Params{"animName", "onFinish"})
       .Method("Release", &ItemCS::Release, "isDie = true; a running move ends and calls its function.");
 }
 

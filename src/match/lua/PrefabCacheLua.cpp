@@ -41,15 +41,18 @@ void BindPrefabCache(Script::Binder& b) {
                        "A pool of template instances: per template id its resource name and spare instances parked "
                        "under an inactive holder; every instance is named with its template id.")
       .Liveness(&PoolHandle, &ResolvePool)
-      .Constructor<Node*>("A pool whose holder is parent.")
+      .Constructor<Node*>("A pool whose holder is parent.", Script::Params{"parent"})
       .Method("Reg", &PrefabCache::Reg,
               "The first registration of an id wins its resource name; pre-makes instances until count are parked "
-              "(an error when the template does not load).")
+              "(an error when the template does not load).", Script::Params{"staticID", "resName", "count"})
       .Method("Get", &PrefabCache::Get,
               "A parked instance (still under the holder), else a new one without a parent; an error for a template "
-              "that cannot be made.")
-      .Method("Back", &PrefabCache::Back, "Parks the node on the stack its name names, else destroys it.")
-      .Method("Arrange", &PrefabCache::Arrange, "Destroys parked instances until no stack holds more than maxCount.")
+              "that cannot be made.",
+              Script::Params{"staticID"})
+      .Method("Back", &PrefabCache::Back, "Parks the node on the stack its name names, else destroys it.",
+              Script::Params{"go"})
+      .Method("Arrange", &PrefabCache::Arrange, "Destroys parked instances until no stack holds more than maxCount.",
+              Script::Params{"maxCount"})
       .Method("Clear", &PrefabCache::Clear, "Destroys every parked instance and forgets the registrations.");
 }
 

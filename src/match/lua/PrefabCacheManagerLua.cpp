@@ -11,7 +11,8 @@ void BindPrefabCacheManager(Script::Binder& b) {
                               "\"RUV/PrefabCacheManager\".")
       .Base<Component>()
       .Static("GetInstance", &PrefabCacheManager::GetInstance, "The manager, made on first use under \"RUV\".")
-      .Method("Get", &PrefabCacheManager::Get, "The pool of that name, made with a new holder when missing.")
+      .Method("Get", &PrefabCacheManager::Get, "The pool of that name, made with a new holder when missing.",
+              Script::Params{"name"})
       .Method("Clear", &PrefabCacheManager::Clear, "Clears every pool; the pools and their holders stay.");
 }
 

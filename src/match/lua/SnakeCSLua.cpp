@@ -53,55 +53,73 @@ void BindSnakeState(Script::ClassBuilder<SnakeCS>& snake) {
 }
 
 void BindSnakeLogic(Script::ClassBuilder<SnakeCS>& snake) {
-  snake.Method("Init", &SnakeCS::Init, "Called once by SnakeManagerCS.Add.")
-      .Method("SetStatus", &SnakeCS::SetStatus, "1 normal, 0 protected (cover shown), -1 dead.")
-      .Method("SetPCoverEnable", &SnakeCS::SetPCoverEnable, "Shows or hides the protection cover.")
-      .Method("SetFlash", &SnakeCS::SetFlash, "Starts or stops boosting.")
-      .Method("SetTargetID", &SnakeCS::SetTargetID, "targetID = id.")
-      .Method("SetGroupID", &SnakeCS::SetGroupID, "groupID = id.")
-      .Method("SetItemMask", &SnakeCS::SetItemMask, "itemMask = mask.")
-      .Method("SetEatR", &SnakeCS::SetEatR, "eatR = r.")
-      .Method("SetSurroundDis", &SnakeCS::SetSurroundDis, "surroundDis = distance.")
-      .Method("SetNearSelfDis", &SnakeCS::SetNearSelfDis, "nearSelfDis = distance.")
-      .Method("SetObstacleProbeFrequency", &SnakeCS::SetObstacleProbeFrequency, "Logic frames per probe; 1 or more.")
+  snake.Method("Init", &SnakeCS::Init, "Called once by SnakeManagerCS.Add.",
+               Script::Params{"gride", "id", "keyStep", "groupID", "inItemMask"})
+      .Method("SetStatus", &SnakeCS::SetStatus, "1 normal, 0 protected (cover shown), -1 dead.",
+              Script::Params{"status"})
+      .Method("SetPCoverEnable", &SnakeCS::SetPCoverEnable, "Shows or hides the protection cover.",
+              Script::Params{"enable"})
+      .Method("SetFlash", &SnakeCS::SetFlash, "Starts or stops boosting.", Script::Params{"enable"})
+      .Method("SetTargetID", &SnakeCS::SetTargetID, "targetID = id.", Script::Params{"targetID"})
+      .Method("SetGroupID", &SnakeCS::SetGroupID, "groupID = id.", Script::Params{"groupID"})
+      .Method("SetItemMask", &SnakeCS::SetItemMask, "itemMask = mask.", Script::Params{"mask"})
+      .Method("SetEatR", &SnakeCS::SetEatR, "eatR = r.", Script::Params{"r"})
+      .Method("SetSurroundDis", &SnakeCS::SetSurroundDis, "surroundDis = distance.", Script::Params{"distance"})
+      .Method("SetNearSelfDis", &SnakeCS::SetNearSelfDis, "nearSelfDis = distance.", Script::Params{"distance"})
+      .Method("SetObstacleProbeFrequency", &SnakeCS::SetObstacleProbeFrequency, "Logic frames per probe; 1 or more.",
+              Script::Params{"frameCount"})
       .Method("SetObstacleProbeDistance", &SnakeCS::SetObstacleProbeDistance,
-              "The probe's reach; the next logic frame probes.")
-      .Method("SetOnFoodDir", &SnakeCS::SetOnFoodDir, "function(x, y) of eaten body food; nil removes it.")
+              "The probe's reach; the next logic frame probes.", Script::Params{"distance"})
+      .Method("SetOnFoodDir", &SnakeCS::SetOnFoodDir, "function(x, y) of eaten body food; nil removes it.",
+              Script::Params{"callback"})
       .Method("SetOnCollide", &SnakeCS::SetOnCollide,
-              "function(id): 0 the map bound, a snake id its body, -(item id) an item; nil removes it.")
+              "function(id): 0 the map bound, a snake id its body, -(item id) an item; nil removes it.",
+              Script::Params{"callback"})
       .Method("SetOnObstacle", &SnakeCS::SetOnObstacle,
-              "function(kind, id, x, y): 1 the bound ahead, 2 a body ahead; nil removes it.")
-      .Method("SetOnEate1", &SnakeCS::SetOnEate1, "function(a) for one eaten food id; nil removes it.")
-      .Method("SetOnEate2", &SnakeCS::SetOnEate2, "function(a, b) for two eaten food ids.")
-      .Method("SetOnEate3", &SnakeCS::SetOnEate3, "function(a, b, c) for three eaten food ids.")
-      .Method("SetOnEate4", &SnakeCS::SetOnEate4, "function(a, b, c, d) for every four eaten food ids.")
-      .Method("SetOnEate", &SnakeCS::SetOnEate, "The four eating callbacks at once.")
-      .Method("AddLogicNodeToHead", &SnakeCS::AddLogicNodeToHead, "Appends a head node at (x, y) heading r.")
-      .Method("AddLogicNodeToHeads", &SnakeCS::AddLogicNodeToHeads, "AddLogicNodeToHead count times.")
-      .Method("AddLogicNodeToTail", &SnakeCS::AddLogicNodeToTail, "Grows the tail by count nodes on the old tail.")
-      .Method("RemoveLogicNode", &SnakeCS::RemoveLogicNode, "Drops count nodes from the tail.")
-      .Method("MoveTo", &SnakeCS::MoveTo, "One step: the head to (x, y) heading (dirx, diry); the length stays.")
+              "function(kind, id, x, y): 1 the bound ahead, 2 a body ahead; nil removes it.",
+              Script::Params{"callback"})
+      .Method("SetOnEate1", &SnakeCS::SetOnEate1, "function(a) for one eaten food id; nil removes it.",
+              Script::Params{"callback"})
+      .Method("SetOnEate2", &SnakeCS::SetOnEate2, "function(a, b) for two eaten food ids.", Script::Params{"callback"})
+      .Method("SetOnEate3", &SnakeCS::SetOnEate3, "function(a, b, c) for three eaten food ids.",
+              Script::Params{"callback"})
+      .Method("SetOnEate4", &SnakeCS::SetOnEate4, "function(a, b, c, d) for every four eaten food ids.",
+              Script::Params{"callback"})
+      .Method("SetOnEate", &SnakeCS::SetOnEate, "The four eating callbacks at once.",
+              Script::Params{"onEate1", "onEate2", "onEate3", "onEate4"})
+      .Method("AddLogicNodeToHead", &SnakeCS::AddLogicNodeToHead, "Appends a head node at (x, y) heading r.",
+              Script::Params{"x", "y", "r"})
+      .Method("AddLogicNodeToHeads", &SnakeCS::AddLogicNodeToHeads, "AddLogicNodeToHead count times.",
+              Script::Params{"x", "y", "r", "count"})
+      .Method("AddLogicNodeToTail", &SnakeCS::AddLogicNodeToTail, "Grows the tail by count nodes on the old tail.",
+              Script::Params{"count"})
+      .Method("RemoveLogicNode", &SnakeCS::RemoveLogicNode, "Drops count nodes from the tail.", Script::Params{"count"})
+      .Method("MoveTo", &SnakeCS::MoveTo, "One step: the head to (x, y) heading (dirx, diry); the length stays.",
+              Script::Params{"x", "y", "dirx", "diry"})
       .Method("FindWay", &SnakeCS::FindWay, "Does nothing.")
-      .Method("OnEnterFrame", &SnakeCS::OnEnterFrame, "The logic frame (called by SnakeManagerCS).")
+      .Method("OnEnterFrame", &SnakeCS::OnEnterFrame, "The logic frame (called by SnakeManagerCS).",
+              Script::Params{"frameIndex"})
       .Method(
           "TryCollideBound", &SnakeCS::TryCollideBound,
           "Whether a head at pos leaves the map, and the collide point: local hit, at = snake:TryCollideBound(pos).",
-          Script::Out<2>{})
+          Script::Out<2>{}, Script::Params{"pos"})
       .Method("TryCollideFood", &SnakeCS::TryCollideFood, "The eating step of the logic frame.")
       .Method("TryCollideItem", &SnakeCS::TryCollideItem, "The item step of the logic frame.")
       .Method("RemoveFromGride", &SnakeCS::RemoveFromGride, "Takes the snake's key nodes out of the grid.")
       .Method("Die", &SnakeCS::Die, "Status -1, cover off, out of the grid.")
-      .Method("BecomeFood", &SnakeCS::BecomeFood, "Food startFoodID ... at the key nodes, scattered.")
-      .Method("DropFood", &SnakeCS::DropFood, "Food of size 1 at the tail.")
+      .Method("BecomeFood", &SnakeCS::BecomeFood, "Food startFoodID ... at the key nodes, scattered.",
+              Script::Params{"startFoodID", "count", "foodStaticID"})
+      .Method("DropFood", &SnakeCS::DropFood, "Food of size 1 at the tail.", Script::Params{"id", "foodStaticID"})
       .Method("IsNearSelfNode", &SnakeCS::IsNearSelfNode, "Whether its own body well behind the head is near the head.")
       .Method("FindSurroundRotate", &SnakeCS::FindSurroundRotate,
               "The heading of the target snake's body near the head, or -999.");
 }
 
 void BindSnakeVisuals(Script::ClassBuilder<SnakeCS>& snake) {
-  snake.Method("SetSkin", &SnakeCS::SetSkin, "{head, tail (0: none), body[, body2]} and the visual node spacing.")
-      .Method("SetSize", &SnakeCS::SetSize, "The size; the snake node's scale follows.")
-      .Method("SetSizeAndEatR", &SnakeCS::SetSizeAndEatR, "SetSize, then eatR.")
+  snake.Method("SetSkin", &SnakeCS::SetSkin, "{head, tail (0: none), body[, body2]} and the visual node spacing.",
+               Script::Params{"skin", "vKeyStep"})
+      .Method("SetSize", &SnakeCS::SetSize, "The size; the snake node's scale follows.", Script::Params{"size"})
+      .Method("SetSizeAndEatR", &SnakeCS::SetSizeAndEatR, "SetSize, then eatR.", Script::Params{"inSize", "r"})
       .Method("GetVNodeCount", &SnakeCS::GetVNodeCount, "Visual slots from head to tail.")
       .Method("OnUpdate", static_cast<void (SnakeCS::*)()>(&SnakeCS::OnUpdate),
               "The layout pass (called by SnakeManagerCS).")

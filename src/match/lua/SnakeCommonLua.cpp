@@ -8,7 +8,7 @@ void BindSnakeCommon(Script::Binder& b) {
   b.Class<Snake::SnakeCommon>("Snake.SnakeCommon", "Geometric helpers of the match.")
       .Static("IsCircleIntersectRectangle", &Snake::SnakeCommon::IsCircleIntersectRectangle,
               "Whether the circle at o of squared radius r2 lies wholly outside the rectangle at rc with half-extents "
-              "rwh.");
+              "rwh.", Script::Params{"o", "r2", "rc", "rwh"});
 }
 
 }  // namespace coil::Lua

@@ -23,19 +23,25 @@ void BindSnakeManagerCS(Script::Binder& b) {
       .Static("GetInstance", &SnakeManagerCS::GetInstance, "The registry, made on first use.")
       .Method(
           "Init", &SnakeManagerCS::Init,
-          "Takes the \"Snake\" pool and \"SRoot/SnakeRoot\" and makes the grid over GameCS's map; after SetMapData.")
-      .Method("Reg", &SnakeManagerCS::Reg, "Registers a template of the \"Snake\" pool, count instances made ahead.")
-      .Method("Add", &SnakeManagerCS::Add, "The snake of that id, made when new; re-skinned and resized in every case.")
-      .Method("Find", &SnakeManagerCS::Find, "The registered snake, or nil.")
-      .Method("Remove", &SnakeManagerCS::Remove, "The snake dies at once and is destroyed by the next SnakeGC.")
-      .Method("RemoveImmediate", &SnakeManagerCS::RemoveImmediate, "Destroys and unregisters the snake at once.")
+          "Takes the \"Snake\" pool and \"SRoot/SnakeRoot\" and makes the grid over GameCS's map; after SetMapData.",
+              Script::Params{"gridWidth", "gridHeight"})
+      .Method("Reg", &SnakeManagerCS::Reg, "Registers a template of the \"Snake\" pool, count instances made ahead.",
+              Script::Params{"staticID", "resName", "count"})
+      .Method("Add", &SnakeManagerCS::Add, "The snake of that id, made when new; re-skinned and resized in every case.",
+              Script::Params{"id", "skin", "size", "keyStep", "vKeyStep", "groupID", "itemMask"})
+      .Method("Find", &SnakeManagerCS::Find, "The registered snake, or nil.", Script::Params{"id"})
+      .Method("Remove", &SnakeManagerCS::Remove, "The snake dies at once and is destroyed by the next SnakeGC.",
+              Script::Params{"id"})
+      .Method("RemoveImmediate", &SnakeManagerCS::RemoveImmediate, "Destroys and unregisters the snake at once.",
+              Script::Params{"id"})
       .Method("SnakeGC", &SnakeManagerCS::SnakeGC, "Destroys the removed snakes.")
       .Method("Clear", &SnakeManagerCS::Clear, "Destroys every snake and empties the registry.")
       .Method("Destroy", &SnakeManagerCS::Destroy, "Clear, then the \"Snake\" pool's Clear.")
       .Method("OnUpdate", &SnakeManagerCS::OnUpdate, "The layout pass over every live snake.")
-      .Method("OnEnterFrame", &SnakeManagerCS::OnEnterFrame, "The logic frame over every snake, then SnakeGC.")
+      .Method("OnEnterFrame", &SnakeManagerCS::OnEnterFrame, "The logic frame over every snake, then SnakeGC.",
+              Script::Params{"frameIndex"})
       .Method("RefreshMaxSnakeSize", &SnakeManagerCS::RefreshMaxSnakeSize,
-              "+size when a snake's size is set, -size when a snake dies.")
+              "+size when a snake's size is set, -size when a snake dies.", Script::Params{"newSize"})
       .Method("GetMaxSnakeSize", &SnakeManagerCS::GetMaxSnakeSize, "The largest size among live snakes (1 or more).");
 }
 

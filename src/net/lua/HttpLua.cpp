@@ -44,7 +44,8 @@ void BindHttp(Script::Binder& b) {
       .Property("ConnectTimeout", [](const Request& request) { return Seconds(request.ConnectTimeout()); },
                 "The connect time-out in seconds; 0 for the transport's own.")
       .Property("DisableCache", &Request::DisableCache, "Whether caches were asked for a fresh response.")
-      .Method("GetHeader", &Request::Header, "The value of a request header set on it (letter case ignored), or nil.");
+      .Method("GetHeader", &Request::Header, "The value of a request header set on it (letter case ignored), or nil.",
+              Script::Params{"name"});
 }
 
 }  // namespace coil::Zephly::Lua

@@ -9,17 +9,24 @@ void BindNetManagerCS(Script::Binder& b) {
   using Client = Protocol::ProtocolClient;
   b.Class<M>("NetManagerCS", "The game-server client; its callbacks run on the main thread, once per frame.")
       .Constructor([] { return M::Create(); }, "A client whose delivery runs on \"RUV/NetCoroutine\"; binary encoding.")
-      .Method("RegResetCallback", &M::RegResetCallback, "fn() when the server's Welcome opens a new session.")
+      .Method("RegResetCallback", &M::RegResetCallback, "fn() when the server's Welcome opens a new session.",
+              Script::Params{"cb"})
       .Method("RegProcessMessage", &M::RegProcessMessage,
-              "fn(type, id, route, json) for every message received (0 request, 1 notify, 2 response, 3 push).")
-      .Method("RegDisconnect", &M::RegDisconnect, "fn(err) when the connection ends; err names the cause.")
-      .Method("Connect", &Client::Connect, "Connects to a numeric address or host name and port unless connected.")
+              "fn(type, id, route, json) for every message received (0 request, 1 notify, 2 response, 3 push).",
+              Script::Params{"cb"})
+      .Method("RegDisconnect", &M::RegDisconnect, "fn(err) when the connection ends; err names the cause.",
+              Script::Params{"cb"})
+      .Method("Connect", &Client::Connect, "Connects to a numeric address or host name and port unless connected.",
+              Script::Params{"ip", "port"})
       .Method("Request", &Client::Request,
-              "Sends a request with route and data (JSON object text); fn(json) gets the response's data. Returns its id.")
-      .Method("Notify", &Client::Notify, "Sends a notify with route and data (JSON object text).")
+              "Sends a request with route and data (JSON object text); fn(json) gets the response's data. "
+              "Returns its id.",
+              Script::Params{"route", "data", "reply"})
+      .Method("Notify", &Client::Notify, "Sends a notify with route and data (JSON object text).",
+              Script::Params{"route", "data"})
       .Method("Close", &Client::Close, "Ends the connection; the disconnect callback follows with 0.")
       .Method("Reset", &M::Reset, "Calls the reset callback.")
-      .Method("Disconnect", &M::Disconnect, "Calls the disconnect callback with err.")
+      .Method("Disconnect", &M::Disconnect, "Calls the disconnect callback with err.", Script::Params{"err"})
       .Property("IsConnected", &Client::IsConnected, "True from the server's Welcome until the connection ends.")
       .Property("EncodingMode", &Client::EncodingMode, &Client::SetEncodingMode,
                 "0 JSON, 1 binary: how messages are written from the next Connect on.")
@@ -33,19 +40,22 @@ void BindNetManagerCS(Script::Binder& b) {
                 "Milliseconds a connect and the server's Welcome may take together (10000).")
       .Method("TesselGetRequest", &M::TesselGetRequest,
               "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
-              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").")
+              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").",
+              Script::Params{"url", "headerCntr", "requestFinished", "errorFinished"})
       .Method("_HttpGetRequest", &M::HttpGetRequest,
               "GET url as an engine web request; fn(request) once it is done, unless \"RUV/NetCoroutine\" is "
-              "destroyed first.")
+              "destroyed first.", Script::Params{"url", "cb"})
       .Method("_HttpPostRequest",
               static_cast<void (M::*)(const std::string&, const WebForm*, HttpRequestOperations::WebRequestCallback)>(
                   &M::HttpPostRequest),
-              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.")
+              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.",
+              Script::Params{"url", "form", "cb"})
       .Method("_HttpPostRequest",
               static_cast<void (M::*)(const std::string&, const std::optional<HttpRequestOperations::Bytes>&,
                                       const std::optional<HttpRequestOperations::HeaderMap>&,
                                       HttpRequestOperations::WebRequestCallback)>(&M::HttpPostRequest),
-              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.");
+              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.",
+              Script::Params{"url", "dataCntr", "headerCntr", "cb"});
 }
 
 }  // namespace coil::Zephly::Lua

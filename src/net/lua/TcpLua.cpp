@@ -26,8 +26,10 @@ using ConnectNumeric = void (TcpSocket::*)(const std::string&, int);
 
 void BindPackages(Script::Binder& b) {
   b.Class<IPackage>("Zephly.Tcp.IPackage", "Turns outgoing messages into wire bytes and received bytes into messages.")
-      .Method("Unpack", &IPackage::Unpack, "Calls onUnpacked(message) for each message in the bytes.")
-      .Method("Pack", &IPackage::Pack, "Calls onPacked(wireBytes) with the bytes to send for the message.");
+      .Method("Unpack", &IPackage::Unpack, "Calls onUnpacked(message) for each message in the bytes.",
+              Script::Params{"source", "onUnpacked"})
+      .Method("Pack", &IPackage::Pack, "Calls onPacked(wireBytes) with the bytes to send for the message.",
+              Script::Params{"source", "onPacked"});
   b.Class<PackageExample>("PackageExample", "The pass-through package: one message per chunk, sent unchanged.")
       .Base<IPackage>()
       .Constructor([] { return std::make_shared<PackageExample>(); }, "A new pass-through package.");
@@ -36,16 +38,18 @@ void BindPackages(Script::Binder& b) {
 void BindSockets(Script::Binder& b) {
   b.Class<TcpSocket>("Zephly.Tcp.TcpSocket", "An asynchronous TCP client connection; its events are not scriptable.")
       .Constructor([](int bufferSize) { return std::make_shared<TcpSocket>(bufferSize); },
-                   "A socket whose send and receive buffers hold bufferSize bytes.")
+                   "A socket whose send and receive buffers hold bufferSize bytes.", Script::Params{"bufferSize"})
       .Property("IsConnected", &TcpSocket::IsConnected, "Whether the socket exists and is connected.")
       .Property("SendBacklogLimit", &TcpSocket::SendBacklogLimit, &TcpSocket::SetSendBacklogLimit,
                 "The most bytes that may wait to be sent (16 MiB); a send past it is refused, sending nothing.")
       .Method("Connect", static_cast<ConnectNumeric>(&TcpSocket::Connect),
-              "Starts connecting to a numeric IPv4 or IPv6 address and a port.")
+              "Starts connecting to a numeric IPv4 or IPv6 address and a port.", Script::Params{"ip", "port"})
       .Method("ConnectWWW", &TcpSocket::ConnectWWW,
-              "Resolves a host name (blocking) and starts connecting to its first address.")
-      .Method("Send", static_cast<SendAll>(&TcpSocket::Send), "Starts sending the bytes.")
-      .Method("Send", static_cast<SendRange>(&TcpSocket::Send), "Starts sending length bytes from index (0-based).")
+              "Resolves a host name (blocking) and starts connecting to its first address.",
+              Script::Params{"www", "port"})
+      .Method("Send", static_cast<SendAll>(&TcpSocket::Send), "Starts sending the bytes.", Script::Params{"bytes"})
+      .Method("Send", static_cast<SendRange>(&TcpSocket::Send), "Starts sending length bytes from index (0-based).",
+              Script::Params{"bytes", "index", "length"})
       .Method("Disconnect", &TcpSocket::Disconnect, "Shuts the connection down and closes it.")
       .Method("Dispose", &TcpSocket::Dispose, "Disconnects and releases the socket; it cannot connect again.");
 
@@ -60,15 +64,20 @@ void BindSockets(Script::Binder& b) {
   b.Class<TcpConnection>("Zephly.Tcp.TcpConnection", "A TCP socket whose messages pass through a package.")
       .Base<TcpSocket>()
       .Constructor([](std::shared_ptr<IPackage> package) { return TcpConnection::Create(std::move(package)); },
-                   "A connection that packs and unpacks through the package.")
+                   "A connection that packs and unpacks through the package.", Script::Params{"package"})
       .Method("Send", static_cast<void (TcpConnection::*)(const Bytes&)>(&TcpConnection::Send),
-              "Packs the message and sends the packed bytes.")
+              "Packs the message and sends the packed bytes.", Script::Params{"bytes"})
       .Method("Send", static_cast<SendRange>(&TcpSocket::Send),
-              "Sends length raw bytes from index (0-based), without the package.")
-      .Method("AddPlugin", &TcpConnection::AddPlugin, "Attaches a plugin under its name; a taken name is an error.")
-      .Method("RemovePlugin", &TcpConnection::RemovePlugin, "Removes the plugin of that name, if any.")
-      .Method("IsPluginExist", &TcpConnection::IsPluginExist, "Whether a plugin of that name is attached.")
-      .Method("GetPlugin", &TcpConnection::GetPlugin, "The plugin of that name; an unknown name is an error.");
+              "Sends length raw bytes from index (0-based), without the package.",
+              Script::Params{"bytes", "index", "length"})
+      .Method("AddPlugin", &TcpConnection::AddPlugin, "Attaches a plugin under its name; a taken name is an error.",
+              Script::Params{"plugin"})
+      .Method("RemovePlugin", &TcpConnection::RemovePlugin, "Removes the plugin of that name, if any.",
+              Script::Params{"name"})
+      .Method("IsPluginExist", &TcpConnection::IsPluginExist, "Whether a plugin of that name is attached.",
+              Script::Params{"name"})
+      .Method("GetPlugin", &TcpConnection::GetPlugin, "The plugin of that name; an unknown name is an error.",
+              Script::Params{"name"});
 }
 
 }  // namespace

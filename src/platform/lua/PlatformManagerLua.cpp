@@ -11,10 +11,12 @@ void BindPlatformManager(Script::Binder& b) {
       .Static("GetInstance", &M::GetInstance, "The one instance, made on first use (with \"RUV/Response\").")
       .Field("sdktype", &M::sdktype, "Which binding CurPlatform makes (PlatformManager.SDKs).")
       .Method("Init", &M::Init,
-              "Sets sdktype from a member name (exact case) or a number; logs a text that is neither.")
+              "Sets sdktype from a member name (exact case) or a number; logs a text that is neither.",
+              Script::Params{"type"})
       .Property("CurPlatform", &M::CurPlatform,
                 "The binding, made on first use; later sdktype changes do not change it.")
-      .Method("UpdatePackage", &M::UpdatePackage, "UpdatePackage(url, version, shareurl): asks the host to update.")
+      .Method("UpdatePackage", &M::UpdatePackage, "UpdatePackage(url, version, shareurl): asks the host to update.",
+              Script::Params{"url", "version", "shareurl"})
       .Method("IsRecrodPermission", &M::IsRecrodPermission, "Whether the host permits voice recording.")
       .Method("CreateWebView", &M::CreateWebView,
               "A new web view on the node \"WebView\", with insets 5, that hides when the user closes it.")

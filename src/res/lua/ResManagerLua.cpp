@@ -110,14 +110,16 @@ void BindResourcePackage(Script::Binder& b) {
       .Property("name", &ResourcePackage::Name, "The package name (lower case).")
       .Property("isUnloaded", &ResourcePackage::IsUnloaded, "Unloaded: later loads answer nil.")
       .Method("GetAllAssetNames", &ResourcePackage::GetAllAssetNames, "The asset names in listing order.")
-      .Method("Contains", &ResourcePackage::Contains, "Whether an asset has that name (any case).")
+      .Method("Contains", &ResourcePackage::Contains, "Whether an asset has that name (any case).",
+              Script::Params{"assetName"})
       .Method(
           "LoadAsset",
           [](ResourcePackage& package, const std::string& assetName) {
             return Loaded(EngineObject(package.LoadAsset(assetName)));
           },
-          "The asset of that name, or nil.")
-      .Method("Unload", &ResourcePackage::Unload, "Closes the package; true also destroys the assets loaded from it.");
+          "The asset of that name, or nil.", Script::Params{"assetName"})
+      .Method("Unload", &ResourcePackage::Unload, "Closes the package; true also destroys the assets loaded from it.",
+              Script::Params{"unloadAllLoadedObjects"});
 }
 
 }  // namespace
@@ -138,50 +140,61 @@ void BindResManager(Script::Binder& b) {
       .Field("m_BigAB", &ResManager::m_BigAB,
              "Name prefixes of assets that live in per-folder packages (a copy; assign a table to change it).")
       .Static("GetInstance", &ResManager::GetInstance, "The manager on \"RUV/ResManager\", made on first use.")
-      .Static("GetType", &ResManager::GetType, "The asset kind of a resource kind (AssetKind); nil for MaxNum.")
-      .Static("GetBundlePath", &ResManager::GetBundlePath, "The update folder's path of a package.")
-      .Static("GetStreamAssetsBundlePath", &ResManager::GetStreamAssetsBundlePath, "The shipped path of a package.")
-      .Method("LoadLua", &ResManager::LoadLua, "A module's script (\"ui.main\"), deciphered, as bytes; nil if none.")
+      .Static("GetType", &ResManager::GetType, "The asset kind of a resource kind (AssetKind); nil for MaxNum.",
+              Script::Params{"type"})
+      .Static("GetBundlePath", &ResManager::GetBundlePath, "The update folder's path of a package.",
+              Script::Params{"bundleName"})
+      .Static("GetStreamAssetsBundlePath", &ResManager::GetStreamAssetsBundlePath, "The shipped path of a package.",
+              Script::Params{"bundleName"})
+      .Method("LoadLua", &ResManager::LoadLua, "A module's script (\"ui.main\"), deciphered, as bytes; nil if none.",
+              Script::Params{"resName"})
       .Method("LoadText", &ResManager::LoadText,
-              "A text from the update folder or the built-in resources; nil if none.")
+              "A text from the update folder or the built-in resources; nil if none.", Script::Params{"resName"})
       .Method("LoadBytes", &ResManager::LoadBytes,
-              "Bytes from the update folder or the built-in resources; nil if none.")
+              "Bytes from the update folder or the built-in resources; nil if none.", Script::Params{"resName"})
       .Method(
           "Load",
           [](ResManager& res, ResType type, const std::string& name, Node* parent) {
             return Loaded(res.Load(type, name, parent));
           },
-          "An asset of a kind (a new instance under parent for GameObject); nil if none.")
+          "An asset of a kind (a new instance under parent for GameObject); nil if none.",
+          Script::Params{"type", "name", "parent"})
       .Method(
           "Load", [](ResManager& res, const std::string& name) { return Loaded(res.Load(name)); },
-          "A new instance of a node template at the top of the scene; nil if none.")
-      .Method("LoadUI", &ResManager::LoadUI, "A new instance of a node template under parent; nil if none.")
-      .Method("LoadTexture", &ResManager::LoadTexture, "A texture, or nil.")
-      .Method("LoadSprite", &ResManager::LoadSprite, "A sprite, or nil.")
-      .Method("LoadFont", &ResManager::LoadFont, "A font, or nil.")
+          "A new instance of a node template at the top of the scene; nil if none.", Script::Params{"name"})
+      .Method("LoadUI", &ResManager::LoadUI, "A new instance of a node template under parent; nil if none.",
+              Script::Params{"name", "parent"})
+      .Method("LoadTexture", &ResManager::LoadTexture, "A texture, or nil.", Script::Params{"resName"})
+      .Method("LoadSprite", &ResManager::LoadSprite, "A sprite, or nil.", Script::Params{"resName"})
+      .Method("LoadFont", &ResManager::LoadFont, "A font, or nil.", Script::Params{"resName"})
       .Method(
           "LoadFromBundleImmediate",
           [](ResManager& res, const std::string& name) { return Loaded(res.LoadFromBundleImmediate(name)); },
-          "The asset from its resource package, loading the package and its dependencies; nil if none.")
+          "The asset from its resource package, loading the package and its dependencies; nil if none.",
+          Script::Params{"name"})
       .Method(
           "DoInstantiate",
           [](ResManager& res, ResType type, const LoadedObject& object, Node* parent) {
             return Loaded(res.DoInstantiate(type, object.value, parent));
           },
-          "The object itself, or for GameObject a new instance of the template under parent.")
+          "The object itself, or for GameObject a new instance of the template under parent.",
+          Script::Params{"type", "object", "parent"})
       .Method("LoadAssetBundle", &ResManager::LoadAssetBundle,
-              "Opens a package file without registering it; nil if none.")
+              "Opens a package file without registering it; nil if none.", Script::Params{"name"})
       .Method("LoadAB",
               static_cast<std::shared_ptr<ResourcePackage> (ResManager::*)(const std::string&)>(&ResManager::LoadAB),
-              "The registered package of that name, else opened and registered; nil if none.")
+              "The registered package of that name, else opened and registered; nil if none.", Script::Params{"name"})
       .Method("LoadAB", static_cast<void (ResManager::*)(const Names&)>(&ResManager::LoadAB),
-              "LoadAB of each name in order.")
-      .Method("_UnLoadAB", &ResManager::_UnLoadAB, "Unloads a registered package (true also destroys its assets).")
+              "LoadAB of each name in order.", Script::Params{"names"})
+      .Method("_UnLoadAB", &ResManager::_UnLoadAB, "Unloads a registered package (true also destroys its assets).",
+              Script::Params{"bundleName", "unloadAllLoadedObjects"})
       .Method("UnLoadAB", static_cast<void (ResManager::*)(const std::string&, bool)>(&ResManager::UnLoadAB),
-              "Unloads a package and its dependencies, keeping the assets loaded from them.")
+              "Unloads a package and its dependencies, keeping the assets loaded from them.",
+              Script::Params{"bundleName", "unloadAllLoadedObjects"})
       .Method("UnLoadAB", static_cast<void (ResManager::*)(const Names&, bool)>(&ResManager::UnLoadAB),
-              "UnLoadAB of each name in order.")
-      .Method("UnLoadAllAB", &ResManager::UnLoadAllAB, "Unloads every registered package (true also destroys assets).")
+              "UnLoadAB of each name in order.", Script::Params{"abList", "unloadAllLoadedObjects"})
+      .Method("UnLoadAllAB", &ResManager::UnLoadAllAB, "Unloads every registered package (true also destroys assets).",
+              Script::Params{"unloadAllLoadedObjects"})
       .Method("GetAllABList", &ResManager::GetAllABList, "The names of the registered packages.")
       .Method("UnloadUnusedAssets", &ResManager::UnloadUnusedAssets,
               "Unloads every package, then releases unused assets and collects garbage.");

@@ -49,13 +49,17 @@ void BindZipCallbacks(Script::Binder& b) {
   using UnzipLua = ZipUtility::UnzipLuaCallback;
 
   b.Class<ZipBase>("ZipUtility.ZipCallback", "Told about every entry Zip writes; may skip entries.")
-      .Method("OnPreZip", &ZipBase::OnPreZip, "Whether to write the entry (false skips a folder with its content).")
-      .Method("OnPostZip", &ZipBase::OnPostZip, "Called after an entry has been written.")
-      .Method("OnFinished", &ZipBase::OnFinished, "Called once at the end with Zip's result.");
+      .Method("OnPreZip", &ZipBase::OnPreZip, "Whether to write the entry (false skips a folder with its content).",
+              Script::Params{"entry"})
+      .Method("OnPostZip", &ZipBase::OnPostZip, "Called after an entry has been written.", Script::Params{"entry"})
+      .Method("OnFinished", &ZipBase::OnFinished, "Called once at the end with Zip's result.",
+              Script::Params{"result"});
   b.Class<UnzipBase>("ZipUtility.UnzipCallback", "Told about every entry UnzipFile extracts; may skip entries.")
-      .Method("OnPreUnzip", &UnzipBase::OnPreUnzip, "Whether to extract the entry.")
-      .Method("OnPostUnzip", &UnzipBase::OnPostUnzip, "Called after a file entry has been written.")
-      .Method("OnFinished", &UnzipBase::OnFinished, "Called once at the end with UnzipFile's result.");
+      .Method("OnPreUnzip", &UnzipBase::OnPreUnzip, "Whether to extract the entry.", Script::Params{"entry"})
+      .Method("OnPostUnzip", &UnzipBase::OnPostUnzip, "Called after a file entry has been written.",
+              Script::Params{"entry"})
+      .Method("OnFinished", &UnzipBase::OnFinished, "Called once at the end with UnzipFile's result.",
+              Script::Params{"result"});
 
   b.Class<ZipLua>("ZipUtility.ZipLuaCallback",
                   "A ZipCallback whose slots are script functions; unset slots do nothing.")
@@ -87,22 +91,25 @@ void BindZipUtility(Script::Binder& b) {
   b.Class<ZipUtility>("ZipUtility",
                       "Packs files and folders into ZIP archives and unpacks archives into a folder. Failures answer "
                       "false, call OnFinished(false) once and log a line naming the operation.")
-      .Static("Zip", &Zip, "Writes a new archive of the files and folders (password and callback optional).")
+      .Static("Zip", &Zip, "Writes a new archive of the files and folders (password and callback optional).",
+              Script::Params{"fileOrDirectoryArray", "outputPathName", "password", "zipCallback"})
       .Static(
           "ZipByLua",
           [](const Paths& paths, const std::string& outputPath, const Password& password,
              ZipUtility::ZipLuaCallback* callback) { return Zip(paths, outputPath, password, callback); },
-          "Zip with a ZipLuaCallback.")
+          "Zip with a ZipLuaCallback.", Script::Params{"paths", "outputPath", "password", "callback"})
       .Static(
           "UnzipFile", &Unzip,
-          "Extracts an archive, given as its path or as its bytes, into outputPath (password and callback optional).")
+          "Extracts an archive, given as its path or as its bytes, into outputPath (password and callback optional).",
+          Script::Params{"source", "outputPath", "password", "callback"})
       .Static(
           "UnzipFileByLua",
           [](std::string_view source, const std::string& outputPath, const Password& password,
              ZipUtility::UnzipLuaCallback* callback) { return Unzip(source, outputPath, password, callback); },
-          "UnzipFile with an UnzipLuaCallback.")
+          "UnzipFile with an UnzipLuaCallback.", Script::Params{"source", "outputPath", "password", "callback"})
       .Static("IsSkippedName", &ZipUtility::IsSkippedName,
-              "Whether a file name ends with .meta, .DS_Store or .manifest, which Zip never packs.");
+              "Whether a file name ends with .meta, .DS_Store or .manifest, which Zip never packs.",
+              Script::Params{"fileName"});
   BindZipCallbacks(b);
 }
 

@@ -14,7 +14,7 @@ void BindCSLuaEnvComponent(Script::Binder& b) {
       .Field("param", &CSLuaEnvComponent::param, "The parameter of the most recent ResetLuaEnvAndLoadScene.")
       .Method("ResetLuaEnvAndLoadScene", &CSLuaEnvComponent::ResetLuaEnvAndLoadScene,
               "At the end of the frame: destroys the script components under \"RUV\", rebuilds the environment, "
-              "then loads the scene; param stays readable.");
+              "then loads the scene; param stays readable.", Script::Params{"sceneName", "param"});
 }
 
 }  // namespace coil::Lua

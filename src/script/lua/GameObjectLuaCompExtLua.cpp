@@ -15,24 +15,28 @@ void BindGameObjectLuaCompExt(Script::Binder& b) {
           [](Node* go, const std::string& luaScriptName) {
             return GameObjectLuaCompExt::AddComponentLua(go, luaScriptName);
           },
-          "Adds the component class that \"CSCallLua_GetCompName\" names for the script; its table, or nil.")
+          "Adds the component class that \"CSCallLua_GetCompName\" names for the script; its table, or nil.",
+          Script::Params{"go", "luaScriptName"})
       .Static(
           "GetComponentLua",
           [](Node* go, const std::string& luaScriptName) {
             return GameObjectLuaCompExt::GetComponentLua(go, luaScriptName);
           },
-          "The table of the first script component of that name or kind on go, or nil.")
+          "The table of the first script component of that name or kind on go, or nil.",
+          Script::Params{"go", "luaScriptName"})
       .Static("RemoveComponentLua", &GameObjectLuaCompExt::RemoveComponentLua,
-              "Destroys every script component of that name or kind on go at the end of the frame.")
+              "Destroys every script component of that name or kind on go at the end of the frame.",
+              Script::Params{"go", "luaScriptName"})
       .RawStatic("isNull", &Script::LuaIsNull, "(object) -> boolean", "True for nil and for destroyed objects.")
       .Static("GetAnimationState", &GameObjectLuaCompExt::GetAnimationState,
-              "The named state of a legacy animation, or nil.")
+              "The named state of a legacy animation, or nil.", Script::Params{"ani", "name"})
       .Static(
           "PlayFullScreenMovie",
           [](const std::string& path, const Script::LuaRef&, int controlModeLua, int scalingModeLua) {
             return GameObjectLuaCompExt::PlayFullScreenMovie(path, Color{}, controlModeLua, scalingModeLua);
           },
-          "Plays a movie full screen: Coil has no movie player, so this logs and answers false.");
+          "Plays a movie full screen: Coil has no movie player, so this logs and answers false.",
+          Script::Params{"path", "bgColor", "controlModeLua", "scalingModeLua"});
 }
 
 }  // namespace coil::Lua

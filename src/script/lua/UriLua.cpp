@@ -8,16 +8,20 @@ void BindUri(Script::Binder& b) {
   using Stdlib::Uri;
   b.Value<Uri>("Std.Uri", "An absolute URI taken apart: scheme, user information, host, port, path, query, fragment.")
       .Static(
-          "Parse", [](std::string_view text) { return Uri(text); }, "Parses an absolute URI; an error if it is not one.")
+          "Parse", [](std::string_view text) { return Uri(text); },
+          "Parses an absolute URI; an error if it is not one.",
+          Script::Params{"text"})
       .Static(
           "Combine", [](const Uri& base, std::string_view relative) { return Uri(base, relative); },
-          "A reference (\"../a?b\", or another absolute URI) resolved against a base URI.")
-      .Static("TryCreate", &Uri::TryCreate, "The URI, or nil when the text is not an absolute URI.")
-      .Static("IsWellFormed", &Uri::IsWellFormed, "Whether the text is an absolute URI.")
+          "A reference (\"../a?b\", or another absolute URI) resolved against a base URI.",
+          Script::Params{"base", "relative"})
+      .Static("TryCreate", &Uri::TryCreate, "The URI, or nil when the text is not an absolute URI.",
+              Script::Params{"text"})
+      .Static("IsWellFormed", &Uri::IsWellFormed, "Whether the text is an absolute URI.", Script::Params{"text"})
       .Static("EscapeDataString", &Uri::EscapeDataString,
-              "Percent-encodes every byte but letters, digits and - . _ ~.")
+              "Percent-encodes every byte but letters, digits and - . _ ~.", Script::Params{"text"})
       .Static("UnescapeDataString", &Uri::UnescapeDataString,
-              "Decodes every %XX; an error for a '%' without two hex digits.")
+              "Decodes every %XX; an error for a '%' without two hex digits.", Script::Params{"text"})
       .Property("AbsoluteUri", &Uri::AbsoluteUri, "The whole URI, normalised.")
       .Property("Scheme", &Uri::Scheme, "\"https\", in lower case.")
       .Property("UserInfo", &Uri::UserInfo, "\"user:password\" before the host; empty when none.")

@@ -11,10 +11,10 @@
 namespace coil::Lua {
 
 // Declares the multicast event `name` of a widget class as two methods,
-// obj:Add<name>(fn [, self]) and obj:Remove<name>(fn [, self]): fn is called
-// (on self when given) with the event's values on every raise, once per
-// registration; removal takes out the latest registration of the same fn on
-// the same self. A listener ends with its script environment.
+// obj:Add<name>(fn [, target]) and obj:Remove<name>(fn [, target]): fn is
+// called (on target when given) with the event's values on every raise, once
+// per registration; removal takes out the latest registration of the same fn
+// on the same target. A listener ends with its script environment.
 template <class T, class C, class... Args>
 void DeclareEvent(Script::ClassBuilder<T>& cls, const std::string& name, EventAction<Args...> C::*event,
                   const std::string& summary) {
@@ -26,13 +26,13 @@ void DeclareEvent(Script::ClassBuilder<T>& cls, const std::string& name, EventAc
       [event, listener](T& owner, Script::LuaFunctionRef function, Script::LuaRef self) {
         (owner.*event).On(listener(std::move(function), std::move(self)));
       },
-      "Calls fn (on self when given) on every " + summary);
+      "Calls fn (on target when given) on every " + summary, Script::Params{"fn", "target"});
   cls.Method(
       "Remove" + name,
       [event, listener](T& owner, Script::LuaFunctionRef function, Script::LuaRef self) {
         (owner.*event).RemoveListener(listener(std::move(function), std::move(self)));
       },
-      "Stops the latest Add" + name + " of fn on self.");
+      "Stops the latest Add" + name + " of fn on target.", Script::Params{"fn", "target"});
 }
 
 }  // namespace coil::Lua

@@ -20,10 +20,13 @@ void BindJoystick(Script::Binder& b) {
           .Property("isOnArea", &Joystick::isOnArea, "A finger is being tracked.")
           .Method("LayLeft", &Joystick::LayLeft, "Places the stick in the left bottom corner, then measures it.")
           .Method("LayRight", &Joystick::LayRight, "Places the stick in the right bottom corner, then measures it.")
-          .Method("OnTouchBegan", &Joystick::OnTouchBegan, "A finger went down at the screen point.")
-          .Method("OnTouchMoved", &Joystick::OnTouchMoved, "The tracked finger moved to the screen point.")
-          .Method("onTouchEnded", &Joystick::onTouchEnded, "The tracked finger lifted.")
-          .Method("OnTouchCanceled", &Joystick::OnTouchCanceled, "The tracked finger was cancelled.")
+          .Method("OnTouchBegan", &Joystick::OnTouchBegan, "A finger went down at the screen point.",
+                  Script::Params{"position"})
+          .Method("OnTouchMoved", &Joystick::OnTouchMoved, "The tracked finger moved to the screen point.",
+                  Script::Params{"position"})
+          .Method("onTouchEnded", &Joystick::onTouchEnded, "The tracked finger lifted.", Script::Params{"position"})
+          .Method("OnTouchCanceled", &Joystick::OnTouchCanceled, "The tracked finger was cancelled.",
+                  Script::Params{"position"})
           .Method("Reset", &Joystick::Reset, "Forgets the finger and puts the knob home, raising nothing.")
           .Method("ReplaceImmediate", &Joystick::ReplaceImmediate,
                   "Knob (and, unless locked, the stick) back home.")
@@ -41,10 +44,14 @@ void BindJoystick(Script::Binder& b) {
                     .Method("LayLeft", &JButton::LayLeft, "Places it in the left bottom corner; its rectangle is the touch area.")
                     .Method("LayRight", &JButton::LayRight,
                             "Places it in the right bottom corner; its rectangle is the touch area.")
-                    .Method("OnTouchBegan", &JButton::OnTouchBegan, "A finger went down at the screen point.")
-                    .Method("OnTouchMoved", &JButton::OnTouchMoved, "The tracked finger moved to the screen point.")
-                    .Method("OnTouchEnded", &JButton::OnTouchEnded, "The tracked finger lifted.")
-                    .Method("OnTouchCanceled", &JButton::OnTouchCanceled, "The tracked finger was cancelled.")
+                    .Method("OnTouchBegan", &JButton::OnTouchBegan, "A finger went down at the screen point.",
+                            Script::Params{"position"})
+                    .Method("OnTouchMoved", &JButton::OnTouchMoved, "The tracked finger moved to the screen point.",
+                            Script::Params{"position"})
+                    .Method("OnTouchEnded", &JButton::OnTouchEnded, "The tracked finger lifted.",
+                            Script::Params{"position"})
+                    .Method("OnTouchCanceled", &JButton::OnTouchCanceled, "The tracked finger was cancelled.",
+                            Script::Params{"position"})
                     .Method("Reset", &JButton::Reset, "Forgets the finger, raising nothing.")
                     .Method("OnDisable", &JButton::Reset, "The same as Reset.");
   DeclareEvent(button, "OnTouchDown", &JButton::OnTouchDown, "press: fn().");

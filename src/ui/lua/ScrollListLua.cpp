@@ -61,7 +61,8 @@ void BindScrollList(Script::Binder& b) {
       .Field("mItemCount", &ScrollList::mItemCount, "Number of data items.")
       .Property("DataProvider", &ScrollList::DataProvider, &ScrollList::SetDataProvider,
                 "The data objects; setting a list binds the pool from index 0.")
-      .Method("SetDataProvider", &ScrollList::SetDataProvider, "The same as setting DataProvider.")
+      .Method("SetDataProvider", &ScrollList::SetDataProvider, "The same as setting DataProvider.",
+              Script::Params{"data"})
       .Method("StartDoInitChildren", &ScrollList::StartDoInitChildren,
               "Lays the pool out in a hidden frame, then binds it from index 0.")
       .Method("ResetAll", &ScrollList::ResetAll, "Every pooled item home, bound from index 0.")
@@ -75,9 +76,11 @@ void BindScrollList(Script::Binder& b) {
           "SelectedItem", &ScrollList::SelectedItem,
           [](ScrollList& self, Script::LuaRef value) { self.SetSelectedIndex(IndexOfValue(self, value)); },
           "The selected data object; setting one selects its index (-1 when absent).")
-      .Method("SetSelectIndex", &ScrollList::SetSelectIndex, "Selects now, or once the pool is initialised.")
+      .Method("SetSelectIndex", &ScrollList::SetSelectIndex, "Selects now, or once the pool is initialised.",
+              Script::Params{"index"})
       .Method("StartGoToIndex", &ScrollList::StartGoToIndex,
-              "Scrolls the row of the index to the top (or left) edge, or once the pool is initialised.");
+              "Scrolls the row of the index to the top (or left) edge, or once the pool is initialised.",
+              Script::Params{"index"});
   DeclareEvent(list, "OnChange", &ScrollList::OnChange, "change of selection: fn(index).");
 
   b.Class<Item>("Assets.Scripts.Components.ScrollListItem",
@@ -93,7 +96,7 @@ void BindScrollList(Script::Binder& b) {
               "Whether self counts as being of the kind of the script className (\"CSCallLua_IsKindOf\").")
       .Method("Initialize", &Item::Initialize,
               "Takes (or adds) the node's toggle into the group; a toggle turning on calls onChange(index). Then "
-              "calls the script's OnInit.")
+              "calls the script's OnInit.", Script::Params{"group", "onChange"})
       .Property("Index", &Item::Index, &Item::SetIndex, "The bound data index.")
       .Property("Data", &Item::Data, &Item::SetData, "The bound data object; setting it calls OnData.")
       .Property("IsSelected", &Item::IsSelected, &Item::SetIsSelected,

@@ -13,9 +13,10 @@ void BindSmallWidgets(Script::Binder& b) {
                                         "disabled looks.")
       .Base<Component>()
       .Property("label", &ButtonEffect::label, &ButtonEffect::setLabel, "The stored label only.")
-      .Method("SetLabel", &ButtonEffect::SetLabel, "Stores the label and writes it into the three texts.")
+      .Method("SetLabel", &ButtonEffect::SetLabel, "Stores the label and writes it into the three texts.",
+              Script::Params{"label"})
       .Method("SetInteractable", &ButtonEffect::SetInteractable,
-              "Sets the button's interactable flag; the look follows on the next frame.");
+              "Sets the button's interactable flag; the look follows on the next frame.", Script::Params{"enable"});
   b.Class<UIFocusHelper>("UIFocusHelper", "Highlights one rectangle through a hole in a cover image's material.")
       .Base<Component>()
       .Property("target", &UIFocusHelper::target, &UIFocusHelper::setTarget, "The image highlighted at start.")
@@ -25,9 +26,10 @@ void BindSmallWidgets(Script::Binder& b) {
       .Property("offsetY", &UIFocusHelper::offsetY, "Half the height last focused on, in canvas units.")
       .Property("canvas", &UIFocusHelper::canvas, "The canvas on \"UIRoot\".")
       .Property("UICamera", &UIFocusHelper::UICamera, "The camera on the canvas's node.")
-      .Method("FocusOn", &UIFocusHelper::FocusOn, "Highlights the rectangle.")
+      .Method("FocusOn", &UIFocusHelper::FocusOn, "Highlights the rectangle.", Script::Params{"targetRect"})
       .Static("WordToCanvasPos", &UIFocusHelper::WordToCanvasPos,
-              "The point's x and y as a screen point, in the canvas rectangle's units.");
+              "The point's x and y as a screen point, in the canvas rectangle's units.",
+              Script::Params{"canvas", "point"});
   b.Class<ParticleMask>("ParticleMask", "Clips an effect's material to the nearest mask above it, also while the "
                                         "list around it scrolls.")
       .Base<Component>()

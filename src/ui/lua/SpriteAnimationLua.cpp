@@ -12,8 +12,9 @@ void BindSpriteAnimation(Script::Binder& b) {
       .Field("isSnap", &SpriteAnimation::isSnap, "Resize the image to each sprite's natural size.")
       .Property("isPlaying", &SpriteAnimation::isPlaying, &SpriteAnimation::setIsPlaying,
                 "Playing; stays false without sprites.")
-      .Method("Init", &SpriteAnimation::Init, "Takes the sprites and the node's image; current index 0.")
-      .Method("SetSprite", &SpriteAnimation::SetSprite, "Shows the sprite at index (from 0).")
+      .Method("Init", &SpriteAnimation::Init, "Takes the sprites and the node's image; current index 0.",
+              Script::Params{"sprites"})
+      .Method("SetSprite", &SpriteAnimation::SetSprite, "Shows the sprite at index (from 0).", Script::Params{"index"})
       .Method("Play", &SpriteAnimation::Play, "Plays forwards from the current sprite.")
       .Method("PlayReverse", &SpriteAnimation::PlayReverse, "Plays backwards from the current sprite.")
       .Method("Pause", &SpriteAnimation::Pause, "Stops playing where it is.")

@@ -64,11 +64,11 @@ void BindUIEventListener(Script::Binder& b) {
       .StaticField("clickSound", &UIEventListener::clickSound, "The sound every click plays; none when empty.")
       .StaticField("soundVolume", &UIEventListener::soundVolume, "Volume of the click sound.")
       .Static("Get", static_cast<UIEventListener* (*)(Node&)>(&UIEventListener::Get),
-              "The node's listener, added when it has none.")
+              "The node's listener, added when it has none.", Script::Params{"node"})
       .Static("Get", static_cast<UIEventListener* (*)(Node&, int)>(&UIEventListener::Get),
-              "The same, with the index onIntClick reports.")
+              "The same, with the index onIntClick reports.", Script::Params{"node", "index"})
       .Static("Get", static_cast<UIEventListener* (*)(Node&, std::string_view)>(&UIEventListener::Get),
-              "The same, with the name onStringClick reports.");
+              "The same, with the name onStringClick reports.", Script::Params{"node", "name"});
 
   auto extent = b.Class<UIExtent>("Halden.UIExtent",
                                   "Finds listeners and UI components by relative path; nil for a path that names no "
@@ -83,29 +83,33 @@ void BindUIEventListener(Script::Binder& b) {
   const auto component = [](Node* go, const std::string& path, const std::string& className) {
     return UIExtent::GetUIComponent(go, path, className);
   };
-  extent.Static("GetUIListener", listenerAt, "The listener of the node at path (added when it has none).")
-      .Static("GetUIListener", listenerIndexed, "The same, with the index set unless it is -1.")
-      .Static("GetUIListener", listenerNamed, "The same, with the name set unless it is empty.")
-      .Static("GetUIComponent", component, "The component of that class on the node at path.");
+  extent.Static("GetUIListener", listenerAt, "The listener of the node at path (added when it has none).",
+                Script::Params{"go", "path"})
+      .Static("GetUIListener", listenerIndexed, "The same, with the index set unless it is -1.",
+              Script::Params{"go", "path", "index"})
+      .Static("GetUIListener", listenerNamed, "The same, with the name set unless it is empty.",
+              Script::Params{"go", "path", "name"})
+      .Static("GetUIComponent", component, "The component of that class on the node at path.",
+              Script::Params{"go", "path", "className"});
   Script::ClassBuilder<Node> node(b.L(), Script::RequireClass<Node>(b.L()));
   node.Method("GetUIListener", [listenerAt](Node& go, const std::string& path) { return listenerAt(&go, path); },
-              "The listener of the node at path (UIExtent).")
+              "The listener of the node at path (UIExtent).", Script::Params{"path"})
       .Method(
           "GetUIListener",
           [listenerIndexed](Node& go, const std::string& path, int index) { return listenerIndexed(&go, path, index); },
-          "The same, with the index set unless it is -1 (UIExtent).")
+          "The same, with the index set unless it is -1 (UIExtent).", Script::Params{"path", "index"})
       .Method(
           "GetUIListener",
           [listenerNamed](Node& go, const std::string& path, const std::string& name) {
             return listenerNamed(&go, path, name);
           },
-          "The same, with the name set unless it is empty (UIExtent).")
+          "The same, with the name set unless it is empty (UIExtent).", Script::Params{"path", "name"})
       .Method(
           "GetUIComponent",
           [component](Node& go, const std::string& path, const std::string& className) {
             return component(&go, path, className);
           },
-          "The component of that class on the node at path (UIExtent).");
+          "The component of that class on the node at path (UIExtent).", Script::Params{"path", "className"});
 }
 
 }  // namespace coil::Lua
