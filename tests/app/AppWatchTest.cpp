@@ -54,7 +54,8 @@ TEST_F(AppWatch, AChangedScriptReloadsTheSceneAndABrokenOneWaitsForTheFix) {
   std::future<CoilResult> run = std::async(std::launch::async, [this] {
     return Run({"--headless", "--watch", "--wall-seconds", "120"});
   });
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(first); }));
+  // The script creates the marker before it writes it: wait for the words.
+  ASSERT_TRUE(WaitFor([&] { return !TempFolder::Read(first).empty(); }));
   EXPECT_EQ(TempFolder::Read(first), "console hidden");
 
   Write("LuaScripts/tiny/Main.lua", "local Main = {\nreturn Main\n");
