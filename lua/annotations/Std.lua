@@ -589,7 +589,7 @@ function Std_Object.Equals(...) end
 ---@return any
 function Std_Object.ReferenceEquals(...) end
 
----A non-negative 32-bit hash that equal objects share: the object's identity, a value's text.
+---A non-negative 32-bit hash that equal objects share: the object's identity, a value's text (zero unsigned), or for a value class without a text its name.
 ---Takes (object: any) -> integer.
 ---@param ... any
 ---@return any

@@ -1,5 +1,6 @@
 #include "bind/ObjectMembers.h"
 
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,15 +55,43 @@ int ReferenceEquals(lua_State* L) {
   return 1;
 }
 
+// A value's text with every negative zero written as zero: values compare
+// components with ==, for which -0 and 0 are equal, though they print apart.
+std::string WithoutNegativeZeros(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto partOfNumber = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.'; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool numberStart = i == 0 || !partOfNumber(text[i - 1]);
+    if (numberStart && text.compare(i, 2, "-0") == 0) {
+      std::size_t end = i + 2;
+      if (end < text.size() && text[end] == '.') {
+        while (end + 1 < text.size() && text[end + 1] == '0') ++end;
+        ++end;
+      }
+      const bool zero = end >= text.size() || !partOfNumber(text[end]);
+      if (zero) continue;  // drop the sign; the digits follow as they are
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
 int GetHashCode(lua_State* L) {
   const Box& box = CheckNative(L, "GetHashCode");
   std::size_t hash = 0;
   if (box.cls->kind == ClassKind::Value) {
-    // Equal values print alike: their text stands for their contents.
-    std::size_t length = 0;
-    const char* text = luaL_tolstring(L, 1, &length);
-    hash = std::hash<std::string_view>{}(std::string_view(text, length));
-    lua_pop(L, 1);
+    if (box.cls->metaMembers.count("__tostring") == 0) {
+      // Without a text of its own a value prints its address, which equal
+      // copies do not share: all values of the class hash alike.
+      hash = std::hash<std::string>{}(box.cls->name);
+    } else {
+      // Equal values print alike but for the sign of zero: their text stands for their contents.
+      std::size_t length = 0;
+      const char* text = luaL_tolstring(L, 1, &length);
+      hash = std::hash<std::string>{}(WithoutNegativeZeros(std::string_view(text, length)));
+      lua_pop(L, 1);
+    }
   } else if (box.storage == Storage::Tracked) {
     hash = std::hash<std::uint64_t>{}(box.handle) ^ std::hash<const void*>{}(box.cls->trackRoot);
   } else {
@@ -89,7 +118,8 @@ constexpr ObjectMember kMembers[] = {
      "Whether the two handles stand for the same native object (or are the same value); never a value "
      "comparison."},
     {"GetHashCode", &GetHashCode, "(object: any) -> integer",
-     "A non-negative 32-bit hash that equal objects share: the object's identity, a value's text."},
+     "A non-negative 32-bit hash that equal objects share: the object's identity, a value's text (zero unsigned), "
+     "or for a value class without a text its name."},
     {"IsAlive", &IsAlive, "(object: any) -> boolean",
      "Whether it is a native object that has not been destroyed (the opposite of Native.isNull for handles)."},
 };

@@ -39,6 +39,13 @@ public:
   using Gizmo::Gizmo;
 };
 
+// A value type without a text of its own.
+struct Pair {
+  int a = 0;
+  int b = 0;
+  bool operator==(const Pair&) const = default;
+};
+
 class ObjectMembersTest : public ScriptFixture {
 protected:
   ObjectMembersTest() {
@@ -50,6 +57,7 @@ protected:
         .Method("Destroy", &Gizmo::Destroy, "Destroys it.")
         .Method("ToString", &Gizmo::Label, "Its own text, which comes before the base object's.");
     Bind().Class<FancyGizmo>("Test.FancyGizmo", "A derived gizmo.").Base<Gizmo>();
+    Bind().Value<Pair>("Test.Pair", "Two numbers.").Constructor<int, int>("(a, b).");
     auto object = Bind().Class<ObjectTag>(kObjectClassName, "The base object.");
     for (const ObjectMember& member : ObjectMembers()) {
       object.RawStatic(member.name, member.function, member.signature, member.summary);
@@ -77,6 +85,12 @@ TEST_F(ObjectMembersTest, EveryNativeObjectAnswersTheBaseObjectsMembers) {
       "Native.Vec2(1, 2):Equals(Native.Vec2(1, 2)) and not Native.Vec2(1, 2):Equals(Native.Vec2(2, 1))",
       "not Native.Vec2(1, 2):ReferenceEquals(Native.Vec2(1, 2))",
       "Native.Vec2(1, 2):GetHashCode() == Native.Vec2(1, 2):GetHashCode()",
+      // Equal values hash alike though they print apart, or print their addresses.
+      "Native.Vec2(0, 0):Equals(Native.Vec2(-0.0, 0)) and "
+      "Native.Vec2(0, 0):GetHashCode() == Native.Vec2(-0.0, 0):GetHashCode()",
+      "Native.Vec2(-0.5, -10):GetHashCode() ~= Native.Vec2(0.5, 10):GetHashCode()",
+      "Native.Test.Pair(1, 2):Equals(Native.Test.Pair(1, 2)) and "
+      "Native.Test.Pair(1, 2):GetHashCode() == Native.Test.Pair(1, 2):GetHashCode()",
       "Native.Test.Gizmo.Find(1):Equals(Native.Test.Gizmo.Find(1))",
       "not Native.Test.Gizmo.Find(1):Equals(Native.Test.Gizmo.Find(2))",
       "not Native.Test.Gizmo.Find(1):Equals(42)",
