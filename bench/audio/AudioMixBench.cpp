@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "TimedMix.h"
 #include "engine/audio/AudioMixer.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -41,14 +41,7 @@ void MixFrames(benchmark::State& state, int voices) {
   coil::AudioMixer mixer(kChannels);
   StartVoices(mixer, voices);
   std::vector<std::int16_t> out(kFrameSamples);
-  mixer.Mix(out);
-  const coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
-    mixer.Mix(out);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  coil::bench::TimeMixes(state, mixer, out);
 }
 
 void BM_MixFrameSilent(benchmark::State& state) { MixFrames(state, 0); }

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "TimedMix.h"
 #include "engine/audio/AudioMixer.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -45,14 +45,7 @@ void MixAtPitch(benchmark::State& state, float pitch) {
   coil::AudioMixer mixer(kChannels);
   StartVoices(mixer, pitch);
   std::vector<std::int16_t> out(kFrameFrames * kChannels);
-  mixer.Mix(out);
-  const coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
-    mixer.Mix(out);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  coil::bench::TimeMixes(state, mixer, out);
 }
 
 void BM_MixVoicesAtPitch1(benchmark::State& state) { MixAtPitch(state, 1.0f); }

@@ -191,6 +191,27 @@ double Median(std::vector<double>& seconds) {
   return seconds[seconds.size() / 2];
 }
 
+// Frames in which `change` runs before each one: warmed up through every
+// value it cycles through, then timed, with the canvas pass's median and the
+// allocations per frame.
+template <class Change>
+void TimeChangingFrames(benchmark::State& state, coil::Engine& engine, CanvasRig& rig, const Change& change) {
+  for (int i = 0; i < kClockValues + kWarmUpFrames; ++i) {
+    change();
+    rig.Frame(engine);
+  }
+  std::vector<double> pass;
+  pass.reserve(1 << 16);
+  const coil::bench::AllocationScope allocations;
+  for (auto _ : state) {
+    change();
+    const double drawn = rig.Frame(engine);
+    if (pass.size() < pass.capacity()) pass.push_back(drawn);
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
+  state.counters["pass_median_us"] = Median(pass) * 1e6;
+}
+
 void BM_CanvasUnchanged(benchmark::State& state) {
   coil::Engine engine;
   BuildLobby(engine);
@@ -235,20 +256,7 @@ void BM_CanvasOneText(benchmark::State& state) {
   }
   int tick = 0;
   const auto next = [&] { clock->SetText(values[static_cast<std::size_t>(tick++ % kClockValues)]); };
-  for (int i = 0; i < kClockValues + kWarmUpFrames; ++i) {
-    next();
-    rig.Frame(engine);
-  }
-  std::vector<double> pass;
-  pass.reserve(1 << 16);
-  const coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
-    next();
-    const double drawn = rig.Frame(engine);
-    if (pass.size() < pass.capacity()) pass.push_back(drawn);
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
-  state.counters["pass_median_us"] = Median(pass) * 1e6;
+  TimeChangingFrames(state, engine, rig, next);
 }
 BENCHMARK(BM_CanvasOneText)->Unit(benchmark::kMicrosecond);
 
@@ -274,20 +282,7 @@ void BM_CanvasCooldown(benchmark::State& state) {
   const auto next = [&] {
     ring->SetFillAmount(static_cast<float>(tick++ % kClockValues) / static_cast<float>(kClockValues));
   };
-  for (int i = 0; i < kClockValues + kWarmUpFrames; ++i) {
-    next();
-    rig.Frame(engine);
-  }
-  std::vector<double> pass;
-  pass.reserve(1 << 16);
-  const coil::bench::AllocationScope allocations;
-  for (auto _ : state) {
-    next();
-    const double drawn = rig.Frame(engine);
-    if (pass.size() < pass.capacity()) pass.push_back(drawn);
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
-  state.counters["pass_median_us"] = Median(pass) * 1e6;
+  TimeChangingFrames(state, engine, rig, next);
 }
 BENCHMARK(BM_CanvasCooldown)->Unit(benchmark::kMicrosecond);
 
