@@ -155,6 +155,31 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The quads drawn by `raster` and `sprite` blitted by SDL to `places`,
+// alternately in each iteration so that a busy machine slows both alike;
+// reports both medians (ours under `name`) and their ratio.
+void TimeAgainstSdlBlit(benchmark::State& state, coil::SoftwareRaster& raster, const coil::RasterTexture& texture,
+                        const std::vector<Quad>& quads, Target& target, SDL_Surface* sprite,
+                        const std::vector<SDL_Rect>& places, const char* name) {
+  std::vector<double> ours, sdl;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, {255, 255, 255, 255}, kWhole);
+    benchmark::DoNotOptimize(target.surface->pixels);
+    const Clock::time_point middle = Clock::now();
+    for (SDL_Rect place : places) SDL_BlitSurface(sprite, nullptr, target.surface, &place);
+    benchmark::DoNotOptimize(target.surface->pixels);
+    const Clock::time_point end = Clock::now();
+    ours.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+    sdl.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+  }
+  const double oursMedian = Median(ours), sdlMedian = Median(sdl);
+  state.counters[name] = oursMedian;
+  state.counters["sdl_blit_ms"] = sdlMedian;
+  state.counters["ratio"] = sdlMedian > 0.0 ? oursMedian / sdlMedian : 0.0;
+}
+
 // The floor against SDL's own blitter copying the same tiles, scaled
 // beforehand, to the same whole-pixel places: alternately, so that both see
 // the same machine.
@@ -176,24 +201,8 @@ void BM_FloorAgainstSdlBlit(benchmark::State& state) {
     const auto column = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
     places.push_back({column(quad.corners[0].x), column(quad.corners[0].y), 80, 80});
   }
-  std::vector<double> ours, sdl;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, {255, 255, 255, 255}, kWhole);
-    benchmark::DoNotOptimize(target.surface->pixels);
-    const Clock::time_point middle = Clock::now();
-    for (SDL_Rect place : places) SDL_BlitSurface(tile, nullptr, target.surface, &place);
-    benchmark::DoNotOptimize(target.surface->pixels);
-    const Clock::time_point end = Clock::now();
-    ours.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
-    sdl.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
-  }
+  TimeAgainstSdlBlit(state, raster, texture, quads, target, tile, places, "floor_ms");
   SDL_FreeSurface(tile);
-  const double oursMedian = Median(ours), sdlMedian = Median(sdl);
-  state.counters["floor_ms"] = oursMedian;
-  state.counters["sdl_blit_ms"] = sdlMedian;
-  state.counters["ratio"] = sdlMedian > 0.0 ? oursMedian / sdlMedian : 0.0;
 }
 BENCHMARK(BM_FloorAgainstSdlBlit)->Unit(benchmark::kMillisecond);
 
@@ -249,24 +258,8 @@ void BM_SpritesAgainstSdlBlit(benchmark::State& state) {
     places.push_back({static_cast<int>(std::lround(cx - kSide * 0.5f)), static_cast<int>(std::lround(cy - kSide * 0.5f)),
                       kSide, kSide});
   }
-  std::vector<double> ours, sdl;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    for (const Quad& quad : quads) raster.DrawQuad(texture, quad.corners, kWholeTexture, {255, 255, 255, 255}, kWhole);
-    benchmark::DoNotOptimize(target.surface->pixels);
-    const Clock::time_point middle = Clock::now();
-    for (SDL_Rect place : places) SDL_BlitSurface(disc, nullptr, target.surface, &place);
-    benchmark::DoNotOptimize(target.surface->pixels);
-    const Clock::time_point end = Clock::now();
-    ours.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
-    sdl.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
-  }
+  TimeAgainstSdlBlit(state, raster, texture, quads, target, disc, places, "sprites_ms");
   SDL_FreeSurface(disc);
-  const double oursMedian = Median(ours), sdlMedian = Median(sdl);
-  state.counters["sprites_ms"] = oursMedian;
-  state.counters["sdl_blit_ms"] = sdlMedian;
-  state.counters["ratio"] = sdlMedian > 0.0 ? oursMedian / sdlMedian : 0.0;
 }
 BENCHMARK(BM_SpritesAgainstSdlBlit)->Unit(benchmark::kMillisecond);
 
