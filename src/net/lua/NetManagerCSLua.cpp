@@ -1,13 +1,14 @@
 #include "bind/Bind.h"
 #include "net/NetManagerCS.h"
 #include "net/lua/NetBindings.h"
+#include "net/lua/RequestOperationsLua.h"
 
 namespace coil::Zephly::Lua {
 
 void BindNetManagerCS(Script::Binder& b) {
   using M = NetManagerCS;
   using Client = Protocol::ProtocolClient;
-  b.Class<M>("NetManagerCS", "The game-server client; its callbacks run on the main thread, once per frame.")
+  auto c = b.Class<M>("NetManagerCS", "The game-server client; its callbacks run on the main thread, once per frame.")
       .Constructor([] { return M::Create(); }, "A client whose delivery runs on \"RUV/NetCoroutine\"; binary encoding.")
       .Method("RegResetCallback", &M::RegResetCallback, "fn() when the server's Welcome opens a new session.",
               Script::Params{"cb"})
@@ -37,25 +38,8 @@ void BindNetManagerCS(Script::Binder& b) {
           },
           "The largest frame body taken from the server (1 MiB); a larger one ends the connection.")
       .Property("HandshakeTimeout", &Client::HandshakeTimeoutMilliseconds, &Client::SetHandshakeTimeoutMilliseconds,
-                "Milliseconds a connect and the server's Welcome may take together (10000).")
-      .Method("TesselGetRequest", &M::TesselGetRequest,
-              "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
-              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").",
-              Script::Params{"url", "headerCntr", "requestFinished", "errorFinished"})
-      .Method("_HttpGetRequest", &M::HttpGetRequest,
-              "GET url as an engine web request; fn(request) once it is done, unless \"RUV/NetCoroutine\" is "
-              "destroyed first.", Script::Params{"url", "cb"})
-      .Method("_HttpPostRequest",
-              static_cast<void (M::*)(const std::string&, const WebForm*, HttpRequestOperations::WebRequestCallback)>(
-                  &M::HttpPostRequest),
-              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.",
-              Script::Params{"url", "form", "cb"})
-      .Method("_HttpPostRequest",
-              static_cast<void (M::*)(const std::string&, const std::optional<HttpRequestOperations::Bytes>&,
-                                      const std::optional<HttpRequestOperations::HeaderMap>&,
-                                      HttpRequestOperations::WebRequestCallback)>(&M::HttpPostRequest),
-              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.",
-              Script::Params{"url", "dataCntr", "headerCntr", "cb"});
+                "Milliseconds a connect and the server's Welcome may take together (10000).");
+  BindRequestOperations(c, "\"RUV/NetCoroutine\" is destroyed");
 }
 
 }  // namespace coil::Zephly::Lua

@@ -1,12 +1,13 @@
 #include "bind/Bind.h"
 #include "net/NetManagerZephlyCS.h"
 #include "net/lua/NetBindings.h"
+#include "net/lua/RequestOperationsLua.h"
 
 namespace coil::Zephly::Lua {
 
 void BindNetManagerZephlyCS(Script::Binder& b) {
   using M = NetManagerZephlyCS;
-  b.Class<M>("NetManagerZephlyCS", "The game's connection; its callbacks run on the main thread, once per frame.")
+  auto c = b.Class<M>("NetManagerZephlyCS", "The game's connection; its callbacks run on the main thread, once per frame.")
       .Constructor<>("Replaces the socket component (and any older manager's connection) with a new one.")
       .Method("RegConnectingCallback", &M::RegConnectingCallback, "fn() when a connect starts.", Script::Params{"cb"})
       .Method("RegConnectedCallback", &M::RegConnectedCallback, "fn() when the connection is established.",
@@ -33,26 +34,9 @@ void BindNetManagerZephlyCS(Script::Binder& b) {
       .Method("ConnectWWW", &M::ConnectWWW, "Resolves a host name (blocking) and connects unless connected.",
               Script::Params{"ip", "port"})
       .Method("Disconnect", &M::Disconnect, "Disconnects and drops the connection.")
-      .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.", Script::Params{"bytes"})
-      .Method("TesselGetRequest", &M::TesselGetRequest,
-              "GET url with the header table (8 s in all, 2 s to connect, caching off): finished(bodyText) for a "
-              "response of any status, else error(\"Error\" | \"Aborted\" | \"ConnectionTimedOut\" | \"TimedOut\").",
-              Script::Params{"url", "headerCntr", "requestFinished", "errorFinished"})
-      .Method("_HttpGetRequest", &M::HttpGetRequest,
-              "GET url as an engine web request; fn(request) once it is done, unless the socket component is "
-              "replaced first.", Script::Params{"url", "cb"})
-      .Method("_HttpPostRequest",
-              static_cast<void (M::*)(const std::string&, const WebForm*, HttpRequestOperations::WebRequestCallback)>(
-                  &M::HttpPostRequest),
-              "POST the WebForm's fields to url (a GET when form is nil); fn(request) once it is done.",
-              Script::Params{"url", "form", "cb"})
-      .Method("_HttpPostRequest",
-              static_cast<void (M::*)(const std::string&, const std::optional<HttpRequestOperations::Bytes>&,
-                                      const std::optional<HttpRequestOperations::HeaderMap>&,
-                                      HttpRequestOperations::WebRequestCallback)>(&M::HttpPostRequest),
-              "POST the bytes to url with the header table (a GET when both are nil); fn(request) once it is done.",
-              Script::Params{"url", "dataCntr", "headerCntr", "cb"})
-      .Property("Pause", &M::Pause, &M::SetPause, "While true, received events wait in the queue.")
+      .Method("Send", &M::Send, "Sends the bytes; dropped when there is no connection.", Script::Params{"bytes"});
+  BindRequestOperations(c, "the socket component is replaced");
+  c.Property("Pause", &M::Pause, &M::SetPause, "While true, received events wait in the queue.")
       .Property("SendBacklogLimit", &M::SendBacklogLimit, &M::SetSendBacklogLimit,
                 "The most bytes that may wait to be sent (16 MiB); a send past it gives the error callback.");
 }
